@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+
+namespace timing {
+
+using Milliseconds = std::chrono::milliseconds;
+
+/// Every product delay, period and time-out goes through here: it returns the duration
+/// multiplied by the process-wide time scale (1 in the product). A positive duration never
+/// scales below 1 ms, so a shortened timer still fires after the events queued before it.
+[[nodiscard]] Milliseconds scaled(Milliseconds duration);
+
+/// The current factor; 1.0 unless a test changed it.
+[[nodiscard]] double timeScale();
+
+/// Shortens every duration while it lives; restores the previous factor on destruction.
+/// For tests only: the product never changes the scale.
+class ScopedTimeScale {
+public:
+    explicit ScopedTimeScale(double factor);
+    ~ScopedTimeScale();
+    ScopedTimeScale(const ScopedTimeScale &) = delete;
+    ScopedTimeScale &operator=(const ScopedTimeScale &) = delete;
+
+private:
+    double m_previous;
+};
+
+} // namespace timing

@@ -1,0 +1,42 @@
+#include "fake_service/default_routes.h"
+#include "fake_service/fake_service.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+// Standalone service for `make run` and for tests that want it in a child process.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fake_service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("In-memory stand-in for the Wendro service on loopback."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (0: any free port)."), QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption webSocketPortOption(QStringLiteral("ws-port"), QStringLiteral("WebSocket port (0: any free port)."), QStringLiteral("port"), QStringLiteral("0"));
+    parser.addOption(portOption);
+    parser.addOption(webSocketPortOption);
+    parser.process(application);
+
+    bool portOk = false;
+    bool webSocketPortOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    const uint webSocketPort = parser.value(webSocketPortOption).toUInt(&webSocketPortOk);
+    QTextStream err(stderr);
+    if (!portOk || !webSocketPortOk || port > 65535 || webSocketPort > 65535) {
+        err << "fake_service: ports must be numbers from 0 to 65535\n";
+        return 2;
+    }
+
+    fake_service::FakeService service;
+    fake_service::installDefaultRoutes(service);
+    if (!service.listen(static_cast<quint16>(port), static_cast<quint16>(webSocketPort))) {
+        err << "fake_service: cannot listen on 127.0.0.1:" << port << " / " << webSocketPort << "\n";
+        return 1;
+    }
+    QTextStream out(stdout);
+    out << "fake_service " << service.httpUrl().toString() << " " << service.webSocketUrl().toString() << Qt::endl;
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace test_support {
+
+using namespace std::chrono_literals;
+
+/// Thrown when an awaited coroutine or a condition misses its deadline.
+class DeadlineExceeded : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs the event loop until `condition` holds; false when `deadline` passed first.
+[[nodiscard]] bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds deadline = 5s);
+
+/// Runs the event loop for `duration` (to let queued work and short timers run).
+void processEventsFor(std::chrono::milliseconds duration);
+
+namespace detail {
+template <class T>
+struct TaskOutcome {
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
+    std::exception_ptr error;
+    bool finished = false;
+    QEventLoop *loop = nullptr;
+};
+
+// Parameters by value: the frame owns everything it touches, so a task that outlives a
+// missed deadline never resumes into a dead stack frame.
+template <class T>
+QCoro::Task<> driveTask(QCoro::Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            outcome->value = true;
+        } else {
+            outcome->value = co_await std::move(task);
+        }
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->finished = true;
+    if (outcome->loop != nullptr) {
+        outcome->loop->quit();
+    }
+}
+} // namespace detail
+
+/// Runs `task` to completion inside the event loop and returns its value; rethrows what the
+/// task threw; throws DeadlineExceeded when it does not finish within `deadline`.
+template <class T>
+T runTask(QCoro::Task<T> task, std::chrono::milliseconds deadline = 5s)
+{
+    auto outcome = std::make_shared<detail::TaskOutcome<T>>();
+    detail::driveTask(std::move(task), outcome);
+    if (!outcome->finished) {
+        QEventLoop loop;
+        outcome->loop = &loop;
+        QTimer::singleShot(deadline, &loop, &QEventLoop::quit);
+        loop.exec();
+        outcome->loop = nullptr;
+    }
+    if (!outcome->finished) {
+        throw DeadlineExceeded("coroutine did not finish before the deadline");
+    }
+    if (outcome->error) {
+        std::rethrow_exception(outcome->error);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*outcome->value);
+    }
+}
+
+} // namespace test_support
