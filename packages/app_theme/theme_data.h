@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app_theme/input_theme.h"
+#include "app_theme/light_dialog_theme.h"
+#include "app_theme/message_theme.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app_theme {
+
+/// The extensions a theme may carry; a missing one is absent, not defaulted.
+struct ThemeExtensions {
+    std::optional<InputTheme> input;
+    std::optional<LightDialogTheme> lightDialog;
+    std::optional<MessageTheme> message;
+
+    friend bool operator==(const ThemeExtensions &, const ThemeExtensions &) = default;
+};
+
+struct ScrollBarTheme {
+    bool thumbAlwaysVisible = true;
+    qreal thickness = 4;
+    qreal radius = 4;
+    QColor thumbColor = QColor::fromRgba(0x1AFFFFFF);
+    bool trackVisible = false;
+
+    friend bool operator==(const ScrollBarTheme &, const ScrollBarTheme &) = default;
+};
+
+/// The window's theme: fonts, scroll bars, text selection and the extensions views read.
+struct ThemeData {
+    QString fontFamily;
+    QStringList fontFamilyFallback;
+    ScrollBarTheme scrollBar;
+    QColor cursorColor = QColor::fromRgba(0xFFDCDCDC);
+    QColor selectionColor = QColor::fromRgba(0x33FFFFFF);
+    QColor selectionHandleColor = QColor::fromRgba(0xFF404040);
+    ThemeExtensions extensions;
+
+    friend bool operator==(const ThemeData &, const ThemeData &) = default;
+};
+
+/// The shared dark theme, without extensions (created once).
+[[nodiscard]] const ThemeData &themeData();
+
+/// `themeData` with the extensions the root view adds: `MessageTheme` and `InputTheme`
+/// with the rule colour 0xFF282828.
+[[nodiscard]] ThemeData appThemeData();
+
+} // namespace app_theme

@@ -1,0 +1,348 @@
+// Renders every toolkit primitive in each state into PNG files for review.
+#include "gallery_sheet.h"
+
+#include "app_theme/app_palette.h"
+#include "app_theme/light_dialog_theme_provider.h"
+#include "ui/app_divider.h"
+#include "ui/app_vertical_divider.h"
+#include "ui/boxed_button_text_with_icon.h"
+#include "ui/boxed_icon.h"
+#include "ui/boxed_text.h"
+#include "ui/boxed_text_with_arrow.h"
+#include "ui/boxed_text_with_icon.h"
+#include "ui/boxed_text_with_icon_back.h"
+#include "ui/button.h"
+#include "ui/button_setting.h"
+#include "ui/card_loading.h"
+#include "ui/clock_icon.h"
+#include "ui/copy_icon.h"
+#include "ui/dot.h"
+#include "ui/dots_end.h"
+#include "ui/empty_result.h"
+#include "ui/expanded_icon.h"
+#include "ui/eye_icon.h"
+#include "ui/fix_dot.h"
+#include "ui/fixed_icon.h"
+#include "ui/fixed_text.h"
+#include "ui/framed_dot.h"
+#include "ui/hint_icon.h"
+#include "ui/loading.h"
+#include "ui/loading_blocks.h"
+#include "ui/loading_circle.h"
+#include "ui/mask_layer.h"
+#include "ui/menu_empty_area.h"
+#include "ui/message_capsule.h"
+#include "ui/online_icon.h"
+#include "ui/radio_icon.h"
+#include "ui/radio_toggle_icon.h"
+#include "ui/random_message_loading_block.h"
+#include "ui/rounded_loading_block.h"
+#include "ui/session_badge.h"
+#include "ui/timer_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QTextStream>
+
+using namespace ui;
+using gallery::Drive;
+using gallery::GallerySheet;
+
+namespace {
+
+const QStringList kStates = {"normal 常规", "hovering 悬停", "pressed 按下", "selected 选中", "disabled 禁用"};
+const auto noop = [] {};
+
+FixedText *text(FixedTextProps props)
+{
+    return new FixedText(std::move(props));
+}
+
+bool textSheet(const QString &out)
+{
+    GallerySheet sheet("FixedText 文本", kStates);
+    const auto base = FixedTextProps{.text = "频道消息 Channel", .style = app_theme::AppTextStyle::standard()};
+    auto with = [&](auto change) {
+        FixedTextProps p = base;
+        change(p);
+        return text(p);
+    };
+    sheet.addRow("plain", {{with([](auto &) {}), Drive::none},
+                           {with([](auto &p) { p.hovering = true; }), Drive::none},
+                           {with([](auto &p) { p.pressed = true; }), Drive::none},
+                           {with([](auto &p) { p.selected = true; }), Drive::none},
+                           {with([](auto &p) { p.disabled = true; }), Drive::none}});
+    sheet.addRow("warning", {{with([](auto &p) { p.warning = true; }), Drive::none},
+                             {with([](auto &p) { p.warning = p.hovering = true; }), Drive::none},
+                             {with([](auto &p) { p.warning = p.pressed = true; }), Drive::none},
+                             {with([](auto &p) { p.warning = p.selected = true; }), Drive::none},
+                             {with([](auto &p) { p.warning = p.disabled = true; }), Drive::none}});
+    for (ButtonTextType type : {ButtonTextType::confirmButtonType, ButtonTextType::settingButtonType,
+                                ButtonTextType::cancelButtonType, ButtonTextType::lightColorButtonType}) {
+        auto typed = [&](auto change) {
+            return with([&](auto &p) {
+                p.buttonTextType = type;
+                change(p);
+            });
+        };
+        sheet.addRow(buttonTextTypeId(type), {{typed([](auto &) {}), Drive::none},
+                                              {typed([](auto &p) { p.hovering = true; }), Drive::none},
+                                              {typed([](auto &p) { p.pressed = true; }), Drive::none},
+                                              {typed([](auto &p) { p.selected = true; }), Drive::none},
+                                              {typed([](auto &p) { p.disabled = true; }), Drive::none}});
+    }
+    sheet.addWide("sizes 10–24", [] {
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(column);
+        for (int size : {10, 12, 14, 16, 18, 20, 24}) {
+            layout->addWidget(text({.text = QString("%1px 中文文本 English 😀").arg(size),
+                                    .style = app_theme::AppTextStyle::of(size, size >= 18 ? 500 : 400, 0xFFDCDCDC)}));
+        }
+        return column;
+    }());
+    sheet.addWide("two lines, 144 wide", text({.text = "很长的一段提示文字，会在第二行结束并且带省略号，超过两行的部分不会显示",
+                                              .style = app_theme::AppTextStyle::standard(),
+                                              .width = 144,
+                                              .maxLines = 2}));
+    return sheet.save(out, "fixed_text");
+}
+
+bool iconSheet(const QString &out)
+{
+    GallerySheet sheet("FixedIcon 图标 (colour groups)", kStates);
+    for (IconColorType type : {IconColorType::normal, IconColorType::error, IconColorType::confirm,
+                               IconColorType::search, IconColorType::checked, IconColorType::switchToggle,
+                               IconColorType::microphone, IconColorType::darkDialogIconButton}) {
+        auto icon = [&](auto change) {
+            FixedIconProps p{.source = "assets/vectors/chat/emoji_add.svg", .size = 28, .colorType = type,
+                             .hoverBackground = true};
+            change(p);
+            return new FixedIcon(p);
+        };
+        sheet.addRow(toString(type), {{icon([](auto &) {}), Drive::none},
+                                      {icon([](auto &p) { p.hover = true; }), Drive::none},
+                                      {icon([](auto &p) { p.pressed = true; }), Drive::none},
+                                      {icon([](auto &p) { p.selected = true; }), Drive::none},
+                                      {icon([](auto &p) { p.disabled = true; }), Drive::none}});
+    }
+    auto states = [](bool hover, bool pressed, bool disabled) {
+        return new FixedIcon({.source = "assets/vectors/mixer/radio_checked.svg", .stateImages = true,
+                              .hover = hover, .pressed = pressed, .disabled = disabled});
+    };
+    sheet.addRow("state images", {{states(false, false, false), Drive::none},
+                                  {states(true, false, false), Drive::none},
+                                  {states(false, true, false), Drive::none},
+                                  {states(false, false, false), Drive::none},
+                                  {states(false, false, true), Drive::none}});
+    return sheet.save(out, "fixed_icon");
+}
+
+bool buttonSheet(const QString &out)
+{
+    GallerySheet sheet("Button 按钮", kStates);
+    for (ButtonType type : {ButtonType::colorPrimaryCircleButton, ButtonType::colorSecondarySquareButton,
+                            ButtonType::colorPrimarySquareButton, ButtonType::colorNormalDefaultSquareButton,
+                            ButtonType::colorLightNormalDefaultSquareButton, ButtonType::colorLightConfirmButton}) {
+        auto button = [&](bool selected, bool enabled) {
+            return new Button({.text = "创建", .height = 34, .width = 96, .action = enabled ? noop : std::function<void()>(),
+                               .selected = selected, .type = type, .icon = "assets/vectors/add_shape.svg",
+                               .iconSize = 16});
+        };
+        sheet.addRow(toString(type), {{button(false, true), Drive::none},
+                                      {button(false, true), Drive::hover},
+                                      {button(false, true), Drive::press},
+                                      {button(true, true), Drive::none},
+                                      {button(false, false), Drive::hover}});
+    }
+    sheet.addWide("ellipsis", new Button({.text = "一个很长很长的按钮标签", .height = 32, .width = 110, .action = noop,
+                                          .type = ButtonType::colorPrimaryCircleButton,
+                                          .icon = "assets/vectors/add_shape.svg", .iconSize = 16}));
+    return sheet.save(out, "button");
+}
+
+bool boxedSheet(const QString &out)
+{
+    GallerySheet sheet("Boxed rows 可点击文本与图标", kStates);
+    auto boxedText = [](bool selected, bool enabled, bool warning) {
+        return new BoxedText({.text = "编辑频道", .selected = selected,
+                              .action = enabled ? noop : std::function<void()>(), .warning = warning});
+    };
+    sheet.addRow("BoxedText", {{boxedText(false, true, false), Drive::none},
+                               {boxedText(false, true, false), Drive::hover},
+                               {boxedText(false, true, false), Drive::press},
+                               {boxedText(true, true, false), Drive::none},
+                               {boxedText(false, false, false), Drive::hover}});
+    sheet.addRow("BoxedText warning", {{boxedText(false, true, true), Drive::none},
+                                       {boxedText(false, true, true), Drive::hover},
+                                       {boxedText(false, true, true), Drive::press},
+                                       {boxedText(true, true, true), Drive::none},
+                                       {boxedText(false, false, true), Drive::none}});
+    auto withIcon = [](bool after) {
+        return new BoxedTextWithIcon({.icon = "assets/vectors/copy.svg", .iconSize = 16, .iconAfterText = after,
+                                      .text = "复制链接", .action = noop});
+    };
+    sheet.addRow("BoxedTextWithIcon", {{withIcon(false), Drive::none},
+                                       {withIcon(false), Drive::hover},
+                                       {withIcon(false), Drive::press},
+                                       {withIcon(true), Drive::none}});
+    sheet.addRow("BoxedTextWithIconBack", {{new BoxedTextWithIconBack(noop), Drive::none},
+                                           {new BoxedTextWithIconBack(noop), Drive::hover},
+                                           {new BoxedTextWithIconBack(noop), Drive::press}});
+    auto menu = [](bool selected, bool warning) {
+        auto *entry = new BoxedButtonTextWithIcon({.icon = "assets/vectors/hint.svg", .label = warning ? "退出登录" : "通知设置",
+                                                   .selected = selected, .warning = warning, .action = noop});
+        entry->setFixedWidth(160);
+        return entry;
+    };
+    sheet.addRow("BoxedButtonTextWithIcon", {{menu(false, false), Drive::none},
+                                             {menu(false, false), Drive::hover},
+                                             {menu(false, false), Drive::press},
+                                             {menu(true, false), Drive::none},
+                                             {menu(false, true), Drive::none}});
+    sheet.addRow("BoxedTextWithArrow", {{new BoxedTextWithArrow("查看全部", noop), Drive::none},
+                                        {new BoxedTextWithArrow("查看全部", noop), Drive::hover},
+                                        {new BoxedTextWithArrow("返回上级", noop, true), Drive::press}});
+    auto icon = [](bool selected, bool disabled) {
+        return new BoxedIcon({.source = "assets/vectors/chat/more.svg", .size = 28, .selected = selected,
+                              .disabled = disabled, .hoverBackground = true, .onTap = noop});
+    };
+    sheet.addRow("BoxedIcon", {{icon(false, false), Drive::none},
+                               {icon(false, false), Drive::hover},
+                               {icon(false, false), Drive::press},
+                               {icon(true, false), Drive::none},
+                               {icon(false, true), Drive::press}});
+    return sheet.save(out, "boxed");
+}
+
+bool iconControlSheet(const QString &out)
+{
+    GallerySheet sheet("Icon controls 图标控件", kStates);
+    sheet.addRow("RadioIcon", {{new RadioIcon(false, {}), Drive::none},
+                               {new RadioIcon(false, {}), Drive::hover},
+                               {new RadioIcon(true, {}), Drive::press},
+                               {new RadioIcon(true, {}), Drive::none}});
+    sheet.addRow("RadioToggleIcon", {{new RadioToggleIcon(false, false), Drive::none},
+                                     {new RadioToggleIcon(true, false), Drive::none},
+                                     {new RadioToggleIcon(true, true), Drive::none},
+                                     {new RadioToggleIcon(false, true), Drive::none}});
+    sheet.addRow("EyeIcon", {{new EyeIcon(true, {}), Drive::none},
+                             {new EyeIcon(true, {}), Drive::hover},
+                             {new EyeIcon(false, {}), Drive::press}});
+    sheet.addRow("CopyIcon", {{new CopyIcon("abc", {}), Drive::none}, {new CopyIcon("abc", {}), Drive::hover}});
+    sheet.addRow("ExpandedIcon", {{new ExpandedIcon(true, false, false), Drive::none},
+                                  {new ExpandedIcon(true, false, true), Drive::none},
+                                  {new ExpandedIcon(false, false, false), Drive::none},
+                                  {new ExpandedIcon(false, false, true), Drive::none},
+                                  {new ExpandedIcon(false, true, true), Drive::none}});
+    sheet.addRow("ClockIcon, HintIcon", {{new ClockIcon, Drive::none}, {new HintIcon, Drive::none}});
+    sheet.addWide("MessageCapsule", new MessageCapsule([](QPoint) {}, [](QPoint) {}, [](QPoint) {}));
+    sheet.addWide("MessageCapsule (no reply)", new MessageCapsule([](QPoint) {}, {}, [](QPoint) {}));
+    return sheet.save(out, "icon_controls");
+}
+
+bool badgeSheet(const QString &out)
+{
+    GallerySheet sheet("Dots and badges 角标", {"0", "1", "9", "10", "99", "100+"});
+    const QList<int> counts = {0, 1, 9, 10, 99, 120};
+    for (bool highlight : {true, false}) {
+        QList<std::pair<QWidget *, Drive>> dots, framed, sessions;
+        for (int count : counts) {
+            dots.append({new FixDot(count, highlight), Drive::none});
+            framed.append({new FramedDot(count, highlight), Drive::none});
+            sessions.append({new SessionBadge(count, highlight), Drive::none});
+        }
+        const QString suffix = highlight ? " (red)" : " (grey)";
+        sheet.addRow("FixDot" + suffix, dots);
+        sheet.addRow("FramedDot" + suffix, framed);
+        sheet.addRow("SessionBadge" + suffix, sessions);
+    }
+    sheet.addRow("Dot, DotsEnd, OnlineIcon", {{new Dot(QColor::fromRgba(0xFF00B176), 10, QColor::fromRgba(0xFF121212)), Drive::none},
+                                             {new DotsEnd, Drive::none},
+                                             {new OnlineIcon, Drive::none}});
+    return sheet.save(out, "badges");
+}
+
+bool smallViewSheet(const QString &out)
+{
+    GallerySheet sheet("Dividers, placeholders 分隔线与占位", {"", ""});
+    sheet.addWide("AppDivider 268×2", new AppDivider(2, 268));
+    sheet.addWide("AppVerticalDivider 16×1", new AppVerticalDivider(16, QColor::fromRgba(0x80FFFFFF), 1));
+    sheet.addWide("MenuEmptyArea", new MenuEmptyArea("暂无可选项"));
+    sheet.addWide("ButtonSetting", ButtonSetting::areaBanner());
+    sheet.addRow("Loading, CardLoading", {{new Loading, Drive::none}, {new CardLoading, Drive::none}});
+    sheet.addRow("LoadingCircle, RoundedLoadingBlock", {{new LoadingCircle(30), Drive::none},
+                                                        {new RoundedLoadingBlock(120, 16), Drive::none}});
+    sheet.addWide("LoadingBlocks", new LoadingBlocks(16, false, {199, 277}));
+    for (int i = 0; i < 3; ++i) {
+        sheet.addWide(QString("RandomMessageLoadingBlock %1").arg(i + 1),
+                      new RandomMessageLoadingBlock(nullptr, [i](int) { return i * 2; }));
+    }
+    sheet.addWide("TimerBar", new TimerBar);
+    return sheet.save(out, "small_views");
+}
+
+bool emptySheet(const QString &out)
+{
+    GallerySheet sheet("EmptyResult 空状态", {"dark", "light dialog"});
+    auto *light = new QWidget;
+    app_theme::LightDialogThemeProvider::apply(light);
+    light->setAutoFillBackground(true);
+    QPalette palette = light->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(0xFFEDEDED));
+    light->setPalette(palette);
+    light->setFixedSize(180, 160);
+    auto *inLight = new EmptyResult({.image = "assets/rasters/empty_result.svg", .caption = "未找到匹配结果",
+                                     .topGap = 20, .imageHeight = 64, .imageWidth = 64, .fontSize = 14},
+                                    light);
+    inLight->setGeometry(light->rect());
+    auto *dark = new EmptyResult({.image = "assets/rasters/empty_session.svg", .caption = "暂无私信", .topGap = 20,
+                                  .imageHeight = 100, .imageWidth = 100});
+    dark->setFixedSize(180, 160);
+    sheet.addRow("no result", {{dark, Drive::none}, {light, Drive::none}});
+    auto *searching = new EmptyResult({.image = "assets/rasters/searching_black.webp", .caption = "搜索中",
+                                       .imageHeight = 100, .imageWidth = 100});
+    searching->setFixedSize(180, 140);
+    sheet.addRow("searching", {{searching, Drive::none}});
+    return sheet.save(out, "empty_result");
+}
+
+bool overlaySheet(const QString &out)
+{
+    GallerySheet sheet("Tooltip and crop mask 提示与裁剪", {"", ""});
+    auto *icon = new BoxedIcon({.tooltip = "回应表情", .tooltipOffset = QPointF(0, 10),
+                                .source = "assets/vectors/chat/emoji_add.svg", .size = 28, .hoverBackground = true});
+    auto *spacer = new QWidget;
+    spacer->setFixedSize(200, 50);
+    sheet.addRow("BoxedIcon with tooltip", {{spacer, Drive::none}, {icon, Drive::hover}});
+    auto *photo = new QWidget;
+    photo->setFixedSize(260, 200);
+    photo->setAutoFillBackground(true);
+    QPalette palette = photo->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF4FA1ED));
+    photo->setPalette(palette);
+    new MaskLayer(QSizeF(190, 190), true, photo);
+    auto *banner = new QWidget;
+    banner->setFixedSize(360, 180);
+    banner->setAutoFillBackground(true);
+    banner->setPalette(palette);
+    new MaskLayer(QSizeF(326, 130.4), false, banner);
+    sheet.addRow("MaskLayer", {{photo, Drive::none}, {banner, Drive::none}});
+    return sheet.save(out, "overlay");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app_theme::AppPalette::apply(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(UI_GALLERY_DEFAULT_DIR);
+    bool ok = true;
+    for (auto sheet : {textSheet, iconSheet, buttonSheet, boxedSheet, iconControlSheet, badgeSheet, smallViewSheet,
+                       emptySheet, overlaySheet}) {
+        ok = sheet(out) && ok;
+    }
+    QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
+    return ok ? 0 : 1;
+}
