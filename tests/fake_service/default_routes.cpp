@@ -1,14 +1,22 @@
 #include "fake_service/default_routes.h"
 
+#include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
 
 void installDefaultRoutes(FakeService &service)
 {
+    installSocketBehaviour(service);
     service.route(QStringLiteral("GET"), QStringLiteral("/__fake/health"), [](const RecordedRequest &) {
         return Reply::json(Json{{"status", true}});
     });
+    installApiCatalogRoutes(service);
+    installAreaRoutes(service);
+    installAccountRoutes(service);
+    installContactRoutes(service);
+    installGeneralRoutes(service);
 }
 
 } // namespace fake_service

@@ -1,0 +1,99 @@
+#include "dispatcher/dispatcher.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace dispatcher {
+
+namespace {
+
+struct Pool {
+    QMutex mutex;
+    QThread *thread = nullptr;
+    Worker *worker = nullptr;
+    bool postRoutineInstalled = false;
+};
+
+Pool &pool()
+{
+    static Pool instance;
+    return instance;
+}
+
+void stopWorker()
+{
+    QThread *thread = nullptr;
+    {
+        QMutexLocker lock(&pool().mutex);
+        thread = pool().thread;
+        pool().thread = nullptr;
+        pool().worker = nullptr;
+    }
+    if (thread != nullptr) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+}
+
+} // namespace
+
+MissingResult::MissingResult()
+    : std::runtime_error("Dispatcher.invoke 未返回指定类型，且未返回任何异常")
+{
+}
+
+bool detail::post(Worker::Job job)
+{
+    QMutexLocker lock(&pool().mutex);
+    if (pool().worker == nullptr) {
+        return false;
+    }
+    pool().worker->post(std::move(job));
+    return true;
+}
+
+QCoro::Task<> Dispatcher::init()
+{
+    {
+        QMutexLocker lock(&pool().mutex);
+        if (pool().thread != nullptr) {
+            co_return;
+        }
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("http-worker"));
+        auto *worker = new Worker;
+        worker->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        pool().thread = thread;
+        pool().worker = worker;
+        if (!pool().postRoutineInstalled) {
+            pool().postRoutineInstalled = true;
+            // A running QThread must not outlive the application object.
+            qAddPostRoutine(&stopWorker);
+        }
+        thread->start();
+    }
+    // Jobs posted now already queue on the worker; nothing to wait for beyond the start.
+    co_return;
+}
+
+bool Dispatcher::isInline()
+{
+    QMutexLocker lock(&pool().mutex);
+    return pool().worker == nullptr;
+}
+
+QThread *Dispatcher::workerThread()
+{
+    QMutexLocker lock(&pool().mutex);
+    return pool().thread;
+}
+
+void Dispatcher::resetForTest()
+{
+    stopWorker();
+}
+
+} // namespace dispatcher

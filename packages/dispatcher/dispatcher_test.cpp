@@ -1,0 +1,82 @@
+#include "dispatcher/dispatcher.h"
+
+#include "support/async_test.h"
+
+#include <QMutex>
+#include <QThread>
+
+#include <qcoro/qcorotimer.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using dispatcher::Dispatcher;
+
+struct DispatcherTest : ::testing::Test {
+    void TearDown() override { Dispatcher::resetForTest(); }
+};
+
+QCoro::Task<QThread *> currentThread() { co_return QThread::currentThread(); }
+QCoro::Task<int> failWithFormatError() { throw std::invalid_argument("bad format"); co_return 0; }
+
+TEST_F(DispatcherTest, runsInlineUntilInitAndOnTheWorkerAfterwards)
+{
+    EXPECT_TRUE(Dispatcher::isInline());
+    EXPECT_EQ(test_support::runTask(Dispatcher::invoke<QThread *>(&currentThread)), QThread::currentThread());
+
+    test_support::runTask(Dispatcher::init());
+    ASSERT_FALSE(Dispatcher::isInline());
+    QThread *ran = test_support::runTask(Dispatcher::invoke<QThread *>(&currentThread));
+    EXPECT_EQ(ran, Dispatcher::workerThread());
+    EXPECT_NE(ran, QThread::currentThread());
+}
+
+TEST_F(DispatcherTest, aFailureOnTheWorkerIsRethrownUnchangedOnTheCallerSide)
+{
+    for (bool onWorker : {false, true}) {
+        if (onWorker) {
+            test_support::runTask(Dispatcher::init());
+        }
+        try {
+            test_support::runTask(Dispatcher::invoke<int>(&failWithFormatError));
+            FAIL() << "no failure";
+        } catch (const std::invalid_argument &error) {
+            EXPECT_STREQ(error.what(), "bad format");
+        }
+    }
+}
+
+TEST_F(DispatcherTest, jobsRunOneAtATimeInTheOrderSent)
+{
+    test_support::runTask(Dispatcher::init());
+    auto order = std::make_shared<std::vector<int>>();
+    auto mutex = std::make_shared<QMutex>();
+    std::vector<QCoro::Task<int>> tasks;
+    for (int i = 0; i < 5; ++i) {
+        tasks.push_back(Dispatcher::invoke<int>([i, order, mutex]() -> QCoro::Task<int> {
+            return [](int index, std::shared_ptr<std::vector<int>> seen,
+                      std::shared_ptr<QMutex> lock) -> QCoro::Task<int> {
+                // A later job must not start while this one waits.
+                co_await QCoro::sleepFor(std::chrono::milliseconds(5 - index));
+                QMutexLocker locker(lock.get());
+                seen->push_back(index);
+                co_return index;
+            }(i, order, mutex);
+        }));
+    }
+    for (auto &task : tasks) {
+        test_support::runTask(std::move(task));
+    }
+    EXPECT_EQ(*order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(DispatcherTest, missingResultTextIsTheFixedOne)
+{
+    EXPECT_STREQ(dispatcher::MissingResult().what(), "Dispatcher.invoke 未返回指定类型，且未返回任何异常");
+}
+
+} // namespace

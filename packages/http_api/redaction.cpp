@@ -1,0 +1,111 @@
+#include "http_api/redaction.h"
+
+#include "json_qt/json_qt.h"
+
+#include <QUrlQuery>
+
+namespace http_api {
+
+namespace {
+
+using json_qt::Json;
+
+const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("code"),
+                                 QStringLiteral("password"), QStringLiteral("mobileAuthToken"),
+                                 QStringLiteral("token"), QStringLiteral("playToken")};
+// Stays in a URL by contract for account deletion, so it is masked there too.
+const QStringList kSecretQueryKeys = kSecretKeys + QStringList{QStringLiteral("phone"), QStringLiteral("smsCode")};
+
+void maskJson(Json &value)
+{
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (Redaction::isSecretKey(QString::fromStdString(it.key())) && !it.value().is_null()) {
+                it.value() = Redaction::kMask.toStdString();
+            } else {
+                maskJson(it.value());
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto &item : value) {
+            maskJson(item);
+        }
+    }
+}
+
+} // namespace
+
+TransportError::TransportError(Kind kind, const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_kind(kind)
+{
+}
+
+QString headerValue(const HeaderList &headers, const QString &name)
+{
+    for (const auto &header : headers) {
+        if (header.first == name) {
+            return header.second;
+        }
+    }
+    return {};
+}
+
+bool Redaction::isSecretHeader(const QString &name)
+{
+    return name.compare(QLatin1String("zeph_signature"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Wendro-Signature"), Qt::CaseInsensitive) == 0;
+}
+
+bool Redaction::isSecretKey(const QString &key)
+{
+    return kSecretKeys.contains(key);
+}
+
+QString Redaction::url(const QUrl &url)
+{
+    if (!url.hasQuery()) {
+        return url.toString(QUrl::FullyEncoded);
+    }
+    QUrlQuery query(url);
+    QUrlQuery masked;
+    for (const auto &item : query.queryItems(QUrl::FullyEncoded)) {
+        const QString key = QUrl::fromPercentEncoding(item.first.toUtf8());
+        masked.addQueryItem(item.first, kSecretQueryKeys.contains(key) ? kMask : item.second);
+    }
+    QUrl copy(url);
+    copy.setQuery(masked);
+    return copy.toString(QUrl::FullyEncoded);
+}
+
+HeaderList Redaction::headers(const HeaderList &headers)
+{
+    HeaderList result;
+    result.reserve(headers.size());
+    for (const auto &header : headers) {
+        result.append({header.first, isSecretHeader(header.first) ? kMask : header.second});
+    }
+    return result;
+}
+
+QByteArray Redaction::body(const QByteArray &body)
+{
+    auto parsed = json_qt::parse(body);
+    if (!parsed) {
+        return body;
+    }
+    maskJson(*parsed);
+    return json_qt::dumpBytes(*parsed);
+}
+
+QString Redaction::bodyHint(const QByteArray &body, qsizetype limit)
+{
+    QByteArray redacted = Redaction::body(body);
+    if (redacted.size() > limit) {
+        redacted.truncate(limit);
+    }
+    // A cut inside a multi-byte character becomes a replacement character, never bad UTF-8.
+    return QString::fromUtf8(redacted);
+}
+
+} // namespace http_api

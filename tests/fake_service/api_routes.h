@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fake_service/fake_service.h"
+
+namespace fake_service {
+
+/// The fixed SMS code that signs anyone in on the test service.
+inline constexpr const char *kTestSmsCode = "123456";
+
+/// The service's JSON envelope {data, status, message, error, code}.
+[[nodiscard]] Json envelope(const Json &data, bool status = true, const QString &message = {});
+/// The signed-in uid of a request: "zeph_person", or the owner of "zeph_signature".
+[[nodiscard]] QString requestUid(FakeService &service, const RecordedRequest &request);
+
+/// Registers a route whose handler may meet malformed input: a thrown JSON error becomes a 400
+/// answer instead of an exception inside the server.
+void safeRoute(FakeService &service, const QString &method, const QString &path, RouteHandler handler);
+
+/// Fills the in-memory data the routes share (users, areas, channels, settings) once.
+void seedApiData(FakeService &service);
+
+/// Every REST endpoint of the client answers 200 with an envelope whose data has the kind the
+/// client expects; the routes below replace the ones that work on the in-memory data.
+void installApiCatalogRoutes(FakeService &service);
+/// Areas, channel groups and channels, members, roles.
+void installAreaRoutes(FakeService &service);
+/// Sign-in (SMS code "123456", password, saved signature), SMS codes, profiles, devices.
+void installAccountRoutes(FakeService &service);
+/// Friends, friend requests, blocks, joined areas.
+void installContactRoutes(FakeService &service);
+/// Server app settings and the other general answers.
+void installGeneralRoutes(FakeService &service);
+
+} // namespace fake_service

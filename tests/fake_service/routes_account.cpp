@@ -1,0 +1,163 @@
+#include "fake_service/api_routes.h"
+
+namespace fake_service {
+
+namespace {
+
+Json publicUser(const Json &user)
+{
+    Json view = user;
+    view.erase("password");
+    view["passwordSet"] = !user.value("password", "").empty();
+    return view;
+}
+
+Json *userByPhone(FakeService &service, const std::string &phone)
+{
+    for (auto &[uid, user] : service.data()["users"].items()) {
+        if (user["phone"] == phone) {
+            return &user;
+        }
+    }
+    return nullptr;
+}
+
+Json signIn(FakeService &service, const Json &user, bool newUser)
+{
+    Json &data = service.data();
+    const std::string uid = user["uid"].get<std::string>();
+    const int serial = data["nextId"].get<int>() + 1;
+    data["nextId"] = serial;
+    const std::string signature = "sig-" + uid + "-" + std::to_string(serial);
+    data["sessions"][signature] = uid;
+    return Json{{"uid", uid}, {"signature", signature}, {"phone", user["phone"]}, {"name", user["name"]},
+                {"newUser", newUser ? "true" : "false"}};
+}
+
+// Boolean endpoints answer true; the others answer the updated profile.
+Reply userUpdate(FakeService &service, const RecordedRequest &request, const char *key, bool answerProfile = false,
+                 const char *bodyKey = nullptr)
+{
+    const char *from = bodyKey != nullptr ? bodyKey : key;
+    const std::string uid = requestUid(service, request).toStdString();
+    Json &users = service.data()["users"];
+    const Json body = request.json();
+    if (!users.contains(uid) || !body.is_object() || !body.contains(from)) {
+        return Reply::json(envelope(answerProfile ? Json() : Json(false), false, QStringLiteral("参数错误")));
+    }
+    users[uid][key] = body[from];
+    return Reply::json(envelope(answerProfile ? publicUser(users[uid]) : Json(true), true, QStringLiteral("修改成功")));
+}
+
+} // namespace
+
+void installAccountRoutes(FakeService &service)
+{
+    seedApiData(service);
+    FakeService *s = &service;
+    const QString base = QStringLiteral("/client/v1");
+
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/sendSmsCode"), [](const RecordedRequest &) {
+        return Reply::json(envelope(Json::object(), true, QStringLiteral("验证码已发送")));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/verifySmsCode"), [](const RecordedRequest &r) {
+        const bool ok = r.json().value("smsCode", "") == kTestSmsCode;
+        return Reply::json(envelope(Json::object(), ok, ok ? QString() : QStringLiteral("验证码错误")));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/login/v1/login"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        if (!body.is_object()) {
+            return Reply::withStatus(400);
+        }
+        const std::string type = body.value("loginType", "");
+        const std::string phone = body.value("phone", "");
+        Json *user = userByPhone(*s, phone);
+        if (type == "SMSCODE") {
+            if (body.value("code", "") != kTestSmsCode) {
+                return Reply::json(envelope(nullptr, false, QStringLiteral("验证码错误")));
+            }
+            if (user == nullptr) {
+                if (!body.value("autoRegister", false)) {
+                    return Reply::json(envelope(nullptr, false, QStringLiteral("账号不存在")));
+                }
+                Json &data = s->data();
+                const int id = data["nextId"].get<int>() + 1;
+                data["nextId"] = id;
+                const std::string uid = std::to_string(id);
+                data["users"][uid] = Json{{"uid", uid}, {"name", ""}, {"phone", phone}, {"pid", std::to_string(id + 100000)},
+                                          {"avatar", ""}, {"banner", ""}, {"introduction", ""}, {"password", ""},
+                                          {"disabled", false}};
+                return Reply::json(envelope(signIn(*s, data["users"][uid], true)));
+            }
+            return Reply::json(envelope(signIn(*s, *user, false)));
+        }
+        if (type == "PASSWORD") {
+            if (user == nullptr || (*user)["password"] != body.value("code", "") || (*user)["password"] == "") {
+                return Reply::json(envelope(nullptr, false, QStringLiteral("账号或密码错误")));
+            }
+            return Reply::json(envelope(signIn(*s, *user, false)));
+        }
+        if (type == "MOBILE_AUTH" && !body.value("mobileAuthToken", "").empty()) {
+            Json *first = &s->data()["users"]["10001"];
+            return Reply::json(envelope(signIn(*s, user != nullptr ? *user : *first, false)));
+        }
+        return Reply::json(envelope(nullptr, false, QStringLiteral("不支持的登录方式")));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/login/v1/autoLogin"), [s](const RecordedRequest &r) {
+        const std::string signature = r.json().value("code", "");
+        const Json &sessions = s->data()["sessions"];
+        if (!sessions.contains(signature)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("登录已失效，请重新登录")));
+        }
+        const Json &user = s->data()["users"][sessions[signature].get<std::string>()];
+        return Reply::json(envelope(Json{{"uid", user["uid"]}, {"signature", signature}, {"phone", user["phone"]},
+                                         {"name", user["name"]}, {"newUser", "false"}}));
+    });
+    for (const char *path : {"/login/v1/logout", "/login/v1/exit"}) {
+        safeRoute(service, QStringLiteral("DELETE"), base + QLatin1String(path), [s](const RecordedRequest &r) {
+            s->data()["sessions"].erase(r.header("zeph_signature").toStdString());
+            return Reply::json(envelope(true));
+        });
+    }
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/person/v1/selfDetail"), [s](const RecordedRequest &r) {
+        const Json &users = s->data()["users"];
+        const std::string uid = requestUid(*s, r).toStdString();
+        return Reply::json(users.contains(uid) ? envelope(publicUser(users[uid]))
+                                               : envelope(nullptr, false, QStringLiteral("用户不存在")));
+    });
+    for (const char *path : {"/person/v1/personInfo", "/person/v1/personDetail"}) {
+        safeRoute(service, QStringLiteral("GET"), base + QLatin1String(path), [s](const RecordedRequest &r) {
+            const Json &users = s->data()["users"];
+            const std::string uid = r.query.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded).toStdString();
+            return Reply::json(users.contains(uid) ? envelope(publicUser(users[uid]))
+                                                   : envelope(nullptr, false, QStringLiteral("用户不存在")));
+        });
+    }
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/name"),
+                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "name"); });
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/createName"),
+                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "name"); });
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/introduction"), [s](const RecordedRequest &r) {
+        return userUpdate(*s, r, "introduction", true);
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/avatar"),
+                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "avatar", true, "path"); });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/banner"),
+                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "banner", true, "path"); });
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/password"), [s](const RecordedRequest &r) {
+        if (r.json().value("code", "") != kTestSmsCode) {
+            return Reply::json(envelope(false, false, QStringLiteral("验证码错误")));
+        }
+        return userUpdate(*s, r, "password");
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/person/v1/passwordSet"), [s](const RecordedRequest &r) {
+        const Json *user = userByPhone(*s, r.query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded).toStdString());
+        return Reply::json(envelope(user != nullptr && !user->value("password", "").empty()));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/device/v1/lastInfo"), [s](const RecordedRequest &r) {
+        return Reply::json(envelope(Json{{"deviceId", r.header("zeph_device").toStdString()},
+                                         {"uid", requestUid(*s, r).toStdString()}}));
+    });
+}
+
+} // namespace fake_service

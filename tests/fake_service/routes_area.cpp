@@ -1,0 +1,280 @@
+#include "fake_service/api_routes.h"
+
+namespace fake_service {
+
+namespace {
+
+std::string queryText(const RecordedRequest &request, const char *key)
+{
+    return request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded).toStdString();
+}
+
+std::string bodyText(const RecordedRequest &request, const char *key)
+{
+    const Json body = request.json();
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+}
+
+std::string param(const RecordedRequest &request, const char *key)
+{
+    const std::string fromQuery = queryText(request, key);
+    return fromQuery.empty() ? bodyText(request, key) : fromQuery;
+}
+
+std::string nextId(FakeService &service)
+{
+    Json &data = service.data();
+    const int id = data["nextId"].get<int>() + 1;
+    data["nextId"] = id;
+    return std::to_string(id);
+}
+
+Json areaInfo(FakeService &service, const std::string &area)
+{
+    const Json &areas = service.data()["areas"];
+    if (!areas.contains(area)) {
+        return nullptr;
+    }
+    Json info = areas[area];
+    info["memberCount"] = info["members"].size();
+    info.erase("members");
+    return info;
+}
+
+Json memberEntry(FakeService &service, const std::string &uid, const std::string &owner)
+{
+    const Json user = service.data()["users"].value(uid, Json::object());
+    return Json{{"uid", uid}, {"name", user.value("name", "")}, {"avatar", user.value("avatar", "")},
+                {"level", uid == owner ? 16 : 2}, {"online", true}};
+}
+
+// "0-49,100-149": the member ranges a page request asks for.
+Json membersPage(FakeService &service, const std::string &area, const std::string &offset, const QString &nameFilter)
+{
+    const Json &record = service.data()["areas"][area];
+    Json all = Json::array();
+    for (const auto &uid : record["members"]) {
+        Json entry = memberEntry(service, uid.get<std::string>(), record["owner"].get<std::string>());
+        if (nameFilter.isEmpty() || QString::fromStdString(entry["name"].get<std::string>()).contains(nameFilter)) {
+            all.push_back(entry);
+        }
+    }
+    Json members = Json::array();
+    for (const QString &range : QString::fromStdString(offset).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList ends = range.split(QLatin1Char('-'));
+        if (ends.size() != 2) {
+            continue;
+        }
+        for (int index = ends[0].toInt(); index <= ends[1].toInt() && index < static_cast<int>(all.size()); ++index) {
+            Json entry = all[index];
+            entry["index"] = index;
+            members.push_back(entry);
+        }
+    }
+    return Json{{"total", all.size()}, {"members", members}};
+}
+
+Json *findChannel(FakeService &service, const std::string &channelId)
+{
+    for (auto &[area, groups] : service.data()["channelGroups"].items()) {
+        for (auto &group : groups) {
+            for (auto &channel : group["channels"]) {
+                if (channel["id"] == channelId) {
+                    return &channel;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAreaRoutes(FakeService &service)
+{
+    seedApiData(service);
+    FakeService *s = &service;
+    const QString base = QStringLiteral("/client/v1/area/v1");
+
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/detail/v1/info"), [s](const RecordedRequest &r) {
+        const Json info = areaInfo(*s, queryText(r, "area"));
+        return Reply::json(info.is_null() ? envelope(nullptr, false, QStringLiteral("区域不存在")) : envelope(info));
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/detail/v1/channels"), [s](const RecordedRequest &r) {
+        const Json &groups = s->data()["channelGroups"];
+        const std::string area = queryText(r, "area");
+        return Reply::json(envelope(groups.contains(area) ? groups[area] : Json::array()));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/join"), [s](const RecordedRequest &r) {
+        const std::string area = bodyText(r, "area");
+        const std::string uid = requestUid(*s, r).toStdString();
+        Json &areas = s->data()["areas"];
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
+        }
+        Json &members = areas[area]["members"];
+        if (std::find(members.begin(), members.end(), uid) == members.end()) {
+            members.push_back(uid);
+            s->data()["joined"][uid].push_back(area);
+        }
+        return Reply::json(envelope(true, true, QStringLiteral("加入成功")));
+    });
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/enter"), [s](const RecordedRequest &r) {
+        const Json info = areaInfo(*s, param(r, "area"));
+        return Reply::json(info.is_null() ? envelope(nullptr, false, QStringLiteral("区域不存在")) : envelope(info));
+    });
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/areaSettings/v1/editAreaName"), [s](const RecordedRequest &r) {
+        Json &areas = s->data()["areas"];
+        const std::string area = bodyText(r, "area");
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
+        }
+        areas[area]["name"] = bodyText(r, "name");
+        return Reply::json(envelope(true, true, QStringLiteral("修改成功")));
+    });
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/channel/v1/enter"), [s](const RecordedRequest &r) {
+        const std::string channel = param(r, "channel");
+        const Json &passwords = s->data()["channelPasswords"];
+        if (passwords.contains(channel) && passwords[channel] != bodyText(r, "password")) {
+            return Reply::json(envelope(false, false, QStringLiteral("频道密码错误")));
+        }
+        if (param(r, "type") == "VOICE") {
+            Json &members = s->data()["voiceMembers"][channel];
+            const std::string uid = requestUid(*s, r).toStdString();
+            if (std::find(members.begin(), members.end(), uid) == members.end()) {
+                members.push_back(uid);
+            }
+        }
+        return Reply::json(envelope(true));
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/channel/v1/info"), [s](const RecordedRequest &r) {
+        const Json *channel = findChannel(*s, queryText(r, "channel"));
+        if (channel == nullptr) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("频道不存在")));
+        }
+        return Reply::json(envelope(Json{{"type", (*channel)["type"]}, {"name", (*channel)["name"]},
+                                         {"secret", (*channel)["secret"]}, {"textGapSecond", 0},
+                                         {"maxMember", nullptr}, {"disableText", Json::array()},
+                                         {"disableVoice", Json::array()}}));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/channel/v1/create"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        const std::string area = bodyText(r, "area");
+        Json &groups = s->data()["channelGroups"][area];
+        if (!groups.is_array() || groups.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        const std::string id = "c" + nextId(*s);
+        Json channel{{"type", body.value("type", "TEXT")}, {"secret", false}, {"id", id},
+                     {"name", body.value("name", "")}, {"tag", "COMMON"},
+                     {"settings", {{"maxMember", body.value("maxMember", Json())}, {"textGapSecond", 0}}}};
+        Json *target = &groups[0];
+        for (auto &group : groups) {
+            if (group["id"] == body.value("group", "")) {
+                target = &group;
+            }
+        }
+        (*target)["channels"].push_back(channel);
+        return Reply::json(envelope(channel, true, QStringLiteral("创建成功")));
+    });
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/channel/v1/delete"), [s](const RecordedRequest &r) {
+        const std::string channel = queryText(r, "channel");
+        Json &groups = s->data()["channelGroups"][queryText(r, "area")];
+        bool removed = false;
+        for (auto &group : groups) {
+            Json &channels = group["channels"];
+            for (auto it = channels.begin(); it != channels.end(); ++it) {
+                if ((*it)["id"] == channel) {
+                    channels.erase(it);
+                    removed = true;
+                    break;
+                }
+            }
+        }
+        return Reply::json(envelope(removed, removed, removed ? QStringLiteral("删除成功") : QStringLiteral("频道不存在")));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/area/v2/members"), [s](const RecordedRequest &r) {
+        const std::string area = queryText(r, "area");
+        if (!s->data()["areas"].contains(area)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        return Reply::json(envelope(membersPage(*s, area, queryText(r, "offset"), {})));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/area/v2/searchMembers"), [s](const RecordedRequest &r) {
+        const std::string area = queryText(r, "area");
+        if (!s->data()["areas"].contains(area)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        return Reply::json(envelope(membersPage(*s, area, queryText(r, "offset"),
+                                                QString::fromStdString(queryText(r, "memberName")))));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/area/v2/channel/members"), [s](const RecordedRequest &r) {
+        const Json &voice = s->data()["voiceMembers"];
+        const std::string channel = queryText(r, "channel");
+        Json list = Json::array();
+        if (voice.contains(channel)) {
+            for (const auto &uid : voice[channel]) {
+                list.push_back(memberEntry(*s, uid.get<std::string>(), ""));
+            }
+        }
+        return Reply::json(envelope(list));
+    });
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/member/v1/removeFromChannel"), [s](const RecordedRequest &r) {
+        Json &members = s->data()["voiceMembers"][queryText(r, "channel")];
+        if (members.is_array()) {
+            members.erase(std::remove(members.begin(), members.end(), Json(queryText(r, "target"))), members.end());
+        }
+        return Reply::json(envelope(true));
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/find"), [s](const RecordedRequest &r) {
+        const std::string code = queryText(r, "code");
+        for (const auto &[id, area] : s->data()["areas"].items()) {
+            if (area["code"] == code) {
+                return Reply::json(envelope(areaInfo(*s, id)));
+            }
+        }
+        return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
+    });
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/quit"), [s](const RecordedRequest &r) {
+        const std::string area = queryText(r, "area");
+        const std::string uid = requestUid(*s, r).toStdString();
+        if (!s->data()["areas"].contains(area)) {
+            return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
+        }
+        Json &members = s->data()["areas"][area]["members"];
+        members.erase(std::remove(members.begin(), members.end(), Json(uid)), members.end());
+        Json &joined = s->data()["joined"][uid];
+        if (joined.is_array()) {
+            joined.erase(std::remove(joined.begin(), joined.end(), Json(area)), joined.end());
+        }
+        return Reply::json(envelope(true, true, QStringLiteral("已退出")));
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/home/v1/visitArea"), [s](const RecordedRequest &r) {
+        const Json &joined = s->data()["joined"][requestUid(*s, r).toStdString()];
+        return Reply::json(envelope(Json{{"area", joined.is_array() && !joined.empty() ? joined[0] : Json("")}}));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/userSubscribeArea/v1/list"), [s](const RecordedRequest &r) {
+        Json list = Json::array();
+        const Json &joined = s->data()["joined"][requestUid(*s, r).toStdString()];
+        if (joined.is_array()) {
+            for (const auto &area : joined) {
+                const Json info = areaInfo(*s, area.get<std::string>());
+                if (!info.is_null()) {
+                    list.push_back(info);
+                }
+            }
+        }
+        return Reply::json(envelope(list));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/codeDetail"), [s](const RecordedRequest &r) {
+        const std::string code = queryText(r, "code");
+        for (const auto &[id, area] : s->data()["areas"].items()) {
+            if (area["code"] == code) {
+                return Reply::json(envelope(areaInfo(*s, id)));
+            }
+        }
+        return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
+    });
+}
+
+} // namespace fake_service

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/models/emoji.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace zeph {
+
+/// Process-wide emoji catalogue, empty until `getEmojis` has loaded it.
+class EmojiDataProvider {
+public:
+    static constexpr auto kDefaultPath = ":/assets/emoji_json/emoji.json";
+
+    [[nodiscard]] static EmojiDataProvider &instance();
+
+    /// Loads the catalogue once (a map from decimal code point to {"chinese", "index"}), sorted
+    /// by numeric index; entries with an unusable key are skipped. False when the file cannot be
+    /// read or is not a JSON object; the list then stays as it was.
+    bool getEmojis(const QString &path = QString::fromLatin1(kDefaultPath));
+    [[nodiscard]] const QList<Emoji> &emojis() const { return m_emojis; }
+    /// The emoji whose character equals the text, from the list held now; never loads.
+    [[nodiscard]] std::optional<Emoji> emojiOf(const QString &character) const;
+
+    /// Test hook: forget the catalogue.
+    void resetForTest();
+
+private:
+    EmojiDataProvider() = default;
+    QList<Emoji> m_emojis;
+    bool m_loaded = false;
+};
+
+} // namespace zeph

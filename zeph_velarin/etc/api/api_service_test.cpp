@@ -1,0 +1,136 @@
+#include "etc/api/api_service.h"
+
+#include "app_api/app_urls.h"
+#include "app_api/area_member_services.h"
+#include "app_api/area_service.h"
+#include "dispatcher/dispatcher.h"
+#include "error_reporting/error_reporter.h"
+#include "etc/error/error_service.h"
+#include "etc/toast/toast_presenter.h"
+#include "etc/toast/toast_service.h"
+#include "fake_service/default_routes.h"
+#include "fake_service/fake_service.h"
+#include "support/async_test.h"
+#include "timing/durations.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_service::RecordedRequest;
+using fake_service::Reply;
+using json_qt::Json;
+
+struct Captured {
+    QStringList failures;
+    QStringList hints;
+};
+
+class RecordingReporter final : public error_reporting::ErrorReporter {
+public:
+    explicit RecordingReporter(std::shared_ptr<Captured> captured) : m_captured(std::move(captured)) {}
+    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
+    {
+        m_captured->failures.append(failure.text);
+        m_captured->hints.append(hint);
+    }
+    void setUser(std::optional<error_reporting::ReportUser> user) override { m_user = std::move(user); }
+    std::optional<error_reporting::ReportUser> user() const override { return m_user; }
+    void setTag(const QString &, const QString &) override {}
+
+private:
+    std::shared_ptr<Captured> m_captured;
+    std::optional<error_reporting::ReportUser> m_user;
+};
+
+class RecordingPresenter final : public zeph::ToastPresenter {
+public:
+    void present(const zeph::ToastRequest &request) override { requests.append(request); }
+    QList<zeph::ToastRequest> requests;
+};
+
+class ApiServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fake_service::installDefaultRoutes(service);
+        ASSERT_TRUE(service.listen());
+        const QString base = service.httpUrl().toString(QUrl::StripTrailingSlash);
+        app_api::AppUrls::setSwitchSource([base](const QString &name) -> std::optional<QString> {
+            if (name == QLatin1String("ZEPH_DEV_ENABLED_LOCAL")) {
+                return QStringLiteral("true");
+            }
+            if (name == QLatin1String("ZEPH_DEV_GO_HTTP_BASE")) {
+                return base;
+            }
+            return std::nullopt;
+        });
+        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(captured));
+        zeph::ToastService::resetForTest();
+        zeph::ToastService::setPresenter(&presenter);
+        zeph::ToastService::setAppStarted(true);
+        test_support::runTask(zeph::ApiService::initHttpApi());
+    }
+    void TearDown() override
+    {
+        zeph::ToastService::resetForTest();
+        zeph::ErrorService::resetForTest();
+        app_api::AppUrls::setSwitchSource({});
+        http_api::ApiBase::resetForTest();
+        dispatcher::Dispatcher::resetForTest();
+    }
+
+    fake_service::FakeService service;
+    std::shared_ptr<Captured> captured = std::make_shared<Captured>();
+    RecordingPresenter presenter;
+};
+
+TEST_F(ApiServiceTest, initHttpApiSendsThroughTheWorkerToTheKeptBase)
+{
+    EXPECT_FALSE(dispatcher::Dispatcher::isInline());
+    const auto response =
+        test_support::runTask(app_api::AreaService().fetchAreaInfo("20001", "10001", "sig-10001"));
+    ASSERT_TRUE(response.status);
+    EXPECT_EQ((*response.data)["name"], "测试区域");
+    EXPECT_NE(http_api::ApiBase::apiErrorEventStream(), nullptr);
+}
+
+TEST_F(ApiServiceTest, toastKindFollowsTheEnvelopeStatus)
+{
+    (void)test_support::runTask(app_api::AreaService().join("20001", "10001", "sig-10001"));
+    (void)test_support::runTask(app_api::AreaService().join("nowhere", "10001", "sig-10001"));
+    ASSERT_EQ(presenter.requests.size(), 2);
+    EXPECT_EQ(presenter.requests[0].type, zeph::ToastType::success);
+    EXPECT_EQ(presenter.requests[1].type, zeph::ToastType::error);
+    EXPECT_EQ(presenter.requests[1].message, QStringLiteral("区域不存在"));
+}
+
+TEST_F(ApiServiceTest, anUndecodableEnvelopeIsReportedWithoutSecrets)
+{
+    service.route(QStringLiteral("DELETE"), QStringLiteral("/client/v1/area/v1/delete"), [](const RecordedRequest &) {
+        return Reply::text(R"({"code":7,"data":{"token":"t0ps3cret"}})");
+    });
+    EXPECT_THROW(test_support::runTask(app_api::AreaSettingService().deleteArea("20001", "13800000001", "123456",
+                                                                                "10001", "sig-10001")),
+                 http_api::EnvelopeError);
+    ASSERT_EQ(captured->hints.size(), 1);
+    const QString hint = captured->hints.first();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("fromJsonStr url: "))) << hint.toStdString();
+    EXPECT_FALSE(hint.contains(QStringLiteral("123456")));
+    EXPECT_FALSE(hint.contains(QStringLiteral("13800000001")));
+    EXPECT_FALSE(hint.contains(QStringLiteral("t0ps3cret")));
+}
+
+TEST_F(ApiServiceTest, failedStatusesAreReportedOncePerPath)
+{
+    service.route(QStringLiteral("GET"), QStringLiteral("/client/v1/area/v1/nameCount"),
+                  [](const RecordedRequest &) { return Reply::withStatus(404); });
+    for (int i = 0; i < 2; ++i) {
+        (void)test_support::runTask(app_api::AreaService().fetchNameCount("20001", "10001", "sig-10001"));
+    }
+    ASSERT_TRUE(test_support::waitFor([&] { return !captured->failures.isEmpty(); }));
+    test_support::processEventsFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(captured->failures, QStringList{QStringLiteral("HTTP 404")});
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "etc/helpers/hash_service.h"
+
+#include "logging/logger.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <qcoro/qcorothread.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zeph {
+
+HashService &HashService::instance()
+{
+    static HashService service;
+    return service;
+}
+
+std::optional<QString> HashService::md5OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QCoro::Task<QString> HashService::genMD5(QString path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto result = std::make_shared<std::optional<QString>>();
+    std::unique_ptr<QThread> worker(QThread::create([path, result] { *result = md5OfFile(path); }));
+    worker->start();
+    co_await qCoro(worker.get()).waitForFinished();
+    if (!*result)
+        throw std::runtime_error("cannot read " + path.toStdString());
+    logging::Logger(QStringLiteral("service.hash"))
+        .fine(QStringLiteral("hash %1 take %2 ms").arg(path).arg(clock.elapsed()));
+    co_return **result;
+}
+
+} // namespace zeph

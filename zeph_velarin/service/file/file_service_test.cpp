@@ -1,0 +1,201 @@
+#include "service/file/file_service.h"
+
+#include "error_reporting/error_reporter.h"
+#include "etc/error/error_service.h"
+#include "service/file/string_file_type_extension.h"
+#include "support/async_test.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <QPromise>
+
+#include <qcoro/qcorofuture.h>
+
+#include <gtest/gtest.h>
+
+using zeph::FileHandle;
+using zeph::FileService;
+
+namespace {
+
+class RecordingReporter final : public error_reporting::ErrorReporter {
+public:
+    explicit RecordingReporter(QStringList &texts)
+        : m_texts(texts)
+    {
+    }
+    void captureFailure(const error_reporting::FailureInfo &failure, const QString &, const QString &) override
+    {
+        m_texts.append(failure.text);
+    }
+    void setUser(std::optional<error_reporting::ReportUser>) override {}
+    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
+    void setTag(const QString &, const QString &) override {}
+
+private:
+    QStringList &m_texts;
+};
+
+/// Dialogs that answer when the test says so, recording what they were asked.
+class ScriptedDialogs final : public zeph::FileDialogs {
+public:
+    struct Calls {
+        QStringList titles;
+        QList<QStringList> extensions;
+        QStringList startPaths;
+        std::optional<QString> answer;
+        QPromise<void> gate;
+        bool answerNow = true;
+    };
+    explicit ScriptedDialogs(Calls &calls)
+        : m_calls(calls)
+    {
+    }
+    QCoro::Task<std::optional<QString>> openFile(QString title, QStringList extensions) override
+    {
+        m_calls.titles.append(title);
+        m_calls.extensions.append(extensions);
+        if (!m_calls.answerNow) {
+            m_calls.gate.start();
+            co_await m_calls.gate.future();
+        }
+        const std::optional<QString> answer = m_calls.answer; // co_return of a member would move it
+        co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> saveFile(QString title, QString startPath) override
+    {
+        m_calls.titles.append(title);
+        m_calls.startPaths.append(startPath);
+        const std::optional<QString> answer = m_calls.answer;
+        co_return answer;
+    }
+
+private:
+    Calls &m_calls;
+};
+
+class FileServiceTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_files.setDialogsForTest(std::make_unique<ScriptedDialogs>(m_calls));
+        m_files.setDownloadFolderProvider([this] { return m_dir.filePath("downloads"); });
+        m_files.setNotices({[this](const QString &t) { m_toasts.append(t); }, [this](const QString &t) { m_toasts.append(t); }});
+        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(m_reports));
+    }
+    void TearDown() override { zeph::ErrorService::resetForTest(); }
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(name);
+        test_support::runTask(m_files.writeFileBytes(path, content));
+        return path;
+    }
+    static QByteArray read(const QString &path) { return FileHandle{path}.readAll(); }
+
+    QTemporaryDir m_dir;
+    ScriptedDialogs::Calls m_calls;
+    FileService m_files;
+    QStringList m_toasts;
+    QStringList m_reports;
+};
+
+TEST_F(FileServiceTest, SecondOpenWhileADialogShowsGivesNothingAtOnce)
+{
+    m_calls.answerNow = false;
+    m_calls.answer = m_dir.filePath("chosen.png");
+    const QDateTime before = FileService::lastDialogCloseTime();
+    EXPECT_GT(before.secsTo(QDateTime::currentDateTime()), 5);
+
+    auto first = m_files.openImage(false);
+    EXPECT_TRUE(m_files.isOpenDialogShowing());
+    EXPECT_FALSE(test_support::runTask(m_files.openFile()));
+    EXPECT_EQ(m_calls.titles.size(), 1);
+
+    m_calls.gate.finish();
+    const auto chosen = test_support::runTask(std::move(first));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, m_dir.filePath("chosen.png"));
+    EXPECT_FALSE(m_files.isOpenDialogShowing());
+    EXPECT_LE(FileService::lastDialogCloseTime().secsTo(QDateTime::currentDateTime()), 1);
+    EXPECT_EQ(m_calls.titles.first(), QString("选择文件"));
+    EXPECT_EQ(m_calls.extensions.first(), (QStringList{"webp", "jpeg", "png", "jpg"}));
+
+    test_support::runTask(m_files.openImage(true));
+    EXPECT_EQ(m_calls.extensions.last(), (QStringList{"webp", "jpeg", "png", "gif", "jpg"}));
+}
+
+TEST_F(FileServiceTest, CopyAddsTheSourceExtensionAndReplacesTheTarget)
+{
+    const QString source = write("a.pdf", "pdf bytes");
+    const QString existing = write("b.pdf", "old");
+
+    EXPECT_TRUE(test_support::runTask(m_files.copyFile(source, m_dir.filePath("b"))));
+    EXPECT_EQ(read(existing), "pdf bytes");
+    EXPECT_TRUE(test_support::runTask(m_files.copyFile(source, m_dir.filePath("c.pdf"))));
+    EXPECT_EQ(read(m_dir.filePath("c.pdf")), "pdf bytes");
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("c.pdf.pdf")));
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+TEST_F(FileServiceTest, FailedCopyIsToastedReportedAndFalse)
+{
+    EXPECT_FALSE(test_support::runTask(m_files.copyFile(m_dir.filePath("missing.pdf"), m_dir.filePath("t.pdf"))));
+    EXPECT_FALSE(test_support::runTask(m_files.copyFile(write("s.txt", "x"), m_dir.filePath("no/such/dir/t"))));
+    EXPECT_EQ(m_toasts.filter("复制文件失败").size(), 2);
+    EXPECT_EQ(m_reports.size(), 2);
+}
+
+TEST_F(FileServiceTest, SaveAsStartsInDownloadsAndCopiesOnlyWhenChosen)
+{
+    const QString source = write("clip.mp4", "video");
+
+    EXPECT_FALSE(test_support::runTask(m_files.saveAs("/some/where/clip.mp4", source)));
+    EXPECT_EQ(m_calls.titles.last(), QString("另存为"));
+    EXPECT_EQ(m_calls.startPaths.last(), QDir::toNativeSeparators(m_dir.filePath("downloads")) + QDir::separator() + "clip.mp4");
+    EXPECT_TRUE(m_toasts.contains("获得下载文件夹路径为 " + m_dir.filePath("downloads")));
+
+    m_calls.answer = m_dir.filePath("saved");
+    EXPECT_TRUE(test_support::runTask(m_files.saveAs("clip.mp4", source)));
+    EXPECT_EQ(read(m_dir.filePath("saved.mp4")), "video");
+}
+
+TEST_F(FileServiceTest, SizeAndExistenceChecks)
+{
+    const QString path = write("ten.bin", QByteArray(10, 'x'));
+    EXPECT_FALSE(test_support::runTask(m_files.checkFileSize(path, 10)));
+    EXPECT_TRUE(test_support::runTask(m_files.checkFileSize(path, 11)));
+    EXPECT_THROW(test_support::runTask(m_files.checkFileSize(m_dir.filePath("none"), 10)), std::runtime_error);
+    EXPECT_TRUE(test_support::runTask(m_files.isFilePathExist(path)));
+    EXPECT_FALSE(test_support::runTask(m_files.isFilePathExist(m_dir.path())));
+    EXPECT_THROW(test_support::runTask(m_files.writeFileBytes(m_dir.filePath("no/dir/f"), "x")), std::runtime_error);
+}
+
+TEST_F(FileServiceTest, SaveNamesUseTheDayOfTheYearAndAvoidTakenNames)
+{
+    m_files.setClockForTest([] { return QDateTime(QDate(2024, 2, 1), QTime(9, 5, 7)); });
+    EXPECT_EQ(m_files.getStartZEPHRandomFileName("shot.png"), "Wendro_20240232090507.png");
+    m_files.setClockForTest([] { return QDateTime(QDate(2024, 12, 31), QTime(23, 0, 0)); });
+    EXPECT_EQ(m_files.getStartZEPHRandomFileName("/x/clip.mp4"), "Wendro_202412366230000.mp4");
+    m_files.setClockForTest([] { return QDateTime(QDate(2023, 1, 5), QTime(1, 2, 3)); });
+    EXPECT_EQ(m_files.getStartZEPHRandomFileName("noext"), "Wendro_20230105010203");
+
+    write("Wendro_20230105010203.txt", "taken");
+    write("Wendro_20230105010203_1.txt", "taken");
+    EXPECT_EQ(m_files.getStartZEPHRandomFileName("a.txt", m_dir.path()), "Wendro_20230105010203_2.txt");
+}
+
+TEST(StringFileTypeExtension, KindsByTheLastExtension)
+{
+    using zeph::StringFileTypeExtension;
+    EXPECT_TRUE(StringFileTypeExtension::isImage("PHOTO.JPG"));
+    EXPECT_FALSE(StringFileTypeExtension::isImage("photo.tiff"));
+    EXPECT_TRUE(StringFileTypeExtension::isAudio("song.M4A"));
+    EXPECT_TRUE(StringFileTypeExtension::isVideo("a.tar.mp4"));
+    EXPECT_FALSE(StringFileTypeExtension::isVideo("a.mp4.txt"));
+    EXPECT_TRUE(FileService::instance().checkIsImage(FileHandle{"/p/x.webp"}));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "ui/widgets/toast/toast_overlay.h"
+#include "ui/widgets/toast/toast_wrapper.h"
+
+#include "etc/toast/toast_service.h"
+#include "support/async_test.h"
+#include "timing/durations.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zeph {
+namespace {
+
+using namespace std::chrono_literals;
+
+ToastRequest request(const QString &text, ToastType type = ToastType::info, int inset = 8, bool replace = true)
+{
+    ToastRequest r;
+    r.message = text;
+    r.type = type;
+    r.offset = QPoint(0, 25);
+    r.rightInset = inset;
+    r.replaceOthers = replace;
+    return r;
+}
+
+TEST(ToastOverlay, IsAPassThroughChildOfTheWindowThatFollowsItsSize)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    ToastOverlay overlay(&window);
+    EXPECT_FALSE(overlay.isWindow());
+    EXPECT_EQ(overlay.parentWidget(), &window);
+    EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
+    window.show();
+    window.resize(1200, 700);
+    test_support::processEventsFor(10ms);
+    EXPECT_EQ(overlay.geometry(), QRect(0, 0, 1200, 700));
+}
+
+TEST(ToastOverlay, TopCentreToastSitsHalfTheInsetLeftOfCentre)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    ToastOverlay overlay(&window);
+    overlay.present(request("复制成功", ToastType::success, 146));
+    ASSERT_EQ(overlay.toasts().size(), 1);
+    const QRect box = overlay.toasts()[0]->geometry();
+    EXPECT_EQ(box.top(), 25);
+    EXPECT_NEAR(box.center().x(), (1000 - 146) / 2, 1);
+    EXPECT_LE(box.width(), ToastWrapper::kMaxWidth);
+}
+
+TEST(ToastOverlay, ReplacingDismissesOthersDebugKeepsThemAndTimeEndsThem)
+{
+    timing::ScopedTimeScale scale(0.01);
+    QWidget window;
+    window.resize(800, 600);
+    ToastOverlay overlay(&window);
+    overlay.present(request("first"));
+    overlay.present(request("debug:x", ToastType::info, 0, false));
+    EXPECT_EQ(overlay.toasts().size(), 2);
+    ToastRequest hint = request("双击进入语音频道", ToastType::small);
+    hint.anchor = ToastRequest::Anchor::topLeft;
+    hint.offset = QPoint(40, 300);
+    hint.duration = timing::scaled(3s);
+    overlay.present(hint);
+    ASSERT_EQ(overlay.toasts().size(), 1);
+    EXPECT_EQ(overlay.toasts()[0]->geometry().topLeft(), QPoint(40, 300));
+    EXPECT_EQ(overlay.toasts()[0]->height(), 26);
+    EXPECT_TRUE(test_support::waitFor([&overlay] { return overlay.toasts().isEmpty(); }, 1s));
+}
+
+TEST(ToastWrapper, LongTextIsCappedAtTheMaximumWidth)
+{
+    ToastWrapper toast(QString(300, QChar('W')), ToastType::error);
+    EXPECT_EQ(toast.sizeHint().width(), ToastWrapper::kMaxWidth);
+    ToastWrapper shortToast("ok", ToastType::info);
+    EXPECT_LT(shortToast.sizeHint().width(), 100);
+}
+
+TEST(ToastOverlay, ServiceShowsThroughTheInstalledOverlay)
+{
+    QWidget window;
+    window.resize(800, 600);
+    ToastOverlay overlay(&window);
+    ToastService::resetForTest();
+    ToastService::setPresenter(&overlay);
+    ToastService::setAppStarted(true);
+    ToastService::info("saved");
+    ASSERT_EQ(overlay.toasts().size(), 1);
+    EXPECT_EQ(overlay.toasts()[0]->message(), "saved");
+    ToastService::resetForTest();
+}
+
+} // namespace
+} // namespace zeph

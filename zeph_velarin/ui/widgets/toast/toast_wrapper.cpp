@@ -1,0 +1,70 @@
+#include "ui/widgets/toast/toast_wrapper.h"
+
+#include "app_theme/app_fonts.h"
+
+#include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zeph {
+
+namespace {
+const QColor kBackground(0x28, 0x28, 0x28);
+constexpr int kSmallHeight = 26;
+constexpr int kSmallGap = 8;
+} // namespace
+
+ToastWrapper::ToastWrapper(QString message, ToastType type, QWidget *parent)
+    : QWidget(parent)
+    , m_message(std::move(message))
+    , m_type(type)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_font.setFamilies(app_theme::AppFonts::families());
+    m_font.setWeight(QFont::Normal);
+    if (isSmall()) {
+        m_font.setPixelSize(14);
+        m_textColor = QColor(0xDC, 0xDC, 0xDC);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setColor(QColor(0, 0, 0, 0x66));
+        shadow->setOffset(0, 8);
+        shadow->setBlurRadius(60);
+        setGraphicsEffect(shadow);
+    } else {
+        m_font.setPixelSize(16);
+        m_textColor = Qt::white;
+    }
+    setFont(m_font);
+    resize(sizeHint());
+}
+
+QMargins ToastWrapper::textMargins() const
+{
+    return isSmall() ? QMargins(kSmallGap, 0, kSmallGap, 0) : QMargins(18, 13, 18, 13);
+}
+
+QSize ToastWrapper::sizeHint() const
+{
+    const QFontMetrics metrics(m_font);
+    const QMargins margins = textMargins();
+    const int width = metrics.horizontalAdvance(m_message) + margins.left() + margins.right();
+    const int height = isSmall() ? kSmallHeight : metrics.height() + margins.top() + margins.bottom();
+    return {std::min(width, kMaxWidth), height};
+}
+
+void ToastWrapper::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()), isSmall() ? 4 : 10, isSmall() ? 4 : 10);
+    painter.fillPath(box, kBackground);
+    painter.setFont(m_font);
+    painter.setPen(m_textColor);
+    const QRect textRect = rect().marginsRemoved(textMargins());
+    const QString shown = QFontMetrics(m_font).elidedText(m_message, Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, (isSmall() ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
+}
+
+} // namespace zeph
