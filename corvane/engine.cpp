@@ -1,0 +1,954 @@
+#include "engine.h"
+
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace corvane_lib {
+namespace {
+
+// Slots of a message in its payload form.
+enum MessageSlot {
+    kId = 0, kRemoteId = 1, kSenderId = 2, kReceiverId = 3, kIsBot = 4, kBotType = 5, kMentionAll = 6,
+    kMentions = 7, kAreaId = 8, kChannelId = 9, kType = 10, kStatus = 11, kReactions = 12, kTimestamp = 13,
+    kTextPart = 14, kImagePart = 15, kVideoPart = 16, kStickerPart = 17, kAudioPart = 18, kFilePart = 19,
+    kInvitePart = 20, kStyleTags = 21, kReferencedId = 22, kExtra = 23,
+};
+enum AttachmentSlot { kFileKey = 3, kSize = 4, kPath = 8, kSaveAsPath = 9, kProgress = 10 };
+
+constexpr size_t kCallLogLimit = 4096;
+
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int64_t nowMicros()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Owns the temporary object tree of one post; the host copies what it needs during the call.
+struct ObjectArena {
+    std::vector<std::unique_ptr<corvane_object>> objects;
+    std::vector<std::unique_ptr<corvane_object *[]>> lists;
+    std::vector<std::string> texts;
+
+    corvane_object *build(const Json &value)
+    {
+        auto object = std::make_unique<corvane_object>();
+        corvane_object *raw = object.get();
+        objects.push_back(std::move(object));
+        if (value.is_boolean()) {
+            raw->kind = corvane_object_bool;
+            raw->value.as_bool = value.get<bool>();
+        } else if (value.is_number_integer()) {
+            raw->kind = corvane_object_int;
+            raw->value.as_int = value.is_number_unsigned() ? static_cast<int64_t>(value.get<uint64_t>())
+                                                           : value.get<int64_t>();
+        } else if (value.is_number()) {
+            raw->kind = corvane_object_int;
+            raw->value.as_int = static_cast<int64_t>(value.get<double>());
+        } else if (value.is_string()) {
+            raw->kind = corvane_object_text;
+            texts.reserve(texts.size() + 1);
+            const auto &text = value.get_ref<const std::string &>();
+            raw->value.as_text.data = text.data();
+            raw->value.as_text.length = static_cast<int64_t>(text.size());
+        } else if (value.is_array()) {
+            raw->kind = corvane_object_list;
+            auto items = std::make_unique<corvane_object *[]>(value.size() + 1);
+            for (size_t i = 0; i < value.size(); ++i) {
+                items[i] = build(value[i]);
+            }
+            raw->value.as_list.items = items.get();
+            raw->value.as_list.length = static_cast<int64_t>(value.size());
+            lists.push_back(std::move(items));
+        } else {
+            raw->kind = corvane_object_null;
+        }
+        return raw;
+    }
+};
+
+Json success(Json payload) { return Json::array({0, std::move(payload)}); }
+Json single(Json value) { return Json::array({std::move(value)}); }
+
+std::string textOf(const Json &value, const std::string &fallback = {})
+{
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+bool isStreamOperation(const std::string &operation)
+{
+    return operation.rfind("create_", 0) == 0;
+}
+
+Json emptyAttachment()
+{
+    return Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+}
+
+// Where an attachment kind lives: the message slot of the part and the part slot.
+std::pair<int, int> attachmentLocation(const std::string &type)
+{
+    if (type == "RawImage") return {kImagePart, 4};
+    if (type == "ThumbImage") return {kImagePart, 3};
+    if (type == "RawVideo") return {kVideoPart, 4};
+    if (type == "PreviewImage") return {kVideoPart, 3};
+    if (type == "Audio") return {kAudioPart, 3};
+    if (type == "File") return {kFilePart, 2};
+    return {-1, -1};
+}
+
+} // namespace
+
+Engine &Engine::instance()
+{
+    // Never destroyed: the engine thread may still be waiting when the process exits.
+    static Engine *engine = new Engine();
+    return *engine;
+}
+
+Engine::Engine()
+{
+    std::thread([this] { loop(); }).detach();
+}
+
+void Engine::setPostObject(corvane_post_object_fn post)
+{
+    std::lock_guard lock(m_mutex);
+    m_post = post;
+}
+
+bool Engine::hasPostObject() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_post != nullptr;
+}
+
+void Engine::schedule(std::function<void()> run, std::chrono::milliseconds delay)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.emplace(std::make_pair(std::chrono::steady_clock::now() + delay, m_sequence++), std::move(run));
+    }
+    m_wake.notify_one();
+}
+
+void Engine::loop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        if (m_queue.empty()) {
+            m_wake.wait(lock);
+            continue;
+        }
+        auto first = m_queue.begin();
+        if (first->first.first > std::chrono::steady_clock::now()) {
+            m_wake.wait_until(lock, first->first.first);
+            continue;
+        }
+        auto run = std::move(first->second);
+        m_queue.erase(first);
+        lock.unlock();
+        try {
+            run();
+        } catch (...) {
+            // A fault in one task never stops the engine.
+        }
+        lock.lock();
+    }
+}
+
+bool Engine::post(int64_t port, const Json &reply)
+{
+    corvane_post_object_fn postFn = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        postFn = m_post;
+    }
+    if (postFn == nullptr) {
+        return false;
+    }
+    ObjectArena arena;
+    return postFn(port, arena.build(reply));
+}
+
+void Engine::answer(int64_t port, const Json &reply)
+{
+    post(port, reply);
+}
+
+void Engine::postToStream(const std::string &stream, const Json &reply)
+{
+    auto &ports = m_streams[stream];
+    std::erase_if(ports, [&](int64_t port) { return !post(port, reply); });
+}
+
+void Engine::emitEvent(const std::string &stream, const Json &payload)
+{
+    postToStream(stream, success(payload));
+}
+
+void Engine::log(const std::string &line)
+{
+    if (m_logEnabled) {
+        emitEvent("create_log_stream", single("corvane: " + line));
+    }
+}
+
+void Engine::call(int64_t port, const std::string &operation, Json args)
+{
+    int delay = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        Json recorded = args;
+        if (operation == "set_login_info" && recorded.size() == 3) {
+            recorded[2] = "<redacted>"; // the session signature never leaves the engine
+        }
+        m_calls.push_back(Json{{"name", operation}, {"args", recorded}});
+        if (m_calls.size() > kCallLogLimit) {
+            // Long sessions keep only the recent half of the call log.
+            m_calls.erase(m_calls.begin(), m_calls.begin() + kCallLogLimit / 2);
+        }
+        if (auto found = m_delays.find(operation); found != m_delays.end()) {
+            delay = found->second;
+        }
+    }
+    schedule([this, port, operation, args = std::move(args)] { handle(port, operation, args); },
+             std::chrono::milliseconds(delay));
+}
+
+void Engine::rejectCall(int64_t port, const std::string &operation, const std::string &message)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back(Json{{"name", operation}, {"rejected", message}});
+    }
+    const std::string text = "invalid argument to " + operation + ": " + message;
+    schedule([this, port, text] {
+        answer(port, Json::array({1, text}));
+        emitEvent("create_error_stream", single(text));
+    });
+}
+
+void Engine::handle(int64_t port, const std::string &operation, const Json &args)
+{
+    std::optional<Json> scripted;
+    {
+        std::lock_guard lock(m_mutex);
+        auto found = m_scriptedReplies.find(operation);
+        if (found != m_scriptedReplies.end() && !found->second.empty()) {
+            scripted = std::move(found->second.front());
+            found->second.pop_front();
+        }
+    }
+    if (isStreamOperation(operation)) {
+        m_streams[operation].push_back(port);
+        if (scripted) {
+            post(port, *scripted);
+        }
+        return;
+    }
+    if (scripted) {
+        answer(port, *scripted);
+        return;
+    }
+    log(operation);
+    try {
+        answer(port, success(perform(operation, args)));
+    } catch (const Failure &failure) {
+        answer(port, Json::array({1, std::string(failure.what())}));
+        emitEvent("create_error_stream", single(std::string(failure.what())));
+    } catch (const std::exception &crash) {
+        answer(port, Json::array({3, std::string(crash.what())}));
+    }
+}
+
+Json *Engine::findMessage(const std::string &id)
+{
+    for (auto &message : m_messages) {
+        if (message[kId] == id || (!id.empty() && message[kRemoteId] == id)) {
+            return &message;
+        }
+    }
+    return nullptr;
+}
+
+Json Engine::messageList(const std::function<bool(const Json &)> &keep) const
+{
+    Json list = Json::array();
+    for (const auto &message : m_messages) {
+        if (keep(message)) {
+            list.push_back(message);
+        }
+    }
+    return list;
+}
+
+std::string Engine::storeMessage(Json message)
+{
+    if (textOf(message[kId]).empty()) {
+        message[kId] = "c" + std::to_string(m_nextId++);
+    }
+    // Times are unique and increasing per engine, so paging by anchor stays stable.
+    int64_t stamp = message[kTimestamp].is_number_integer() ? message[kTimestamp].get<int64_t>() : 0;
+    if (stamp <= 0) {
+        stamp = std::max(nowMicros(), m_lastTimestamp + 1);
+    }
+    m_lastTimestamp = std::max(m_lastTimestamp, stamp);
+    message[kTimestamp] = stamp;
+    auto at = std::upper_bound(m_messages.begin(), m_messages.end(), stamp,
+                               [](int64_t t, const Json &m) { return t < m[kTimestamp].get<int64_t>(); });
+    std::string id = message[kId].get<std::string>();
+    m_messages.insert(at, std::move(message));
+    return id;
+}
+
+bool Engine::isUnreadFor(const Json &message, const std::string &channel) const
+{
+    if (message[kChannelId] != channel || message[kSenderId] == m_user) {
+        return false;
+    }
+    const std::string status = textOf(message[kStatus]);
+    if (status == "Recalled" || status == "Deleted") {
+        return false;
+    }
+    auto mark = m_readMarks.find(channel);
+    return mark == m_readMarks.end() || message[kTimestamp].get<int64_t>() > mark->second;
+}
+
+int Engine::unreadCount(const std::string &channel) const
+{
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
+                                          [&](const Json &m) { return isUnreadFor(m, channel); }));
+}
+
+int Engine::mentionCount(const std::string &channel) const
+{
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(), [&](const Json &m) {
+        if (!isUnreadFor(m, channel)) {
+            return false;
+        }
+        if (m[kMentionAll].is_boolean() && m[kMentionAll].get<bool>()) {
+            return true;
+        }
+        return std::any_of(m[kMentions].begin(), m[kMentions].end(),
+                           [&](const Json &mention) { return mention[0] == m_user; });
+    }));
+}
+
+std::set<std::string> Engine::channelsOfArea(const std::string &area) const
+{
+    std::set<std::string> channels;
+    for (const auto &m : m_messages) {
+        if (m[kAreaId] == area) {
+            channels.insert(m[kChannelId].get<std::string>());
+        }
+    }
+    return channels;
+}
+
+Json Engine::channelMentionCount(const std::string &channel) const
+{
+    for (const auto &m : m_messages) {
+        if (m[kChannelId] == channel) {
+            return Json::array({textOf(m[kAreaId]), channel, mentionCount(channel)});
+        }
+    }
+    return nullptr;
+}
+
+Json Engine::areaMentionCount(const std::string &area) const
+{
+    int total = 0;
+    for (const auto &channel : channelsOfArea(area)) {
+        total += mentionCount(channel);
+    }
+    return Json::array({area, total});
+}
+
+void Engine::notifyUnread(const Json &message)
+{
+    const std::string channel = textOf(message[kChannelId]);
+    const bool mentioned = mentionCount(channel) > 0;
+    emitEvent("create_message_unread_changed_stream",
+              Json::array({message[kAreaId], false, Json::array({channel}),
+                           mentioned ? Json::array({channel}) : Json::array()}));
+}
+
+void Engine::receivePacket(int packageType, const std::string &content)
+{
+    Json body = Json::parse(content, nullptr, false);
+    if (!body.is_object()) {
+        throw Failure("process_websocket_event: body of packet " + std::to_string(packageType)
+                      + " is not a JSON object");
+    }
+    auto text = [&](const char *key) { return body.contains(key) && body[key].is_string() ? body[key] : Json(nullptr); };
+    switch (packageType) {
+    case 7:   // direct message
+    case 9: { // channel message
+        const std::string remoteId = textOf(text("id"));
+        if (!remoteId.empty() && findMessage(remoteId) != nullptr) {
+            return; // a packet that arrives twice adds the message once
+        }
+        const std::string sender = textOf(text("senderId"));
+        std::string channel = textOf(text("channelId"));
+        if (channel.empty()) {
+            channel = packageType == 7 ? (sender == m_user ? textOf(text("receiverId")) : sender) : std::string();
+        }
+        if (channel.empty()) {
+            throw Failure("process_websocket_event: message packet without a channel");
+        }
+        Json mentions = Json::array();
+        if (body.contains("mentions") && body["mentions"].is_array()) {
+            for (const auto &uid : body["mentions"]) {
+                if (uid.is_string()) {
+                    mentions.push_back(Json::array({uid, false, "", 0}));
+                }
+            }
+        }
+        Json styles = Json::array();
+        if (body.contains("styleTags") && body["styleTags"].is_array()) {
+            for (const auto &tag : body["styleTags"]) {
+                if (tag.is_string()) {
+                    styles.push_back(tag);
+                }
+            }
+        }
+        const bool isBot = body.value("isBot", false);
+        const int64_t stamp = body.contains("timestamp") && body["timestamp"].is_number_integer()
+                                  ? body["timestamp"].get<int64_t>() : 0;
+        Json message = Json::array({"", remoteId.empty() ? Json(nullptr) : Json(remoteId), sender, text("receiverId"),
+                                    isBot, text("botType"), body.value("isMentionAll", false), mentions,
+                                    packageType == 9 ? text("areaId") : Json(nullptr), channel, "TEXT",
+                                    "ReceiveSuccess", nullptr, stamp, Json::array({nullptr, textOf(text("content"))}),
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, styles,
+                                    text("referencedId"), nullptr});
+        const Json &stored = *findMessage(storeMessage(message));
+        if (packageType == 7 && !m_sessions.contains(channel)) {
+            m_sessions[channel] = false;
+            emitEvent("create_session_list_changed", single(true));
+        }
+        emitEvent("create_message_coming", single(stored));
+        if (packageType == 9 && stored[kAreaId].is_string()) {
+            emitEvent("create_area_message_coming", Json::array({stored[kAreaId], "", "", 0}));
+        }
+        if (packageType == 7 && !m_sessions[channel]) {
+            emitEvent("create_play_session_sound", single(true));
+        }
+        notifyUnread(stored);
+        return;
+    }
+    case 6:
+    case 8: {
+        Json *message = findMessage(textOf(text("id")));
+        if (message != nullptr) {
+            (*message)[kStatus] = "Recalled";
+            emitEvent("create_message_status_changed", single(*message));
+            notifyUnread(*message);
+        }
+        return;
+    }
+    case 30: {
+        const std::string id = textOf(text("id"));
+        Json *message = findMessage(id);
+        if (message != nullptr) {
+            const std::string channel = textOf((*message)[kChannelId]);
+            if (body.value("isTop", true)) {
+                m_pinned[channel].insert(textOf((*message)[kId]));
+            } else {
+                m_pinned[channel].erase(textOf((*message)[kId]));
+            }
+            emitEvent("create_top_message_state_changed_stream", single(channel));
+        }
+        return;
+    }
+    case 31:
+    case 32: {
+        Json *message = findMessage(textOf(text("id")));
+        const std::string emoji = textOf(text("emoji"));
+        if (message == nullptr || emoji.empty()) {
+            return;
+        }
+        auto &users = m_reactionUsers[textOf((*message)[kId]) + "\n" + emoji];
+        const std::string uid = textOf(text("uid"));
+        const bool add = body.value("add", true);
+        if (add && std::find(users.begin(), users.end(), uid) == users.end()) {
+            users.push_back(uid);
+        } else if (!add) {
+            std::erase(users, uid);
+        }
+        Json reactions = Json::array();
+        for (const auto &[key, who] : m_reactionUsers) {
+            if (key.rfind(textOf((*message)[kId]) + "\n", 0) == 0 && !who.empty()) {
+                const bool mine = std::find(who.begin(), who.end(), m_user) != who.end();
+                reactions.push_back(Json::array({"", key.substr(key.find('\n') + 1),
+                                                 static_cast<int>(who.size()), mine, nullptr}));
+            }
+        }
+        (*message)[kReactions] = reactions;
+        emitEvent("create_message_list_changed", single(*message));
+        return;
+    }
+    default:
+        // Other packets carry no messages; the application handles them itself.
+        return;
+    }
+}
+
+void Engine::resetStore()
+{
+    m_streams.clear();
+    m_messages.clear();
+    m_readMarks.clear();
+    m_pinned.clear();
+    m_topBarEnabled.clear();
+    m_sessions.clear();
+    m_reactionUsers.clear();
+    m_user.clear();
+    m_logEnabled = false;
+    m_connected = false;
+    m_failSends = false;
+    m_nextId = 1;
+    m_lastTimestamp = 0;
+}
+
+Json Engine::perform(const std::string &op, const Json &a)
+{
+    auto arg = [&](size_t i) -> const Json & { return a.at(i); };
+    auto str = [&](size_t i) { return textOf(a.at(i)); };
+
+    if (op == "init") {
+        m_logEnabled = arg(0).get<bool>();
+        emitEvent("create_data_base_status_change_stream", Json::array({"ready", true}));
+        return nullptr;
+    }
+    if (op == "set_login_info") {
+        m_user = str(1);
+        return m_user;
+    }
+    if (op == "set_server_address" || op == "set_sandbox_path") {
+        if (op == "set_sandbox_path") {
+            m_sandbox = str(0);
+        }
+        return true;
+    }
+    if (op == "start_connect") {
+        if (arg(0).get<bool>()) {
+            m_connected = true;
+            emitEvent("create_state_change_stream", Json::array({true, "Connected", nullptr, nullptr}));
+        }
+        return nullptr;
+    }
+    if (op == "socket_logout") {
+        if (m_connected) {
+            m_connected = false;
+            emitEvent("create_state_change_stream", Json::array({false, "Disconnected", "logout", nullptr}));
+        }
+        return nullptr;
+    }
+    if (op == "handle_socket_reconnect" || op == "process_websocket_reconnection" || op == "init_channel_read_message") {
+        return nullptr;
+    }
+    if (op == "process_websocket_event") {
+        receivePacket(arg(0).get<int>(), str(1));
+        return nullptr;
+    }
+    if (op == "send_ack") {
+        return true;
+    }
+    if (op == "get_connecting_network_time" || op == "get_connected_network_time") {
+        return nowMicros() / 1000;
+    }
+    if (op == "send_message") {
+        Json message = arg(0);
+        message[kId] = "";
+        message[kStatus] = "Sending";
+        message[kReferencedId] = arg(1);
+        if (message[kReactions].is_null()) {
+            message[kReactions] = Json::array();
+        }
+        // The engine stamps the message itself so that its order follows arrival.
+        message[kTimestamp] = 0;
+        Json &stored = *findMessage(storeMessage(message));
+        emitEvent("create_message_status_changed", single(stored));
+        const std::string id = stored[kId].get<std::string>();
+        // Attachments count as uploaded at once.
+        for (int part : {kImagePart, kVideoPart, kAudioPart, kFilePart}) {
+            if (stored[part].is_null()) {
+                continue;
+            }
+            for (auto &slot : stored[part]) {
+                if (slot.is_array() && slot.size() == 11) {
+                    if (textOf(slot[kFileKey]).empty()) {
+                        slot[kFileKey] = "key-" + id;
+                    }
+                    slot[kProgress] = "1.0";
+                }
+            }
+        }
+        if (m_failSends) {
+            stored[kStatus] = "SendFail";
+            emitEvent("create_message_status_changed", single(stored));
+            emitEvent("create_toast_stream", Json::array({false, "message could not be sent"}));
+            return false;
+        }
+        stored[kStatus] = "SendSuccess";
+        stored[kRemoteId] = "r" + id;
+        emitEvent("create_message_status_changed", single(stored));
+        return true;
+    }
+    if (op == "recall_message" || op == "delete_message") {
+        Json *message = findMessage(str(0));
+        if (message == nullptr) {
+            return false;
+        }
+        (*message)[kStatus] = op == "recall_message" ? "Recalled" : "Deleted";
+        emitEvent("create_message_status_changed", single(*message));
+        return true;
+    }
+    if (op == "get_message_by_id") {
+        Json *message = findMessage(str(0));
+        return message == nullptr ? Json::array() : Json::array({*message});
+    }
+    if (op == "get_before_message_list" || op == "get_after_message_list") {
+        const std::string channel = str(0);
+        const Json *anchor = findMessage(str(1));
+        const uint64_t size = arg(2).is_number_unsigned() ? arg(2).get<uint64_t>()
+                                                          : static_cast<uint64_t>(std::max<int64_t>(0, arg(2).get<int64_t>()));
+        const bool before = op == "get_before_message_list";
+        const int64_t at = anchor != nullptr ? (*anchor)[kTimestamp].get<int64_t>()
+                                             : (before ? INT64_MAX : INT64_MIN);
+        Json inChannel = messageList([&](const Json &m) {
+            const int64_t t = m[kTimestamp].get<int64_t>();
+            return m[kChannelId] == channel && (before ? t < at : t > at);
+        });
+        // Newest first, as pages are shown bottom-up.
+        Json page = Json::array();
+        if (before) {
+            for (auto it = inChannel.rbegin(); it != inChannel.rend() && page.size() < size; ++it) {
+                page.push_back(*it);
+            }
+        } else {
+            const size_t count = std::min<size_t>(size, inChannel.size());
+            for (size_t i = count; i > 0; --i) {
+                page.push_back(inChannel[i - 1]);
+            }
+        }
+        return page;
+    }
+    if (op == "get_latest_message_list") {
+        const std::string channel = str(0);
+        const uint64_t size = arg(1).get<uint64_t>();
+        Json page = Json::array();
+        for (auto it = m_messages.rbegin(); it != m_messages.rend() && page.size() < size; ++it) {
+            if ((*it)[kChannelId] == channel) {
+                page.push_back(*it);
+            }
+        }
+        return page;
+    }
+    if (op == "get_messages_between_ids") {
+        const Json *first = findMessage(str(1));
+        const Json *last = findMessage(str(2));
+        if (first == nullptr || last == nullptr) {
+            return Json::array();
+        }
+        const int64_t from = std::min((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
+        const int64_t to = std::max((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
+        const std::string channel = str(0);
+        return messageList([&](const Json &m) {
+            const int64_t t = m[kTimestamp].get<int64_t>();
+            return m[kChannelId] == channel && t >= from && t <= to;
+        });
+    }
+    if (op == "fetch_bulk_referenced_messages") {
+        Json found = Json::array();
+        for (const auto &id : arg(2)) {
+            const Json *message = findMessage(textOf(id));
+            if (message != nullptr && !textOf((*message)[kReferencedId]).empty()) {
+                if (const Json *referenced = findMessage(textOf((*message)[kReferencedId]))) {
+                    found.push_back(*referenced);
+                }
+            }
+        }
+        return found;
+    }
+    if (op == "check_latest_message") {
+        const std::string session = str(0);
+        for (auto it = m_messages.rbegin(); it != m_messages.rend(); ++it) {
+            if ((*it)[kChannelId] == session) {
+                return (*it)[kId] == str(1);
+            }
+        }
+        return false;
+    }
+    if (op == "set_last_read_message_id") {
+        Json *message = findMessage(str(0));
+        if (message == nullptr) {
+            return false;
+        }
+        const std::string channel = textOf((*message)[kChannelId]);
+        auto &mark = m_readMarks[channel];
+        mark = std::max(mark, (*message)[kTimestamp].get<int64_t>());
+        notifyUnread(*message);
+        return true;
+    }
+    if (op == "get_unread_message_count") {
+        return unreadCount(str(1));
+    }
+    if (op == "get_area_unread_message_count") {
+        int total = 0;
+        for (const auto &channel : channelsOfArea(str(0))) {
+            total += unreadCount(channel);
+        }
+        return total;
+    }
+    if (op == "get_channel_mention_unread_count_by_channel_from_local") {
+        return channelMentionCount(str(0));
+    }
+    if (op == "get_channel_mention_unread_count_by_area_from_local"
+        || op == "get_channel_mention_unread_count_by_area_from_remote") {
+        Json counts = Json::array();
+        for (const auto &channel : channelsOfArea(str(0))) {
+            counts.push_back(Json::array({str(0), channel, mentionCount(channel)}));
+        }
+        return counts;
+    }
+    if (op == "get_single_area_mention_unread_count_from_remote") {
+        return channelsOfArea(str(0)).empty() ? Json(nullptr) : areaMentionCount(str(0));
+    }
+    if (op == "get_area_mention_unread_count_from_local" || op == "get_area_mention_unread_count_from_remote") {
+        std::set<std::string> areas;
+        for (const auto &m : m_messages) {
+            if (m[kAreaId].is_string()) {
+                areas.insert(m[kAreaId].get<std::string>());
+            }
+        }
+        Json counts = Json::array();
+        for (const auto &area : areas) {
+            counts.push_back(areaMentionCount(area));
+        }
+        return counts;
+    }
+    if (op == "init_channel_list") {
+        return true;
+    }
+    if (op == "set_reaction") {
+        Json *message = findMessage(str(0));
+        if (message == nullptr) {
+            throw Failure("set_reaction: no message " + str(0));
+        }
+        auto &users = m_reactionUsers[textOf((*message)[kId]) + "\n" + str(1)];
+        if (std::find(users.begin(), users.end(), m_user) == users.end()) {
+            users.push_back(m_user);
+        } else {
+            std::erase(users, m_user);
+        }
+        Json reactions = Json::array();
+        const std::string prefix = textOf((*message)[kId]) + "\n";
+        for (const auto &[key, who] : m_reactionUsers) {
+            if (key.rfind(prefix, 0) == 0 && !who.empty()) {
+                const bool mine = std::find(who.begin(), who.end(), m_user) != who.end();
+                reactions.push_back(Json::array({"", key.substr(prefix.size()), static_cast<int>(who.size()), mine, nullptr}));
+            }
+        }
+        (*message)[kReactions] = reactions;
+        emitEvent("create_message_list_changed", single(*message));
+        return nullptr;
+    }
+    if (op == "get_reaction_reply_persons") {
+        Json *message = findMessage(str(0));
+        Json persons = Json::array();
+        if (message == nullptr) {
+            return persons;
+        }
+        const auto &users = m_reactionUsers[textOf((*message)[kId]) + "\n" + str(1)];
+        const int page = std::max(1, arg(2).get<int>());
+        const int pageSize = std::max(0, arg(3).get<int>());
+        for (size_t i = static_cast<size_t>(page - 1) * pageSize; i < users.size() && persons.size() < static_cast<size_t>(pageSize); ++i) {
+            persons.push_back(users[i]);
+        }
+        return persons;
+    }
+    if (op == "toggle_top_message") {
+        Json *message = findMessage(str(0));
+        if (message == nullptr) {
+            throw Failure("toggle_top_message: no message " + str(0));
+        }
+        const std::string channel = textOf((*message)[kChannelId]);
+        if (arg(1).get<bool>()) {
+            m_pinned[channel].insert(textOf((*message)[kId]));
+        } else {
+            m_pinned[channel].erase(textOf((*message)[kId]));
+        }
+        emitEvent("create_top_message_state_changed_stream", single(channel));
+        return nullptr;
+    }
+    if (op == "toggle_top_message_bar") {
+        m_topBarEnabled[str(0)] = arg(1).get<bool>();
+        emitEvent("create_top_message_state_changed_stream", single(str(0)));
+        return nullptr;
+    }
+    if (op == "is_top_message_bar_enabled") {
+        auto found = m_topBarEnabled.find(str(0));
+        return found == m_topBarEnabled.end() ? !m_pinned[str(0)].empty() : found->second && !m_pinned[str(0)].empty();
+    }
+    if (op == "get_top_message_list") {
+        const auto &pinned = m_pinned[str(1)];
+        return messageList([&](const Json &m) { return pinned.contains(textOf(m[kId])); });
+    }
+    if (op == "download_message_attachment" || op == "check_attachment_exists") {
+        Json *message = findMessage(str(0));
+        const auto [part, slot] = attachmentLocation(str(1));
+        if (message == nullptr || part < 0 || (*message)[part].is_null()) {
+            if (op == "check_attachment_exists") {
+                return false;
+            }
+            throw Failure("download_message_attachment: no " + str(1) + " attachment on message " + str(0));
+        }
+        Json &attachment = (*message)[part][slot];
+        if (op == "check_attachment_exists") {
+            return attachment.is_array() && !textOf(attachment[kPath]).empty();
+        }
+        if (!attachment.is_array()) {
+            attachment = emptyAttachment();
+        }
+        attachment[kProgress] = "0.5";
+        emitEvent("create_attachment_status_changed", single(*message));
+        const std::string target = a.at(2).is_string() ? str(2)
+                                                       : m_sandbox + "/" + textOf((*message)[kId]) + "_" + str(1);
+        attachment[kPath] = target;
+        if (a.at(2).is_string()) {
+            attachment[kSaveAsPath] = target;
+        }
+        attachment[kProgress] = "1.0";
+        emitEvent("create_attachment_status_changed", single(*message));
+        return nullptr;
+    }
+    if (op == "cancel_upload" || op == "cancel_download") {
+        return findMessage(str(0)) != nullptr;
+    }
+    if (op == "fetch_sticker") {
+        emitEvent("create_sticker_change_stream",
+                  single(Json::array({str(1), str(2), m_sandbox + "/stickers/" + str(1), arg(3).get<bool>()})));
+        return nullptr;
+    }
+    if (op == "add_session") {
+        const std::string target = str(0);
+        if (target.empty()) {
+            return nullptr;
+        }
+        if (!m_sessions.contains(target)) {
+            m_sessions[target] = false;
+            emitEvent("create_session_list_changed", single(true));
+        }
+        return target;
+    }
+    if (op == "remove_session") {
+        const bool removed = m_sessions.erase(str(0)) > 0;
+        if (removed) {
+            emitEvent("create_session_list_changed", single(true));
+        }
+        return removed;
+    }
+    if (op == "enter_session") {
+        emitEvent("create_session_ready", single(str(1)));
+        return nullptr;
+    }
+    if (op == "close_session_voice") {
+        if (!m_sessions.contains(str(0))) {
+            return false;
+        }
+        m_sessions[str(0)] = arg(1).get<bool>();
+        return true;
+    }
+    if (op == "get_session_list") {
+        Json sessions = Json::array();
+        for (const auto &[target, muted] : m_sessions) {
+            sessions.push_back(Json::array({target, 0, muted, target, nullptr, false}));
+        }
+        return sessions;
+    }
+    throw Failure("unknown operation " + op);
+}
+
+Json Engine::control(const Json &command)
+{
+    const std::string op = command.value("op", "");
+    if (op == "reset") {
+        std::promise<void> done;
+        {
+            std::lock_guard lock(m_mutex);
+            m_scriptedReplies.clear();
+            m_delays.clear();
+            m_calls = Json::array();
+        }
+        schedule([this, &done] {
+            resetStore();
+            done.set_value();
+        });
+        done.get_future().wait();
+        return true;
+    }
+    if (op == "calls") {
+        std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+    if (op == "script") {
+        std::lock_guard lock(m_mutex);
+        m_scriptedReplies[command.at("operation").get<std::string>()].push_back(command.at("reply"));
+        return true;
+    }
+    if (op == "delay") {
+        std::lock_guard lock(m_mutex);
+        m_delays[command.at("operation").get<std::string>()] = command.at("ms").get<int>();
+        return true;
+    }
+    if (op == "emit" || op == "post") {
+        // "emit" wraps each payload as a success; "post" sends the replies as they are.
+        const std::string stream = command.at("stream").get<std::string>();
+        Json items = command.contains("payloads") ? command["payloads"]
+                                                  : Json::array({command.contains("payload") ? command["payload"]
+                                                                                              : command.at("reply")});
+        const int delay = command.value("delayMs", 0);
+        schedule([this, stream, items, wrap = op == "emit"] {
+            for (const auto &item : items) {
+                postToStream(stream, wrap ? success(item) : item);
+            }
+        }, std::chrono::milliseconds(delay));
+        return true;
+    }
+    if (op == "failSends") {
+        const bool fail = command.value("value", true);
+        schedule([this, fail] { m_failSends = fail; });
+        return true;
+    }
+    if (op == "listeners") {
+        std::promise<Json> result;
+        const std::string stream = command.at("stream").get<std::string>();
+        schedule([this, &result, stream] { result.set_value(static_cast<int>(m_streams[stream].size())); });
+        return result.get_future().get();
+    }
+    if (op == "seed") {
+        std::promise<Json> result;
+        Json messages = command.at("messages");
+        schedule([this, &result, messages] {
+            Json ids = Json::array();
+            for (const auto &message : messages) {
+                ids.push_back(storeMessage(message));
+            }
+            result.set_value(ids);
+        });
+        return result.get_future().get();
+    }
+    throw std::invalid_argument("unknown control command " + op);
+}
+
+} // namespace corvane_lib
