@@ -1,6 +1,10 @@
 #include "runner/app_library.h"
 
+#include "support/async_test.h"
+
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QWidget>
@@ -16,14 +20,24 @@ TEST(AppLibrary, RefusesRelativeAndMissingPathsWithAClearMessage)
 
 TEST(AppLibrary, LoadsTheBuiltApplicationAndItsEntryShowsTheWindow)
 {
+    // The application reads its switches from the environment; keep it local and quiet.
+    QTemporaryDir sandbox;
+    qputenv("ZEPH_DEV_SANDBOX_PATH", sandbox.path().toUtf8());
+    qputenv("ZEPH_DEV_DISABLE_SENTRY", "true");
+    qputenv("ZEPH_DEV_ENABLED_LOCAL", "true");
+    qputenv("ZEPH_DEV_GO_HTTP_BASE", "http://127.0.0.1:9");
     const runner::AppLibrary app(QStringLiteral(WENDRO_TEST_APP_LIBRARY));
     ASSERT_NE(app.entry(), nullptr) << app.errorString().toStdString();
     char name[] = "wendro";
     char *argv[] = {name, nullptr};
     ASSERT_EQ(app.entry()(1, argv), 0);
-    bool shown = false;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        shown = shown || (widget->isVisible() && widget->windowTitle() == QStringLiteral("wendro"));
-    }
-    EXPECT_TRUE(shown);
+    const auto shown = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == QStringLiteral("wendro")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(test_support::waitFor(shown, std::chrono::seconds(10)));
 }

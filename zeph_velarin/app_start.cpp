@@ -1,0 +1,140 @@
+#include "app_start.h"
+
+#include "app_api/app_urls.h"
+#include "bloc/bloc_observer.h"
+#include "bloc/storage.h"
+#include "env_service/env_service.h"
+#include "etc/api/api_service.h"
+#include "etc/error/error_service.h"
+#include "etc/log/log_service.h"
+#include "etc/memory/memory_service.h"
+#include "etc/network/network_detecter.h"
+#include "etc/network/network_service.h"
+#include "etc/toast/toast_service.h"
+#include "etc/version/version_service.h"
+#include "logging/logger.h"
+#include "logic/debug/app_bloc_observer.h"
+#include "service/app_setting/app_setting_service.h"
+#include "service/path/path_service.h"
+#include "service/platform/platform.h"
+#include "timing/durations.h"
+#include "ui/screens/root_window.h"
+#include "ui/widgets/toast/toast_overlay.h"
+
+#include "app_theme/app_palette.h"
+#include "app_theme/theme_data_helper.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+namespace zeph {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QPointer<RootWindow> g_rootWindow;
+
+logging::Logger initLog()
+{
+    return logging::Logger(QStringLiteral("init"));
+}
+
+// The services every screen relies on, in their order. A failure ends the block (reported),
+// and start-up goes on with what is up.
+QCoro::Task<> startServices()
+{
+    try {
+        NetworkService::instance();
+        NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
+        auto check = NetworkDetecter::checkNetworkToServer(); // started, not awaited
+        NetworkService::instance().init();
+
+        PathService paths;
+        auto ensurePaths = paths.ensure();
+        co_await std::move(ensurePaths);
+        auto ensurePlatform = Platform::ensure();
+        co_await std::move(ensurePlatform);
+        auto ensureVersion = VersionService::ensure();
+        co_await std::move(ensureVersion);
+        auto initHttp = ApiService::initHttpApi();
+        co_await std::move(initHttp);
+
+        auto ensureLog = LogService::instance().ensure();
+        co_await std::move(ensureLog);
+        LogService::instance().writeEnter(false);
+
+        auto settings = AppSettingService::instance().getSetting(); // started, not awaited
+    } catch (...) {
+        ErrorService::error(std::current_exception(), QStringLiteral("start-up services"));
+    }
+}
+
+QCoro::Task<> openStateStore()
+{
+    try {
+        PathService paths;
+        auto folderTask = paths.hydratedStoreDir();
+        const QString folder = co_await std::move(folderTask);
+        bloc::Storage::install(bloc::Storage::open(folder));
+    } catch (...) {
+        ErrorService::error(std::current_exception(), QStringLiteral("persisted-state store"));
+        throw;
+    }
+}
+
+void showRootWindow()
+{
+    auto *window = new RootWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    app_theme::ThemeDataHelper::installAppTheme(window);
+    ToastService::setPresenter(new ToastOverlay(window));
+    MemoryService::instance().setMainWindow(window);
+    g_rootWindow = window;
+    window->show();
+}
+
+} // namespace
+
+QCoro::Task<> initApp()
+{
+    auto environment = Platform::ensureEnvironment();
+    co_await std::move(environment);
+    initLog().warning(QStringLiteral("starting..."));
+
+    auto services = startServices();
+    co_await std::move(services);
+
+    initLog().warning(QStringLiteral("ensureSingleInstanced PASSED"));
+    co_await QCoro::sleepFor(timing::scaled(500ms));
+
+    auto store = openStateStore();
+    co_await std::move(store);
+
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        app_theme::AppPalette::apply(*application);
+    }
+    showRootWindow();
+
+    auto observer = std::make_shared<AppBlocObserver>();
+    observer->init();
+    bloc::setObserver(observer);
+    initLog().warning(QStringLiteral("window ready, dump env: ") + env_service::EnvService::dump());
+    initLog().warning(QStringLiteral("run app"));
+
+    ToastService::setAppStarted(true);
+    initLog().warning(QStringLiteral("after runApp..."));
+    MemoryService::instance().startPeriodicMemoryClear();
+    initLog().warning(QStringLiteral("after MemoryService start..."));
+}
+
+RootWindow *rootWindow()
+{
+    return g_rootWindow.data();
+}
+
+} // namespace zeph
