@@ -14,6 +14,7 @@
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
 #include "logic/debug/app_bloc_observer.h"
+#include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
@@ -118,6 +119,7 @@ QCoro::Task<> initApp()
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app_theme::AppPalette::apply(*application);
     }
+    select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     showRootWindow();
 
     auto observer = std::make_shared<AppBlocObserver>();

@@ -1,5 +1,7 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
+#include "gallery_controls.h"
+#include "gallery_inputs.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -341,6 +343,12 @@ int main(int argc, char **argv)
     bool ok = true;
     for (auto sheet : {textSheet, iconSheet, buttonSheet, boxedSheet, iconControlSheet, badgeSheet, smallViewSheet,
                        emptySheet, overlaySheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::menuSheet, gallery::selectSheet, gallery::valueControlSheet, gallery::pickerSheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::inputSheet, gallery::dialogSheet, gallery::appBarSheet}) {
         ok = sheet(out) && ok;
     }
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
