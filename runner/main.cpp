@@ -9,6 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wendro"));
+    QApplication::setApplicationVersion(QStringLiteral(WENDRO_VERSION));
 
     // QLibrary never unloads on destruction, so the application's code stays mapped.
     const runner::AppLibrary app(runner::AppLibrary::pathIn(QApplication::applicationDirPath()));

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "data/sdk/im/corvane_impl.h"
+#include "data/sdk/im/im_assembler_mixin.h"
+#include "data/sdk/repository/area_message.h"
+#include "data/sdk/repository/im_event_streams.h"
+#include "data/sdk/repository/im_stream_mixin.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zeph {
+
+class WebsocketService;
+
+/// The engine front end: drives the native messaging library, republishes what it pushes as
+/// application records on the streams, signs the engine in and out, and offers the messaging
+/// operations. Everything runs on the UI thread.
+class IM final : public ImEventStreams, public ImStreamMixin, public ImAssemblerMixin {
+    Q_OBJECT
+
+public:
+    /// The process-wide front end, created on first use; creating it opens the native library.
+    /// Throws BridgeError when the library cannot be opened (the next call tries again).
+    [[nodiscard]] static IM &instance();
+
+    [[nodiscard]] CorvaneImpl &sdk() { return *m_sdk; }
+    [[nodiscard]] bool databaseReady() const { return m_databaseReady; }
+
+    /// Opens every engine stream (cancelling the previous subscriptions) and starts the engine,
+    /// waiting for it at most 1 s. Never fails: errors are logged and reported.
+    QCoro::Task<> init();
+    /// Hands the credentials and addresses to the engine and starts its connection.
+    QCoro::Task<bool> login(QString deviceId, QString signature, QString uid);
+    QCoro::Task<bool> logout();
+    /// True at the first connected network event, false when none comes within `limit`.
+    QCoro::Task<bool> waitForConnection(std::chrono::milliseconds limit);
+
+    // Messages.
+    /// Starts the send of the message's kind and completes with true at once; the outcome
+    /// arrives on the status stream. A send that fails before reaching the engine is reported
+    /// and its message published on `messageComing` as failed.
+    QCoro::Task<bool> sendMessage(Message message, std::optional<Message> replyMessage = std::nullopt);
+    QCoro::Task<bool> resendMessage(Message message);
+    QCoro::Task<bool> deleteMessage(Message message);
+    QCoro::Task<bool> recallMessage(Message message);
+    QCoro::Task<std::optional<Message>> getMessageById(QString areaId, QString channelId, QString messageId);
+    /// count < 0: messages before the anchor; > 0: after it; 0: none. Oldest first.
+    QCoro::Task<QList<Message>> getMessagesByAnchor(QString channelId, QString anchorId, QString areaId, int count);
+    QCoro::Task<QList<Message>> getMessagesBetweenIds(QString endMessageId, QString channelId, QString startMessageId);
+    QCoro::Task<std::optional<Message>> getLatestMessage(QString channelId, QString areaId);
+    QCoro::Task<bool> checkLatestMessage(QString messageId, QString sessionId);
+    QCoro::Task<QList<Message>> getReplyMessages(const Message &message) override;
+
+    // Read marks and counts.
+    QCoro::Task<> setLastReadMessageID(QString areaId, QString messageId, QString channelId);
+    /// Nothing until the engine's local store is ready.
+    QCoro::Task<std::optional<int>> getUnreadMessageCount(QString channelId, QString areaId);
+    QCoro::Task<bool> getUnreadMessageCountByAreaId(QString areaId);
+    QCoro::Task<QList<ChannelMentionCount>> getChannelMentionUnreadCountByChannelFromLocal(QString channelId);
+    QCoro::Task<QList<ChannelMentionCount>> getChannelMentionUnreadCountFromLocal(QString areaId);
+    QCoro::Task<QList<ChannelMentionCount>> getChannelMentionUnreadCountFromRemote(QString areaId);
+    QCoro::Task<AreaMentionCount> getSingleAreaMentionUnreadCountFromRemote(QString areaId);
+    QCoro::Task<QList<AreaMentionCount>> getAreaMentionUnreadCountFromLocal();
+    QCoro::Task<QList<AreaMentionCount>> getAreaMentionUnreadCountFromRemote();
+
+    // Reactions and pinned messages.
+    void setReaction(const QString &emoji, bool isReply, const QString &messageId);
+    QCoro::Task<QStringList> getReactionReplyPersons(QString emoji, QString messageId);
+    QCoro::Task<bool> getTopMessageBarStatus(QString sessionId);
+    QCoro::Task<QList<Message>> getTopMessages(QString areaId, QString sessionId);
+    QCoro::Task<bool> toggleTopMessage(bool isTop, QString messageId);
+    QCoro::Task<bool> toggleTopMessageBar(QString sessionId);
+
+    // Attachments and stickers.
+    QCoro::Task<bool> downloadMessage(Message message, QString savePath);
+    void tryDownloadMessageThumbnail(const Message &message) override;
+    QCoro::Task<bool> checkAttachmentExists(Message message);
+    QCoro::Task<bool> cancelUploadMessage(Message message);
+    QCoro::Task<bool> cancelDownloadMessage(Message message);
+    void fetchSticker(const Sticker &sticker, const Message &message) override;
+    void fetchSticker(const Sticker &sticker);
+
+    // Sessions and channels.
+    QCoro::Task<> enterSession(QString sessionId, QString areaId);
+    QCoro::Task<std::optional<QString>> addSession(QString target);
+    QCoro::Task<bool> removeSession(QString target);
+    QCoro::Task<bool> closeSessionVoice(QString target, bool mute);
+    QCoro::Task<QList<Session>> getSessionList();
+    QCoro::Task<bool> initChannelList(QString areaId);
+    QCoro::Task<> initChannelReadMessage(QString areaId);
+    QCoro::Task<> initChannelMessages(QString channelId);
+
+    /// The front end's trace line (only with the IM toast or SDK log switch).
+    void log(const QString &text) const;
+
+private:
+    IM();
+
+    template <class E>
+    void openEngineStream(const char *name, EngineStream<E> (CorvaneImpl::*create)(),
+                          void (IM::*handler)(const E &), bool traced);
+    void subscribeWebsocketPassthrough();
+    void subscribeWebsocketSession();
+
+    // Engine stream handlers.
+    void onLog(const corvane::LogEvent &event);
+    void onError(const corvane::ErrorEvent &event);
+    void onToast(const corvane::ToastEvent &event);
+    void onDataBaseStatus(const corvane::DataBaseStatusChanged &event);
+    void onBaseEvent(const corvane::BaseEvent &event);
+    void onStateChange(const corvane::StateChangeEvent &event);
+    void onAreaMessageComing(const corvane::AreaMessageComing &event);
+    void onMessageComing(const corvane::MessageComing &event);
+    void onMessageStatusChanged(const corvane::MessageStatusChanged &event);
+    void onMessageListChanged(const corvane::MessageListChanged &event);
+    void onAttachmentStatusChanged(const corvane::AttachmentStatusChanged &event);
+    void onSticker(const corvane::StickerEvent &event);
+    void onSessionListChanged(const corvane::SessionListChanged &event);
+    void onPlaySessionSound(const corvane::PlaySessionSound &event);
+    void onSessionReady(const corvane::SessionReady &event);
+    void onTopMessageStateChanged(const corvane::TopMessageStateChangedEvent &event);
+    void onMessageTrack(const corvane::MessageTrackEvent &event);
+    void onMessageUnreadChanged(const corvane::MessageUnreadChangedEvent &event);
+
+    QCoro::Task<> handleStateChange(corvane::StateChangeEvent event);
+    QCoro::Task<> handleMessageComing(corvane::Message message);
+    QCoro::Task<> assembleAndPublish(corvane::Message message, void (ImEventStreams::*signal)(const Message &));
+    QCoro::Task<QList<Message>> toAssembledList(QList<corvane::Message> messages, bool reversed, bool ensure);
+
+    QCoro::Task<> sendByKind(QString target, Message message, std::optional<Message> replyMessage);
+    QCoro::Task<corvane::Message> buildEngineMessage(QString target, Message message);
+    QCoro::Task<bool> guardedSend(corvane::Message record, std::optional<QString> replyMessageId, Message original);
+    QCoro::Task<QList<Message>> fetchReplies(QString areaId, QString channelId, QString messageId);
+    void publishFailedLocally(const Message &message);
+
+    std::unique_ptr<CorvaneImpl> m_sdk;
+    WebsocketService *m_websocketService = nullptr;
+    bool m_databaseReady = false;
+    QHash<QString, int> m_streamFailures; // consecutive failures per engine stream
+    quint64 m_generation = 0; // bumped by every init; stale stream re-openings are dropped
+};
+
+void reportDetachedFailure(std::exception_ptr error, const QString &what);
+
+template <class T>
+QCoro::Task<> runDetached(QCoro::Task<T> task, QString what)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        reportDetachedFailure(std::current_exception(), what);
+    }
+}
+
+/// Starts `task` without waiting; a failure is reported under `what` rather than lost.
+template <class T>
+void startDetached(QCoro::Task<T> task, const QString &what)
+{
+    runDetached(std::move(task), what);
+}
+
+} // namespace zeph

@@ -1,0 +1,125 @@
+#include "data/sdk/repository/im_test_fixture.h"
+
+#include "data/sdk/im/sdk_init.h"
+#include "etc/error/error_service.h"
+#include "etc/toast/toast_service.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace zeph::im_test {
+namespace {
+
+class RecordingReporter final : public error_reporting::ErrorReporter {
+public:
+    explicit RecordingReporter(Reports &reports) : m_reports(reports) {}
+    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
+    {
+        m_reports.hints.append(hint);
+        m_reports.texts.append(failure.text);
+    }
+    void setUser(std::optional<error_reporting::ReportUser>) override {}
+    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
+    void setTag(const QString &, const QString &) override {}
+
+private:
+    Reports &m_reports;
+};
+
+} // namespace
+
+Json control(const Json &command)
+{
+    using Control = int64_t (*)(const char *, char *, int64_t);
+    static Control fn = [] {
+        (void)IM::instance(); // the front end opens the library
+        void *handle = dlopen(CORVANE_LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD);
+        return handle == nullptr ? nullptr : reinterpret_cast<Control>(dlsym(handle, "corvane_test_control"));
+    }();
+    if (fn == nullptr) {
+        throw std::runtime_error("the engine library has no test control entry");
+    }
+    std::vector<char> out(1 << 20);
+    const std::string text = command.dump();
+    int64_t length = fn(text.c_str(), out.data(), int64_t(out.size()));
+    if (length >= int64_t(out.size())) {
+        out.resize(size_t(length) + 1);
+        length = fn(text.c_str(), out.data(), int64_t(out.size()));
+    }
+    if (length < 0) {
+        throw std::runtime_error(std::string("control command failed: ") + out.data());
+    }
+    return Json::parse(out.data());
+}
+
+QList<Json> calls(const std::string &operation)
+{
+    QList<Json> found;
+    for (const Json &call : control({{"op", "calls"}})) {
+        if (call["name"] == operation) {
+            found.append(call.contains("args") ? call["args"] : call);
+        }
+    }
+    return found;
+}
+
+Json textSlots(const std::string &channel, const std::string &sender, const std::string &content,
+               const std::string &area)
+{
+    return Json::array({"", nullptr, sender, nullptr, false, nullptr, false, Json::array(), area, channel, "TEXT",
+                        "ReceiveSuccess", nullptr, 0, Json::array({nullptr, content}), nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, Json::array(), nullptr, nullptr});
+}
+
+void ImFixture::SetUp()
+{
+    setCorvaneLibraryPathForTesting(QStringLiteral(CORVANE_LIBRARY_FILE));
+    ErrorService::resetForTest(std::make_unique<RecordingReporter>(reports));
+    ToastService::resetForTest();
+    useSwitches({});
+}
+
+void ImFixture::TearDown()
+{
+    // Let started work finish before the next test changes the switches.
+    test_support::processEventsFor(std::chrono::milliseconds(20));
+    ErrorService::resetForTest();
+    env_service::EnvTable::instance().resetForTest();
+}
+
+void ImFixture::useSwitches(const std::map<QString, QString> &switches)
+{
+    env_service::EnvMap map;
+    for (const auto &[name, value] : switches) {
+        map.set(name, value);
+    }
+    env_service::EnvTable::instance().resetForTest(map, dir.filePath(QStringLiteral("wendro")));
+    env_service::EnvTable::instance().ensureSync();
+}
+
+void ImFixture::restartEngine()
+{
+    control({{"op", "reset"}});
+    test_support::runTask(IM::instance().init());
+    ASSERT_TRUE(test_support::waitFor([] {
+        return IM::instance().databaseReady()
+            && control({{"op", "listeners"}, {"stream", "create_message_unread_changed_stream"}}) == 1;
+    }));
+}
+
+bool ImFixture::signIn(const QString &uid)
+{
+    auto &repository = ImRepository::instance();
+    const bool started = test_support::runTask(repository.init());
+    if (!ImRepository::usesMock()) {
+        // The facade does not wait for the engine's start-up; the tests need its streams open.
+        EXPECT_TRUE(test_support::waitFor([] { return IM::instance().databaseReady(); }));
+    }
+    const bool loggedIn = test_support::runTask(repository.login(QStringLiteral("device-1"), QStringLiteral("sig"), uid));
+    const bool connected = test_support::runTask(repository.ensureLoginSuccess());
+    return started && loggedIn && connected;
+}
+
+} // namespace zeph::im_test
