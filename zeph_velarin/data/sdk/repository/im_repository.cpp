@@ -147,11 +147,9 @@ QCoro::Task<bool> ImRepository::init()
 QCoro::Task<bool> ImRepository::login(QString deviceId, QString signature, QString uid)
 {
     if (usesMock()) {
-        auto signingIn = mock::IM::instance().login();
-        co_return co_await std::move(signingIn);
+        return mock::IM::instance().login();
     }
-    auto signingIn = IM::instance().login(deviceId, signature, uid);
-    co_return co_await std::move(signingIn);
+    return IM::instance().login(deviceId, signature, uid);
 }
 
 QCoro::Task<bool> ImRepository::ensureLoginSuccess()
@@ -185,51 +183,41 @@ QCoro::Task<bool> ImRepository::logout()
 QCoro::Task<bool> ImRepository::sendMessage(Message message, std::optional<Message> replyMessage)
 {
     if (usesMock()) {
-        auto sending = mock::IM::instance().sendMessage(message);
-        co_return co_await std::move(sending);
+        return mock::IM::instance().sendMessage(message);
     }
-    auto sending = IM::instance().sendMessage(message, replyMessage);
-    co_return co_await std::move(sending);
+    return IM::instance().sendMessage(message, replyMessage);
 }
 
 QCoro::Task<bool> ImRepository::resendMessage(Message message)
 {
     if (usesMock()) {
-        auto sending = mock::IM::instance().resendMessage(message);
-        co_return co_await std::move(sending);
+        return mock::IM::instance().resendMessage(message);
     }
-    auto sending = IM::instance().resendMessage(message);
-    co_return co_await std::move(sending);
+    return IM::instance().resendMessage(message);
 }
 
 QCoro::Task<bool> ImRepository::deleteMessage(Message message)
 {
     if (usesMock()) {
-        auto deleting = mock::IM::instance().deleteMessage(message);
-        co_return co_await std::move(deleting);
+        return mock::IM::instance().deleteMessage(message);
     }
-    auto deleting = IM::instance().deleteMessage(message);
-    co_return co_await std::move(deleting);
+    return IM::instance().deleteMessage(message);
 }
 
 QCoro::Task<bool> ImRepository::recallMessage(Message message)
 {
     if (usesMock()) {
-        auto recalling = mock::IM::instance().revokeMessage(message);
-        co_return co_await std::move(recalling);
+        return mock::IM::instance().revokeMessage(message);
     }
-    auto recalling = IM::instance().recallMessage(message);
-    co_return co_await std::move(recalling);
+    return IM::instance().recallMessage(message);
 }
 
 QCoro::Task<std::optional<Message>> ImRepository::getMessageById(QString areaId, QString channelId, QString messageId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getMessageById(channelId, messageId);
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getMessageById(channelId, messageId);
     }
-    auto reading = IM::instance().getMessageById(areaId, channelId, messageId);
-    co_return co_await std::move(reading);
+    return IM::instance().getMessageById(areaId, channelId, messageId);
 }
 
 QCoro::Task<QList<Message>> ImRepository::getMessagesByAnchor(QString channelId, QString anchorId, QString areaId,
@@ -257,11 +245,9 @@ QCoro::Task<QList<Message>> ImRepository::getMessagesBetweenIds(QString endMessa
 QCoro::Task<std::optional<Message>> ImRepository::getLatestMessage(QString channelId, QString areaId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getLatestMessage(channelId);
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getLatestMessage(channelId);
     }
-    auto reading = IM::instance().getLatestMessage(channelId, areaId);
-    co_return co_await std::move(reading);
+    return IM::instance().getLatestMessage(channelId, areaId);
 }
 
 QCoro::Task<bool> ImRepository::checkLatestMessage(QString messageId, QString sessionId)
@@ -299,71 +285,57 @@ QCoro::Task<std::optional<int>> ImRepository::getUnreadMessageCount(QString chan
 QCoro::Task<bool> ImRepository::getAreaHasUnreadMessage(QString areaId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getAreaUnreadMessageOrNot();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getAreaUnreadMessageOrNot();
     }
-    auto reading = IM::instance().getUnreadMessageCountByAreaId(areaId);
-    co_return co_await std::move(reading);
+    return IM::instance().getUnreadMessageCountByAreaId(areaId);
 }
 
 QCoro::Task<QList<ChannelMentionCount>> ImRepository::getChannelMentionUnreadCountByChannelFromLocal(QString channelId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getChannelMentionUnreadCountFromLocal();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getChannelMentionUnreadCountFromLocal();
     }
-    auto reading = IM::instance().getChannelMentionUnreadCountByChannelFromLocal(channelId);
-    co_return co_await std::move(reading);
+    return IM::instance().getChannelMentionUnreadCountByChannelFromLocal(channelId);
 }
 
 QCoro::Task<QList<ChannelMentionCount>> ImRepository::getChannelMentionUnreadCountFromLocal(QString areaId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getChannelMentionUnreadCountFromLocal();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getChannelMentionUnreadCountFromLocal();
     }
-    auto reading = IM::instance().getChannelMentionUnreadCountFromLocal(areaId);
-    co_return co_await std::move(reading);
+    return IM::instance().getChannelMentionUnreadCountFromLocal(areaId);
 }
 
 QCoro::Task<QList<ChannelMentionCount>> ImRepository::getChannelMentionUnreadCountFromRemote(QString areaId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getChannelMentionUnreadCountFromLocal();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getChannelMentionUnreadCountFromLocal();
     }
-    auto reading = IM::instance().getChannelMentionUnreadCountFromRemote(areaId);
-    co_return co_await std::move(reading);
+    return IM::instance().getChannelMentionUnreadCountFromRemote(areaId);
 }
 
 QCoro::Task<AreaMentionCount> ImRepository::getSingleAreaMentionUnreadCountFromRemote(QString areaId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getSingleAreaMentionUnreadCountFromRemote();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getSingleAreaMentionUnreadCountFromRemote();
     }
-    auto reading = IM::instance().getSingleAreaMentionUnreadCountFromRemote(areaId);
-    co_return co_await std::move(reading);
+    return IM::instance().getSingleAreaMentionUnreadCountFromRemote(areaId);
 }
 
 QCoro::Task<QList<AreaMentionCount>> ImRepository::getAreaMentionUnreadCountFromLocal()
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getAreaMentionUnreadCountFromLocal();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getAreaMentionUnreadCountFromLocal();
     }
-    auto reading = IM::instance().getAreaMentionUnreadCountFromLocal();
-    co_return co_await std::move(reading);
+    return IM::instance().getAreaMentionUnreadCountFromLocal();
 }
 
 QCoro::Task<QList<AreaMentionCount>> ImRepository::getAreaMentionUnreadCountFromRemote()
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getAreaMentionUnreadCountFromLocal();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getAreaMentionUnreadCountFromLocal();
     }
-    auto reading = IM::instance().getAreaMentionUnreadCountFromRemote();
-    co_return co_await std::move(reading);
+    return IM::instance().getAreaMentionUnreadCountFromRemote();
 }
 
 // Reactions and pinned messages.
@@ -397,11 +369,9 @@ QCoro::Task<bool> ImRepository::getTopMessageBarStatus(QString sessionId)
 QCoro::Task<QList<Message>> ImRepository::getTopMessages(QString areaId, QString sessionId)
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getTopMessages();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getTopMessages();
     }
-    auto reading = IM::instance().getTopMessages(areaId, sessionId);
-    co_return co_await std::move(reading);
+    return IM::instance().getTopMessages(areaId, sessionId);
 }
 
 QCoro::Task<bool> ImRepository::toggleTopMessage(bool isTop, QString messageId)
@@ -433,41 +403,33 @@ QCoro::Task<> ImRepository::tryDownloadMessageThumbnail(Message message)
 QCoro::Task<bool> ImRepository::downloadMessage(Message message, QString savePath)
 {
     if (usesMock()) {
-        auto downloading = mock::IM::instance().downloadMessage(message);
-        co_return co_await std::move(downloading);
+        return mock::IM::instance().downloadMessage(message);
     }
-    auto downloading = IM::instance().downloadMessage(message, savePath);
-    co_return co_await std::move(downloading);
+    return IM::instance().downloadMessage(message, savePath);
 }
 
 QCoro::Task<bool> ImRepository::checkAttachmentExists(Message message)
 {
     if (usesMock()) {
-        auto checking = mock::IM::instance().checkAttachmentExists(message);
-        co_return co_await std::move(checking);
+        return mock::IM::instance().checkAttachmentExists(message);
     }
-    auto checking = IM::instance().checkAttachmentExists(message);
-    co_return co_await std::move(checking);
+    return IM::instance().checkAttachmentExists(message);
 }
 
 QCoro::Task<bool> ImRepository::cancelUpload(Message message)
 {
     if (usesMock()) {
-        auto cancelling = mock::IM::instance().cancelDownloadMessage(message);
-        co_return co_await std::move(cancelling);
+        return mock::IM::instance().cancelDownloadMessage(message);
     }
-    auto cancelling = IM::instance().cancelUploadMessage(message);
-    co_return co_await std::move(cancelling);
+    return IM::instance().cancelUploadMessage(message);
 }
 
 QCoro::Task<bool> ImRepository::cancelDownload(Message message)
 {
     if (usesMock()) {
-        auto cancelling = mock::IM::instance().cancelDownloadMessage(message);
-        co_return co_await std::move(cancelling);
+        return mock::IM::instance().cancelDownloadMessage(message);
     }
-    auto cancelling = IM::instance().cancelDownloadMessage(message);
-    co_return co_await std::move(cancelling);
+    return IM::instance().cancelDownloadMessage(message);
 }
 
 QCoro::Task<> ImRepository::fetchSticker(Sticker sticker)
@@ -518,21 +480,17 @@ QCoro::Task<bool> ImRepository::removeSession(QString target)
 QCoro::Task<bool> ImRepository::closeSessionVoice(QString target, bool mute)
 {
     if (usesMock()) {
-        auto closing = mock::IM::instance().closeSessionVoice(target, mute);
-        co_return co_await std::move(closing);
+        return mock::IM::instance().closeSessionVoice(target, mute);
     }
-    auto closing = IM::instance().closeSessionVoice(target, mute);
-    co_return co_await std::move(closing);
+    return IM::instance().closeSessionVoice(target, mute);
 }
 
 QCoro::Task<QList<Session>> ImRepository::getSessionList()
 {
     if (usesMock()) {
-        auto reading = mock::IM::instance().getSessionList();
-        co_return co_await std::move(reading);
+        return mock::IM::instance().getSessionList();
     }
-    auto reading = IM::instance().getSessionList();
-    co_return co_await std::move(reading);
+    return IM::instance().getSessionList();
 }
 
 QCoro::Task<bool> ImRepository::initChannelList(QString areaId)
