@@ -2,6 +2,7 @@
 
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/routes_providers.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -17,6 +18,7 @@ void installDefaultRoutes(FakeService &service)
     installAccountRoutes(service);
     installContactRoutes(service);
     installGeneralRoutes(service);
+    installProviderRoutes(service);
 }
 
 } // namespace fake_service

@@ -1,33 +1,97 @@
 #pragma once
 
+#include "data/models/area_detail.h"
 #include "data/models/user.h"
+#include "data/models/user_id.h"
+#include "logic/mixin/future_cache_mixin.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 
 namespace zeph {
 
-/// Process-wide user cache. Only the in-memory part exists here; fetching belongs to the
-/// data-provider layer that fills it from REST and socket results.
-class UserDataProvider {
+using UserPtr = std::shared_ptr<const User>;
+using RobotUserPtr = std::shared_ptr<const RobotUser>;
+
+/// The process-wide cache of people and bots: synchronous reads of what is known, one fetch
+/// per id at a time for what is not, the newest fetched copy wins, and every accepted or
+/// refused update is announced on `stream`. Users are handed out assembled: a person carries
+/// the playing state held for that id.
+class UserDataProvider final : public QObject, private FutureCacheMixin {
+    Q_OBJECT
+
 public:
     [[nodiscard]] static UserDataProvider &instance();
 
-    /// Stores a user (or `RobotUser`) under its uid.
-    void putUser(std::shared_ptr<const User> user);
+    /// The cached user, or a fetched one; null for the empty id of a person or a failure.
+    [[nodiscard]] QCoro::Task<UserPtr> getUser(UserId id);
+    [[nodiscard]] UserPtr getUserSync(const UserId &id) const;
+    /// Fetches the profile (one fetch per id at a time) and accepts it.
+    [[nodiscard]] QCoro::Task<UserPtr> getUserInfo(QString uid);
+    /// All ids at once, in their order, without the ones that gave none.
+    [[nodiscard]] QCoro::Task<QList<UserPtr>> getUsers(QStringList uids);
+    [[nodiscard]] QCoro::Task<QList<UserPtr>> getUsersFilterByNames(QStringList uids, QString filter);
+    [[nodiscard]] QCoro::Task<RobotUserPtr> getRobot(UserId id);
+    [[nodiscard]] RobotUserPtr getRobotSync(const UserId &id) const;
+    /// Fetches the bot user of the type (one fetch per type at a time) and accepts it.
+    [[nodiscard]] QCoro::Task<RobotUserPtr> getRobotInfo(RobotType type);
+
+    /// Accepts a user fetched at `fetchedAt` unless a copy fetched at that time or later is
+    /// held, then announces the assembled user either way.
+    void updateCache(const User &user, const QDateTime &fetchedAt);
+    /// Announces the assembled user of the id; nothing for an unknown id.
+    void triggerStream(const QString &uid);
+    /// Starts the bot users: the music bots get playback on at 0.15 unless a volume is set.
+    void initRobots();
+
+    /// The user's member level in the area; 1 when unknown.
+    [[nodiscard]] QCoro::Task<int> personRole(QString areaId, QString uid);
+    [[nodiscard]] QCoro::Task<QList<AreaDetail>> getMutualAreas(QString uid);
+    [[nodiscard]] QCoro::Task<QList<UserPtr>> getMutualFriends(QString uid);
+    /// The avatar of the previous copy of the user who now has this avatar (compared without
+    /// the "sign" parameter); "" when none.
+    [[nodiscard]] QString getLastAvatar(const QString &avatar) const;
+
+    /// Stores a playing state for the id (the area member list writes these), or drops it.
     void setPlayingState(const QString &uid, std::optional<UserPlayingState> state);
+    /// Accepts a user with the current time.
+    void putUser(std::shared_ptr<const User> user);
     /// Cache lookup without network: none when unknown; a bot as stored; otherwise a copy of
     /// the cached user carrying the playing state held for that id.
-    [[nodiscard]] std::shared_ptr<const User> assembleUser(const QString &uid) const;
+    [[nodiscard]] UserPtr assembleUser(const QString &uid) const;
 
+    /// Test-only: forget everything.
     void resetForTest();
+
+Q_SIGNALS:
+    /// Every assembled user after an update, delivered after the current step of the event loop.
+    void stream(const zeph::UserPtr &user);
 
 private:
     UserDataProvider() = default;
-    QHash<QString, std::shared_ptr<const User>> m_users;
+    void accept(UserPtr user, const QDateTime &fetchedAt);
+    QCoro::Task<UserPtr> fetchUser(QString uid);
+    QCoro::Task<RobotUserPtr> fetchRobot(RobotType type);
+    QCoro::Task<> initMusicRobots();
+
+    QHash<QString, UserPtr> m_users;
+    QStringList m_order; ///< user ids in the order they were first cached
+    QHash<QString, QDateTime> m_fetchTimes;
+    QHash<QString, UserPtr> m_previous;
     QHash<QString, UserPlayingState> m_playingStates;
+    QHash<int, QString> m_robotIds; ///< by RobotType
 };
+
+/// "UserId(id: 1, isBot: false, botType: RobotType.unknown)", as the logs show it.
+[[nodiscard]] QString toString(const UserId &id);
 
 } // namespace zeph

@@ -1,0 +1,95 @@
+#include "fake_service/routes_providers.h"
+
+#include "fake_service/api_routes.h"
+
+#include <algorithm>
+
+namespace fake_service {
+
+namespace {
+
+std::string text(const RecordedRequest &request, const char *key)
+{
+    const QString fromQuery = request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    if (!fromQuery.isEmpty()) {
+        return fromQuery.toStdString();
+    }
+    const Json body = request.json();
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                          : std::string();
+}
+
+} // namespace
+
+void installProviderRoutes(FakeService &service)
+{
+    seedApiData(service);
+    FakeService *s = &service;
+    const QString base = QStringLiteral("/client/v1/area/v1");
+
+    // The area as the asking user sees it: role and level follow ownership.
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/detail/v1/info"), [s](const RecordedRequest &r) {
+        const std::string area = text(r, "area");
+        const Json &areas = s->data()["areas"];
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        Json info = areas[area];
+        const bool owner = info.value("owner", "") == requestUid(*s, r).toStdString();
+        info["memberCount"] = info["members"].size();
+        info.erase("members");
+        info["id"] = area;
+        info["role"] = owner ? "owner" : "member";
+        info["level"] = owner ? 16 : 2;
+        info["isPublic"] = info.value("isPublic", false);
+        info["privilegeKeys"] = owner ? Json::array({"AREA_MANAGE", "CHANNEL_MANAGE", "MEMBER_MANAGE"}) : Json::array();
+        info["privateChannels"] = Json::array();
+        info["areaRoles"] = Json::array({Json{{"role", "owner"}, {"name", "区主"}, {"level", 16}},
+                                         Json{{"role", "member"}, {"name", "成员"}, {"level", 2}}});
+        info["subscribed"] = true;
+        info["editCount"] = 0;
+        return Reply::json(envelope(info));
+    });
+
+    // Channels with a password (data "channelPasswords") answer the service's password codes.
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/channel/v1/enter"), [s](const RecordedRequest &r) {
+        const std::string channel = text(r, "channel");
+        const Json &passwords = s->data()["channelPasswords"];
+        if (passwords.contains(channel)) {
+            const Json body = r.json();
+            const std::string given = body.is_object() && body.value("password", Json()).is_string()
+                ? body["password"].get<std::string>()
+                : std::string();
+            if (given.empty() || given != passwords[channel]) {
+                Json refused = envelope(false, false, given.empty() ? QStringLiteral("请输入频道密码")
+                                                                    : QStringLiteral("频道密码错误"));
+                refused["code"] = given.empty() ? "ERR.003.00011" : "ERR.003.00012";
+                return Reply::json(refused);
+            }
+        }
+        if (text(r, "type") == "VOICE") {
+            const std::string uid = requestUid(*s, r).toStdString();
+            Json &voice = s->data()["voiceMembers"];
+            const std::string from = text(r, "fromChannel");
+            if (!from.empty() && from != channel && voice.contains(from)) {
+                Json &old = voice[from];
+                old.erase(std::remove(old.begin(), old.end(), Json(uid)), old.end());
+            }
+            Json &members = voice[channel];
+            if (std::find(members.begin(), members.end(), uid) == members.end()) {
+                members.push_back(uid);
+            }
+        }
+        return Reply::json(envelope(true));
+    });
+
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/info"), [](const RecordedRequest &r) {
+        const std::string type = text(r, "type");
+        if (type.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("机器人不存在")));
+        }
+        return Reply::json(envelope(Json{{"id", "robot-" + type}, {"name", type + " bot"}, {"avatar", ""}}));
+    });
+}
+
+} // namespace fake_service

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace zeph {
+
+/// The text channel remembered per area for the whole process.
+class LastTextChannelProvider {
+public:
+    static void setTextChannelCache(const QString &areaId, const QString &channelId);
+    /// "" when none is remembered.
+    [[nodiscard]] static QString lastTextChannelId(const QString &areaId);
+    static void removeTextChannelCache(const QString &areaId);
+    static void clear();
+
+private:
+    [[nodiscard]] static QHash<QString, QString> &cache();
+};
+
+} // namespace zeph
