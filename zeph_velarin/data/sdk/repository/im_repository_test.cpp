@@ -155,6 +155,10 @@ TEST_P(ImRepositoryTest, SendsImageAndFileWithTheirDigests)
     file.name = QStringLiteral("notes.txt");
     file.attachment.originPath = filePath;
     EXPECT_TRUE(runTask(repository.sendMessage(image)));
+    if (!mock()) {
+        // Sends post as their digests finish; let the image reach the engine before the file.
+        ASSERT_TRUE(waitFor([] { return calls("send_message").size() == 1; }));
+    }
     EXPECT_TRUE(runTask(repository.sendMessage(file)));
 
     if (mock()) {
