@@ -50,7 +50,7 @@ logging::Logger initLog()
 QCoro::Task<> startServices()
 {
     try {
-        NetworkService::instance();
+        (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
         auto check = NetworkDetecter::checkNetworkToServer(); // started, not awaited
         NetworkService::instance().init();

@@ -86,7 +86,7 @@ QCoro::Task<HttpResponse> send(QNetworkAccessManager *client, HttpRequest reques
         }
         networkRequest.setRawHeader(header.first.toUtf8(), value);
     }
-    networkRequest.setTransferTimeout(static_cast<int>(timing::scaled(AppHttpClient::kTransferTimeout).count()));
+    networkRequest.setTransferTimeout(static_cast<int>(timing::scaledGuard(AppHttpClient::kTransferTimeout).count()));
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(
         request.body ? client->sendCustomRequest(networkRequest, request.method.toUtf8(), *request.body)

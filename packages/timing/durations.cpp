@@ -20,6 +20,12 @@ Milliseconds scaled(Milliseconds duration)
     return Milliseconds(std::max<Milliseconds::rep>(1, shortened));
 }
 
+Milliseconds scaledGuard(Milliseconds duration)
+{
+    constexpr Milliseconds kFloor{1000};
+    return std::min(duration, std::max(scaled(duration), kFloor));
+}
+
 double timeScale()
 {
     return g_scale.load(std::memory_order_relaxed);

@@ -11,6 +11,11 @@ using Milliseconds = std::chrono::milliseconds;
 /// scales below 1 ms, so a shortened timer still fires after the events queued before it.
 [[nodiscard]] Milliseconds scaled(Milliseconds duration);
 
+/// For time-outs that guard against a dead peer rather than pace the product: scaled like
+/// `scaled`, but never below one second, so a shortened test still tells a slow answer on a
+/// loaded machine from one that never comes.
+[[nodiscard]] Milliseconds scaledGuard(Milliseconds duration);
+
 /// The current factor; 1.0 unless a test changed it.
 [[nodiscard]] double timeScale();
 

@@ -27,3 +27,12 @@ TEST(Durations, ScopedScaleShortensAndRestores)
     }
     EXPECT_DOUBLE_EQ(timing::timeScale(), 1.0);
 }
+
+TEST(Durations, GuardTimeOutsShortenButNotBelowASecond)
+{
+    timing::ScopedTimeScale scale(0.01);
+    EXPECT_EQ(timing::scaledGuard(30000ms), 1000ms);
+    EXPECT_EQ(timing::scaledGuard(500ms), 500ms); // never longer than asked
+    timing::ScopedTimeScale slow(0.5);
+    EXPECT_EQ(timing::scaledGuard(30000ms), 15000ms);
+}

@@ -1,4 +1,5 @@
 #include "fake_service/default_routes.h"
+#include "fake_service/routes_providers_more.h"
 
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
@@ -19,6 +20,7 @@ void installDefaultRoutes(FakeService &service)
     installContactRoutes(service);
     installGeneralRoutes(service);
     installProviderRoutes(service);
+    installProvidersMoreRoutes(service);
 }
 
 } // namespace fake_service

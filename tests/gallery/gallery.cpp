@@ -2,6 +2,7 @@
 #include "gallery_sheet.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
+#include "gallery_user.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -349,6 +350,9 @@ int main(int argc, char **argv)
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::inputSheet, gallery::dialogSheet, gallery::appBarSheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet}) {
         ok = sheet(out) && ok;
     }
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";

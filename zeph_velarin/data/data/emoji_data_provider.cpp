@@ -51,8 +51,30 @@ bool EmojiDataProvider::getEmojis(const QString &path)
     m_emojis.clear();
     for (const auto &entry : entries)
         m_emojis.append(entry.emoji);
-    m_loaded = true;
+    // A table without rows is tried again on the next call.
+    m_loaded = !m_emojis.isEmpty();
     return true;
+}
+
+QCoro::Task<QList<Emoji>> EmojiDataProvider::loadEmojis()
+{
+    if (m_emojis.isEmpty()) {
+        getEmojis();
+    }
+    co_return QList<Emoji>(m_emojis); // a copy: the task would move from an lvalue
+}
+
+QCoro::Task<QList<Emoji>> EmojiDataProvider::getEmojisByChars(QStringList characters)
+{
+    auto load = loadEmojis();
+    const QList<Emoji> all = co_await std::move(load);
+    QList<Emoji> found;
+    for (const Emoji &emoji : all) {
+        if (characters.contains(emoji.character)) {
+            found.append(emoji);
+        }
+    }
+    co_return found;
 }
 
 std::optional<Emoji> EmojiDataProvider::emojiOf(const QString &character) const

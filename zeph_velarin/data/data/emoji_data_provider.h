@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
 
 #include <optional>
 
@@ -21,6 +24,10 @@ public:
     /// read or is not a JSON object; the list then stays as it was.
     bool getEmojis(const QString &path = QString::fromLatin1(kDefaultPath));
     [[nodiscard]] const QList<Emoji> &emojis() const { return m_emojis; }
+    /// The whole table in index order, loading the application's table first while none is held.
+    QCoro::Task<QList<Emoji>> loadEmojis();
+    /// The records whose character is one of `characters`, in table order.
+    QCoro::Task<QList<Emoji>> getEmojisByChars(QStringList characters);
     /// The emoji whose character equals the text, from the list held now; never loads.
     [[nodiscard]] std::optional<Emoji> emojiOf(const QString &character) const;
 

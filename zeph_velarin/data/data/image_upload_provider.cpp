@@ -42,4 +42,29 @@ QCoro::Task<std::optional<UploadImageDetail>> ImageUploadProvider::uploadImageFo
     co_return UploadImageDetail{path};
 }
 
+QCoro::Task<std::optional<UploadImageDetail>> ImageUploadProvider::uploadImageByByte(FileHandle file)
+{
+    const AuthDataProvider &auth = AuthDataProvider::instance();
+    std::optional<http_api::ApiResponse> answer;
+    try {
+        QCoro::Task<http_api::ApiResponse> ask =
+            app_api::UploadImageService().getUploadUrl(UploadImageType::sticker, auth.uid(), auth.signature());
+        answer = co_await std::move(ask);
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+    const json_qt::Json data = answer->data.value_or(json_qt::Json());
+    const QString url = json_qt::textOr(data, "url", QString());
+    const QString path = json_qt::textOr(data, "path", QString());
+    if (!answer->status || url.isEmpty()) {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QByteArray>> upload = m_images.resizeUploadFile(file, url);
+    const std::optional<QByteArray> bytes = co_await std::move(upload);
+    if (!bytes) {
+        co_return std::nullopt;
+    }
+    co_return UploadImageDetail{path};
+}
+
 } // namespace zeph

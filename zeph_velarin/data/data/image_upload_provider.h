@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/file/file_handle.h"
 #include "service/media/image_cropper_config.h"
 #include "service/media/upload_image_type.h"
 
@@ -25,6 +26,9 @@ public:
     /// Throws when no address is given or the crop or the upload fails.
     QCoro::Task<std::optional<UploadImageDetail>> uploadImageForCorp(ImageCropperConfig config, QString outputPath,
                                                                      QSizeF outputSize, UploadImageType type);
+    /// A picked sticker picture re-encoded and uploaded: the server-side path, or nothing when
+    /// no address was given or the upload failed. Throws when the converter fails.
+    QCoro::Task<std::optional<UploadImageDetail>> uploadImageByByte(FileHandle file);
 
 private:
     ImageService &m_images;

@@ -14,13 +14,14 @@ struct ImageCacheType {
     /// name + "_v" + version, e.g. "avatar_v2".
     [[nodiscard]] QString key() const { return name + QStringLiteral("_v") + QString::number(version); }
 
-    static ImageCacheType avatar() { return {QStringLiteral("avatar"), 1}; }
-    static ImageCacheType banner() { return {QStringLiteral("banner"), 1}; }
-    static ImageCacheType areaAvatar() { return {QStringLiteral("areaAvatar"), 1}; }
-    static ImageCacheType areaBanner() { return {QStringLiteral("areaBanner"), 1}; }
-    static ImageCacheType badge() { return {QStringLiteral("badge"), 1}; }
-    static ImageCacheType gameIcon() { return {QStringLiteral("gameIcon"), 1}; }
-    static ImageCacheType interactionSticker() { return {QStringLiteral("interactionSticker"), 1}; }
+    // Folder names and versions are on-disk names: changing one orphans that category's files.
+    static ImageCacheType avatar() { return {QStringLiteral("avatar"), 0}; }
+    static ImageCacheType banner() { return {QStringLiteral("banner"), 0}; }
+    static ImageCacheType areaAvatar() { return {QStringLiteral("area_avatar"), 0}; }
+    static ImageCacheType areaBanner() { return {QStringLiteral("area_banner"), 0}; }
+    static ImageCacheType badge() { return {QStringLiteral("badge"), 0}; }
+    static ImageCacheType gameIcon() { return {QStringLiteral("game_icon"), 0}; }
+    static ImageCacheType interactionSticker() { return {QStringLiteral("interaction_sticker"), 0}; }
     static std::array<ImageCacheType, 7> values()
     {
         return {avatar(), banner(), areaAvatar(), areaBanner(), badge(), gameIcon(), interactionSticker()};

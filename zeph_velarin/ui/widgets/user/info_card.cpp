@@ -1,0 +1,419 @@
+#include "ui/widgets/user/info_card.h"
+
+#include "etc/helpers/clipboard_service.h"
+#include "ui/asset_paths.h"
+#include "ui/boxed_icon.h"
+#include "ui/fixed_text.h"
+#include "ui/tooltip_wrapper.h"
+#include "ui/widgets/user/cache_image.h"
+#include "ui/widgets/user/user_avatar.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+namespace zeph {
+
+namespace {
+
+using app_theme::AppTextStyle;
+using ui::FixedText;
+using ui::FixedTextProps;
+
+FixedText *text(QWidget *parent, FixedTextProps props)
+{
+    auto *view = new FixedText(std::move(props), parent);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    view->adjustSize();
+    return view;
+}
+
+/// A picture asset, or a painted stand-in while the asset is not part of the build.
+class AssetPicture final : public QWidget {
+public:
+    AssetPicture(QString asset, QSize size, std::function<void(QPainter &, const QRectF &)> fallback, QWidget *parent)
+        : QWidget(parent)
+        , m_asset(std::move(asset))
+        , m_fallback(std::move(fallback))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (ui::AssetPaths::exists(m_asset)) {
+            if (ui::AssetPaths::isSvg(m_asset)) {
+                QSvgRenderer(ui::AssetPaths::resolve(m_asset)).render(&painter, QRectF(rect()));
+            } else {
+                painter.drawImage(QRectF(rect()), QImage(ui::AssetPaths::resolve(m_asset)));
+            }
+        } else if (m_fallback) {
+            m_fallback(painter, QRectF(rect()));
+        }
+    }
+
+private:
+    QString m_asset;
+    std::function<void(QPainter &, const QRectF &)> m_fallback;
+};
+
+void paintVipBadge(QPainter &painter, const QRectF &box)
+{
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, QColor::fromRgba(0xFFBBE4DD));
+    gradient.setColorAt(1, QColor::fromRgba(0xFF42A6C2));
+    const QRectF pill = box.adjusted(34, 8, -10, -8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    FixedText::paint(painter, pill,
+                     FixedTextProps{.text = QStringLiteral("VIP"),
+                                    .style = AppTextStyle::of(16, 700, 0xFF1F1F1F),
+                                    .width = pill.width(), .height = pill.height(), .centred = true});
+}
+
+void paintDefaultBanner(QPainter &painter, const QRectF &box)
+{
+    QPainterPath clip;
+    clip.addRoundedRect(box, 10, 10);
+    painter.setClipPath(clip);
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, QColor::fromRgba(0xFF2B3B47));
+    gradient.setColorAt(1, QColor::fromRgba(0xFF1D2A33));
+    painter.fillRect(box, gradient);
+}
+
+void paintHandShake(QPainter &painter, const QRectF &box, bool failed)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(failed ? 0xFF303030 : 0xFF1E3A44));
+    painter.drawRoundedRect(box, 6, 6);
+}
+
+/// The "change picture" mask of the editable card: black at 70 % with a camera in the middle.
+class UpdateImageMask final : public QWidget {
+public:
+    UpdateImageMask(QSize size, qreal radius, bool topCornersOnly, QString icon)
+        : m_radius(radius)
+        , m_topOnly(topCornersOnly)
+        , m_icon(std::move(icon))
+    {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        const QRectF box(rect());
+        shape.addRoundedRect(box, m_radius, m_radius);
+        if (m_topOnly) {
+            shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+            shape.setFillRule(Qt::WindingFill);
+        }
+        painter.fillPath(shape, QColor(0, 0, 0, 178));
+        const qreal side = std::min<qreal>(24, box.height() / 2);
+        const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+        if (ui::AssetPaths::exists(m_icon)) {
+            QSvgRenderer(ui::AssetPaths::resolve(m_icon)).render(&painter, iconBox);
+            return;
+        }
+        // Without the icon file: a plain camera outline.
+        painter.setPen(QPen(QColor::fromRgba(0xFFDCDCDC), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(iconBox.adjusted(0, side * 0.2, 0, -side * 0.1), 3, 3);
+        painter.drawEllipse(iconBox.center() + QPointF(0, side * 0.05), side * 0.2, side * 0.2);
+    }
+
+private:
+    qreal m_radius;
+    bool m_topOnly;
+    QString m_icon;
+};
+
+/// The 58-px dark disc behind the card's avatar.
+class AvatarFrame final : public QWidget {
+public:
+    explicit AvatarFrame(QWidget *parent) : QWidget(parent) { setFixedSize(58, 58); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(0xFF1C1C1C));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+/// The 292 x 116 banner clipped to corner radius 10.
+class Banner final : public QWidget {
+public:
+    Banner(const InfoDetailData &data, QWidget *parent, ImageSource *images, UserSource *users)
+        : QWidget(parent)
+    {
+        setFixedSize(292, 116);
+        if (!data.banner.isEmpty()) {
+            auto props = generalBanner(data.banner, ui::BoxFit::fill, data.member, BannerKind::user, 0xFF202020);
+            props.clipRadius = 10;
+            props.width = 292;
+            props.height = 116;
+            auto *picture = new CacheImage(std::move(props), this, images, users);
+            picture->move(0, 0);
+        } else {
+            new AssetPicture(QStringLiteral("assets/vectors/setting/icon_banner_default.svg"), size(),
+                             paintDefaultBanner, this);
+        }
+    }
+};
+
+} // namespace
+
+VipIcon::VipIcon(bool member, QWidget *parent)
+    : QWidget(parent)
+    , m_member(member)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(member ? QSize(129, 45) : QSize(0, 0));
+}
+
+void VipIcon::paintEvent(QPaintEvent *)
+{
+    if (!m_member) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QString asset = QStringLiteral("assets/rasters/vip_icon.png");
+    if (ui::AssetPaths::exists(asset)) {
+        painter.drawImage(QRectF(rect()), QImage(ui::AssetPaths::resolve(asset)));
+    } else {
+        paintVipBadge(painter, QRectF(rect()));
+    }
+}
+
+InfoDetailData InfoDetailData::fromDetail(const UserDetail &detail)
+{
+    InfoDetailData data;
+    data.member = detail.role == UserRoles::vip || detail.type == UserTypes::service;
+    data.name = detail.name;
+    data.avatar = detail.avatar;
+    data.displayId = detail.pid;
+    data.introduction = detail.introduction;
+    data.banner = detail.banner;
+    data.ipLocation = detail.ipAddress.value_or(QString());
+    data.online = detail.online.value_or(false);
+    data.deleted = detail.status == UserAccountStatus::deleted || detail.status == UserAccountStatus::disabled;
+    const QString playing = detail.playingState ? detail.playingState->playingState : QString();
+    data.playing = !playing.isEmpty();
+    data.gameName = playing;
+    data.gameImage = detail.playingGameImage;
+    data.playTimeMs = detail.playingTime;
+    data.badges = detail.badges;
+    return data;
+}
+
+QString GameAndTime::timeString(const QString &gameName, qint64 playTimeMs)
+{
+    if (gameName.isEmpty()) {
+        return {};
+    }
+    const qint64 minutes = playTimeMs / 60000;
+    if (minutes == 0) {
+        return QStringLiteral("刚刚开始");
+    }
+    if (minutes < 60) {
+        return QStringLiteral("已经玩了%1分钟").arg(minutes);
+    }
+    return QStringLiteral("已经玩了%1小时%2分钟").arg(minutes / 60).arg(minutes % 60);
+}
+
+GameAndTime::GameAndTime(QString gameName, QString gameIcon, qint64 playTimeMs, bool showTime, bool compact,
+                         QWidget *parent, ImageSource *images)
+    : QWidget(parent)
+{
+    const int icon = compact ? 48 : 60;
+    if (!gameIcon.isEmpty()) {
+        CacheImageProps props;
+        props.source = gameIcon + QStringLiteral("/gameIcon");
+        props.type = ImageCacheType::gameIcon();
+        props.width = icon;
+        props.height = icon;
+        props.fit = ui::BoxFit::cover;
+        props.clipRadius = 2;
+        new CacheImage(std::move(props), this, images);
+    } else {
+        const bool failed = gameName.isEmpty();
+        new AssetPicture(failed ? QStringLiteral("assets/rasters/handShakeFail.png") : QStringLiteral("assets/rasters/handShake.png"),
+                         QSize(icon, icon), [failed](QPainter &p, const QRectF &box) { paintHandShake(p, box, failed); },
+                         this);
+    }
+    const int left = icon + (compact ? 9 : 10);
+    const qreal small = compact ? 12 : 14;
+    auto *title = text(this, FixedTextProps{
+                                 .text = gameName.isEmpty() ? QStringLiteral("未检测到任何游戏") : gameName,
+                                 .style = AppTextStyle::of(16, compact ? 700 : 400, 0xFFDCDCDC),
+                                 .width = 196.0, .maxLines = 1});
+    QWidget *second = nullptr;
+    const int gap = compact ? 6 : 4;
+    if (showTime) {
+        second = text(this, FixedTextProps{.text = timeString(gameName, playTimeMs),
+                                           .style = AppTextStyle::of(small, std::nullopt, 0xFF42A6C2), .width = 196.0, .maxLines = 1});
+    } else {
+        second = text(this, FixedTextProps{
+                                .text = gameName.isEmpty() ? QStringLiteral("没看到你的游戏？可以在下方手动添加一个！")
+                                                           : QStringLiteral("正在游戏中"),
+                                .style = AppTextStyle::of(small, std::nullopt, gameName.isEmpty() ? 0x80FFFFFF : 0xFF42A6C2),
+                                .width = 196.0, .maxLines = 1});
+    }
+    const int extra = showTime ? 0 : 4;
+    const int column = title->height() + gap + extra + second->height();
+    const int top = std::max(0, (icon - column) / 2);
+    title->move(left, top);
+    second->move(left, top + title->height() + gap + extra);
+    setFixedSize(left + 196, icon);
+}
+
+InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSource *images, UserSource *users)
+    : QWidget(parent)
+    , m_data(std::move(data))
+{
+    QWidget *banner = new Banner(m_data, nullptr, images, users);
+    if (m_data.editable) {
+        banner = new TopContentWidget(
+            banner,
+            [] {
+                return new UpdateImageMask(QSize(292, 116), 10, true,
+                                           QStringLiteral("assets/vectors/setting/camera_add_large.svg"));
+            },
+            true, m_data.bannerAction);
+        banner->setObjectName(QStringLiteral("editableBanner"));
+    }
+    banner->setParent(this);
+    banner->move(4, 4);
+
+    // Main information from 78 px below the top; the avatar overlaps the banner's lower edge.
+    const int left = 4 + 17;
+    int y = 4 + 78;
+    auto *avatarBox = new AvatarFrame(this);
+    avatarBox->setObjectName(QStringLiteral("infoAvatar"));
+    avatarBox->move(left, y);
+    auto *avatar = new UserAvatar(UserAvatarProps{.source = m_data.avatar, .size = 50, .animated = m_data.member,
+                                                  .online = m_data.online, .dotSize = 8, .dotFrame = 3,
+                                                  .showOnlineDot = true},
+                                  avatarBox, images, users);
+    avatar->move(4, 4);
+    if (m_data.editable) {
+        // Clicking the avatar or its mask runs the avatar action.
+        auto *editable = new TopContentWidget(
+            new QWidget,
+            [] { return new UpdateImageMask(QSize(50, 50), 25, false, QStringLiteral("assets/vectors/setting/camera_add.svg")); },
+            true, m_data.avatarAction, avatarBox);
+        editable->setObjectName(QStringLiteral("editableAvatar"));
+        editable->setGeometry(4, 4, 50, 50);
+        editable->raise();
+    }
+    y += 58 + 7;
+
+    if (m_data.deleted) {
+        auto *gone = text(this, FixedTextProps{.text = kDeletedText, .style = AppTextStyle::of(18, 400, 0xFFFFFFFF),
+                                               .width = 128.0, .height = 26.0, .baseline = 17.0});
+        gone->setObjectName(QStringLiteral("deleted"));
+        gone->move(left, y);
+        y += 26;
+    } else {
+        auto *name = new FixedText(FixedTextProps{.text = m_data.name,
+                                                  .style = AppTextStyle::of(16, 700, nameColor(m_data.member))},
+                                   this);
+        name->setObjectName(QStringLiteral("name"));
+        name->adjustSize();
+        name->setFixedWidth(std::min(name->width(), 226));
+        name->move(left, y);
+        new ui::TooltipWrapper(name, ui::TooltipWrapperProps{.text = m_data.name, .offset = QPointF(0, -10)});
+        int badgeX = left + name->width() + 9;
+        for (const auto &badge : m_data.badges) {
+            CacheImageProps props;
+            props.source = badge.imageUrl;
+            props.type = ImageCacheType::badge();
+            props.width = 20;
+            props.height = 20;
+            auto *picture = new CacheImage(std::move(props), this, images, users);
+            picture->move(badgeX, y);
+            badgeX += 24;
+        }
+        y += name->height() + 10;
+
+        const auto small = AppTextStyle::of(12, std::nullopt, 0xFFDCDCDC);
+        auto *id = text(this, FixedTextProps{.text = QStringLiteral("ID: ") + m_data.displayId, .style = small,
+                                             .height = 18.0, .baseline = 13.0, .maxLines = 1});
+        id->setObjectName(QStringLiteral("displayId"));
+        id->setFixedWidth(std::min(id->width(), 110));
+        id->move(left, y);
+        const QString displayId = m_data.displayId;
+        auto *copy = new ui::BoxedIcon(ui::BoxedIconProps{.source = QStringLiteral("assets/vectors/copy.svg"), .size = 16.0,
+                                                          .onTap = [displayId] { ClipboardService::copy(displayId, true); }},
+                                       this);
+        copy->setObjectName(QStringLiteral("copyId"));
+        copy->move(id->x() + id->width() + 5, y + 1);
+        auto *ip = text(this, FixedTextProps{.text = QStringLiteral("IP: ") + m_data.ipLocation, .style = small,
+                                             .height = 18.0, .baseline = 13.0, .maxLines = 1});
+        ip->setObjectName(QStringLiteral("ip"));
+        ip->move(copy->x() + 16 + 30, y);
+        ip->setFixedWidth(std::max(0, std::min(ip->width(), kCardWidth - 4 - ip->x() - 20)));
+        y += 18 + 20;
+
+        const int maxIntro = m_data.editable ? 999 : 225;
+        auto *intro = new FixedText(FixedTextProps{.text = m_data.introduction.isEmpty() ? kEmptyIntroduction : m_data.introduction,
+                                                   .style = AppTextStyle::of(12, std::nullopt, 0x80FFFFFF, 1.9),
+                                                   .width = qreal(kCardWidth - 8 - 17 - 20),
+                                                   .maxLines = m_data.editable ? 999 : 10},
+                                    this);
+        intro->setObjectName(QStringLiteral("introduction"));
+        intro->setAttribute(Qt::WA_TransparentForMouseEvents);
+        intro->adjustSize();
+        intro->setFixedHeight(std::min(intro->height(), maxIntro));
+        intro->move(left, y);
+        const bool showGames = m_data.playing && !m_data.gameName.isEmpty();
+        y += intro->height() + (showGames ? 10 : 20);
+        if (showGames && !m_data.editable) {
+            auto *game = new GameAndTime(m_data.gameName, m_data.gameImage, m_data.playTimeMs, true, true, this, images);
+            game->setObjectName(QStringLiteral("game"));
+            game->move(left, y + (80 - game->height()) / 2);
+            y += 80;
+        }
+    }
+    m_cardHeight = y + 4;
+
+    if (m_data.member) {
+        auto *vip = new VipIcon(true, this);
+        vip->setObjectName(QStringLiteral("vipIcon"));
+        vip->move(4 + 292 + kVipOverhang - 129, 4 - 3);
+        vip->raise();
+    }
+    setFixedSize(kCardWidth + kVipOverhang, m_cardHeight);
+}
+
+void InfoDetailWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(0, 0, kCardWidth, m_cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient gradient(card.topLeft(), card.bottomLeft());
+    gradient.setColorAt(0, QColor::fromRgba(0xFF1F1F1F));
+    gradient.setColorAt(1, QColor::fromRgba(0xFF191919));
+    painter.setBrush(gradient);
+    painter.setPen(QPen(QColor::fromRgba(0x1AFFFFFF), 1));
+    painter.drawRoundedRect(card, 10, 10);
+}
+
+} // namespace zeph

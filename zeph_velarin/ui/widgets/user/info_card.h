@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/models/user.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class ImageSource;
+class UserSource;
+
+/// What the profile card shows.
+struct InfoDetailData {
+    bool member = false;
+    QString name;
+    QString avatar;
+    QString displayId;
+    QString introduction;
+    QString banner;
+    QString ipLocation;
+    bool editable = false;
+    bool online = false;
+    bool deleted = false;
+    std::function<void()> bannerAction;
+    std::function<void()> avatarAction;
+    bool playing = false;
+    QString gameName;
+    QString gameImage;
+    qint64 playTimeMs = 0;
+    QList<UserBadge> badges;
+
+    /// The card of another user from the fetched detail.
+    [[nodiscard]] static InfoDetailData fromDetail(const UserDetail &detail);
+};
+
+/// The game being played and for how long (also on the game-activity settings page).
+class GameAndTime final : public QWidget {
+    Q_OBJECT
+public:
+    GameAndTime(QString gameName, QString gameIcon, qint64 playTimeMs, bool showTime, bool compact,
+                QWidget *parent = nullptr, ImageSource *images = nullptr);
+    /// "刚刚开始" under a minute, "已经玩了N分钟" under an hour, else "已经玩了H小时M分钟"; "" without a game.
+    [[nodiscard]] static QString timeString(const QString &gameName, qint64 playTimeMs);
+};
+
+/// The membership badge of the profile card (129 x 45); an empty view for non-members.
+class VipIcon final : public QWidget {
+    Q_OBJECT
+public:
+    explicit VipIcon(bool member, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_member;
+};
+
+/// The 300-pixel-wide profile card: banner, avatar with online dot, name with badges, display
+/// id with copy button, IP location, introduction and the game being played. The membership
+/// badge stands 22 px out of the card's right edge, so the view is wider than the card.
+class InfoDetailWidget final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCardWidth = 300;
+    static constexpr int kVipOverhang = 22;
+
+    explicit InfoDetailWidget(InfoDetailData data, QWidget *parent = nullptr, ImageSource *images = nullptr,
+                              UserSource *users = nullptr);
+    [[nodiscard]] const InfoDetailData &data() const { return m_data; }
+    /// The height of the card box itself.
+    [[nodiscard]] int cardHeight() const { return m_cardHeight; }
+    /// Name colour: mint for members.
+    [[nodiscard]] static QRgb nameColor(bool member) { return member ? 0xFFBBE4DD : 0xFFDCDCDC; }
+    static inline const QString kDeletedText = QStringLiteral("此账号已注销");
+    static inline const QString kEmptyIntroduction = QStringLiteral("这个人很懒什么都没写 ");
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    InfoDetailData m_data;
+    int m_cardHeight = 0;
+};
+
+} // namespace zeph

@@ -1,0 +1,64 @@
+#include "ui/widgets/user/provider_user_source.h"
+
+#include "data/data/user_data_provider.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace zeph {
+
+namespace {
+template <class T>
+QCoro::Task<> runUnawaited(QCoro::Task<T> task)
+{
+    // Failures end in the cache's neutral values; the binders simply keep what they show.
+    try {
+        co_await std::move(task);
+    } catch (...) {
+    }
+}
+} // namespace
+
+UserSource *defaultUserSource()
+{
+    static auto *source = new ProviderUserSource(UserDataProvider::instance());
+    return source;
+}
+
+ProviderUserSource::ProviderUserSource(UserDataProvider &provider, QObject *parent)
+    : UserSource(parent)
+    , m_provider(provider)
+{
+    connect(&provider, &UserDataProvider::stream, this, &UserSource::publish);
+}
+
+UserPtr ProviderUserSource::userSync(const UserId &id) const
+{
+    return m_provider.getUserSync(id);
+}
+
+RobotUserPtr ProviderUserSource::robotSync(const UserId &id) const
+{
+    return m_provider.getRobotSync(id);
+}
+
+void ProviderUserSource::fetchUser(const UserId &id)
+{
+    runUnawaited(m_provider.getUser(id));
+}
+
+void ProviderUserSource::fetchRobot(const UserId &id)
+{
+    runUnawaited(m_provider.getRobot(id));
+}
+
+void ProviderUserSource::fetchRobotInfo(RobotType type)
+{
+    runUnawaited(m_provider.getRobotInfo(type));
+}
+
+QString ProviderUserSource::lastAvatar(const QString &avatar) const
+{
+    return m_provider.getLastAvatar(avatar);
+}
+
+} // namespace zeph

@@ -1,0 +1,202 @@
+#include "ui/widgets/user/reaction_tag.h"
+
+#include "timing/durations.h"
+#include "ui/build_context_ext.h"
+#include "ui/custom_tooltip.h"
+#include "ui/fixed_text.h"
+#include "ui/tooltip_container.h"
+#include "ui/widgets/user/user_binders.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace zeph {
+
+namespace {
+using app_theme::AppTextStyle;
+const AppTextStyle kTipStyle = AppTextStyle::of(14, std::nullopt, 0xFFDCDCDC);
+const AppTextStyle kEmojiStyle = AppTextStyle::of(18, std::nullopt, 0xFFDCDCDC);
+} // namespace
+
+QString ReactionToolTip::textFor(const QStringList &names, int count, const QString &emojiName)
+{
+    if (names.size() == 4) {
+        return names.mid(0, 3).join(QStringLiteral("、")) + QStringLiteral(" 和其他 ") + QString::number(count - 3)
+               + QStringLiteral("玩家评价为 “") + emojiName + QStringLiteral("”");
+    }
+    return names.join(QStringLiteral("、")) + QStringLiteral("的评价为 “") + emojiName + QStringLiteral("”");
+}
+
+ReactionToolTip::ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent, UserSource *users)
+    : QWidget(parent)
+    , m_reaction(std::move(reaction))
+    , m_reactors(reactors)
+    , m_users(users)
+{
+    m_label = new ui::FixedText(ui::FixedTextProps{.style = kTipStyle});
+    auto *bubble = new ui::TooltipContainer(m_label, QMargins(8, 8, 8, 8), QColor::fromRgba(0xFF202020), nullptr, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bubble);
+    if (m_reactors) {
+        connect(m_reactors, &ReactorSource::reactorsChanged, this, &ReactionToolTip::rebuild);
+    }
+    rebuild();
+}
+
+void ReactionToolTip::rebuild()
+{
+    const QList<UserId> ids = m_reactors ? m_reactors->reactors() : QList<UserId>();
+    if (ids.isEmpty()) {
+        delete m_binder;
+        m_binder = nullptr;
+        setText(m_reaction.emoji.name);
+        return;
+    }
+    auto onUsers = [this](const QList<UserPtr> &users) {
+        QStringList names;
+        for (const auto &user : users) {
+            names.append(user ? user->name : QString());
+        }
+        setText(textFor(names, m_reaction.count, m_reaction.emoji.name));
+    };
+    if (m_binder) {
+        m_binder->setUserIds(ids);
+    } else {
+        m_binder = new UsersDataStreamBuilder(ids, onUsers, this, m_users);
+    }
+}
+
+void ReactionToolTip::setText(const QString &text)
+{
+    m_text = text;
+    auto *label = static_cast<ui::FixedText *>(m_label);
+    auto props = label->props();
+    props.text = text;
+    const QSizeF size = ui::FixedText::measure(props, 144 - 16);
+    props.width = std::min<qreal>(size.width(), 144 - 16);
+    label->setProps(props);
+    label->setFixedSize(QSize(int(std::ceil(*props.width)), int(std::ceil(size.height()))));
+    adjustSize();
+}
+
+std::optional<ReactionTag::Widths> ReactionTag::widthsFor(int count)
+{
+    if (count < 10) return Widths{42, 10};
+    if (count < 100) return Widths{50, 18};
+    if (count < 1000) return Widths{58, 26};
+    if (count < 10000) return Widths{66, 34};
+    return std::nullopt;
+}
+
+ReactionTag::Looks ReactionTag::looksFor(bool mine, bool hovering, bool pressed)
+{
+    if (pressed) {
+        return {0x1AFFFFFF, mine ? std::nullopt : std::optional<QRgb>(0xFF282828)};
+    }
+    if (mine) {
+        return {hovering ? 0x4DFFFFFFu : 0x33FFFFFFu, std::nullopt};
+    }
+    return {0x0FFFFFFF, hovering ? std::optional<QRgb>(0x80FFFFFF) : std::nullopt};
+}
+
+ReactionTag::ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent, UserSource *users)
+    : ui::InteractiveView(parent)
+    , m_props(std::move(props))
+{
+    setCursor(Qt::PointingHandCursor);
+    m_hoverTimer.setSingleShot(true);
+    connect(&m_hoverTimer, &QTimer::timeout, this, [this] {
+        // The timer is not stopped on leave: firing after the pointer left does nothing.
+        if (isHovering() && m_props.onHover) {
+            m_props.onHover(m_props.messageId, m_props.reaction.emoji.character);
+        }
+    });
+    QPointer<ReactorSource> source(reactors);
+    m_tooltip = new ui::CustomTooltip(
+        this,
+        [this, source, users] { return new ReactionToolTip(m_props.reaction, source, nullptr, users); },
+        QPointF(0, 3.5), ui::TooltipAlignType::frame, [this]() -> std::optional<QPointF> {
+            // Above a tag in the lower half of the window, below one in the upper half.
+            const auto at = ui::BuildContextExt::globalPosition(this);
+            const QSizeF window = ui::BuildContextExt::globalSize(this);
+            if (!at || at->y() > window.height() / 2) {
+                return QPointF(0, 3.5);
+            }
+            return QPointF(0, -3.5);
+        });
+    connect(&interaction(), &ui::RegularItemStateMixin::changed, this, qOverload<>(&QWidget::update));
+    resize();
+}
+
+void ReactionTag::setProps(ReactionTagProps props)
+{
+    m_props = std::move(props);
+    resize();
+    update();
+}
+
+QSize ReactionTag::sizeHint() const
+{
+    if (auto widths = widthsFor(m_props.reaction.count)) {
+        return {int(widths->tag), 26};
+    }
+    const qreal emoji = ui::FixedText::measure(ui::FixedTextProps{.text = m_props.reaction.emoji.character, .style = kEmojiStyle}).width();
+    const qreal count = ui::FixedText::measure(ui::FixedTextProps{.text = QString::number(m_props.reaction.count),
+                                                                  .style = AppTextStyle::of(14, std::nullopt, 0xFFDCDCDC)}).width();
+    return {int(std::ceil(emoji + 4 + count + 16)), 26};
+}
+
+void ReactionTag::resize()
+{
+    setFixedSize(sizeHint());
+}
+
+void ReactionTag::pointerEntered()
+{
+    m_hoverTimer.start(int(timing::scaled(std::chrono::milliseconds(300)).count()));
+}
+
+void ReactionTag::pointerExited()
+{
+    if (m_props.onExit) {
+        m_props.onExit();
+    }
+}
+
+void ReactionTag::tapped(const QPoint &position)
+{
+    if (m_props.onTap) {
+        m_props.onTap(QPointF(mapTo(window(), position)));
+    }
+}
+
+void ReactionTag::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto looks = looksFor(m_props.reaction.mine, isHovering(), isPressed());
+    painter.setBrush(QColor::fromRgba(looks.background));
+    if (looks.border) {
+        painter.setPen(QPen(QColor::fromRgba(*looks.border), 1));
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+    const auto emojiProps = ui::FixedTextProps{.text = m_props.reaction.emoji.character, .style = kEmojiStyle, .ellipsis = false};
+    const qreal emojiWidth = ui::FixedText::measure(emojiProps).width();
+    const auto widths = widthsFor(m_props.reaction.count);
+    auto countProps = ui::FixedTextProps{.text = QString::number(m_props.reaction.count),
+                                         .style = AppTextStyle::of(14, std::nullopt, countColor(m_props.reaction.mine)),
+                                         .height = 20.0};
+    const qreal countWidth = widths ? widths->count : ui::FixedText::measure(countProps).width();
+    countProps.width = countWidth;
+    const qreal rowWidth = emojiWidth + 4 + countWidth;
+    const qreal left = (width() - rowWidth) / 2;
+    const qreal emojiHeight = ui::FixedText::rowHeight(emojiProps);
+    ui::FixedText::paint(painter, QRectF(left, (height() - emojiHeight) / 2, emojiWidth, emojiHeight), emojiProps);
+    ui::FixedText::paint(painter, QRectF(left + emojiWidth + 4, 3, countWidth, 20), countProps);
+}
+
+} // namespace zeph

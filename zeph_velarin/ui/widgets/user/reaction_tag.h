@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/models/message.h"
+#include "data/models/user_id.h"
+#include "ui/interactive_view.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+class CustomTooltip;
+}
+
+namespace zeph {
+
+class UserSource;
+class UsersDataStreamBuilder;
+
+/// The reactors of the emoji asked for last, as the reactions state holder keeps them. That
+/// holder is not part of the client yet; this interface stands in for it.
+class ReactorSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual QList<UserId> reactors() const = 0;
+
+Q_SIGNALS:
+    void reactorsChanged();
+};
+
+/// The tip listing who reacted: the emoji's name until the reactors are known, then their names.
+class ReactionToolTip final : public QWidget {
+    Q_OBJECT
+public:
+    ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent = nullptr,
+                    UserSource *users = nullptr);
+    [[nodiscard]] const QString &text() const { return m_text; }
+
+    /// Four listed users: three names, " 和其他 " and count − 3; otherwise every name.
+    [[nodiscard]] static QString textFor(const QStringList &names, int count, const QString &emojiName);
+
+private:
+    void rebuild();
+    void setText(const QString &text);
+    MessageReaction m_reaction;
+    QPointer<ReactorSource> m_reactors;
+    UserSource *m_users;
+    UsersDataStreamBuilder *m_binder = nullptr;
+    QWidget *m_label = nullptr;
+    QString m_text;
+};
+
+struct ReactionTagProps {
+    MessageReaction reaction;
+    QString messageId;
+    std::function<void(const QString &messageId, const QString &emoji)> onHover;
+    std::function<void()> onExit;
+    std::function<void(QPointF windowPos)> onTap;
+};
+
+/// One emoji reaction under a message: the emoji and its count, highlighted when the signed-in
+/// user reacted; resting on it 300 ms asks for the reactors, shown in its tooltip.
+class ReactionTag final : public ui::InteractiveView {
+    Q_OBJECT
+public:
+    ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent = nullptr, UserSource *users = nullptr);
+
+    void setProps(ReactionTagProps props);
+    [[nodiscard]] const ReactionTagProps &props() const { return m_props; }
+    [[nodiscard]] ui::CustomTooltip *tooltip() const { return m_tooltip; }
+
+    struct Widths {
+        qreal tag = 0;
+        qreal count = 0;
+    };
+    /// Fixed widths by digits; from 10000 on, none (as wide as the content).
+    [[nodiscard]] static std::optional<Widths> widthsFor(int count);
+    struct Looks {
+        QRgb background = 0;
+        std::optional<QRgb> border;
+    };
+    [[nodiscard]] static Looks looksFor(bool mine, bool hovering, bool pressed);
+    [[nodiscard]] static QRgb countColor(bool mine) { return mine ? 0xFFDCDCDC : 0x80FFFFFF; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void tapped(const QPoint &position) override;
+    void pointerEntered() override;
+    void pointerExited() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void resize();
+    ReactionTagProps m_props;
+    QTimer m_hoverTimer;
+    ui::CustomTooltip *m_tooltip = nullptr;
+};
+
+} // namespace zeph

@@ -1,0 +1,214 @@
+#include "ui/widgets/user/user_card.h"
+
+#include "data/data/auth_data_provider.h"
+#include "data/data/user_data_provider.h"
+#include "ui/build_context_ext.h"
+#include "ui/card_loading.h"
+#include "ui/overlay_host.h"
+#include "ui/transparent_pointer_mask_layer.h"
+#include "ui_user/popup_placement.h"
+
+#include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+namespace zeph {
+
+namespace {
+CardDataSource *g_cardSource = nullptr;
+
+/// The overlay entry: sized to its one child and moved to where the card belongs.
+class CardEntry final : public QWidget {
+public:
+    explicit CardEntry(QWidget *content)
+    {
+        setObjectName(QStringLiteral("userCardEntry"));
+        setContent(content);
+    }
+    void setContent(QWidget *content)
+    {
+        for (auto *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            child->hide();
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
+        content->setParent(this);
+        content->move(0, 0);
+        content->show();
+        resize(content->size().expandedTo(content->sizeHint()));
+    }
+};
+
+QCoro::Task<> fetchDetail(QString uid, QPointer<QObject> context, std::function<void(const UserDetail &)> done)
+{
+    auto task = UserDataProvider::instance().getUserInfo(uid);
+    UserPtr user;
+    try {
+        user = co_await std::move(task);
+    } catch (...) {
+    }
+    if (!context || !done) {
+        co_return;
+    }
+    if (auto detail = std::dynamic_pointer_cast<const UserDetail>(user)) {
+        done(*detail);
+    } else if (user) {
+        UserDetail partial;
+        static_cast<User &>(partial) = *user;
+        done(partial);
+    }
+}
+
+QCoro::Task<> refreshSelfUser()
+{
+    const QString uid = AuthDataProvider::instance().uid();
+    if (uid.isEmpty()) {
+        co_return;
+    }
+    auto task = UserDataProvider::instance().getUserInfo(uid);
+    try {
+        co_await std::move(task);
+    } catch (...) {
+    }
+}
+} // namespace
+
+CardDataSource &CardDataSource::current()
+{
+    if (g_cardSource != nullptr) {
+        return *g_cardSource;
+    }
+    static auto *fallback = new ProviderCardDataSource();
+    return *fallback;
+}
+
+void CardDataSource::setCurrent(CardDataSource *source)
+{
+    g_cardSource = source;
+}
+
+ProviderCardDataSource::ProviderCardDataSource()
+{
+    connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
+        if (user && AuthDataProvider::instance().isCurrentUid(user->uid)) {
+            Q_EMIT selfChanged();
+        }
+    });
+}
+
+void ProviderCardDataSource::requestDetail(const QString &uid, QObject *context,
+                                           std::function<void(const UserDetail &)> done)
+{
+    fetchDetail(uid, QPointer<QObject>(context), std::move(done));
+}
+
+void ProviderCardDataSource::refreshSelf()
+{
+    refreshSelfUser();
+}
+
+InfoDetailData ProviderCardDataSource::selfInfo() const
+{
+    InfoDetailData data;
+    const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(AuthDataProvider::instance().uid()));
+    if (auto detail = std::dynamic_pointer_cast<const UserDetail>(user)) {
+        data = InfoDetailData::fromDetail(*detail);
+        data.playing = detail->displayPlayingState;
+    } else if (user) {
+        data.name = user->name;
+        data.avatar = user->avatar;
+        data.member = user->isVip();
+        data.badges = user->badges;
+    }
+    data.online = true;
+    data.deleted = false;
+    data.editable = false;
+    return data;
+}
+
+UserCardPresenter::UserCardPresenter(QWidget *opener, CardDataSource *data)
+    : QObject(opener)
+    , m_opener(opener)
+    , m_data(data != nullptr ? *data : CardDataSource::current())
+{
+}
+
+UserCardPresenter::~UserCardPresenter()
+{
+    dismissCard();
+}
+
+InfoDetailWidget *UserCardPresenter::card() const
+{
+    return m_entry ? m_entry->findChild<InfoDetailWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void UserCardPresenter::open(QPointF windowPos, QWidget *content)
+{
+    m_pointer = windowPos;
+    auto *overlay = ui::OverlayHost::of(m_opener);
+    auto *entry = new CardEntry(content);
+    m_entry = entry;
+    overlay->insert(entry);
+    entry->move(windowPos.toPoint());
+    m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissCard(); });
+}
+
+void UserCardPresenter::place(InfoDetailWidget *card)
+{
+    const QSizeF window = ui::BuildContextExt::globalSize(m_opener);
+    const auto placement = ui_user::placeCard(window, m_pointer);
+    m_entry->move(ui_user::cardTopLeft(placement, card->cardHeight()).toPoint());
+}
+
+void UserCardPresenter::showCard(QPointF windowPos, const QString &uid)
+{
+    if (isOpen() || !m_opener) {
+        return;
+    }
+    // The placeholder sits at the pointer until the profile is in.
+    open(windowPos, new ui::CardLoading());
+    m_data.requestDetail(uid, m_entry, [this](const UserDetail &detail) {
+        if (!m_entry) {
+            return;
+        }
+        auto *card = new InfoDetailWidget(InfoDetailData::fromDetail(detail));
+        static_cast<CardEntry *>(m_entry.data())->setContent(card);
+        place(card);
+    });
+}
+
+void UserCardPresenter::showSelfUserCard(QPointF windowPos)
+{
+    if (isOpen() || !m_opener) {
+        return;
+    }
+    m_data.refreshSelf();
+    auto *card = new InfoDetailWidget(m_data.selfInfo());
+    open(windowPos, card);
+    place(card);
+    connect(&m_data, &CardDataSource::selfChanged, m_entry, [this] {
+        if (!m_entry) {
+            return;
+        }
+        auto *next = new InfoDetailWidget(m_data.selfInfo());
+        static_cast<CardEntry *>(m_entry.data())->setContent(next);
+        place(next);
+    });
+}
+
+void UserCardPresenter::dismissCard()
+{
+    if (m_mask) {
+        // The mask may be reporting the press that closes the card: let it finish first.
+        m_mask.release()->deleteLater();
+    }
+    if (m_entry) {
+        if (auto *overlay = ui::OverlayHost::of(m_entry)) {
+            overlay->remove(m_entry);
+        }
+    }
+    m_entry.clear();
+}
+
+} // namespace zeph
