@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "data/data/area_channel_memory.h"
+
 #include <QString>
 
 namespace zeph {
@@ -15,7 +16,7 @@ public:
     static void clear();
 
 private:
-    [[nodiscard]] static QHash<QString, QString> &cache();
+    [[nodiscard]] static AreaChannelMemory &memory();
 };
 
 } // namespace zeph

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "data/data/area_channel_memory.h"
+
 #include <QString>
 
 namespace zeph {
@@ -16,7 +17,7 @@ public:
     static void resetForTest();
 
 private:
-    [[nodiscard]] static QHash<QString, QString> &cache();
+    [[nodiscard]] static AreaChannelMemory &memory();
 };
 
 } // namespace zeph
