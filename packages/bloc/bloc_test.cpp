@@ -50,7 +50,10 @@ public:
         on<Work>(&CounterBloc::onWork, policy);
     }
 
-    QList<bool> doneAfterGate; // what `isDone` said to each run once its gate opened
+    // What `isDone` said to each run once its gate opened; shared so that a run resuming after
+    // the bloc is gone can still record.
+    std::shared_ptr<QList<bool>> doneLog = std::make_shared<QList<bool>>();
+    [[nodiscard]] const QList<bool> &doneAfterGate() const { return *doneLog; }
 
 private:
     QCoro::Task<> onWork(Work work, Emitter out)
@@ -59,8 +62,9 @@ private:
         started.started.append(work.value);
         out(started);
         if (work.gate != nullptr) {
+            const auto log = doneLog; // `this` may be gone once the gate opens
             co_await qCoro(work.gate, &Gate::opened);
-            doneAfterGate.append(out.isDone());
+            log->append(out.isDone());
         }
         if (out.isDone()) {
             co_return;
@@ -108,11 +112,11 @@ TEST(BlocPolicy, RestartableCancelsTheRunningHandlerAndIgnoresItsLaterEmits)
     bloc.add(Work{2, &second});
     EXPECT_EQ(bloc.state().started, (QList<int>{1, 2}));
     first.open();
-    EXPECT_EQ(bloc.doneAfterGate, (QList<bool>{true}));
+    EXPECT_EQ(bloc.doneAfterGate(), (QList<bool>{true}));
     EXPECT_TRUE(bloc.state().finished.isEmpty());
     second.open();
     EXPECT_EQ(bloc.state().finished, (QList<int>{2}));
-    EXPECT_EQ(bloc.doneAfterGate, (QList<bool>{true, false}));
+    EXPECT_EQ(bloc.doneAfterGate(), (QList<bool>{true, false}));
 }
 
 TEST(BlocPolicy, DroppableDropsEventsWhileOneRuns)
@@ -180,7 +184,7 @@ TEST(BlocClose, CloseCancelsRunningAndQueuedWorkAndIgnoresLaterEvents)
     bloc.add(Work{3});
     EXPECT_EQ(bloc.state().started, (QList<int>{1}));
     EXPECT_TRUE(bloc.state().finished.isEmpty());
-    EXPECT_EQ(bloc.doneAfterGate, (QList<bool>{true}));
+    EXPECT_EQ(bloc.doneAfterGate(), (QList<bool>{true}));
 }
 
 TEST(BlocClose, DestroyingTheBlocWhileAHandlerWaitsIsSafe)
