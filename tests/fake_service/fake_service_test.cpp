@@ -138,7 +138,8 @@ TEST_F(FakeServiceTest, WebSocketRecordsMessagesRunsBehavioursAndCanDropClients)
     QObject::connect(&client, &QWebSocket::binaryMessageReceived, [&](const QByteArray &data) { received.append(data); });
     QObject::connect(&client, &QWebSocket::disconnected, [&] { disconnected = true; });
     client.open(service.webSocketUrl());
-    ASSERT_TRUE(waitFor([&] { return service.sockets().size() == 1; }));
+    // The server can accept before the client has finished its handshake: wait for both ends.
+    ASSERT_TRUE(waitFor([&] { return service.sockets().size() == 1 && client.state() == QAbstractSocket::ConnectedState; }));
     client.sendBinaryMessage("hello");
     ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received.first(), "echo:hello");
