@@ -63,6 +63,8 @@ protected:
 
 TEST_F(StoreTest, BurstOfWritesGivesOneFileWriteWithTheLastDocument)
 {
+    // The burst must stay well inside the write-back delay even on a loaded machine.
+    timing::ScopedTimeScale burst(0.2);
     SystemStore &store = StoreService::instance().systemStore();
     const int before = StoreRunner::writeCount();
     for (int i = 1; i <= 3; ++i) {
