@@ -40,6 +40,22 @@ void applyCommon(M &copy, const std::optional<QString> &id, const std::optional<
         copy.state = *state;
 }
 
+// The copy of a message with an attachment: the given changes, then the fields such a copy
+// never keeps (reactions and the service's id).
+template <typename M, typename Changes>
+M copyWithAttachment(const M &original, const Changes &changes)
+{
+    M copy = original;
+    applyCommon(copy, changes.id, changes.state);
+    if (changes.attachment)
+        copy.attachment = *changes.attachment;
+    if (changes.refresh)
+        copy.refresh = *changes.refresh;
+    copy.reactions.clear();
+    copy.remoteId.clear();
+    return copy;
+}
+
 QString progressed(qint64 fileSize, double progress)
 {
     const double value = progress * double(fileSize);
@@ -135,15 +151,7 @@ QString ImageMessage::thumbnailSuffix2x() const
 
 ImageMessage ImageMessage::copyWith(const ImageMessageChanges &changes) const
 {
-    ImageMessage copy = *this;
-    applyCommon(copy, changes.id, changes.state);
-    if (changes.attachment)
-        copy.attachment = *changes.attachment;
-    if (changes.refresh)
-        copy.refresh = *changes.refresh;
-    copy.reactions.clear();
-    copy.remoteId.clear();
-    return copy;
+    return copyWithAttachment(*this, changes);
 }
 
 QString VideoMessage::fileName() const
@@ -157,15 +165,7 @@ QString VideoMessage::progressAsText() const { return progressedFileSizedReadabl
 
 VideoMessage VideoMessage::copyWith(const VideoMessageChanges &changes) const
 {
-    VideoMessage copy = *this;
-    applyCommon(copy, changes.id, changes.state);
-    if (changes.attachment)
-        copy.attachment = *changes.attachment;
-    if (changes.refresh)
-        copy.refresh = *changes.refresh;
-    copy.reactions.clear();
-    copy.remoteId.clear();
-    return copy;
+    return copyWithAttachment(*this, changes);
 }
 
 QString AudioMessage::fileSizeReadable() const { return fileSizeText(attachment.fileSize); }
@@ -174,14 +174,7 @@ QString AudioMessage::progressAsText() const { return progressedFileSizedReadabl
 
 AudioMessage AudioMessage::copyWith(const AudioMessageChanges &changes) const
 {
-    AudioMessage copy = *this;
-    applyCommon(copy, changes.id, changes.state);
-    if (changes.attachment)
-        copy.attachment = *changes.attachment;
-    if (changes.refresh)
-        copy.refresh = *changes.refresh;
-    copy.reactions.clear();
-    copy.remoteId.clear();
+    AudioMessage copy = copyWithAttachment(*this, changes);
     copy.name = kDefaultName;
     return copy;
 }
@@ -192,14 +185,7 @@ QString FileMessage::progressAsText() const { return progressedFileSizedReadable
 
 FileMessage FileMessage::copyWith(const FileMessageChanges &changes) const
 {
-    FileMessage copy = *this;
-    applyCommon(copy, changes.id, changes.state);
-    if (changes.attachment)
-        copy.attachment = *changes.attachment;
-    if (changes.refresh)
-        copy.refresh = *changes.refresh;
-    copy.reactions.clear();
-    copy.remoteId.clear();
+    FileMessage copy = copyWithAttachment(*this, changes);
     copy.name = kDefaultName;
     return copy;
 }
