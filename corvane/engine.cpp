@@ -1,5 +1,9 @@
 #include "engine.h"
 
+#include "engine_support.h"
+
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -10,26 +14,12 @@
 namespace corvane_lib {
 namespace {
 
-// Slots of a message in its payload form.
-enum MessageSlot {
-    kId = 0, kRemoteId = 1, kSenderId = 2, kReceiverId = 3, kIsBot = 4, kBotType = 5, kMentionAll = 6,
-    kMentions = 7, kAreaId = 8, kChannelId = 9, kType = 10, kStatus = 11, kReactions = 12, kTimestamp = 13,
-    kTextPart = 14, kImagePart = 15, kVideoPart = 16, kStickerPart = 17, kAudioPart = 18, kFilePart = 19,
-    kInvitePart = 20, kStyleTags = 21, kReferencedId = 22, kExtra = 23,
-};
-enum AttachmentSlot { kFileKey = 3, kSize = 4, kPath = 8, kSaveAsPath = 9, kProgress = 10 };
-
 constexpr size_t kCallLogLimit = 4096;
 
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-int64_t nowMicros()
+// Where downloads and stickers go until the host names a sandbox.
+std::string defaultSandbox()
 {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation).toStdString();
 }
 
 // Owns the temporary object tree of one post; the host copies what it needs during the call.
@@ -75,34 +65,9 @@ struct ObjectArena {
     }
 };
 
-Json success(Json payload) { return Json::array({0, std::move(payload)}); }
-Json single(Json value) { return Json::array({std::move(value)}); }
-
-std::string textOf(const Json &value, const std::string &fallback = {})
-{
-    return value.is_string() ? value.get<std::string>() : fallback;
-}
-
 bool isStreamOperation(const std::string &operation)
 {
     return operation.rfind("create_", 0) == 0;
-}
-
-Json emptyAttachment()
-{
-    return Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-}
-
-// Where an attachment kind lives: the message slot of the part and the part slot.
-std::pair<int, int> attachmentLocation(const std::string &type)
-{
-    if (type == "RawImage") return {kImagePart, 4};
-    if (type == "ThumbImage") return {kImagePart, 3};
-    if (type == "RawVideo") return {kVideoPart, 4};
-    if (type == "PreviewImage") return {kVideoPart, 3};
-    if (type == "Audio") return {kAudioPart, 3};
-    if (type == "File") return {kFilePart, 2};
-    return {-1, -1};
 }
 
 } // namespace
@@ -115,6 +80,7 @@ Engine &Engine::instance()
 }
 
 Engine::Engine()
+    : m_sandbox(defaultSandbox())
 {
     std::thread([this] { loop(); }).detach();
 }
@@ -512,371 +478,12 @@ void Engine::resetStore()
     m_sessions.clear();
     m_reactionUsers.clear();
     m_user.clear();
+    m_sandbox = defaultSandbox();
     m_logEnabled = false;
     m_connected = false;
     m_failSends = false;
     m_nextId = 1;
     m_lastTimestamp = 0;
-}
-
-Json Engine::perform(const std::string &op, const Json &a)
-{
-    auto arg = [&](size_t i) -> const Json & { return a.at(i); };
-    auto str = [&](size_t i) { return textOf(a.at(i)); };
-
-    if (op == "init") {
-        m_logEnabled = arg(0).get<bool>();
-        emitEvent("create_data_base_status_change_stream", Json::array({"ready", true}));
-        return nullptr;
-    }
-    if (op == "set_login_info") {
-        m_user = str(1);
-        return m_user;
-    }
-    if (op == "set_server_address" || op == "set_sandbox_path") {
-        if (op == "set_sandbox_path") {
-            m_sandbox = str(0);
-        }
-        return true;
-    }
-    if (op == "start_connect") {
-        if (arg(0).get<bool>()) {
-            m_connected = true;
-            emitEvent("create_state_change_stream", Json::array({true, "Connected", nullptr, nullptr}));
-        }
-        return nullptr;
-    }
-    if (op == "socket_logout") {
-        if (m_connected) {
-            m_connected = false;
-            emitEvent("create_state_change_stream", Json::array({false, "Disconnected", "logout", nullptr}));
-        }
-        return nullptr;
-    }
-    if (op == "handle_socket_reconnect" || op == "process_websocket_reconnection" || op == "init_channel_read_message") {
-        return nullptr;
-    }
-    if (op == "process_websocket_event") {
-        receivePacket(arg(0).get<int>(), str(1));
-        return nullptr;
-    }
-    if (op == "send_ack") {
-        return true;
-    }
-    if (op == "get_connecting_network_time" || op == "get_connected_network_time") {
-        return nowMicros() / 1000;
-    }
-    if (op == "send_message") {
-        Json message = arg(0);
-        message[kId] = "";
-        message[kStatus] = "Sending";
-        message[kReferencedId] = arg(1);
-        if (message[kReactions].is_null()) {
-            message[kReactions] = Json::array();
-        }
-        // The engine stamps the message itself so that its order follows arrival.
-        message[kTimestamp] = 0;
-        Json &stored = *findMessage(storeMessage(message));
-        emitEvent("create_message_status_changed", single(stored));
-        const std::string id = stored[kId].get<std::string>();
-        // Attachments count as uploaded at once.
-        for (int part : {kImagePart, kVideoPart, kAudioPart, kFilePart}) {
-            if (stored[part].is_null()) {
-                continue;
-            }
-            for (auto &slot : stored[part]) {
-                if (slot.is_array() && slot.size() == 11) {
-                    if (textOf(slot[kFileKey]).empty()) {
-                        slot[kFileKey] = "key-" + id;
-                    }
-                    slot[kProgress] = "1.0";
-                }
-            }
-        }
-        if (m_failSends) {
-            stored[kStatus] = "SendFail";
-            emitEvent("create_message_status_changed", single(stored));
-            emitEvent("create_toast_stream", Json::array({false, "message could not be sent"}));
-            return false;
-        }
-        stored[kStatus] = "SendSuccess";
-        stored[kRemoteId] = "r" + id;
-        emitEvent("create_message_status_changed", single(stored));
-        return true;
-    }
-    if (op == "recall_message" || op == "delete_message") {
-        Json *message = findMessage(str(0));
-        if (message == nullptr) {
-            return false;
-        }
-        (*message)[kStatus] = op == "recall_message" ? "Recalled" : "Deleted";
-        emitEvent("create_message_status_changed", single(*message));
-        return true;
-    }
-    if (op == "get_message_by_id") {
-        Json *message = findMessage(str(0));
-        return message == nullptr ? Json::array() : Json::array({*message});
-    }
-    if (op == "get_before_message_list" || op == "get_after_message_list") {
-        const std::string channel = str(0);
-        const Json *anchor = findMessage(str(1));
-        const uint64_t size = arg(2).is_number_unsigned() ? arg(2).get<uint64_t>()
-                                                          : static_cast<uint64_t>(std::max<int64_t>(0, arg(2).get<int64_t>()));
-        const bool before = op == "get_before_message_list";
-        const int64_t at = anchor != nullptr ? (*anchor)[kTimestamp].get<int64_t>()
-                                             : (before ? INT64_MAX : INT64_MIN);
-        Json inChannel = messageList([&](const Json &m) {
-            const int64_t t = m[kTimestamp].get<int64_t>();
-            return m[kChannelId] == channel && (before ? t < at : t > at);
-        });
-        // Newest first, as pages are shown bottom-up.
-        Json page = Json::array();
-        if (before) {
-            for (auto it = inChannel.rbegin(); it != inChannel.rend() && page.size() < size; ++it) {
-                page.push_back(*it);
-            }
-        } else {
-            const size_t count = std::min<size_t>(size, inChannel.size());
-            for (size_t i = count; i > 0; --i) {
-                page.push_back(inChannel[i - 1]);
-            }
-        }
-        return page;
-    }
-    if (op == "get_latest_message_list") {
-        const std::string channel = str(0);
-        const uint64_t size = arg(1).get<uint64_t>();
-        Json page = Json::array();
-        for (auto it = m_messages.rbegin(); it != m_messages.rend() && page.size() < size; ++it) {
-            if ((*it)[kChannelId] == channel) {
-                page.push_back(*it);
-            }
-        }
-        return page;
-    }
-    if (op == "get_messages_between_ids") {
-        const Json *first = findMessage(str(1));
-        const Json *last = findMessage(str(2));
-        if (first == nullptr || last == nullptr) {
-            return Json::array();
-        }
-        const int64_t from = std::min((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
-        const int64_t to = std::max((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
-        const std::string channel = str(0);
-        return messageList([&](const Json &m) {
-            const int64_t t = m[kTimestamp].get<int64_t>();
-            return m[kChannelId] == channel && t >= from && t <= to;
-        });
-    }
-    if (op == "fetch_bulk_referenced_messages") {
-        Json found = Json::array();
-        for (const auto &id : arg(2)) {
-            const Json *message = findMessage(textOf(id));
-            if (message != nullptr && !textOf((*message)[kReferencedId]).empty()) {
-                if (const Json *referenced = findMessage(textOf((*message)[kReferencedId]))) {
-                    found.push_back(*referenced);
-                }
-            }
-        }
-        return found;
-    }
-    if (op == "check_latest_message") {
-        const std::string session = str(0);
-        for (auto it = m_messages.rbegin(); it != m_messages.rend(); ++it) {
-            if ((*it)[kChannelId] == session) {
-                return (*it)[kId] == str(1);
-            }
-        }
-        return false;
-    }
-    if (op == "set_last_read_message_id") {
-        Json *message = findMessage(str(0));
-        if (message == nullptr) {
-            return false;
-        }
-        const std::string channel = textOf((*message)[kChannelId]);
-        auto &mark = m_readMarks[channel];
-        mark = std::max(mark, (*message)[kTimestamp].get<int64_t>());
-        notifyUnread(*message);
-        return true;
-    }
-    if (op == "get_unread_message_count") {
-        return unreadCount(str(1));
-    }
-    if (op == "get_area_unread_message_count") {
-        int total = 0;
-        for (const auto &channel : channelsOfArea(str(0))) {
-            total += unreadCount(channel);
-        }
-        return total;
-    }
-    if (op == "get_channel_mention_unread_count_by_channel_from_local") {
-        return channelMentionCount(str(0));
-    }
-    if (op == "get_channel_mention_unread_count_by_area_from_local"
-        || op == "get_channel_mention_unread_count_by_area_from_remote") {
-        Json counts = Json::array();
-        for (const auto &channel : channelsOfArea(str(0))) {
-            counts.push_back(Json::array({str(0), channel, mentionCount(channel)}));
-        }
-        return counts;
-    }
-    if (op == "get_single_area_mention_unread_count_from_remote") {
-        return channelsOfArea(str(0)).empty() ? Json(nullptr) : areaMentionCount(str(0));
-    }
-    if (op == "get_area_mention_unread_count_from_local" || op == "get_area_mention_unread_count_from_remote") {
-        std::set<std::string> areas;
-        for (const auto &m : m_messages) {
-            if (m[kAreaId].is_string()) {
-                areas.insert(m[kAreaId].get<std::string>());
-            }
-        }
-        Json counts = Json::array();
-        for (const auto &area : areas) {
-            counts.push_back(areaMentionCount(area));
-        }
-        return counts;
-    }
-    if (op == "init_channel_list") {
-        return true;
-    }
-    if (op == "set_reaction") {
-        Json *message = findMessage(str(0));
-        if (message == nullptr) {
-            throw Failure("set_reaction: no message " + str(0));
-        }
-        auto &users = m_reactionUsers[textOf((*message)[kId]) + "\n" + str(1)];
-        if (std::find(users.begin(), users.end(), m_user) == users.end()) {
-            users.push_back(m_user);
-        } else {
-            std::erase(users, m_user);
-        }
-        Json reactions = Json::array();
-        const std::string prefix = textOf((*message)[kId]) + "\n";
-        for (const auto &[key, who] : m_reactionUsers) {
-            if (key.rfind(prefix, 0) == 0 && !who.empty()) {
-                const bool mine = std::find(who.begin(), who.end(), m_user) != who.end();
-                reactions.push_back(Json::array({"", key.substr(prefix.size()), static_cast<int>(who.size()), mine, nullptr}));
-            }
-        }
-        (*message)[kReactions] = reactions;
-        emitEvent("create_message_list_changed", single(*message));
-        return nullptr;
-    }
-    if (op == "get_reaction_reply_persons") {
-        Json *message = findMessage(str(0));
-        Json persons = Json::array();
-        if (message == nullptr) {
-            return persons;
-        }
-        const auto &users = m_reactionUsers[textOf((*message)[kId]) + "\n" + str(1)];
-        const int page = std::max(1, arg(2).get<int>());
-        const int pageSize = std::max(0, arg(3).get<int>());
-        for (size_t i = static_cast<size_t>(page - 1) * pageSize; i < users.size() && persons.size() < static_cast<size_t>(pageSize); ++i) {
-            persons.push_back(users[i]);
-        }
-        return persons;
-    }
-    if (op == "toggle_top_message") {
-        Json *message = findMessage(str(0));
-        if (message == nullptr) {
-            throw Failure("toggle_top_message: no message " + str(0));
-        }
-        const std::string channel = textOf((*message)[kChannelId]);
-        if (arg(1).get<bool>()) {
-            m_pinned[channel].insert(textOf((*message)[kId]));
-        } else {
-            m_pinned[channel].erase(textOf((*message)[kId]));
-        }
-        emitEvent("create_top_message_state_changed_stream", single(channel));
-        return nullptr;
-    }
-    if (op == "toggle_top_message_bar") {
-        m_topBarEnabled[str(0)] = arg(1).get<bool>();
-        emitEvent("create_top_message_state_changed_stream", single(str(0)));
-        return nullptr;
-    }
-    if (op == "is_top_message_bar_enabled") {
-        auto found = m_topBarEnabled.find(str(0));
-        return found == m_topBarEnabled.end() ? !m_pinned[str(0)].empty() : found->second && !m_pinned[str(0)].empty();
-    }
-    if (op == "get_top_message_list") {
-        const auto &pinned = m_pinned[str(1)];
-        return messageList([&](const Json &m) { return pinned.contains(textOf(m[kId])); });
-    }
-    if (op == "download_message_attachment" || op == "check_attachment_exists") {
-        Json *message = findMessage(str(0));
-        const auto [part, slot] = attachmentLocation(str(1));
-        if (message == nullptr || part < 0 || (*message)[part].is_null()) {
-            if (op == "check_attachment_exists") {
-                return false;
-            }
-            throw Failure("download_message_attachment: no " + str(1) + " attachment on message " + str(0));
-        }
-        Json &attachment = (*message)[part][slot];
-        if (op == "check_attachment_exists") {
-            return attachment.is_array() && !textOf(attachment[kPath]).empty();
-        }
-        if (!attachment.is_array()) {
-            attachment = emptyAttachment();
-        }
-        attachment[kProgress] = "0.5";
-        emitEvent("create_attachment_status_changed", single(*message));
-        const std::string target = a.at(2).is_string() ? str(2)
-                                                       : m_sandbox + "/" + textOf((*message)[kId]) + "_" + str(1);
-        attachment[kPath] = target;
-        if (a.at(2).is_string()) {
-            attachment[kSaveAsPath] = target;
-        }
-        attachment[kProgress] = "1.0";
-        emitEvent("create_attachment_status_changed", single(*message));
-        return nullptr;
-    }
-    if (op == "cancel_upload" || op == "cancel_download") {
-        return findMessage(str(0)) != nullptr;
-    }
-    if (op == "fetch_sticker") {
-        emitEvent("create_sticker_change_stream",
-                  single(Json::array({str(1), str(2), m_sandbox + "/stickers/" + str(1), arg(3).get<bool>()})));
-        return nullptr;
-    }
-    if (op == "add_session") {
-        const std::string target = str(0);
-        if (target.empty()) {
-            return nullptr;
-        }
-        if (!m_sessions.contains(target)) {
-            m_sessions[target] = false;
-            emitEvent("create_session_list_changed", single(true));
-        }
-        return target;
-    }
-    if (op == "remove_session") {
-        const bool removed = m_sessions.erase(str(0)) > 0;
-        if (removed) {
-            emitEvent("create_session_list_changed", single(true));
-        }
-        return removed;
-    }
-    if (op == "enter_session") {
-        emitEvent("create_session_ready", single(str(1)));
-        return nullptr;
-    }
-    if (op == "close_session_voice") {
-        if (!m_sessions.contains(str(0))) {
-            return false;
-        }
-        m_sessions[str(0)] = arg(1).get<bool>();
-        return true;
-    }
-    if (op == "get_session_list") {
-        Json sessions = Json::array();
-        for (const auto &[target, muted] : m_sessions) {
-            sessions.push_back(Json::array({target, 0, muted, target, nullptr, false}));
-        }
-        return sessions;
-    }
-    throw Failure("unknown operation " + op);
 }
 
 Json Engine::control(const Json &command)

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane_lib {
@@ -33,7 +34,7 @@ public:
     // Queues an error answer for a call whose arguments were rejected.
     void rejectCall(int64_t port, const std::string &operation, const std::string &message);
 
-    // Test control: see test_control.cpp for the commands.
+    // Test control: see README.md for the commands.
     Json control(const Json &command);
 
 private:
@@ -46,7 +47,69 @@ private:
     void emitEvent(const std::string &stream, const Json &payload);
     void postToStream(const std::string &stream, const Json &reply);
     void handle(int64_t port, const std::string &operation, const Json &args);
+
+    // One call's decoded arguments, as its handler reads them.
+    struct Call {
+        const std::string &operation;
+        const Json &args;
+        [[nodiscard]] const Json &arg(size_t index) const { return args.at(index); }
+        // The argument's text, empty when it is not text.
+        [[nodiscard]] std::string text(size_t index) const;
+    };
+    using Handler = Json (Engine::*)(const Call &call);
+    // Every operation the engine answers, by name (operations.cpp).
+    static const std::unordered_map<std::string, Handler> &handlers();
+    // Runs the operation's handler; an operation without one fails.
     Json perform(const std::string &operation, const Json &args);
+
+    // Operation handlers (operations.cpp); each gives the success payload of its reply.
+    Json answerNull(const Call &call);
+    Json answerTrue(const Call &call);
+    Json onInit(const Call &call);
+    Json onSetLoginInfo(const Call &call);
+    Json onSetSandboxPath(const Call &call);
+    Json onStartConnect(const Call &call);
+    Json onSocketLogout(const Call &call);
+    Json onProcessWebsocketEvent(const Call &call);
+    Json onNetworkTime(const Call &call);
+    Json onSendMessage(const Call &call);
+    Json onRecallMessage(const Call &call);
+    Json onDeleteMessage(const Call &call);
+    Json onGetMessageById(const Call &call);
+    Json onGetBeforeMessageList(const Call &call);
+    Json onGetAfterMessageList(const Call &call);
+    Json onGetLatestMessageList(const Call &call);
+    Json onGetMessagesBetweenIds(const Call &call);
+    Json onFetchBulkReferencedMessages(const Call &call);
+    Json onCheckLatestMessage(const Call &call);
+    Json onSetLastReadMessageId(const Call &call);
+    Json onGetUnreadMessageCount(const Call &call);
+    Json onGetAreaUnreadMessageCount(const Call &call);
+    Json onChannelMentionCountOfChannel(const Call &call);
+    Json onChannelMentionCountsOfArea(const Call &call);
+    Json onSingleAreaMentionCount(const Call &call);
+    Json onAreaMentionCounts(const Call &call);
+    Json onSetReaction(const Call &call);
+    Json onGetReactionReplyPersons(const Call &call);
+    Json onToggleTopMessage(const Call &call);
+    Json onToggleTopMessageBar(const Call &call);
+    Json onIsTopMessageBarEnabled(const Call &call);
+    Json onGetTopMessageList(const Call &call);
+    Json onCheckAttachmentExists(const Call &call);
+    Json onDownloadMessageAttachment(const Call &call);
+    Json onCancelTransfer(const Call &call);
+    Json onFetchSticker(const Call &call);
+    Json onAddSession(const Call &call);
+    Json onRemoveSession(const Call &call);
+    Json onEnterSession(const Call &call);
+    Json onCloseSessionVoice(const Call &call);
+    Json onGetSessionList(const Call &call);
+    // Shared by handlers.
+    Json markMessage(const Call &call, const char *status);
+    Json messagePage(const Call &call, bool before);
+    // The attachment slot named by the call's message id and attachment type; nullptr when the
+    // message or that part is missing.
+    Json *findAttachmentPart(const Call &call, Json **message);
 
     // Store helpers; all run on the engine thread.
     Json *findMessage(const std::string &id);
@@ -81,7 +144,7 @@ private:
     std::map<std::string, bool> m_sessions; // target -> muted
     std::map<std::string, std::vector<std::string>> m_reactionUsers; // "<msg>\n<emoji>" -> uids
     std::string m_user;
-    std::string m_sandbox = "/tmp";
+    std::string m_sandbox; // the system temp folder until the host sets one
     bool m_logEnabled = false;
     bool m_connected = false;
     bool m_failSends = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -486,6 +487,23 @@ TEST_F(CorvaneImplTest, PushedChannelMessageComesBackAsAnEvent)
     EXPECT_EQ(arrived->textMessage->content, "hello");
     EXPECT_THROW(runTask(engine().processWebsocketEvent(9, "not json")), EngineError);
     subscription.cancel();
+}
+
+TEST_F(CorvaneImplTest, DownloadsGoToTheSandboxAndToTheTempFolderUntilOneIsSet)
+{
+    seed();
+    const std::optional<QString> none;
+    const auto thumbnailPath = [] {
+        const auto found = runTask(engine().getMessageById("c2"));
+        EXPECT_EQ(found.size(), 1);
+        const auto &image = found.value(0).imageMessage;
+        return image && image->thumbnail ? image->thumbnail->path.value_or(QString()) : QString();
+    };
+    runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
+    EXPECT_EQ(thumbnailPath(), QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/c2_ThumbImage");
+    runTask(engine().setSandboxPath("sandbox-of-u1"));
+    runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
+    EXPECT_EQ(thumbnailPath(), "sandbox-of-u1/c2_ThumbImage");
 }
 
 TEST_F(CorvaneImplTest, MissingEntryPointFailsEveryCallWithoutLeavingAPort)
