@@ -3,11 +3,7 @@
 #include "data/sdk/im/sdk_init.h"
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
-
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <vector>
+#include "support/engine_control.h"
 
 namespace zeph::im_test {
 namespace {
@@ -32,35 +28,16 @@ private:
 
 Json control(const Json &command)
 {
-    using Control = int64_t (*)(const char *, char *, int64_t);
-    static Control fn = [] {
-        (void)IM::instance(); // the front end opens the library
-        void *handle = dlopen(CORVANE_LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD);
-        return handle == nullptr ? nullptr : reinterpret_cast<Control>(dlsym(handle, "corvane_test_control"));
-    }();
-    if (fn == nullptr) {
-        throw std::runtime_error("the engine library has no test control entry");
-    }
-    std::vector<char> out(1 << 20);
-    const std::string text = command.dump();
-    int64_t length = fn(text.c_str(), out.data(), int64_t(out.size()));
-    if (length >= int64_t(out.size())) {
-        out.resize(size_t(length) + 1);
-        length = fn(text.c_str(), out.data(), int64_t(out.size()));
-    }
-    if (length < 0) {
-        throw std::runtime_error(std::string("control command failed: ") + out.data());
-    }
-    return Json::parse(out.data());
+    (void)IM::instance(); // the front end opens the library
+    return test_support::engineControl(CORVANE_LIBRARY_FILE, command);
 }
 
 QList<Json> calls(const std::string &operation)
 {
+    (void)IM::instance();
     QList<Json> found;
-    for (const Json &call : control({{"op", "calls"}})) {
-        if (call["name"] == operation) {
-            found.append(call.contains("args") ? call["args"] : call);
-        }
+    for (const Json &call : test_support::engineCalls(CORVANE_LIBRARY_FILE, operation)) {
+        found.append(call.contains("args") ? call["args"] : call);
     }
     return found;
 }
