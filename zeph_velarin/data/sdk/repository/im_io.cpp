@@ -32,6 +32,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kEngineInitLimit = 1000ms;
+constexpr auto kConnectionLimit = 3000ms;
 constexpr auto kReopenBackoffStart = 100ms;
 constexpr auto kReopenBackoffMax = 5000ms;
 
@@ -185,6 +186,12 @@ QCoro::Task<> IM::init()
     }
 }
 
+QCoro::Task<bool> IM::start()
+{
+    init(); // the engine's start-up runs on; it reports its own failures
+    co_return true;
+}
+
 QCoro::Task<bool> IM::login(QString deviceId, QString signature, QString uid)
 {
     const QString sandbox = PathService().userSandboxDirPath(uid);
@@ -212,6 +219,12 @@ QCoro::Task<bool> IM::logout()
     auto socketLogout = m_sdk->socketLogout(!EnvService::enabledWebSocket());
     co_await std::move(socketLogout);
     co_return true;
+}
+
+QCoro::Task<bool> IM::ensureLoginSuccess()
+{
+    // The caller goes on either way; the result says whether the connection came up.
+    return waitForConnection(timing::scaled(kConnectionLimit));
 }
 
 QCoro::Task<bool> IM::waitForConnection(std::chrono::milliseconds limit)

@@ -2,6 +2,7 @@
 
 #include "data/sdk/repository/message_copy.h"
 #include "env_service/env_service.h"
+#include "etc/toast/toast_service.h"
 #include "logging/logger.h"
 #include "service/path/path_service.h"
 #include "timing/durations.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr auto kInitDelay = 100ms;
 constexpr auto kLoginDelay = 50ms;
+constexpr auto kLoginSettle = 1000ms;
 constexpr auto kAudioStep = 300ms;
 
 QCoro::Task<> sleepFor(std::chrono::milliseconds duration)
@@ -417,10 +419,94 @@ QCoro::Task<bool> IM::closeSessionVoice(QString target, bool mute)
     co_return true;
 }
 
-QCoro::Task<QString> IM::addSession(QString target)
+QCoro::Task<std::optional<QString>> IM::addSession(QString target)
 {
     log(QStringLiteral("addSession : ") + target + QStringLiteral("  "));
     co_return QStringLiteral("fake-") + target;
+}
+
+// The facade's operations.
+
+QCoro::Task<bool> IM::ensureLoginSuccess()
+{
+    auto settling = sleepFor(kLoginSettle);
+    co_await std::move(settling);
+    co_return true;
+}
+
+QCoro::Task<bool> IM::logout()
+{
+    auto restarting = init();
+    co_await std::move(restarting);
+    co_return true;
+}
+
+QCoro::Task<QList<Message>> IM::getMessagesByAnchor(QString channelId, QString anchorId, QString, int count)
+{
+    auto reading = getMessagesByAnchor(channelId, anchorId, count);
+    const std::optional<QList<Message>> page = co_await std::move(reading);
+    co_return page.value_or(QList<Message>{});
+}
+
+QCoro::Task<QList<Message>> IM::getMessagesBetweenIds(QString, QString, QString)
+{
+    co_return QList<Message>{};
+}
+
+QCoro::Task<bool> IM::checkLatestMessage(QString, QString)
+{
+    co_return true;
+}
+
+QCoro::Task<std::optional<int>> IM::getUnreadMessageCount(QString channelId, QString)
+{
+    auto counting = getUnreadMessageCount(channelId);
+    co_return co_await std::move(counting);
+}
+
+QCoro::Task<QStringList> IM::getReactionReplyPersons(QString, QString)
+{
+    co_return QStringList{};
+}
+
+QCoro::Task<bool> IM::getTopMessageBarStatus(QString)
+{
+    co_return true;
+}
+
+QCoro::Task<bool> IM::toggleTopMessage(bool, QString)
+{
+    co_return true;
+}
+
+void IM::fetchSticker(const Sticker &)
+{
+    ToastService::info(QStringLiteral("mock not support fetch sticker"));
+}
+
+QCoro::Task<> IM::enterSession(QString, QString)
+{
+    co_return;
+}
+
+QCoro::Task<bool> IM::removeSession(QString)
+{
+    co_return true;
+}
+
+QCoro::Task<bool> IM::initChannelList(QString)
+{
+    co_return true;
+}
+
+QCoro::Task<> IM::initChannelReadMessage(QString)
+{
+    co_return;
+}
+
+QCoro::Task<> IM::initChannelMessages(QString)
+{
+    co_return;
 }
 
 QCoro::Task<QList<Session>> IM::getSessionList()

@@ -2,6 +2,7 @@
 
 #include "data/sdk/repository/area_message.h"
 #include "data/sdk/repository/im_event_streams.h"
+#include "data/sdk/repository/im_front_end.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -17,15 +18,18 @@ namespace zeph {
 
 /// The one entry point of messaging for the rest of the application: sign-in of the engine,
 /// paging, sending, recalling, read marks, counts, reactions, pinned messages, stickers,
-/// direct-chat sessions and the event streams. Every call chooses its front end when it is
-/// made: the in-memory mock when ZEPH_DEV_ENABLED_MOCK_IM is exactly "true", else the engine.
-/// Holds no state of its own. UI thread only.
+/// direct-chat sessions and the event streams. Every call, sign-out included, chooses its front
+/// end when it is made by the one rule of `usesMock`: the in-memory mock when
+/// ZEPH_DEV_ENABLED_MOCK_IM is exactly "true", else the engine. Holds no state of its own.
+/// UI thread only.
 class ImRepository {
 public:
     [[nodiscard]] static ImRepository &instance();
 
     /// Whether calls go to the mock now.
     [[nodiscard]] static bool usesMock();
+    /// The front end selected now. Creating the engine front end may throw BridgeError.
+    [[nodiscard]] static ImFrontEnd &frontEnd();
 
     /// The streams of the front end selected now; a subscriber stays on that front end for the
     /// life of its connection. Creating the engine front end may throw BridgeError.

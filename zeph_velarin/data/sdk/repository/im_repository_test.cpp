@@ -239,10 +239,33 @@ TEST_P(ImRepositoryTest, SessionsAndTheOperationsThatAlwaysUseTheEngine)
 TEST_F(ImFixture, OnlyTheExactTextTrueSelectsTheMock)
 {
     for (const auto &[value, mock] : {std::pair{"true", true}, std::pair{"TRUE", false}, std::pair{"1", false},
-                                      std::pair{"", false}}) {
+                                      std::pair{"", false}, std::pair{"true ", false}}) {
         useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QString::fromLatin1(value)}});
         EXPECT_EQ(ImRepository::usesMock(), mock) << value;
+        EXPECT_EQ(&ImRepository::frontEnd() == &mock::IM::instance(), mock) << value;
         EXPECT_EQ(&ImRepository::instance().streams() == &mock::IM::instance(), mock) << value;
+    }
+}
+
+TEST_F(ImFixture, SignOutGoesToTheFrontEndThatSignedIn)
+{
+    // "true " (a trailing blank, as a hand-edited .env line may have) is not the exact text.
+    for (const auto &[value, mock] : {std::pair{"true", true}, std::pair{"true ", false}, std::pair{"TRUE", false}}) {
+        SCOPED_TRACE(value);
+        useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QString::fromLatin1(value)}});
+        restartEngine();
+        ASSERT_TRUE(signIn());
+        EXPECT_EQ(calls("start_connect").size(), mock ? 0 : 1);
+        if (!mock) {
+            EXPECT_TRUE(IM::instance().connected());
+        }
+
+        EXPECT_TRUE(test_support::runTask(ImRepository::instance().logout()));
+        // An engine session is closed on the engine; a mock one never reaches it.
+        EXPECT_EQ(calls("socket_logout").size(), mock ? 0 : 1);
+        if (!mock) {
+            EXPECT_TRUE(test_support::waitFor([] { return !IM::instance().connected(); }));
+        }
     }
 }
 
