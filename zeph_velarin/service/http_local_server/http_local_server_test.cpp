@@ -51,13 +51,17 @@ struct FakeApplication {
     bool fullScreen = false;
     bool signedIn = false;
     int raised = 0;
+    int signInChecks = 0;
 
     HttpLocalServerHooks hooks()
     {
         HttpLocalServerHooks hooks;
         hooks.isFullScreen = [this] { return fullScreen; };
         hooks.bringWindowToTop = [this] { ++raised; };
-        hooks.isSignedIn = [this] { return signedIn; };
+        hooks.isSignedIn = [this] {
+            ++signInChecks;
+            return signedIn;
+        };
         hooks.allowedOrigins = HttpLocalServer::allowedOriginsFor({QStringLiteral("wendro.invalid"), QStringLiteral("www.wendro.invalid")},
                                                                   kTestServiceUrl);
         return hooks;
@@ -275,7 +279,8 @@ TEST_F(HttpLocalServerTest, HandsInviteCodesToTheStreamOnlyWhileSignedInAndListe
     EXPECT_FALSE(waiting.closed());
     EXPECT_TRUE(codes.isEmpty());
     reply = waiting.finish();
-    EXPECT_GE(clock.elapsed(), timing::scaled(3s).count());
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), timing::scaled(3s).count() * 9 / 10);
     EXPECT_EQ(reply.body, R"({"status":"success"})");
     EXPECT_EQ(codes, QStringList{QStringLiteral("abc123")});
     EXPECT_FALSE(m_server.lastReplyWasLogout());
@@ -285,6 +290,25 @@ TEST_F(HttpLocalServerTest, HandsInviteCodesToTheStreamOnlyWhileSignedInAndListe
     EXPECT_LT(clock.elapsed(), timing::scaled(3s).count());
     EXPECT_EQ(reply.body, R"({"status":"success"})");
     EXPECT_EQ(codes, (QStringList{QStringLiteral("abc123"), QStringLiteral("def456")}));
+}
+
+TEST_F(HttpLocalServerTest, ACodeWaitingWhenTheStreamEndsIsAnsweredFailed)
+{
+    QStringList codes;
+    QObject receiver;
+    QObject::connect(&m_server, &HttpLocalServer::inviteCodeReceived, &receiver, [&codes](const QString &code) { codes.append(code); });
+    ASSERT_EQ(postCode(R"({"code":"abc123"})").body, R"({"status":"logout"})");
+    m_app.signedIn = true;
+
+    Client waiting(m_port, requestBytes("POST", "/invite/message_to_client", m_port, kPageOrigin, R"({"code":"abc123"})"));
+    const int checks = m_app.signInChecks;
+    ASSERT_TRUE(waitFor([&] { return m_app.signInChecks > checks; })) << "the request did not reach the server";
+    ASSERT_FALSE(waiting.closed());
+    m_server.close();
+    const Reply reply = waiting.finish();
+    EXPECT_EQ(reply.body, R"({"status":"failed"})");
+    EXPECT_TRUE(codes.isEmpty());
+    EXPECT_TRUE(m_server.lastReplyWasLogout());
 }
 
 TEST_F(HttpLocalServerTest, ACodeWithoutListenerFailsAndKeepsThePendingWait)
