@@ -40,6 +40,7 @@ TEST(AppMain, StartsTheServicesAgainstTheLocalServiceAndShowsTheRootWindow)
     environment.set(QStringLiteral("ZEPH_DEV_GO_HTTP_BASE"), service.httpUrl().toString());
     environment.set(QStringLiteral("ZEPH_DEV_WEBSOCKET"), service.webSocketUrl().toString());
     environment.set(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
+    environment.set(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));
     environment.set(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox.path());
     env_service::EnvTable::instance().resetForTest(environment, QApplication::applicationFilePath());
 

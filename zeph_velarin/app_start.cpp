@@ -3,6 +3,8 @@
 #include "app_api/app_urls.h"
 #include "bloc/bloc_observer.h"
 #include "bloc/storage.h"
+#include "data/data/auth_data_provider.h"
+#include "data/data/providers_more/invitation_channel_provider.h"
 #include "env_service/env_service.h"
 #include "etc/api/api_service.h"
 #include "etc/error/error_service.h"
@@ -16,6 +18,7 @@
 #include "logic/debug/app_bloc_observer.h"
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
+#include "service/http_local_server/http_local_server.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
 #include "timing/durations.h"
@@ -45,6 +48,26 @@ logging::Logger initLog()
     return logging::Logger(QStringLiteral("init"));
 }
 
+// What the local HTTP server may ask of the window and the sign-in.
+HttpLocalServerHooks localServerHooks()
+{
+    HttpLocalServerHooks hooks;
+    hooks.isFullScreen = [] { return g_rootWindow != nullptr && g_rootWindow->isFullScreen(); };
+    hooks.bringWindowToTop = [] {
+        if (g_rootWindow != nullptr) {
+            g_rootWindow->setWindowState(g_rootWindow->windowState() & ~Qt::WindowMinimized);
+            g_rootWindow->show();
+            g_rootWindow->raise();
+            g_rootWindow->activateWindow();
+        }
+    };
+    hooks.isSignedIn = [] { return !AuthDataProvider::instance().signature().isEmpty(); };
+    hooks.allowedOrigins = HttpLocalServer::allowedOriginsFor(
+        StringForChannelInvitation::publicWebDomains(),
+        env_service::EnvService::enabledLocal() ? app_api::AppUrls::apiHttpUrl() : QString());
+    return hooks;
+}
+
 // The services every screen relies on, in their order. A failure ends the block (reported),
 // and start-up goes on with what is up.
 QCoro::Task<> startServices()
@@ -70,6 +93,10 @@ QCoro::Task<> startServices()
         LogService::instance().writeEnter(false);
 
         auto settings = AppSettingService::instance().getSetting(); // started, not awaited
+        if (!env_service::EnvService::disableLocalHttpServer()) {
+            HttpLocalServer::instance().setHooks(localServerHooks());
+            auto serving = HttpLocalServer::instance().initServer(); // started, not awaited
+        }
     } catch (...) {
         ErrorService::error(std::current_exception(), QStringLiteral("start-up services"));
     }

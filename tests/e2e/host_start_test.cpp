@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -40,26 +44,49 @@ private:
     QProcess m_process;
 };
 
+// The standalone service on ephemeral ports and the switches that point a host at it.
+class LocalService {
+public:
+    LocalService()
+        : m_child(QStringLiteral(WENDRO_TEST_FAKE_SERVICE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ws-port"), QStringLiteral("0")})
+    {
+        QString banner;
+        m_started = waitFor([&] {
+            banner += QString::fromUtf8(m_child.process().readAllStandardOutput());
+            return banner.contains(QLatin1Char('\n'));
+        }, 10s);
+        m_words = banner.trimmed().split(QLatin1Char(' '));
+    }
+    [[nodiscard]] bool started() const { return m_started && m_words.size() == 3; }
+    [[nodiscard]] QString httpUrl() const { return m_words.value(1); }
+
+    [[nodiscard]] QProcessEnvironment hostEnvironment(const QString &sandbox) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOCAL"), QStringLiteral("true"));
+        environment.insert(QStringLiteral("ZEPH_DEV_GO_HTTP_BASE"), m_words.value(1));
+        environment.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), m_words.value(2));
+        environment.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
+        environment.insert(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox);
+        // Only the test of the local server lets a host listen on the machine's fixed ports.
+        environment.insert(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));
+        return environment;
+    }
+
+private:
+    Child m_child;
+    bool m_started = false;
+    QStringList m_words;
+};
+
 TEST(HostStart, WendroStartsAgainstTheStandaloneServiceAndWritesItsStartRecord)
 {
-    Child service(QStringLiteral(WENDRO_TEST_FAKE_SERVICE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ws-port"), QStringLiteral("0")});
-    QString banner;
-    ASSERT_TRUE(waitFor([&] {
-        banner += QString::fromUtf8(service.process().readAllStandardOutput());
-        return banner.contains(QLatin1Char('\n'));
-    }, 10s)) << "the fake service did not announce its ports";
-    const QStringList words = banner.trimmed().split(QLatin1Char(' '));
-    ASSERT_EQ(words.size(), 3);
+    LocalService service;
+    ASSERT_TRUE(service.started()) << "the fake service did not announce its ports";
 
     QTemporaryDir sandbox;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOCAL"), QStringLiteral("true"));
-    environment.insert(QStringLiteral("ZEPH_DEV_GO_HTTP_BASE"), words[1]);
-    environment.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), words[2]);
-    environment.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
-    environment.insert(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox.path());
-    Child host(QStringLiteral(WENDRO_TEST_HOST), {}, environment);
+    Child host(QStringLiteral(WENDRO_TEST_HOST), {}, service.hostEnvironment(sandbox.path()));
 
     // The start record and the persisted-state store appear once start-up reached the window.
     const QString record = QDir(sandbox.path()).filePath(QStringLiteral("zephEnter.log"));
@@ -72,6 +99,74 @@ TEST(HostStart, WendroStartsAgainstTheStandaloneServiceAndWritesItsStartRecord)
     const auto json = json_qt::parse(file.readAll());
     ASSERT_TRUE(json.has_value());
     EXPECT_FALSE(json_qt::boolOr(*json, "enter", true));
+}
+
+// What the host's file log says about the local server: its port, or that none was free.
+struct LocalServerLog {
+    int port = 0;
+    bool noPortFree = false;
+};
+
+LocalServerLog readLocalServerLog(const QString &sandbox)
+{
+    LocalServerLog result;
+    const QDir folder(QDir(sandbox).filePath(QStringLiteral("log")));
+    for (const QString &name : folder.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        const auto match = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(text);
+        if (match.hasMatch()) {
+            result.port = match.captured(1).toInt();
+        }
+        result.noPortFree = result.noPortFree || text.contains(QStringLiteral("Failed to start the server on any of the provided ports"));
+    }
+    return result;
+}
+
+TEST(HostStart, TheLocalServerAnswersPagesWhileTheHostRunsAndItsPortClosesWithTheHost)
+{
+    LocalService service;
+    ASSERT_TRUE(service.started()) << "the fake service did not announce its ports";
+    QTemporaryDir sandbox;
+    QProcessEnvironment environment = service.hostEnvironment(sandbox.path());
+    environment.remove(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"));
+    environment.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOG_TO_FILE"), QStringLiteral("true"));
+    auto host = std::make_unique<Child>(QStringLiteral(WENDRO_TEST_HOST), QStringList{}, environment);
+
+    LocalServerLog log;
+    ASSERT_TRUE(waitFor([&] {
+        log = readLocalServerLog(sandbox.path());
+        return log.port != 0 || log.noPortFree;
+    }, 15s)) << host->process().readAllStandardError().toStdString();
+    if (log.port == 0) {
+        GTEST_SKIP() << "every port of the local server is taken on this machine";
+    }
+
+    // A page of the test service asks whether the client runs.
+    QTcpSocket page;
+    QByteArray answer;
+    bool closed = false;
+    QObject::connect(&page, &QTcpSocket::readyRead, [&] { answer += page.readAll(); });
+    QObject::connect(&page, &QTcpSocket::disconnected, [&] { closed = true; });
+    page.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(log.port));
+    const QUrl origin(service.httpUrl());
+    page.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(log.port) + "\r\nOrigin: http://127.0.0.1:"
+               + QByteArray::number(origin.port()) + "\r\n\r\n");
+    ASSERT_TRUE(waitFor([&] { return closed; }, 10s));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.toStdString();
+    EXPECT_TRUE(answer.endsWith(R"({"status":"working"})")) << answer.toStdString();
+
+    host.reset(); // terminated, killed if it does not end
+    QTcpSocket late;
+    bool refused = false;
+    QObject::connect(&late, &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError error) {
+        refused = error == QAbstractSocket::ConnectionRefusedError;
+    });
+    late.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(log.port));
+    EXPECT_TRUE(waitFor([&] { return refused; }, 5s)) << "port " << log.port << " still listens after the host ended";
 }
 
 TEST(HostStart, AMissingApplicationLibraryEndsTheHostWithAClearMessage)
