@@ -59,6 +59,7 @@ TEST(HostStart, WendroStartsAgainstTheStandaloneServiceAndWritesItsStartRecord)
     environment.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), words[2]);
     environment.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
     environment.insert(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(sandbox.path()).filePath(QStringLiteral("run")));
     Child host(QStringLiteral(WENDRO_TEST_HOST), {}, environment);
 
     // The start record and the persisted-state store appear once start-up reached the window.
@@ -72,6 +73,71 @@ TEST(HostStart, WendroStartsAgainstTheStandaloneServiceAndWritesItsStartRecord)
     const auto json = json_qt::parse(file.readAll());
     ASSERT_TRUE(json.has_value());
     EXPECT_FALSE(json_qt::boolOr(*json, "enter", true));
+}
+
+// The fake service's two addresses from its banner line ("fake_service HTTP WS").
+QStringList serviceAddresses(Child &service)
+{
+    QString banner;
+    if (!waitFor([&] {
+            banner += QString::fromUtf8(service.process().readAllStandardOutput());
+            return banner.contains(QLatin1Char('\n'));
+        }, 10s)) {
+        return {};
+    }
+    const QStringList words = banner.trimmed().split(QLatin1Char(' '));
+    return words.size() == 3 ? words.mid(1) : QStringList();
+}
+
+QProcessEnvironment hostEnvironment(const QStringList &addresses, const QString &sandbox, const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOCAL"), QStringLiteral("true"));
+    environment.insert(QStringLiteral("ZEPH_DEV_GO_HTTP_BASE"), addresses.value(0));
+    environment.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), addresses.value(1));
+    environment.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
+    environment.insert(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(sandbox).filePath(QStringLiteral("config")));
+    return environment;
+}
+
+bool windowIsUp(const QString &sandbox)
+{
+    return QFile::exists(QDir(sandbox).filePath(QStringLiteral("zephEnter.log")))
+        && QFile::exists(QDir(sandbox).filePath(QStringLiteral("state.sqlite")));
+}
+
+TEST(HostStart, ASecondStartGivesWayWithCodeZeroUnlessTheSwitchSaysRestart)
+{
+    Child service(QStringLiteral(WENDRO_TEST_FAKE_SERVICE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ws-port"), QStringLiteral("0")});
+    const QStringList addresses = serviceAddresses(service);
+    ASSERT_EQ(addresses.size(), 2) << "the fake service did not announce its ports";
+    QTemporaryDir root;
+    const QString runtime = root.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString first = root.filePath(QStringLiteral("first"));
+    const QString second = root.filePath(QStringLiteral("second"));
+    const QString third = root.filePath(QStringLiteral("third"));
+
+    Child running(QStringLiteral(WENDRO_TEST_HOST), {}, hostEnvironment(addresses, first, runtime));
+    ASSERT_TRUE(waitFor([&] { return windowIsUp(first); }, 15s)) << running.process().readAllStandardError().toStdString();
+
+    Child later(QStringLiteral(WENDRO_TEST_HOST), {}, hostEnvironment(addresses, second, runtime));
+    ASSERT_TRUE(later.process().waitForFinished(15000)) << "the second start should end at once";
+    EXPECT_EQ(later.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.process().exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(second).filePath(QStringLiteral("state.sqlite")))) << "it never got to its window";
+    EXPECT_EQ(running.process().state(), QProcess::Running);
+
+    QProcessEnvironment restart = hostEnvironment(addresses, third, runtime);
+    restart.insert(QStringLiteral("ZEPH_DEV_DISABLED_SINGLE_INSTANCED"), QStringLiteral("true"));
+    Child beside(QStringLiteral(WENDRO_TEST_HOST), {}, restart);
+    ASSERT_TRUE(waitFor([&] { return windowIsUp(third); }, 15s)) << beside.process().readAllStandardError().toStdString();
+    EXPECT_EQ(beside.process().state(), QProcess::Running);
+    EXPECT_EQ(running.process().state(), QProcess::Running);
 }
 
 TEST(HostStart, AMissingApplicationLibraryEndsTheHostWithAClearMessage)
