@@ -26,6 +26,8 @@ TEST(AppLibrary, LoadsTheBuiltApplicationAndItsEntryShowsTheWindow)
     qputenv("ZEPH_DEV_DISABLE_SENTRY", "true");
     qputenv("ZEPH_DEV_ENABLED_LOCAL", "true");
     qputenv("ZEPH_DEV_GO_HTTP_BASE", "http://127.0.0.1:9");
+    // The single-instance name is per runtime folder: a private one, so no running client is raised.
+    qputenv("XDG_RUNTIME_DIR", (sandbox.path() + QStringLiteral("/run")).toUtf8());
     const runner::AppLibrary app(QStringLiteral(WENDRO_TEST_APP_LIBRARY));
     ASSERT_NE(app.entry(), nullptr) << app.errorString().toStdString();
     char name[] = "wendro";

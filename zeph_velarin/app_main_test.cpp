@@ -4,6 +4,7 @@
 #include "env_service/env_table.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
+#include "service/platform/win32_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
 #include "ui/screens/root_window.h"
@@ -43,6 +44,8 @@ TEST(AppMain, StartsTheServicesAgainstTheLocalServiceAndShowsTheRootWindow)
     environment.set(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));
     environment.set(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox.path());
     env_service::EnvTable::instance().resetForTest(environment, QApplication::applicationFilePath());
+    // The single-instance name and the sign-in record stay inside the sandbox.
+    zeph::Win32Service::instance().setUpForTest(QDir(sandbox.path()).filePath("config"), QDir(sandbox.path()).filePath("run"), nullptr);
 
     ASSERT_EQ(zeph::appMain({QStringLiteral("wendro")}), 0);
     ASSERT_TRUE(test_support::waitFor([] { return zeph::rootWindow() != nullptr; }));

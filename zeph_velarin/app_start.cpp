@@ -21,6 +21,7 @@
 #include "service/http_local_server/http_local_server.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
+#include "service/platform/win32_service.h"
 #include "timing/durations.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
@@ -126,6 +127,16 @@ void showRootWindow()
     window->show();
 }
 
+void raiseRootWindow()
+{
+    if (RootWindow *window = g_rootWindow.data()) {
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 } // namespace
 
 QCoro::Task<> initApp()
@@ -137,6 +148,14 @@ QCoro::Task<> initApp()
     auto services = startServices();
     co_await std::move(services);
 
+    // A later start's raise request brings the root window forward.
+    QObject::connect(&Win32Service::instance(), &Win32Service::raiseRequested, qApp, &raiseRootWindow);
+    if (env_service::EnvService::disabledSingleInstanced()) {
+        Win32Service::instance().claimInstanceWhenFree();
+    } else {
+        auto single = Win32Service::instance().ensureSingleInstanced();
+        co_await std::move(single);
+    }
     initLog().warning(QStringLiteral("ensureSingleInstanced PASSED"));
     co_await QCoro::sleepFor(timing::scaled(500ms));
 

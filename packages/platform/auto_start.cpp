@@ -73,8 +73,59 @@ QCoro::Task<bool> XdgAutoStart::autoStart()
     if (!file.open(QIODevice::ReadOnly)) {
         co_return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
-    co_return !text.contains(QLatin1String("\nHidden=true")) && !text.contains(QLatin1String("X-GNOME-Autostart-enabled=false"));
+    const QString text = QString::fromUtf8(file.read(1 << 16));
+    co_return entryStarts(text, m_executable);
+}
+
+QString XdgAutoStart::execProgram(const QString &execValue)
+{
+    const QString value = execValue.trimmed();
+    if (!value.startsWith(QLatin1Char('"'))) {
+        return value.section(QLatin1Char(' '), 0, 0);
+    }
+    QString program;
+    for (qsizetype i = 1; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
+            program += value[++i];
+        } else if (c == QLatin1Char('"')) {
+            return program;
+        } else {
+            program += c;
+        }
+    }
+    return {}; // no closing quote
+}
+
+bool XdgAutoStart::entryStarts(const QString &entryText, const QString &executablePath)
+{
+    if (executablePath.isEmpty()) {
+        return false;
+    }
+    bool inEntry = false;
+    bool startsThis = false;
+    bool turnedOff = false;
+    for (const QString &raw : entryText.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!inEntry || equals < 0) {
+            continue;
+        }
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == QLatin1String("Exec")) {
+            // "%%" in a quoted Exec argument stands for one "%".
+            startsThis = execProgram(value).replace(QStringLiteral("%%"), QStringLiteral("%")) == executablePath;
+        } else if ((key == QLatin1String("Hidden") && value == QLatin1String("true"))
+                   || (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false"))) {
+            turnedOff = true;
+        }
+    }
+    return startsThis && !turnedOff;
 }
 
 std::unique_ptr<AutoStart> createAutoStart() { return std::make_unique<XdgAutoStart>(); }

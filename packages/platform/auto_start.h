@@ -20,10 +20,11 @@ public:
 };
 
 /// The XDG form: "<config>/autostart/<name>.desktop", where <config> is $XDG_CONFIG_HOME or
-/// ~/.config unless given.
+/// ~/.config unless given. It counts as on only while the entry starts this executable and is
+/// not turned off (Hidden=true, X-GNOME-Autostart-enabled=false).
 class XdgAutoStart final : public AutoStart {
 public:
-    explicit XdgAutoStart(QString name = QStringLiteral("wendro"), QString configDir = {});
+    explicit XdgAutoStart(QString name = QStringLiteral("zephChat"), QString configDir = {});
     void initAutoStart(const QString &executablePath) override;
     QCoro::Task<> setAutoStart(bool enabled) override;
     [[nodiscard]] QCoro::Task<bool> autoStart() override;
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] QString entryPath() const;
     /// The entry's text for the executable; the path is quoted as the desktop-entry format asks.
     [[nodiscard]] static QString entryText(const QString &executablePath);
+    /// Whether an entry's text starts `executablePath` and is not turned off.
+    [[nodiscard]] static bool entryStarts(const QString &entryText, const QString &executablePath);
+    /// The program of an Exec value (its first argument, unquoted); "" when malformed.
+    [[nodiscard]] static QString execProgram(const QString &execValue);
 
 private:
     QString m_name;

@@ -1,5 +1,6 @@
 #include "platform/auto_start.h"
 #include "platform/running_programs.h"
+#include "platform/top_level_windows.h"
 
 #include "support/async_test.h"
 
@@ -34,17 +35,44 @@ TEST(RunningPrograms, TitleIsTheTextAfterTheLastDash)
     EXPECT_EQ(RunningPrograms::titleOf("Plain"), "Plain");
 }
 
-TEST(RunningPrograms, ProcListingFindsThisProgramOnceAndPrefersWindowTitles)
+TEST(XdgAutoStart, IsOnOnlyWhileTheEntryStartsThisProgramAndIsNotTurnedOff)
 {
-    const QList<RunningProgram> programs = ProcRunningPrograms("/proc", [] { return QHash<qint64, QString>(); }).list();
-    int self = 0;
-    for (const auto &program : programs)
-        self += program.exe == "platform_tests" ? 1 : 0;
-    EXPECT_EQ(self, 1);
+    const QString self = "/opt/wendro/wendro";
+    const QString entry = XdgAutoStart::entryText(self);
+    const struct {
+        const char *name;
+        QString text;
+        bool on;
+    } cases[] = {
+        {"our own entry", entry, true},
+        {"another program", XdgAutoStart::entryText("/usr/bin/other"), false},
+        {"a copy in another folder", XdgAutoStart::entryText("/tmp/wendro"), false},
+        {"hidden", entry + "Hidden=true\n", false},
+        {"hidden with blanks", entry + "Hidden = true\n", false},
+        {"not hidden", entry + "Hidden=false\n", true},
+        {"turned off by the desktop", QString(entry).replace("X-GNOME-Autostart-enabled=true", "X-GNOME-Autostart-enabled=false"), false},
+        {"unquoted Exec with arguments", "[Desktop Entry]\nExec=/opt/wendro/wendro --minimized\n", true},
+        {"Exec in another group", "[Desktop Action x]\nExec=/opt/wendro/wendro\n", false},
+        {"unclosed quote", "[Desktop Entry]\nExec=\"/opt/wendro/wendro\n", false},
+        {"no Exec", "[Desktop Entry]\nType=Application\n", false},
+        {"empty", "", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(XdgAutoStart::entryStarts(c.text, self), c.on) << c.name;
+    }
+    const QString odd = "/opt/my apps/wen\"dro$%x\\";
+    EXPECT_TRUE(XdgAutoStart::entryStarts(XdgAutoStart::entryText(odd), odd)) << "quoting round trip";
+}
 
-    const qint64 pid = QCoreApplication::applicationPid();
-    const QList<RunningProgram> windowed =
-        ProcRunningPrograms("/proc", [pid] { return QHash<qint64, QString>{{pid, "Tests - Platform Window"}}; }).list();
-    ASSERT_EQ(windowed.size(), 1) << "only programs with a window count when there are windows";
-    EXPECT_EQ(windowed[0], (RunningProgram{"platform_tests", "Platform Window", true}));
+TEST(XdgAutoStart, TheDefaultEntryIsNamedForTheProductAndFollowsTheExecutable)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(XdgAutoStart().entryPath().endsWith("/autostart/zephChat.desktop")) << "computed, not written";
+    XdgAutoStart autoStart("zephChat", dir.path());
+    autoStart.initAutoStart("/opt/wendro/wendro");
+    test_support::runTask(autoStart.setAutoStart(true));
+    EXPECT_TRUE(test_support::runTask(autoStart.autoStart()));
+    XdgAutoStart moved("zephChat", dir.path());
+    moved.initAutoStart("/home/u/wendro/wendro");
+    EXPECT_FALSE(test_support::runTask(moved.autoStart())) << "the entry starts an older copy";
 }

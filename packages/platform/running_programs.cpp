@@ -1,13 +1,7 @@
 #include "platform/running_programs.h"
 
-#include "platform/x11_window_titles.h"
-
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-#include <unistd.h>
 
 namespace platform {
 
@@ -16,47 +10,105 @@ QString RunningPrograms::titleOf(const QString &windowText)
     return windowText.mid(windowText.lastIndexOf(QLatin1Char('-')) + 1).trimmed();
 }
 
-ProcRunningPrograms::ProcRunningPrograms(QString procRoot, std::function<QHash<qint64, QString>()> windowTitles)
-    : m_procRoot(std::move(procRoot))
-    , m_windowTitles(windowTitles ? std::move(windowTitles) : &x11WindowTitlesByPid)
+WindowPrograms::WindowPrograms(std::unique_ptr<TopLevelWindows> windows, QStringList systemPrefixes, QObject *parent)
+    : QObject(parent)
+    , m_windows(std::move(windows))
+    , m_systemPrefixes(std::move(systemPrefixes))
 {
 }
 
-QList<RunningProgram> ProcRunningPrograms::list()
+QStringList WindowPrograms::defaultSystemPrefixes()
 {
-    QList<RunningProgram> programs;
-    QSet<QString> seen;
-    const QHash<qint64, QString> titles = m_windowTitles();
-    const QDir proc(m_procRoot);
-    const uint self = getuid();
-    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numeric = false;
-        entry.toLongLong(&numeric);
-        if (!numeric) {
-            continue;
+    return {QStringLiteral("/usr/lib"), QStringLiteral("/usr/libexec"), QStringLiteral("/usr/sbin")};
+}
+
+const QStringList &WindowPrograms::musicPlayers()
+{
+    static const QStringList players = {QStringLiteral("QQMusic"), QStringLiteral("cloudmusic"), QStringLiteral("KuGou")};
+    return players;
+}
+
+bool WindowPrograms::isSystemProgram(const QString &path) const
+{
+    const QString lower = path.toLower();
+    for (const QString &prefix : m_systemPrefixes) {
+        const QString folder = prefix.toLower();
+        if (lower.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))) {
+            return true;
         }
-        const QFileInfo info(proc.filePath(entry));
-        if (m_procRoot == QLatin1String("/proc") && info.ownerId() != self) {
-            continue;
-        }
-        const QString target = QFileInfo(proc.filePath(entry + QStringLiteral("/exe"))).symLinkTarget();
-        if (target.isEmpty() || target.startsWith(QLatin1String("/usr/lib")) || target.startsWith(QLatin1String("/usr/libexec"))
-            || target.startsWith(QLatin1String("/usr/sbin"))) {
-            continue;
-        }
-        const QString exe = QFileInfo(target).fileName();
-        const auto title = titles.constFind(entry.toLongLong());
-        // With a window system, programs are offered by their windows; without one, all count.
-        if (exe.isEmpty() || seen.contains(exe) || (!titles.isEmpty() && title == titles.cend())) {
-            continue;
-        }
-        seen.insert(exe);
-        programs.append(RunningProgram{exe, title == titles.cend() ? QFileInfo(exe).completeBaseName() : titleOf(*title),
-                                       title != titles.cend()});
     }
-    return programs;
+    return false;
 }
 
-std::unique_ptr<RunningPrograms> createRunningPrograms() { return std::make_unique<ProcRunningPrograms>(); }
+QList<ProcessItem> WindowPrograms::getNowProcessTitleAndExe()
+{
+    struct Recorded {
+        TopLevelWindow window;
+        QString title;
+        QString fileName;
+        QString path;
+    };
+    QList<Recorded> recorded;
+    QSet<QString> titles;
+    for (const TopLevelWindow &window : m_windows->list()) {
+        if (window.text.isEmpty()) {
+            continue;
+        }
+        const QString title = titleOf(window.text);
+        if (titles.contains(title) || window.hasParent) {
+            continue;
+        }
+        if (window.executable && isSystemProgram(*window.executable)) {
+            continue;
+        }
+        titles.insert(title);
+        if (!window.executable) {
+            recorded.append({window, title, QString(), QString()});
+            continue;
+        }
+        recorded.append({window, title, QFileInfo(*window.executable).fileName(), *window.executable});
+    }
+
+    QList<ProcessItem> result;
+    QList<ProcessItem> included;
+    QList<ProcessItem> all;
+    for (const Recorded &entry : std::as_const(recorded)) {
+        all.append({entry.path, entry.title, true});
+        const bool listed = m_whiteList && m_whiteList(entry.title, entry.fileName);
+        const bool visible = entry.window.visible;
+        if (listed || visible || musicPlayers().contains(entry.fileName)) {
+            result.append({entry.fileName, entry.title, visible});
+            included.append({entry.path, entry.title, visible});
+        }
+    }
+    emit processesListed(included, all);
+    return result;
+}
+
+qint64 WindowPrograms::getPidFromWindowId(quint64 windowId)
+{
+    for (const TopLevelWindow &window : m_windows->list()) {
+        if (window.id == windowId) {
+            return window.pid;
+        }
+    }
+    return 0;
+}
+
+QList<TopLevelWindow> WindowPrograms::titledVisibleWindows()
+{
+    QList<TopLevelWindow> kept;
+    for (const TopLevelWindow &window : m_windows->list()) {
+        if (window.visible && !window.text.isEmpty()) {
+            kept.append(window);
+        }
+    }
+    return kept;
+}
+
+std::unique_ptr<WindowPrograms> createRunningPrograms()
+{
+    return std::make_unique<WindowPrograms>(std::make_unique<X11TopLevelWindows>());
+}
 
 } // namespace platform

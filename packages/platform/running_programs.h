@@ -1,23 +1,28 @@
 #pragma once
 
-#include <QHash>
+#include "platform/top_level_windows.h"
+
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 namespace platform {
 
-/// A running program as the playing-state picker sees it.
+/// A running program with a window: `exe` is its file name or its full path as the list says
+/// ("" when its process could not be opened), `title` the window text after its last "-".
 struct RunningProgram {
-    QString exe;   ///< the executable's file name
-    QString title; ///< the window text after its last "-", trimmed; the program name without a window
+    QString exe;
+    QString title;
     bool visible = false;
     friend bool operator==(const RunningProgram &, const RunningProgram &) = default;
 };
+using ProcessItem = RunningProgram;
 
-/// Lists the programs running now.
+/// Lists the programs running now (file names).
 class RunningPrograms {
 public:
     virtual ~RunningPrograms() = default;
@@ -27,22 +32,46 @@ public:
     [[nodiscard]] static QString titleOf(const QString &windowText);
 };
 
-/// Linux: the processes of /proc owned by this user (system programs under /usr/lib,
-/// /usr/libexec and /usr/sbin left out), each once, by executable name. With an X11 session only
-/// programs with a top-level window count, titled by it; without one every process counts,
-/// titled by its program name.
-class ProcRunningPrograms final : public RunningPrograms {
+/// The programs behind the session's top-level windows, one per title, as the accompaniment
+/// picker and game detection want them; every listing is also published as a pair of
+/// (included, all) with full paths.
+class WindowPrograms final : public QObject, public RunningPrograms {
+    Q_OBJECT
 public:
-    /// `windowTitles` gives window titles by process id (the X11 session's when empty).
-    explicit ProcRunningPrograms(QString procRoot = QStringLiteral("/proc"),
-                                 std::function<QHash<qint64, QString>()> windowTitles = {});
-    [[nodiscard]] QList<RunningProgram> list() override;
+    /// Is a window (its cut title, its program's file name) one of the known games?
+    using WhiteList = std::function<bool(const QString &title, const QString &fileName)>;
+
+    explicit WindowPrograms(std::unique_ptr<TopLevelWindows> windows,
+                            QStringList systemPrefixes = defaultSystemPrefixes(), QObject *parent = nullptr);
+
+    void setWhiteList(WhiteList whiteList) { m_whiteList = std::move(whiteList); }
+
+    /// The included programs by file name; emits `processesListed`.
+    [[nodiscard]] QList<ProcessItem> getNowProcessTitleAndExe();
+    [[nodiscard]] QList<RunningProgram> list() override { return getNowProcessTitleAndExe(); }
+    /// The owner of a window; 0 when unknown.
+    [[nodiscard]] qint64 getPidFromWindowId(quint64 windowId);
+    /// Visible top-level windows with a title.
+    [[nodiscard]] QList<TopLevelWindow> titledVisibleWindows();
+
+    /// System programs, never offered: "/usr/lib", "/usr/libexec", "/usr/sbin".
+    [[nodiscard]] static QStringList defaultSystemPrefixes();
+    /// Music players kept even without a visible window, by exact file name.
+    [[nodiscard]] static const QStringList &musicPlayers();
+
+signals:
+    /// Every listing: (included, all), both with full paths.
+    void processesListed(const QList<platform::ProcessItem> &included, const QList<platform::ProcessItem> &all);
 
 private:
-    QString m_procRoot;
-    std::function<QHash<qint64, QString>()> m_windowTitles;
+    [[nodiscard]] bool isSystemProgram(const QString &path) const;
+
+    std::unique_ptr<TopLevelWindows> m_windows;
+    QStringList m_systemPrefixes;
+    WhiteList m_whiteList;
 };
 
-[[nodiscard]] std::unique_ptr<RunningPrograms> createRunningPrograms();
+/// The session's programs (X11 windows and /proc).
+[[nodiscard]] std::unique_ptr<WindowPrograms> createRunningPrograms();
 
 } // namespace platform

@@ -34,8 +34,7 @@ target_sources(ui PRIVATE
   under_line_input.cpp under_line_input.h
   x11_caps_lock_source.cpp x11_caps_lock_source.h)
 
-find_package(X11 REQUIRED)
-target_link_libraries(ui PUBLIC QCoro6::Core PRIVATE X11::X11)
+target_link_libraries(ui PUBLIC QCoro6::Core PRIVATE platform)
 
 wendro_add_tests(ui_inputs_tests
   SOURCES input_formatter_test.cpp text_inputs_test.cpp dialogs_test.cpp window_and_effects_test.cpp

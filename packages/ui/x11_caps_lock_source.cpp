@@ -1,36 +1,24 @@
 #include "ui/x11_caps_lock_source.h"
 
+#include "platform/caps_lock_indicator.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-
-#include <X11/XKBlib.h>
-
-// Xlib's event-type macros collide with QEvent's names.
-#undef KeyPress
-#undef KeyRelease
 
 namespace ui {
 
 std::unique_ptr<X11CapsLockSource> X11CapsLockSource::create(QObject *parent)
 {
-    auto *app = qGuiApp;
-    if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    const std::optional<bool> on = platform::readCapsLockIndicator();
+    if (!on) {
         return nullptr;
     }
-    auto *native = app->nativeInterface<QNativeInterface::QX11Application>();
-    if (!native || !native->display()) {
-        return nullptr;
-    }
-    return std::unique_ptr<X11CapsLockSource>(new X11CapsLockSource(native->display(), parent));
+    return std::unique_ptr<X11CapsLockSource>(new X11CapsLockSource(*on, parent));
 }
 
-X11CapsLockSource::X11CapsLockSource(_XDisplay *display, QObject *parent) : CapsLockSource(parent), m_display(display)
+X11CapsLockSource::X11CapsLockSource(bool on, QObject *parent) : CapsLockSource(parent), m_on(on)
 {
-    unsigned int state = 0;
-    if (XkbGetIndicatorState(m_display, XkbUseCoreKbd, &state) == Success) {
-        m_on = (state & 1U) != 0;
-    }
     qGuiApp->installEventFilter(this);
 }
 
@@ -52,14 +40,10 @@ bool X11CapsLockSource::eventFilter(QObject *watched, QEvent *event)
 
 void X11CapsLockSource::poll()
 {
-    unsigned int state = 0;
-    if (XkbGetIndicatorState(m_display, XkbUseCoreKbd, &state) != Success) {
-        return;
-    }
-    const bool on = (state & 1U) != 0;
-    if (on != m_on) {
-        m_on = on;
-        emit changed(on);
+    const std::optional<bool> on = platform::readCapsLockIndicator();
+    if (on && *on != m_on) {
+        m_on = *on;
+        emit changed(m_on);
     }
 }
 

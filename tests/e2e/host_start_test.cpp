@@ -60,7 +60,7 @@ public:
     [[nodiscard]] bool started() const { return m_started && m_words.size() == 3; }
     [[nodiscard]] QString httpUrl() const { return m_words.value(1); }
 
-    [[nodiscard]] QProcessEnvironment hostEnvironment(const QString &sandbox) const
+    [[nodiscard]] QProcessEnvironment hostEnvironment(const QString &sandbox, const QString &runtime = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -69,6 +69,9 @@ public:
         environment.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), m_words.value(2));
         environment.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
         environment.insert(QStringLiteral("ZEPH_DEV_SANDBOX_PATH"), sandbox);
+        // A private runtime and config folder: a host under test never raises, or gives way to, a running client.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? QDir(sandbox).filePath(QStringLiteral("run")) : runtime);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(sandbox).filePath(QStringLiteral("config")));
         // Only the test of the local server lets a host listen on the machine's fixed ports.
         environment.insert(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));
         return environment;
@@ -167,6 +170,42 @@ TEST(HostStart, TheLocalServerAnswersPagesWhileTheHostRunsAndItsPortClosesWithTh
     });
     late.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(log.port));
     EXPECT_TRUE(waitFor([&] { return refused; }, 5s)) << "port " << log.port << " still listens after the host ended";
+}
+
+bool windowIsUp(const QString &sandbox)
+{
+    return QFile::exists(QDir(sandbox).filePath(QStringLiteral("zephEnter.log")))
+        && QFile::exists(QDir(sandbox).filePath(QStringLiteral("state.sqlite")));
+}
+
+TEST(HostStart, ASecondStartGivesWayWithCodeZeroUnlessTheSwitchSaysRestart)
+{
+    LocalService service;
+    ASSERT_TRUE(service.started()) << "the fake service did not announce its ports";
+    QTemporaryDir root;
+    const QString runtime = root.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString first = root.filePath(QStringLiteral("first"));
+    const QString second = root.filePath(QStringLiteral("second"));
+    const QString third = root.filePath(QStringLiteral("third"));
+
+    Child running(QStringLiteral(WENDRO_TEST_HOST), {}, service.hostEnvironment(first, runtime));
+    ASSERT_TRUE(waitFor([&] { return windowIsUp(first); }, 15s)) << running.process().readAllStandardError().toStdString();
+
+    Child later(QStringLiteral(WENDRO_TEST_HOST), {}, service.hostEnvironment(second, runtime));
+    ASSERT_TRUE(later.process().waitForFinished(15000)) << "the second start should end at once";
+    EXPECT_EQ(later.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.process().exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(second).filePath(QStringLiteral("state.sqlite")))) << "it never got to its window";
+    EXPECT_EQ(running.process().state(), QProcess::Running);
+
+    QProcessEnvironment restart = service.hostEnvironment(third, runtime);
+    restart.insert(QStringLiteral("ZEPH_DEV_DISABLED_SINGLE_INSTANCED"), QStringLiteral("true"));
+    Child beside(QStringLiteral(WENDRO_TEST_HOST), {}, restart);
+    ASSERT_TRUE(waitFor([&] { return windowIsUp(third); }, 15s)) << beside.process().readAllStandardError().toStdString();
+    EXPECT_EQ(beside.process().state(), QProcess::Running);
+    EXPECT_EQ(running.process().state(), QProcess::Running);
 }
 
 TEST(HostStart, AMissingApplicationLibraryEndsTheHostWithAClearMessage)

@@ -1,13 +1,12 @@
 #include "etc/network/network_tools.h"
 
 #include "logging/logger.h"
+#include "process_extend/process_runner.h"
 #include "timing/durations.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <qcoro/qcoroprocess.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,18 +32,17 @@ QCoro::Task<ProcessOutput> run(QString program, QStringList arguments, std::chro
     if (path.isEmpty()) {
         co_return result;
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!co_await qCoro(process).start(path, arguments)) {
+    process_extend::RunOptions options;
+    options.mergeChannels = true;
+    options.timeLimit = timeout;
+    auto task = process_extend::ProcessRunner::run(path, arguments, options);
+    const std::optional<process_extend::ProcessRun> finished = co_await std::move(task);
+    if (!finished) {
         co_return result;
     }
-    if (!co_await qCoro(process).waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
     result.ran = true;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromLocal8Bit(process.readAll());
+    result.exitCode = finished->exitCode;
+    result.output = QString::fromLocal8Bit(finished->standardOutput);
     co_return result;
 }
 

@@ -5,9 +5,10 @@
 #include "service/file/string_file_type_extension.h"
 #include "service/path/path_service.h"
 
+#include "process_extend/process_runner.h"
+
 #include <QDesktopServices>
 #include <QDir>
-#include <QProcess>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -192,7 +193,11 @@ void FileService::launchFolder(const QString &path) const
 {
     const QString folder = QFileInfo(path).absolutePath();
 #ifdef Q_OS_WIN
-    QProcess::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(folder)});
+    try {
+        process_extend::ProcessRunner::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(folder)});
+    } catch (const std::exception &) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    }
 #else
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 #endif

@@ -45,6 +45,25 @@ protected:
     PlayStateDataProvider &provider = PlayStateDataProvider::instance();
 };
 
+TEST_F(PlayStateTest, TheProgramRulesAskTheWhiteListByLowerCasedTitleAndExactFileName)
+{
+    provider.setWhiteList({game("1", "", {"game.bin"}, {"chess online", "Mixed Case"})});
+    const struct {
+        const char *title;
+        const char *fileName;
+        bool listed;
+    } cases[] = {
+        {"Chess Online", "", true},      // the title is lower-cased before the lookup
+        {"Mixed Case", "", false},       // the list's own titles are taken as written
+        {"Other", "game.bin", true},
+        {"Other", "Game.bin", false},    // file names keep their letter case
+        {"Other", "other", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(provider.isWhiteListed(c.title, c.fileName), c.listed) << c.title << " " << c.fileName;
+    }
+}
+
 TEST_F(PlayStateTest, ExecutableMatchWinsThenListOrderThenTitle)
 {
     provider.setWhiteList({game("1", "标题游戏", {}, {"Chess Online"}), game("2", "", {"c:/games/dota2.exe"}),

@@ -5,6 +5,7 @@
 #include "service/app_setting/app_setting_service.h"
 #include "service/download/download_service.h"
 #include "service/path/path_service.h"
+#include "service/platform/win32_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +52,26 @@ GameWhiteListItem GameWhiteListItem::fromJson(const json_qt::Json &map)
     return item;
 }
 
+namespace {
+
+// The session's programs as the platform service lists them (and publishes on its stream).
+class ServicePrograms final : public platform::RunningPrograms {
+public:
+    QList<platform::RunningProgram> list() override { return Win32Service::instance().getNowProcessTitleAndExe(); }
+};
+
+} // namespace
+
 PlayStateDataProvider::PlayStateDataProvider()
-    : m_programs(platform::createRunningPrograms())
+    : m_programs(std::make_unique<ServicePrograms>())
 {
+    Win32Service::instance().setWhiteList(
+        [this](const QString &title, const QString &fileName) { return isWhiteListed(title, fileName); });
+}
+
+bool PlayStateDataProvider::isWhiteListed(const QString &title, const QString &fileName) const
+{
+    return m_listedWindows.contains(title.toLower()) || m_exactExe.contains(fileName);
 }
 
 PlayStateDataProvider &PlayStateDataProvider::instance()
@@ -64,7 +82,7 @@ PlayStateDataProvider &PlayStateDataProvider::instance()
 
 void PlayStateDataProvider::setRunningProgramsForTest(std::unique_ptr<platform::RunningPrograms> programs)
 {
-    m_programs = programs ? std::move(programs) : platform::createRunningPrograms();
+    m_programs = programs ? std::move(programs) : std::make_unique<ServicePrograms>();
 }
 
 quint64 PlayStateDataProvider::stableHash(const QString &text)
@@ -89,6 +107,7 @@ void PlayStateDataProvider::setWhiteList(QList<GameWhiteListItem> games)
     m_exactExe.clear();
     m_titles.clear();
     m_afterSlash.clear();
+    m_listedWindows.clear();
     for (qsizetype i = 0; i < m_games.size(); ++i) {
         for (const QString &entry : std::as_const(m_games[i].exesLow)) {
             m_exactExe.insert(entry, qMin(m_exactExe.value(entry, i), i));
@@ -98,6 +117,7 @@ void PlayStateDataProvider::setWhiteList(QList<GameWhiteListItem> games)
             }
         }
         for (const QString &title : std::as_const(m_games[i].windows)) {
+            m_listedWindows.insert(title);
             const QString key = title.toLower();
             m_titles.insert(key, qMin(m_titles.value(key, i), i));
         }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,9 @@ public:
     /// One candidate per running program, matched by executable first, then by window title.
     [[nodiscard]] QList<GameItem> getExeAndTitleMatchWhiteList();
     [[nodiscard]] QList<GameItem> matchPrograms(const QList<platform::RunningProgram> &programs) const;
+    /// Whether a window is one of the listed games: an entry's window titles hold the
+    /// lower-cased title, or its program names hold the file name as it is.
+    [[nodiscard]] bool isWhiteListed(const QString &title, const QString &fileName) const;
 
     QCoro::Task<QList<GameItem>> getCustomGame();
     QCoro::Task<bool> addCustomGame(QString name);
@@ -71,6 +75,7 @@ private:
     QHash<QString, qsizetype> m_exactExe;
     QHash<QString, qsizetype> m_titles;
     QList<QPair<QString, qsizetype>> m_afterSlash;
+    QSet<QString> m_listedWindows; // window titles exactly as listed
     std::unique_ptr<platform::RunningPrograms> m_programs;
     std::optional<QString> m_testAddress;
 };
