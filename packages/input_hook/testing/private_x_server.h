@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace input_hook::testing {
+
+/// An Xvfb server of the test's own: it picks a free display itself (-displayfd), so tests
+/// running side by side never share one; stopped when this goes away.
+class PrivateXServer {
+public:
+    PrivateXServer();
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer &) = delete;
+    PrivateXServer &operator=(const PrivateXServer &) = delete;
+
+    /// ":N" once the server is up; empty when it could not start.
+    [[nodiscard]] const QString &displayName() const { return m_display; }
+    [[nodiscard]] bool isRunning() const { return !m_display.isEmpty(); }
+
+private:
+    pid_t m_pid = -1;
+    QString m_display;
+};
+
+} // namespace input_hook::testing
