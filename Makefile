@@ -1,11 +1,16 @@
 # make test  - install what is missing, configure, build, run every test
 # make run   - build, start the fake service on loopback and the client pointed at it
 # make bench - build and run the benchmarks
+# make fuzz  - build the fuzz preset (clang 16, sanitizers) and fuzz every target for
+#              FUZZ_SECONDS each (FUZZ_JOBS at a time, FUZZ_TARGETS to pick); not part of make test
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+FUZZ_TARGETS ?= .
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -26,6 +31,12 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks
+
+fuzz:
+	scripts/install-deps --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_TARGETS='$(FUZZ_TARGETS)' scripts/fuzz build-fuzz
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -14,19 +14,54 @@ endfunction()
 # wendro_add_fuzzer(<target> SOURCES <files...> LIBRARIES <targets...>)
 #
 # A fuzz target defines `extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t)`.
+# Its seed inputs live in tests/fuzz/<target>/corpus/ and its dictionary, when it has one, in
+# tests/fuzz/<target>/dictionary; adding a target is this one call plus that folder.
 # With GCC (the normal build) it links a small deterministic driver and runs as a short ctest
-# case; configured with clang and -DWENDRO_LIBFUZZER=ON it becomes a real libFuzzer binary.
+# case that first replays every corpus file. Configured with the `fuzz` preset (clang 16,
+# -DWENDRO_LIBFUZZER=ON) every library is built with coverage and sanitizers and the target
+# becomes a libFuzzer binary; `make fuzz` runs them all (scripts/fuzz).
 option(WENDRO_LIBFUZZER "Build fuzz targets with libFuzzer (clang only)" OFF)
+set(WENDRO_FUZZ_SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
+if(WENDRO_LIBFUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16)
+    # Older clang fails on coroutine code with coverage on.
+    message(FATAL_ERROR "WENDRO_LIBFUZZER needs clang 16 or later (cmake --preset fuzz)")
+  endif()
+  # Coverage and sanitizers on every library, so libFuzzer sees the decoders' branches; only the
+  # fuzz targets link libFuzzer's main. UBSan stops at its first report so the run fails on it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(fuzzers)
+  # libFuzzer's own main has no Qt application; this gives the targets the one the driver makes.
+  add_library(fuzz_libfuzzer_init STATIC ${CMAKE_SOURCE_DIR}/tests/support/fuzz_init.cpp)
+  target_link_libraries(fuzz_libfuzzer_init PUBLIC Qt6::Core)
+endif()
 function(wendro_add_fuzzer target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
-  if(WENDRO_LIBFUZZER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  set(corpus ${WENDRO_FUZZ_SOURCE_DIR}/${target})
+  if(WENDRO_LIBFUZZER)
+    target_link_libraries(${target} PRIVATE fuzz_libfuzzer_init)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${target})
+    set_property(GLOBAL APPEND PROPERTY WENDRO_FUZZ_TARGETS ${target})
   else()
     target_link_libraries(${target} PRIVATE fuzz_driver)
-    add_test(NAME ${target} COMMAND ${target} --runs=20000)
+    add_test(NAME ${target} COMMAND ${target} --runs=20000 --dict=${corpus}/dictionary ${corpus}/corpus)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   endif()
 endfunction()
+
+# The list scripts/fuzz runs: one "name<TAB>binary<TAB>seed folder" line per target.
+function(_wendro_write_fuzz_targets)
+  get_property(targets GLOBAL PROPERTY WENDRO_FUZZ_TARGETS)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    string(APPEND lines "${target}\t$<TARGET_FILE:${target}>\t${WENDRO_FUZZ_SOURCE_DIR}/${target}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${lines}")
+endfunction()
+if(WENDRO_LIBFUZZER)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _wendro_write_fuzz_targets)
+endif()

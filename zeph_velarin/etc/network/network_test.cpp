@@ -161,7 +161,7 @@ TEST(NetworkTools, PingOutputAndHostGuard)
     EXPECT_EQ(SystemNetworkTools::parsePingOutput("ping: unknown host", 2).replies.size(), 1);
     EXPECT_TRUE(SystemNetworkTools::isSafeHost("api.example.com"));
     EXPECT_TRUE(SystemNetworkTools::isSafeHost("::1"));
-    for (const char *bad : {"", "-f", "a b", "h;rm", "$(x)"}) {
+    for (const char *bad : {"", "-f", "a b", "h;rm", "$(x)", ":1\n", "example.com\n"}) {
         EXPECT_FALSE(SystemNetworkTools::isSafeHost(bad)) << bad;
     }
     EXPECT_EQ(networkDelayStateOf(301), NetworkDelayState::bad);

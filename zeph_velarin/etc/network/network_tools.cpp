@@ -52,7 +52,8 @@ NetworkTools::~NetworkTools() = default;
 
 bool SystemNetworkTools::isSafeHost(const QString &host)
 {
-    static const QRegularExpression allowed(QStringLiteral(R"(^[A-Za-z0-9.:\[\]_-]+$)"));
+    // Anchored to the very end: a plain "$" would also accept a host followed by a newline.
+    static const QRegularExpression allowed(QRegularExpression::anchoredPattern(QStringLiteral(R"([A-Za-z0-9.:\[\]_-]+)")));
     return !host.isEmpty() && !host.startsWith(QLatin1Char('-')) && allowed.match(host).hasMatch();
 }
 
