@@ -356,6 +356,9 @@ QCoro::Task<> AppWindowService::minimizeOrExit()
 
 QCoro::Task<> AppWindowService::close()
 {
+    if (m_closed) {
+        co_return; // the process is already ending
+    }
     if (!m_closeRun) {
         auto run = std::make_shared<CloseRun>();
         m_closeRun = run;
@@ -383,6 +386,7 @@ QCoro::Task<> AppWindowService::driveClose(std::shared_ptr<CloseRun> run)
         run->error = std::current_exception();
     }
     run->done = true;
+    m_closed = true;
     if (m_closeRun == run) {
         m_closeRun.reset();
     }
@@ -637,6 +641,7 @@ void AppWindowService::resetForTest()
     m_minimizeWhenExit = true;
     m_dragRestoreSize.reset();
     m_closeRun.reset();
+    m_closed = false;
     m_mainWindowSize = kDefaultMainSize;
     m_position = QPointF();
     m_loadedUserKey.clear();

@@ -79,7 +79,8 @@ public:
 
     /// The window's close request: to the tray when `minimizeWhenExit`, else `close`.
     QCoro::Task<> minimizeOrExit();
-    /// The ordered close; always ends the process. A call during a running close waits for it.
+    /// The ordered close; always ends the process. A call during a running close waits for it;
+    /// a call after it finished (the process is ending) does nothing.
     QCoro::Task<> close();
     /// Removes the tray icon and ends the application without signing out.
     void forceClose();
@@ -142,6 +143,7 @@ private:
     bool m_minimizeWhenExit = true;
     std::optional<QSizeF> m_dragRestoreSize;
     std::shared_ptr<CloseRun> m_closeRun;
+    bool m_closed = false;
     QSizeF m_mainWindowSize = kDefaultMainSize;
     QPointF m_position;
     QString m_loadedUserKey;
