@@ -16,9 +16,13 @@
 #include "logic/debug/app_bloc_observer.h"
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
+#include "service/app_window/app_window_service.h"
+#include "service/app_window/qt_window_manager.h"
+#include "service/app_window/toolkit_window_bridge.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
 #include "timing/durations.h"
+#include "ui/screens/main_window/tray_wrapper.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
 
@@ -96,7 +100,14 @@ void showRootWindow()
     ToastService::setPresenter(new ToastOverlay(window));
     MemoryService::instance().setMainWindow(window);
     g_rootWindow = window;
-    window->show();
+
+    // Every later change of the window goes through the window service; the login form shows it.
+    AppWindowService::instance().setWindowManager(new QtWindowManager(window, window));
+    ToolkitWindowBridge::installOnce();
+    auto ready = AppWindowService::instance().appWaitUntilReadyToShow(); // started, not awaited
+    // Until the sign-in screens land, the tray offers only "退出" as theirs will.
+    new TrayWrapper(false, new QWidget(), window);
+    auto form = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/screens/main_window/main_window_layout.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/light_dialog_theme_provider.h"
 #include "env_service/env_service.h"
 #include "ui/app_bar.h"
@@ -9,6 +10,7 @@
 #include "ui/timer_bar.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -75,7 +77,6 @@ private:
 MainWindowLayout::MainWindowLayout(MainWindowNav *nav, MainWindowSlots panels, QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
     auto *stack = new Stack();
 
     // 1. The nav bar and the page view.
@@ -159,6 +160,11 @@ MainWindowLayout::MainWindowLayout(MainWindowNav *nav, MainWindowSlots panels, Q
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_shake);
+}
+
+void MainWindowLayout::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(app_theme::AppColors::window));
 }
 
 QWidget *MainWindowLayout::scope(const QString &name) const

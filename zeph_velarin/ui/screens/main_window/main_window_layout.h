@@ -32,6 +32,9 @@ public:
     /// "voiceChannelDetailPage").
     [[nodiscard]] QWidget *scope(const QString &name) const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     class Stack;
     MainWindowShake *m_shake = nullptr;
