@@ -35,7 +35,7 @@ TEST(AppLibrary, LoadsTheBuiltApplicationAndItsEntryShowsTheWindow)
     ASSERT_EQ(app.entry()(1, argv), 0);
     const auto shown = [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->windowTitle() == QStringLiteral("wendro")) {
+            if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Wendro")) {
                 return true;
             }
         }

@@ -52,7 +52,7 @@ TEST(AppMain, StartsTheServicesAgainstTheLocalServiceAndShowsTheRootWindow)
 
     const QList<QWidget *> shown = visibleWindows();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.first()->windowTitle(), QStringLiteral("wendro"));
+    EXPECT_EQ(shown.first()->windowTitle(), QStringLiteral("Wendro"));
     // The persisted-state store was opened in the sandbox.
     EXPECT_TRUE(QDir(sandbox.path()).exists(QStringLiteral("state.sqlite")));
     shown.first()->close();

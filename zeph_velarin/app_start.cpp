@@ -16,13 +16,18 @@
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
 #include "logic/debug/app_bloc_observer.h"
+#include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
+#include "service/app_window/app_window_service.h"
+#include "service/app_window/qt_window_manager.h"
+#include "service/app_window/toolkit_window_bridge.h"
 #include "service/http_local_server/http_local_server.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
 #include "timing/durations.h"
+#include "ui/screens/main_window/tray_wrapper.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
 
@@ -49,19 +54,18 @@ logging::Logger initLog()
     return logging::Logger(QStringLiteral("init"));
 }
 
+// A later start's raise request and the service's web pages bring the window forward.
+void raiseRootWindow()
+{
+    auto raise = AppWindowService::instance().bringWindowToTop(); // started, not awaited
+}
+
 // What the local HTTP server may ask of the window and the sign-in.
 HttpLocalServerHooks localServerHooks()
 {
     HttpLocalServerHooks hooks;
     hooks.isFullScreen = [] { return g_rootWindow != nullptr && g_rootWindow->isFullScreen(); };
-    hooks.bringWindowToTop = [] {
-        if (g_rootWindow != nullptr) {
-            g_rootWindow->setWindowState(g_rootWindow->windowState() & ~Qt::WindowMinimized);
-            g_rootWindow->show();
-            g_rootWindow->raise();
-            g_rootWindow->activateWindow();
-        }
-    };
+    hooks.bringWindowToTop = [] { raiseRootWindow(); };
     hooks.isSignedIn = [] { return !AuthDataProvider::instance().signature().isEmpty(); };
     hooks.allowedOrigins = HttpLocalServer::allowedOriginsFor(
         StringForChannelInvitation::publicWebDomains(),
@@ -124,17 +128,18 @@ void showRootWindow()
     ToastService::setPresenter(new ToastOverlay(window));
     MemoryService::instance().setMainWindow(window);
     g_rootWindow = window;
-    window->show();
-}
 
-void raiseRootWindow()
-{
-    if (RootWindow *window = g_rootWindow.data()) {
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    // Every later change of the window goes through the window service; the login form shows it.
+    AppWindowService::instance().setWindowManager(new QtWindowManager(window, window));
+    AppWindowService::Hooks windowHooks;
+    windowHooks.closeFilePicker = [] { Win32Service::instance().closeFilePicker(); };
+    windowHooks.startNewInstance = [] { process_extend::ProcessRunner::restart(); };
+    AppWindowService::instance().setHooks(std::move(windowHooks));
+    ToolkitWindowBridge::installOnce();
+    auto ready = AppWindowService::instance().appWaitUntilReadyToShow(); // started, not awaited
+    // Until the sign-in screens land, the tray offers only "退出" as theirs will.
+    new TrayWrapper(false, new QWidget(), window);
+    auto form = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
 }
 
 } // namespace
