@@ -1,4 +1,4 @@
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/providers_more/image_data_provider.h"
 #include "data/data/providers_more/play_state_data_provider.h"
 #include "fake_service/fake_service.h"

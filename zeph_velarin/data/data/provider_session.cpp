@@ -1,7 +1,7 @@
 #include "data/data/provider_session.h"
 
 #include "data/data/area_voice_member_data_provider.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/user_voice_provider.h"

@@ -2,7 +2,7 @@
 
 #include "data/data/area_data_detail_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"

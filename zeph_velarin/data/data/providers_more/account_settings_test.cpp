@@ -2,7 +2,7 @@
 #include "data/data/providers_more/notification_data_provider.h"
 
 #include "data/data/providers_more/providers_test_support.h"
-#include "data/data/settings_provider.h"
+#include "data/data/account/settings_provider.h"
 #include "fake_service/default_routes.h"
 #include "platform/auto_start.h"
 

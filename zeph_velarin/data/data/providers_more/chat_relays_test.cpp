@@ -1,4 +1,4 @@
-#include "data/data/emoji_data_provider.h"
+#include "constants/emoji_data_provider.h"
 #include "data/data/providers_more/last_edit_data_provider.h"
 #include "data/data/providers_more/chat_engine_relays.h"
 #include "data/data/providers_more/providers_more_session.h"

@@ -3,7 +3,7 @@
 
 #include "data/data/providers_more/provider_support.h"
 #include "data/data/providers_more/providers_test_support.h"
-#include "data/data/image_upload_provider.h"
+#include "data/data/account/image_upload_provider.h"
 #include "fake_service/default_routes.h"
 #include "service/download/download_service.h"
 #include "service/media/image_service.h"

@@ -1,6 +1,6 @@
 #include "data/data/providers_more/provider_support.h"
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
 

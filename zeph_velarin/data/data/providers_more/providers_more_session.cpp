@@ -2,7 +2,7 @@
 
 #include "data/data/providers_more/invitation_channel_provider.h"
 #include "data/data/providers_more/last_edit_data_provider.h"
-#include "data/data/settings_provider.h"
+#include "data/data/account/settings_provider.h"
 
 namespace zeph::providers_more {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "env_service/env_table.h"
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"

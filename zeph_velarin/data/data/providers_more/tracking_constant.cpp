@@ -1,6 +1,6 @@
 #include "data/data/providers_more/tracking_constant.h"
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "etc/version/version_service.h"
 #include "service/platform/platform.h"
 

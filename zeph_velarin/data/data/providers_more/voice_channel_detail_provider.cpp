@@ -9,6 +9,7 @@
 #include "data/data/providers_more/tracking_data_provider.h"
 #include "etc/error/error_service.h"
 #include "http_api/api_base.h"
+#include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 
 
@@ -71,7 +72,7 @@ void VoiceChannelDetailProvider::onMembers(const VoiceChannelMembers &members)
 {
     const QString current = ChannelDataProvider::instance().currentVoiceChannelId();
     if (!current.isEmpty() && members.channelId == current) {
-        setPersonAndLevelList(members.voiceDetailCardSort());
+        setPersonAndLevelList(members.voiceDetailCardSort(AuthDataProvider::instance().uid()));
     }
 }
 

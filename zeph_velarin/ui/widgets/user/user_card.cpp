@@ -1,6 +1,6 @@
 #include "ui/widgets/user/user_card.h"
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "ui/build_context_ext.h"
 #include "ui/card_loading.h"

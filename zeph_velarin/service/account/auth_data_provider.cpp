@@ -1,4 +1,4 @@
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 
 namespace zeph {
 

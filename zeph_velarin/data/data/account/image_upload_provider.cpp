@@ -1,7 +1,7 @@
-#include "data/data/image_upload_provider.h"
+#include "data/data/account/image_upload_provider.h"
 
 #include "app_api/contact_services.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "json_qt/json_qt.h"
 #include "service/media/image_service.h"
 

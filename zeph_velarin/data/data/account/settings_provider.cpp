@@ -1,8 +1,8 @@
-#include "data/data/settings_provider.h"
+#include "data/data/account/settings_provider.h"
 
 #include "app_api/account_services.h"
 #include "app_api/contact_services.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/providers_more/provider_support.h"
 #include "platform/auto_start.h"
 #include "service/path/path_service.h"

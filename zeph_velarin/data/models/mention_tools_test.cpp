@@ -1,4 +1,4 @@
-#include "constants/mention_tools.h"
+#include "data/models/mention_tools.h"
 #include "data/data/user_data_provider.h"
 
 #include <QLineEdit>
@@ -25,16 +25,17 @@ TEST(MentionTools, TranslatesThroughTheUserCache)
 {
     auto &users = UserDataProvider::instance();
     users.resetForTest();
+    const MentionTools::MentionNames names = [&users](const QString &uid) { return users.cachedName(uid); };
     const QString text = "(met)u1(met) hello (met)teamAll(met)";
-    EXPECT_EQ(MentionTools::translateMention(text), "@unknown hello @全体成员");
+    EXPECT_EQ(MentionTools::translateMention(text, names), "@unknown hello @全体成员");
     auto user = std::make_shared<User>();
     user->uid = "u1";
     user->name = "Lin";
     users.putUser(user);
-    EXPECT_EQ(MentionTools::translateMention(text), "@Lin hello @全体成员");
+    EXPECT_EQ(MentionTools::translateMention(text, names), "@Lin hello @全体成员");
     TextMessage message;
     message.content = "**(met)u1(met)** says <u>hi<u>";
-    EXPECT_EQ(MentionTools::readableTextSync(message), "@Lin says hi");
+    EXPECT_EQ(MentionTools::readableTextSync(message, names), "@Lin says hi");
     users.resetForTest();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/emoji.h"
+#include "constants/emoji.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,5 @@
-#include "constants/mention_tools.h"
+#include "data/models/mention_tools.h"
 
-#include "data/data/user_data_provider.h"
 #include "etc/markdown/markdown_service.h"
 
 #include <QLineEdit>
@@ -45,7 +44,7 @@ QList<Mention> mentionList(const QString &text)
     return mentions;
 }
 
-QString translateMention(const QString &text)
+QString translateMention(const QString &text, const MentionNames &nameOf)
 {
     QString result = text;
     for (const auto &mention : mentionList(text)) {
@@ -53,8 +52,8 @@ QString translateMention(const QString &text)
         if (mention.uid.contains(QLatin1String("All"))) {
             replacement = QStringLiteral("@全体成员");
         } else {
-            const auto user = UserDataProvider::instance().assembleUser(mention.uid);
-            replacement = QLatin1Char('@') + (user ? user->name : QStringLiteral("unknown"));
+            const std::optional<QString> name = nameOf ? nameOf(mention.uid) : std::nullopt;
+            replacement = QLatin1Char('@') + name.value_or(QStringLiteral("unknown"));
         }
         result.replace(kMarker + mention.uid + kMarker, replacement);
     }
@@ -86,6 +85,9 @@ void insertIntoTextEditingControllerText(const QString &text, QTextEdit &field)
     field.setTextCursor(cursor);
 }
 
-QString readableTextSync(const TextMessage &message) { return cleanMarkdownChar(translateMention(message.content)); }
+QString readableTextSync(const TextMessage &message, const MentionNames &nameOf)
+{
+    return cleanMarkdownChar(translateMention(message.content, nameOf));
+}
 
 } // namespace zeph::MentionTools

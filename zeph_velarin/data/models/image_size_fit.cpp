@@ -1,4 +1,4 @@
-#include "ui/pages/chat/messages/blocks/image/image_size_fit.h"
+#include "data/models/image_size_fit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "logic/mixin/future_cache_mixin.h"
+#include "etc/helpers/future_cache_mixin.h"
 
 #include "support/async_test.h"
 #include "timing/durations.h"

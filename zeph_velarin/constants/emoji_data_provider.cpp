@@ -1,4 +1,4 @@
-#include "data/data/emoji_data_provider.h"
+#include "constants/emoji_data_provider.h"
 
 #include "json_qt/json_qt.h"
 

@@ -1,7 +1,7 @@
-#include "service/avatar/update_avatar_service.h"
+#include "data/data/account/update_avatar_service.h"
 
-#include "data/data/image_upload_provider.h"
-#include "data/data/settings_provider.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
 #include "etc/error/error_service.h"
 #include "http_api/app_http_client.h"
 #include "logging/logger.h"

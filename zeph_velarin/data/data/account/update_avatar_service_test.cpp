@@ -1,8 +1,8 @@
-#include "service/avatar/update_avatar_service.h"
+#include "data/data/account/update_avatar_service.h"
 
-#include "data/data/auth_data_provider.h"
-#include "data/data/image_upload_provider.h"
-#include "data/data/settings_provider.h"
+#include "service/account/auth_data_provider.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"
 #include "fake_service/default_routes.h"
