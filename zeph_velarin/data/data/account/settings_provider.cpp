@@ -3,7 +3,7 @@
 #include "app_api/account_services.h"
 #include "app_api/contact_services.h"
 #include "service/account/auth_data_provider.h"
-#include "data/data/providers_more/provider_support.h"
+#include "data/data/provider_support.h"
 #include "platform/auto_start.h"
 #include "service/path/path_service.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data/providers_more/interaction_sticker_records.h"
+#include "data/data/voice/interaction_sticker_records.h"
 #include "constants/emoji.h"
 #include "data/models/sticker.h"
 #include "ui/interactive_view.h"
