@@ -12,6 +12,7 @@
 #include "service/store/store_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "support/recording_reporter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -23,25 +24,6 @@ namespace providers_test {
 using fake_service::Json;
 using fake_service::RecordedRequest;
 using fake_service::Reply;
-
-/// Remembers what reached error reporting.
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QStringList &hints)
-        : m_hints(hints)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
-    {
-        m_hints.append(hint.isEmpty() ? failure.text : hint);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QStringList &m_hints;
-};
 
 /// A signed-in user "10001" talking to the test service, a fresh sandbox and shortened timers.
 class ProviderTest : public testing::Test {
@@ -57,7 +39,7 @@ protected:
         zeph::PathServiceForDesktop::instance().ensureSync();
         zeph::StoreService::instance().resetForTest();
         signIn(QStringLiteral("10001"));
-        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(m_reports));
+        zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(m_recorded));
     }
     void TearDown() override
     {
@@ -104,7 +86,8 @@ protected:
     QTemporaryDir m_dir;
     fake_service::FakeService m_service;
     QString m_base;
-    QStringList m_reports;
+    test_support::RecordedReports m_recorded;
+    QStringList &m_reports = m_recorded.labels;
 };
 
 } // namespace providers_test

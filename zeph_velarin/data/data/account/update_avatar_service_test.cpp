@@ -13,6 +13,7 @@
 #include "service/media/upload_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "support/recording_reporter.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -28,24 +29,6 @@ using fake_service::Reply;
 using zeph::UpdateAvatarResult;
 
 namespace {
-
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QStringList &texts)
-        : m_texts(texts)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &, const QString &) override
-    {
-        m_texts.append(failure.text);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QStringList &m_texts;
-};
 
 QByteArray pngBytes(int width, int height)
 {
@@ -70,7 +53,7 @@ protected:
         http_api::ApiBase::setVersionBaseUrl(base + QStringLiteral("/version/v1"));
         http_api::ApiHeader::setDeviceId(QStringLiteral("DEV-1"));
         zeph::AuthDataProvider::instance().setup("10001", "sig-10001");
-        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(m_reports));
+        zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(m_recorded));
 
         m_images.setTempFolderForTest(m_dir.path());
         m_images.setConverterForTest([this](QString program, QStringList arguments) -> QCoro::Task<int> {
@@ -109,7 +92,8 @@ protected:
     timing::ScopedTimeScale m_scale{0.01};
     QTemporaryDir m_dir;
     FakeService m_service;
-    QStringList m_reports;
+    test_support::RecordedReports m_recorded;
+    QStringList &m_reports = m_recorded.texts;
     QList<QStringList> m_converterCalls;
     zeph::UploadService m_uploads;
     zeph::ImageService m_images{m_uploads};
