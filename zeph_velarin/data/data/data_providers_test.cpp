@@ -9,10 +9,26 @@
 
 using namespace zeph;
 
-TEST(UserDataProvider, AssemblesCachedUsersWithPlayingState)
+namespace {
+
+/// The process-wide caches start and end every test empty, also when a test fails half-way.
+class CacheProviders : public testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        UserDataProvider::instance().resetForTest();
+        AreaVoiceMemberDataProvider::instance().resetForTest();
+        AuthDataProvider::instance().clear();
+    }
+};
+
+} // namespace
+
+TEST_F(CacheProviders, UserDataProviderAssemblesCachedUsersWithPlayingState)
 {
     auto &users = UserDataProvider::instance();
-    users.resetForTest();
     EXPECT_EQ(users.assembleUser("u"), nullptr);
     auto user = std::make_shared<User>();
     user->uid = "u";
@@ -23,10 +39,9 @@ TEST(UserDataProvider, AssemblesCachedUsersWithPlayingState)
     robot->uid = "bot";
     users.putUser(robot);
     EXPECT_EQ(users.assembleUser("bot"), robot);
-    users.resetForTest();
 }
 
-TEST(AuthAndVoiceCaches, Lookups)
+TEST_F(CacheProviders, AuthAndVoiceLookups)
 {
     auto &auth = AuthDataProvider::instance();
     EXPECT_FALSE(auth.isCurrentUid(""));
@@ -36,7 +51,6 @@ TEST(AuthAndVoiceCaches, Lookups)
     EXPECT_EQ(auth.signature(), "");
 
     auto &voice = AreaVoiceMemberDataProvider::instance();
-    voice.resetForTest();
     EXPECT_TRUE(voice.inChannelUserIdList("c").isEmpty());
     VoiceChannelMember a;
     a.id = "a";
@@ -46,5 +60,4 @@ TEST(AuthAndVoiceCaches, Lookups)
     EXPECT_EQ(voice.inChannelUserIdList("c"), QStringList({"a", "b"}));
     EXPECT_TRUE(voice.getVoiceChannelMemberSync("area", "c"));
     EXPECT_FALSE(voice.getVoiceChannelMemberSync("other", "c"));
-    voice.resetForTest();
 }
