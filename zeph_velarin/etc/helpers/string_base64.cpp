@@ -1,6 +1,4 @@
-#include "etc/helpers/small_services.h"
-
-#include "etc/markdown/markdown_service.h"
+#include "etc/helpers/string_base64.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -22,20 +20,6 @@ std::optional<QString> StringBase64Extensions::decodeFromBase64(const QString &b
     if (decoder.hasError())
         return std::nullopt;
     return text;
-}
-
-SelectionService &SelectionService::instance()
-{
-    static SelectionService service;
-    return service;
-}
-
-QString SelectionService::plainText() const { return m_content ? TextBuilder().build(*m_content) : QString(); }
-
-BrowserBroadcastService &BrowserBroadcastService::login()
-{
-    static BrowserBroadcastService service(QStringLiteral("login"));
-    return service;
 }
 
 } // namespace zeph
