@@ -13,7 +13,7 @@ using List = WireValue::List;
 WireValue attachment(qint64 width)
 {
     return List{nullptr, nullptr, nullptr, "file-key", qint64(204800), width, qint64(720), "0123456789abcdef",
-                "/home/user/sandbox/picture.jpg", nullptr, "1.0"};
+                "sandbox/picture.jpg", nullptr, "1.0"};
 }
 
 // A realistic mix: mostly texts with mentions and reactions, some images and files.

@@ -1,4 +1,4 @@
-#include "constants/mention_tools.h"
+#include "data/models/mention_tools.h"
 #include "etc/markdown/markdown_service.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "data/data/area_voice_member_data_key.h"
 #include "data/data/area_voice_member_data_provider.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "dispatcher/dispatcher.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"

@@ -191,11 +191,15 @@ TEST(BlocClose, DestroyingTheBlocWhileAHandlerWaitsIsSafe)
 {
     Gate gate;
     auto *bloc = new CounterBloc(bloc::Policy::sequential());
+    const auto doneLog = bloc->doneLog;
     bloc->add(Work{1, &gate});
     bloc->add(Work{2});
+    EXPECT_EQ(bloc->state().started, (QList<int>{1}));
     delete bloc;
+    EXPECT_TRUE(doneLog->isEmpty());
     gate.open(); // the suspended handler resumes, sees it is done and returns
-    SUCCEED();
+    // It resumed once, learnt that its bloc is gone, and the queued run never started.
+    EXPECT_EQ(*doneLog, (QList<bool>{true}));
 }
 
 struct Fail {};

@@ -82,12 +82,28 @@ TEST(FixedTextLayout, RowHeightAndBaseline)
 
 TEST(FixedTextLayout, LongSingleLineEndsInAnEllipsis)
 {
-    FixedTextProps props{.text = "一段非常非常长的频道名称会被截断", .width = 60, .maxLines = 1};
-    FixedText widget(props);
-    widget.resize(60, 22);
-    const QImage image = widget.grab().toImage();
-    EXPECT_EQ(widget.sizeHint().width(), 60);
-    EXPECT_FALSE(image.isNull());
+    const QString text = QStringLiteral("一段非常非常长的频道名称会被截断");
+    FixedTextProps props{.text = text, .width = 60, .maxLines = 1};
+    props.ellipsis = true;
+    const auto render = [](const FixedTextProps &shown) {
+        FixedText widget(shown);
+        widget.resize(60, 22);
+        return widget.grab().toImage();
+    };
+    const QImage elided = render(props);
+    EXPECT_EQ(FixedText(props).sizeHint().width(), 60);
+    ASSERT_FALSE(elided.isNull());
+    FixedTextProps clipped = props;
+    clipped.ellipsis = false;
+    EXPECT_NE(elided, render(clipped));
+    // The drawn line is a start of the text followed by "…".
+    bool found = false;
+    for (qsizetype kept = 0; kept < text.size() && !found; ++kept) {
+        FixedTextProps literal = clipped;
+        literal.text = text.left(kept) + QChar(0x2026);
+        found = render(literal) == elided;
+    }
+    EXPECT_TRUE(found);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #include "fake_service/default_routes.h"
-#include "fake_service/routes_providers_more.h"
+#include "fake_service/routes_usage_and_settings.h"
 
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
@@ -20,7 +20,7 @@ void installDefaultRoutes(FakeService &service)
     installContactRoutes(service);
     installGeneralRoutes(service);
     installProviderRoutes(service);
-    installProvidersMoreRoutes(service);
+    installUsageAndSettingsRoutes(service);
 }
 
 } // namespace fake_service

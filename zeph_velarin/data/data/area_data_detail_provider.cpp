@@ -1,7 +1,7 @@
 #include "data/data/area_data_detail_provider.h"
 
 #include "app_api/area_service.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/provider_clock.h"
 #include "data/models/json_fields.h"
 #include "data/sdk/repository/im_repository.h"

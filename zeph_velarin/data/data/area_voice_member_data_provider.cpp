@@ -1,7 +1,7 @@
 #include "data/data/area_voice_member_data_provider.h"
 
 #include "app_api/area_member_services.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "etc/error/error_service.h"
 
 #include <stdexcept>

@@ -33,6 +33,10 @@ public:
 
     /// Ids of the members of the list first cached for that channel id; empty when none.
     [[nodiscard]] QStringList inChannelUserIdList(const QString &channelId) const;
+    [[nodiscard]] bool channelContainsUser(const QString &channelId, const QString &uid) const
+    {
+        return inChannelUserIdList(channelId).contains(uid);
+    }
     [[nodiscard]] QList<VoiceChannelMember> inChannelMemberIdList(const QString &channelId) const;
 
     /// Stores a list without fetching or announcing it.

@@ -1,7 +1,7 @@
 #include "data/data/channel_data_provider.h"
 
 #include "app_api/area_service.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/provider_clock.h"
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"

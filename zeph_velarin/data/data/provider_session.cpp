@@ -1,7 +1,10 @@
 #include "data/data/provider_session.h"
 
+#include "data/data/account/settings_provider.h"
+#include "data/data/area/invitation_channel_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
-#include "data/data/auth_data_provider.h"
+#include "data/data/chat/last_edit_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/user_voice_provider.h"
@@ -28,6 +31,9 @@ void ProviderSession::signIn(const QString &uid, const QString &signature, const
     static_cast<void>(AreaVoiceMemberDataProvider::instance());
     ChannelDataProvider::instance().clear();
     run(hooks.clearTextDrafts);
+    // The previous user's drafts and send times are not this user's.
+    LastEditDataProvider::instance().clear();
+    LastSendTimestampDataProvider::instance().clear();
     LastTextChannelProvider::clear();
     static_cast<void>(UserVoiceProvider::instance().init());
     run(hooks.afterProviders);
@@ -41,6 +47,8 @@ void ProviderSession::signOut(SignOutReason reason, const ProviderSessionHooks &
     AuthDataProvider::instance().clear();
     if (reason == SignOutReason::byChoice) {
         run(hooks.resetOnChosenSignOut);
+        InvitationChannelProvider::instance().clearCache();
+        SettingsProvider::instance().init();
     }
 }
 

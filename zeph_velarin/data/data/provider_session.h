@@ -10,13 +10,14 @@ namespace zeph {
 struct ProviderSessionHooks {
     /// Sign-in, after the user store has the user: the window service loads its settings.
     std::function<void()> loadWindowSettings;
-    /// Sign-in: the unsent-text and last-send-time providers are cleared.
+    /// Sign-in, just before the unsent-text and last-send-time providers are cleared.
     std::function<void()> clearTextDrafts;
     /// Sign-in, after the providers: screen sharing, error reporting user, engines, ...
     std::function<void()> afterProviders;
     /// Sign-out, after the user store let go of the user: the real-time engine logs out.
     std::function<void()> rtcLogout;
-    /// Sign-out by choice only: the invitation caches and the account settings are reset.
+    /// Sign-out by choice only, just before the invitation caches and the account settings are
+    /// reset.
     std::function<void()> resetOnChosenSignOut;
 };
 
@@ -26,8 +27,8 @@ enum class SignOutReason { byChoice, takenOver };
 /// sign-in state holder is its only caller.
 class ProviderSession {
 public:
-    /// Identity, user store, window settings, voice members, current voice channel, drafts,
-    /// last text channels, then the playback volumes start loading (not awaited).
+    /// Identity, user store, window settings, voice members, current voice channel, drafts and
+    /// send times, last text channels, then the playback volumes start loading (not awaited).
     static void signIn(const QString &uid, const QString &signature, const ProviderSessionHooks &hooks = {});
     /// A waiting volume save is written for the leaving user, then the user store, the
     /// real-time engine and the identity let go; a chosen sign-out also resets invitations

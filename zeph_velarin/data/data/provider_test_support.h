@@ -2,7 +2,7 @@
 
 #include "data/data/area_data_detail_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"
@@ -22,6 +22,7 @@
 #include "service/store/store_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "support/recording_reporter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -36,28 +37,7 @@ using fake_service::Json;
 using fake_service::RecordedRequest;
 using fake_service::Reply;
 
-struct Report {
-    QString text;
-    QString hint;
-};
-
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QList<Report> &reports)
-        : m_reports(reports)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
-    {
-        m_reports.append(Report{failure.text, hint});
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QList<Report> &m_reports;
-};
+using Report = test_support::ReportedFailure;
 
 /// A sandbox, the test service with its default routes, error reports and toasts recorded,
 /// the messaging mock, user 10001 signed in and every provider empty.
@@ -84,7 +64,7 @@ protected:
         http_api::ApiBase::setVersionBaseUrl(base + QStringLiteral("/version/v1"));
         http_api::ApiHeader::setDeviceId(QStringLiteral("DEV-1"));
 
-        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(m_reports));
+        zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(m_recorded));
         zeph::ToastService::resetForTest();
         QObject::connect(&logging::RootLogger::instance(), &logging::RootLogger::recordEmitted, &m_context,
                          [this](const logging::LogRecord &record) {
@@ -146,7 +126,8 @@ protected:
 
     QTemporaryDir m_dir;
     fake_service::FakeService m_service;
-    QList<Report> m_reports;
+    test_support::RecordedReports m_recorded;
+    QList<Report> &m_reports = m_recorded.failures;
     QStringList m_toasts;
     QObject m_context;
 };

@@ -5,7 +5,7 @@
 #include "app_api/area_service.h"
 #include "app_api/contact_services.h"
 #include "app_api/general_services.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/provider_clock.h"
 #include "data/data/user_voice_provider.h"
 #include "data/models/member.h"
@@ -384,6 +384,14 @@ void UserDataProvider::resetForTest()
     m_previous.clear();
     m_playingStates.clear();
     m_robotIds.clear();
+}
+
+std::optional<QString> UserDataProvider::cachedName(const QString &uid) const
+{
+    const UserPtr user = assembleUser(uid);
+    if (!user)
+        return std::nullopt;
+    return user->name;
 }
 
 } // namespace zeph

@@ -3,7 +3,7 @@
 #include "data/models/area_detail.h"
 #include "data/models/user.h"
 #include "data/models/user_id.h"
-#include "logic/mixin/future_cache_mixin.h"
+#include "etc/helpers/future_cache_mixin.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -68,6 +68,8 @@ public:
     /// Cache lookup without network: none when unknown; a bot as stored; otherwise a copy of
     /// the cached user carrying the playing state held for that id.
     [[nodiscard]] UserPtr assembleUser(const QString &uid) const;
+    /// The cached user's name, for texts that show mentions by name; none when not cached.
+    [[nodiscard]] std::optional<QString> cachedName(const QString &uid) const;
 
     /// Test-only: forget everything.
     void resetForTest();

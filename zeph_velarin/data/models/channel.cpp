@@ -1,6 +1,5 @@
 #include "data/models/channel.h"
 
-#include "data/data/area_voice_member_data_provider.h"
 #include "data/models/enum_text.h"
 #include "data/models/json_fields.h"
 #include "env_service/env_service.h"
@@ -119,21 +118,11 @@ Channel Channel::copyWith(const ChannelChanges &changes) const
 std::optional<int> Channel::maxDisableVoice() const { return maxOf(disableVoice); }
 std::optional<int> Channel::maxDisableText() const { return maxOf(disableText); }
 
-QList<VoiceChannelMember> Channel::inChannelUserId() const
-{
-    return AreaVoiceMemberDataProvider::instance().inChannelMemberIdList(id);
-}
-
-QStringList Channel::inChannelUserIdAsString() const
-{
-    return AreaVoiceMemberDataProvider::instance().inChannelUserIdList(id);
-}
-
 bool operator==(const Channel &a, const Channel &b)
 {
     return a.disableText == b.disableText && a.disableVoice == b.disableVoice && a.textGapSecond == b.textGapSecond
         && a.unreadNumber == b.unreadNumber && a.id == b.id && a.name == b.name
-        && a.inChannelUserId() == b.inChannelUserId() && a.channelType == b.channelType
+        && a.channelType == b.channelType
         && a.unreadMentionCount == b.unreadMentionCount;
 }
 
@@ -144,8 +133,6 @@ size_t qHash(const Channel &channel, size_t seed)
                              channel.unreadMentionCount);
     hash = qHashRange(channel.disableText.begin(), channel.disableText.end(), hash);
     hash = qHashRange(channel.disableVoice.begin(), channel.disableVoice.end(), hash);
-    for (const auto &member : channel.inChannelUserId())
-        hash = qHash(member, hash);
     return hash;
 }
 

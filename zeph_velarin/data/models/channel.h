@@ -38,8 +38,7 @@ struct ChannelChanges {
     std::optional<int> unreadNumber;
 };
 
-/// A channel of an area. Equality reads the channel's current voice members from the voice
-/// member cache, so a list compares unequal as soon as somebody enters or leaves.
+/// A channel of an area, a plain value: its voice members live in the voice member provider.
 struct Channel {
     ChannelTag tag = ChannelTag::unknown;
     QString id;
@@ -63,10 +62,9 @@ struct Channel {
     [[nodiscard]] bool isNotHomePage() const { return tag != ChannelTag::homePage; }
     [[nodiscard]] std::optional<int> maxDisableVoice() const;
     [[nodiscard]] std::optional<int> maxDisableText() const;
-    [[nodiscard]] QList<VoiceChannelMember> inChannelUserId() const;
-    [[nodiscard]] QStringList inChannelUserIdAsString() const;
-    [[nodiscard]] bool containsUser(const QString &uid) const { return inChannelUserIdAsString().contains(uid); }
 
+    /// By the stored fields but the group; who is in a voice channel is asked of the voice
+    /// member provider by the channel's id, so it never changes a channel's hash.
     friend bool operator==(const Channel &a, const Channel &b);
 };
 

@@ -2,7 +2,9 @@
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
 #include "data/models/session.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ TEST(Channel, FromMapTypesAndFailures)
     EXPECT_EQ(ChannelTypeDetailExt::from(false, "STAGE"), ChannelTypeDetail::unknownChannel);
 }
 
-TEST(Channel, EqualityFollowsTheVoiceMemberCache)
+TEST(Channel, EqualityAndHashFromTheStoredFields)
 {
     auto &cache = AreaVoiceMemberDataProvider::instance();
     cache.resetForTest();
@@ -42,8 +44,11 @@ TEST(Channel, EqualityFollowsTheVoiceMemberCache)
     joined.id = "u1";
     cache.setChannelMembers(VoiceChannelMembers{"v1", "area", {joined}});
     const Channel before = a;
-    EXPECT_EQ(a.inChannelUserIdAsString(), QStringList{"u1"});
-    EXPECT_TRUE(a.containsUser("u1"));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(qHash(a), qHash(b));
+    EXPECT_EQ(cache.inChannelUserIdList(a.id), QStringList{"u1"});
+    EXPECT_TRUE(cache.channelContainsUser(a.id, "u1"));
+    EXPECT_FALSE(cache.channelContainsUser(a.id, "u2"));
     EXPECT_NE(a, a.copyWith({.id = QString("v2")}));
     EXPECT_EQ(a.copyWith({.unreadNumber = 0}), before);
     EXPECT_NE(a, a.copyWith({.unreadNumber = 3}));
@@ -108,8 +113,24 @@ TEST(Session, UnreadNoticesAndSelf)
     EXPECT_FALSE(notice.containsSession("area", "s"));
     EXPECT_FALSE((MessageUnreadChanged{"", true, {}, {}}).containsSession("area", "x"));
     EXPECT_TRUE((MessageUnreadChanged{"a", true, {}, {}}).containsSession("a", "x"));
-    AuthDataProvider::instance().setup("me", "sig");
-    EXPECT_TRUE((Session{"s", "me", false}).isSelf());
+    EXPECT_TRUE((Session{"s", "me", false}).isSelf("me"));
+    EXPECT_FALSE((Session{"s", "me", false}).isSelf(""));
+    EXPECT_FALSE((Session{"s", "me", false}).isSelf("you"));
     EXPECT_EQ((Session{"s", "me", false}), (Session{"s", "me", false}));
-    AuthDataProvider::instance().clear();
+    EXPECT_NE((Session{"s", "me", false}), (Session{"s", "me", true}));
+}
+
+TEST(Session, StaysFindableInASetAcrossSignIn)
+{
+    auto &auth = AuthDataProvider::instance();
+    auth.clear();
+    QSet<Session> sessions{Session{"s1", "me", false}, Session{"s2", "other", true}};
+    auth.setup("me", "sig");
+    EXPECT_TRUE(sessions.contains(Session{"s1", "me", false}));
+    EXPECT_TRUE(sessions.contains(Session{"s2", "other", true}));
+    sessions.insert(Session{"s1", "me", false});
+    EXPECT_EQ(sessions.size(), 2);
+    auth.clear();
+    EXPECT_TRUE(sessions.remove(Session{"s1", "me", false}));
+    EXPECT_EQ(sessions.size(), 1);
 }

@@ -27,7 +27,9 @@ json_qt::Json DiscoverListItem::toMap() const
 
 QString DiscoverListItem::livingPersonNumReadable() const
 {
-    const QString digits = QString::number(livingPersonNum < 0 ? -livingPersonNum : livingPersonNum);
+    // The magnitude in unsigned arithmetic: negating the smallest 64-bit count would overflow.
+    const quint64 magnitude = livingPersonNum < 0 ? quint64(0) - quint64(livingPersonNum) : quint64(livingPersonNum);
+    const QString digits = QString::number(magnitude);
     QString grouped;
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)

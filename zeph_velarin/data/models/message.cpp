@@ -1,10 +1,10 @@
 #include "data/models/message.h"
 
-#include "constants/mention_tools.h"
-#include "data/data/emoji_data_provider.h"
+#include "data/models/mention_tools.h"
+#include "constants/emoji_data_provider.h"
 #include "data/models/enum_text.h"
 #include "data/models/file_size_text.h"
-#include "ui/pages/chat/messages/blocks/image/image_size_fit.h"
+#include "data/models/image_size_fit.h"
 
 #include <QRegularExpression>
 
@@ -120,11 +120,11 @@ std::optional<Message> TextMessage::replyMessage() const
     return replyMessages.first();
 }
 
-std::optional<Emoji> TextMessage::onlyEmoji() const
+std::optional<Emoji> TextMessage::onlyEmoji(const EmojiDataProvider &catalogue) const
 {
     if (content.size() > 12)
         return std::nullopt;
-    return EmojiDataProvider::instance().emojiOf(content);
+    return catalogue.emojiOf(content);
 }
 
 TextMessage TextMessage::copyWith(const TextMessageChanges &changes) const
@@ -223,12 +223,13 @@ ChatType MessageExtension::chatType(const Message &message)
 
 bool MessageExtension::isGroupChat(const Message &message) { return chatType(message) == ChatType::groupChat; }
 
-QString MessageExtension::renderText(const Message &message)
+QString MessageExtension::renderText(const Message &message,
+                                     const std::function<std::optional<QString>(const QString &uid)> &nameOf)
 {
     switch (message.kind()) {
     case MessageKind::text: {
         static const QRegularExpression kLineBreak(QStringLiteral("\\r?\\n"));
-        QString text = MentionTools::readableTextSync(*message.as<TextMessage>());
+        QString text = MentionTools::readableTextSync(*message.as<TextMessage>(), nameOf);
         return text.replace(kLineBreak, QStringLiteral(" "));
     }
     case MessageKind::invite: return QStringLiteral("[域邀请]");

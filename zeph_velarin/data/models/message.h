@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/area_detail.h"
-#include "data/models/emoji.h"
+#include "constants/emoji.h"
 #include "data/models/message_attachment.h"
 #include "data/models/robot_type.h"
 #include "data/models/user_id.h"
@@ -10,11 +10,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
 namespace zeph {
+
+class EmojiDataProvider;
 
 enum class MessageStatus { sending, failed, success, unknown, recall, deleted };
 enum class MessageBackgroundStyle { important, official, unknown };
@@ -131,8 +134,8 @@ struct TextMessage : MessageCommon {
     QString referencedId;
 
     [[nodiscard]] std::optional<Message> replyMessage() const;
-    /// The one emoji the whole content is, for texts of at most 12 UTF-16 units.
-    [[nodiscard]] std::optional<Emoji> onlyEmoji() const;
+    /// The one emoji of the catalogue the whole content is, for texts of at most 12 UTF-16 units.
+    [[nodiscard]] std::optional<Emoji> onlyEmoji(const EmojiDataProvider &catalogue) const;
     [[nodiscard]] TextMessage copyWith(const TextMessageChanges &changes) const;
 };
 
@@ -249,8 +252,10 @@ namespace MessageExtension {
 [[nodiscard]] UserId senderId(const Message &message);
 [[nodiscard]] ChatType chatType(const Message &message);
 [[nodiscard]] bool isGroupChat(const Message &message);
-/// One line: the readable text of a text message, "[<word>]" for the other kinds.
-[[nodiscard]] QString renderText(const Message &message);
+/// One line: the readable text of a text message (mentions named through `nameOf`), "[<word>]"
+/// for the other kinds.
+[[nodiscard]] QString renderText(const Message &message,
+                                 const std::function<std::optional<QString>(const QString &uid)> &nameOf);
 } // namespace MessageExtension
 
 namespace ExtensionMessageTimestamp {

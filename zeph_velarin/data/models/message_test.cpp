@@ -1,5 +1,5 @@
-#include "data/data/auth_data_provider.h"
-#include "data/data/emoji_data_provider.h"
+#include "service/account/auth_data_provider.h"
+#include "constants/emoji_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "data/models/file_size_text.h"
 #include "data/models/message.h"
@@ -58,15 +58,15 @@ TEST(MessageKinds, ProgressTextsOfFiles)
 TEST(MessageKinds, RenderTextOfEveryKind)
 {
     TextMessage multi = text("t", "a\r\nb\nc");
-    EXPECT_EQ(MessageExtension::renderText(multi), "a b c");
-    EXPECT_EQ(MessageExtension::renderText(text("t", "**bold** ~~x~~ (met)All(met)")), "bold x @全体成员");
-    EXPECT_EQ(MessageExtension::renderText(ImageMessage{}), "[图片]");
-    EXPECT_EQ(MessageExtension::renderText(VideoMessage{}), "[视频]");
-    EXPECT_EQ(MessageExtension::renderText(AudioMessage{}), "[音频]");
-    EXPECT_EQ(MessageExtension::renderText(FileMessage{}), "[文件]");
-    EXPECT_EQ(MessageExtension::renderText(StickerMessage{}), "[表情]");
-    EXPECT_EQ(MessageExtension::renderText(InviteMessage{}), "[域邀请]");
-    EXPECT_EQ(MessageExtension::renderText(FirstMessage{}), "[unknown]");
+    EXPECT_EQ(MessageExtension::renderText(multi, {}), "a b c");
+    EXPECT_EQ(MessageExtension::renderText(text("t", "**bold** ~~x~~ (met)All(met)"), {}), "bold x @全体成员");
+    EXPECT_EQ(MessageExtension::renderText(ImageMessage{}, {}), "[图片]");
+    EXPECT_EQ(MessageExtension::renderText(VideoMessage{}, {}), "[视频]");
+    EXPECT_EQ(MessageExtension::renderText(AudioMessage{}, {}), "[音频]");
+    EXPECT_EQ(MessageExtension::renderText(FileMessage{}, {}), "[文件]");
+    EXPECT_EQ(MessageExtension::renderText(StickerMessage{}, {}), "[表情]");
+    EXPECT_EQ(MessageExtension::renderText(InviteMessage{}, {}), "[域邀请]");
+    EXPECT_EQ(MessageExtension::renderText(FirstMessage{}, {}), "[unknown]");
 }
 
 TEST(MessageKinds, ChatTypeAndSender)
@@ -190,11 +190,11 @@ TEST(MessageKinds, OnlyEmojiLooksUpTheLoadedCatalogue)
     file.close();
     auto &emojis = EmojiDataProvider::instance();
     emojis.resetForTest();
-    EXPECT_FALSE(text("t", QString::fromUcs4(U"\U0001F600")).onlyEmoji());
+    EXPECT_FALSE(text("t", QString::fromUcs4(U"\U0001F600")).onlyEmoji(emojis));
     ASSERT_TRUE(emojis.getEmojis(path));
-    EXPECT_EQ(text("t", QString::fromUcs4(U"\U0001F600")).onlyEmoji()->name, "笑");
+    EXPECT_EQ(text("t", QString::fromUcs4(U"\U0001F600")).onlyEmoji(emojis)->name, "笑");
     EXPECT_EQ(emojis.emojis().first().name, "赞");
     const QString thirteen = QString(11, QLatin1Char(' ')) + QString::fromUcs4(U"\U0001F600").left(2);
-    EXPECT_FALSE(text("t", thirteen).onlyEmoji());
+    EXPECT_FALSE(text("t", thirteen).onlyEmoji(emojis));
     emojis.resetForTest();
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zeph;
 using json_qt::Json;
 
@@ -67,6 +69,10 @@ TEST(SmallRecords, DefaultsAndTexts)
     EXPECT_EQ(item.livingPersonNumReadable(), "999");
     item.livingPersonNum = 1234567;
     EXPECT_EQ(item.livingPersonNumReadable(), "1,234,567");
+    item.livingPersonNum = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(item.livingPersonNumReadable(), "-9,223,372,036,854,775,808");
+    item.livingPersonNum = -1000;
+    EXPECT_EQ(item.livingPersonNumReadable(), "-1,000");
     EXPECT_EQ(DiscoverListItem::fromMap(item.toMap()), item);
 
     ClientMusicBotPrepareData prepare;

@@ -12,18 +12,19 @@ struct Session {
     QString uid;
     bool mute = false;
 
-    /// The other party is the signed-in user.
-    [[nodiscard]] bool isSelf() const;
-    /// By mute, isSelf, id and uid.
+    /// The other party is the signed-in user `signedInUid`; never while nobody is signed in.
+    [[nodiscard]] bool isSelf(const QString &signedInUid) const { return !signedInUid.isEmpty() && uid == signedInUid; }
+    /// By mute, id and uid (whether the party is the signed-in user follows from the uid).
     friend bool operator==(const Session &a, const Session &b)
     {
-        return a.mute == b.mute && a.isSelf() == b.isSelf() && a.id == b.id && a.uid == b.uid;
+        return a.mute == b.mute && a.id == b.id && a.uid == b.uid;
     }
 };
 
+/// From the stored fields only, so a session's hash stays put in a container across sign-ins.
 [[nodiscard]] inline size_t qHash(const Session &session, size_t seed = 0)
 {
-    return qHashMulti(seed, session.mute, session.isSelf(), session.id, session.uid);
+    return qHashMulti(seed, session.mute, session.id, session.uid);
 }
 
 /// Unread or mention counts changed somewhere.

@@ -25,7 +25,8 @@ struct VoiceChannelMember : UserId {
     [[nodiscard]] static VoiceChannelMember engineOnly(const QString &uid);
     /// `enterTime` as a number; 0 when it is not one (members known only to the engine).
     [[nodiscard]] qint64 enterTimeValue() const;
-    [[nodiscard]] bool isSelf() const;
+    /// The member is the signed-in user `signedInUid`; never while nobody is signed in.
+    [[nodiscard]] bool isSelf(const QString &signedInUid) const { return !signedInUid.isEmpty() && id == signedInUid; }
     /// By id, isBot, botType, level and the parsed enter time.
     friend bool operator==(const VoiceChannelMember &a, const VoiceChannelMember &b);
 };
@@ -37,8 +38,9 @@ struct VoiceChannelMembers {
     QString areaId;
     QList<VoiceChannelMember> members;
 
-    /// Self first, then screen sharers, client music bots, higher level, later entry.
-    [[nodiscard]] QList<VoiceChannelMember> voiceDetailCardSort() const;
+    /// The signed-in user `signedInUid` first, then screen sharers, client music bots, higher
+    /// level, later entry.
+    [[nodiscard]] QList<VoiceChannelMember> voiceDetailCardSort(const QString &signedInUid) const;
     /// Client music bots, higher level, later entry.
     [[nodiscard]] QList<VoiceChannelMember> listVoiceDetailSort() const;
     friend bool operator==(const VoiceChannelMembers &, const VoiceChannelMembers &) = default;

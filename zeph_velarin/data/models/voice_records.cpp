@@ -1,4 +1,3 @@
-#include "data/data/auth_data_provider.h"
 #include "data/models/enum_text.h"
 #include "data/models/json_fields.h"
 #include "data/models/user.h"
@@ -79,8 +78,6 @@ VoiceChannelMember VoiceChannelMember::engineOnly(const QString &uid)
 
 qint64 VoiceChannelMember::enterTimeValue() const { return enterTime.toLongLong(); }
 
-bool VoiceChannelMember::isSelf() const { return AuthDataProvider::instance().isCurrentUid(id); }
-
 bool operator==(const VoiceChannelMember &a, const VoiceChannelMember &b)
 {
     return a.id == b.id && a.isBot == b.isBot && a.botType == b.botType && a.level == b.level
@@ -92,10 +89,10 @@ size_t qHash(const VoiceChannelMember &member, size_t seed)
     return qHashMulti(seed, member.id, member.isBot, int(member.botType), member.level, member.enterTimeValue());
 }
 
-QList<VoiceChannelMember> VoiceChannelMembers::voiceDetailCardSort() const
+QList<VoiceChannelMember> VoiceChannelMembers::voiceDetailCardSort(const QString &signedInUid) const
 {
     QList<VoiceChannelMember> sorted = members;
-    const QString self = AuthDataProvider::instance().uid();
+    const QString &self = signedInUid;
     std::stable_sort(sorted.begin(), sorted.end(), [&self](const VoiceChannelMember &a, const VoiceChannelMember &b) {
         const bool aSelf = !self.isEmpty() && a.id == self;
         const bool bSelf = !self.isEmpty() && b.id == self;

@@ -1,4 +1,3 @@
-#include "data/data/auth_data_provider.h"
 #include "data/models/voice_channel_member.h"
 #include "data/models/voice_device.h"
 #include "data/models/voice_quality.h"
@@ -50,17 +49,19 @@ TEST(VoiceChannelMember, DecodesWithDefaults)
 
 TEST(VoiceChannelMembers, CardOrderKeepsSelfFirst)
 {
-    AuthDataProvider::instance().setup("me", "sig");
     const VoiceChannelMembers channel{
         "c", "a",
         {member("low", 1, "50"), member("sharer", 2, "10", true), member("me", 1, "1"),
          member("music", 1, "1", false, RobotType::clientMusic), member("owner", 16, "5"), member("late", 1, "90"),
          member("engine", 1, "")}};
-    EXPECT_EQ(ids(channel.voiceDetailCardSort()),
+    EXPECT_EQ(ids(channel.voiceDetailCardSort("me")),
               QStringList({"me", "sharer", "music", "owner", "late", "low", "engine"}));
     EXPECT_EQ(ids(channel.listVoiceDetailSort()),
               QStringList({"music", "owner", "sharer", "late", "low", "me", "engine"}));
-    AuthDataProvider::instance().clear();
+    // Nobody signed in: no member is put first for being the user.
+    EXPECT_EQ(ids(channel.voiceDetailCardSort("")).first(), "sharer");
+    EXPECT_TRUE(member("me", 1, "1").isSelf("me"));
+    EXPECT_FALSE(member("me", 1, "1").isSelf(""));
 }
 
 TEST(VoiceDevices, DefaultsAndOptions)

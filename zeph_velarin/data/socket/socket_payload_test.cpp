@@ -5,6 +5,7 @@
 #include "data/socket/st_relationship_payloads.h"
 #include "data/socket/st_voice_channel_payloads.h"
 #include "etc/error/error_service.h"
+#include "support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,12 @@ using namespace zeph;
 
 namespace {
 
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QStringList &hints)
-        : m_hints(hints)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &, const QString &hint, const QString &) override
-    {
-        m_hints.append(hint);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QStringList &m_hints;
-};
-
 class SocketPayloadTest : public ::testing::Test {
 protected:
-    void SetUp() override { ErrorService::resetForTest(std::make_unique<RecordingReporter>(reports)); }
+    void SetUp() override { ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(recorded)); }
     void TearDown() override { ErrorService::resetForTest(); }
-    QStringList reports;
+    test_support::RecordedReports recorded;
+    QStringList &reports = recorded.hints;
 };
 
 struct DecodeCase {

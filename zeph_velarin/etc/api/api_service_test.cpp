@@ -12,6 +12,7 @@
 #include "fake_service/fake_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +22,8 @@ using fake_service::RecordedRequest;
 using fake_service::Reply;
 using json_qt::Json;
 
-struct Captured {
-    QStringList failures;
-    QStringList hints;
-};
-
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(std::shared_ptr<Captured> captured) : m_captured(std::move(captured)) {}
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
-    {
-        m_captured->failures.append(failure.text);
-        m_captured->hints.append(hint);
-    }
-    void setUser(std::optional<error_reporting::ReportUser> user) override { m_user = std::move(user); }
-    std::optional<error_reporting::ReportUser> user() const override { return m_user; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    std::shared_ptr<Captured> m_captured;
-    std::optional<error_reporting::ReportUser> m_user;
+struct Captured : test_support::RecordedReports {
+    QStringList &failures = texts;
 };
 
 class RecordingPresenter final : public zeph::ToastPresenter {
@@ -65,7 +48,7 @@ protected:
             }
             return std::nullopt;
         });
-        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(captured));
+        zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(std::shared_ptr<test_support::RecordedReports>(captured)));
         zeph::ToastService::resetForTest();
         zeph::ToastService::setPresenter(&presenter);
         zeph::ToastService::setAppStarted(true);

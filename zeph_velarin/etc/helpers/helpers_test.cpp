@@ -1,7 +1,10 @@
 #include "etc/helpers/clipboard_service.h"
 #include "etc/helpers/date_time_service.h"
 #include "etc/helpers/hash_service.h"
-#include "etc/helpers/small_services.h"
+#include "etc/helpers/browser_broadcast_service.h"
+#include "etc/helpers/desktop_browser_stand_ins.h"
+#include "etc/helpers/selection_service.h"
+#include "etc/helpers/string_base64.h"
 #include "etc/helpers/throttler.h"
 
 #include "support/async_test.h"

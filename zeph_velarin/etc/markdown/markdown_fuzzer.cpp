@@ -1,4 +1,4 @@
-#include "constants/mention_tools.h"
+#include "data/models/mention_tools.h"
 #include "etc/markdown/markdown_service.h"
 
 #include <cstddef>
@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (flat.size() > text.size())
         __builtin_trap();
     (void)zeph::SimpleBuilder().build(nodes);
-    (void)zeph::MentionTools::translateMention(text);
+    (void)zeph::MentionTools::translateMention(text, {});
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "service/app_window/app_window_test_support.h"
 
-#include "data/data/providers_more/tracking_data_provider.h"
+#include "data/data/tracking/tracking_data_provider.h"
 #include "timing/durations.h"
 
 #include <qcoro/qcorotimer.h>

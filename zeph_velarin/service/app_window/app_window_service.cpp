@@ -1,9 +1,9 @@
 #include "service/app_window/app_window_service.h"
 
 #include "app_api/account_services.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
-#include "data/data/providers_more/tracking_data_provider.h"
+#include "data/data/tracking/tracking_data_provider.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_service.h"
 #include "etc/error/error_service.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "downloader/download_progress.h"
-#include "logic/mixin/future_cache_mixin.h"
+#include "etc/helpers/future_cache_mixin.h"
 
 #include <QString>
 

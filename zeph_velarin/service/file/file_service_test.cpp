@@ -4,6 +4,7 @@
 #include "etc/error/error_service.h"
 #include "service/file/string_file_type_extension.h"
 #include "support/async_test.h"
+#include "support/recording_reporter.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,24 +19,6 @@ using zeph::FileHandle;
 using zeph::FileService;
 
 namespace {
-
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QStringList &texts)
-        : m_texts(texts)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &, const QString &) override
-    {
-        m_texts.append(failure.text);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QStringList &m_texts;
-};
 
 /// Dialogs that answer when the test says so, recording what they were asked.
 class ScriptedDialogs final : public zeph::FileDialogs {
@@ -83,7 +66,7 @@ protected:
         m_files.setDialogsForTest(std::make_unique<ScriptedDialogs>(m_calls));
         m_files.setDownloadFolderProvider([this] { return m_dir.filePath("downloads"); });
         m_files.setNotices({[this](const QString &t) { m_toasts.append(t); }, [this](const QString &t) { m_toasts.append(t); }});
-        zeph::ErrorService::resetForTest(std::make_unique<RecordingReporter>(m_reports));
+        zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(m_recorded));
     }
     void TearDown() override { zeph::ErrorService::resetForTest(); }
 
@@ -99,7 +82,8 @@ protected:
     ScriptedDialogs::Calls m_calls;
     FileService m_files;
     QStringList m_toasts;
-    QStringList m_reports;
+    test_support::RecordedReports m_recorded;
+    QStringList &m_reports = m_recorded.texts;
 };
 
 TEST_F(FileServiceTest, SecondOpenWhileADialogShowsGivesNothingAtOnce)

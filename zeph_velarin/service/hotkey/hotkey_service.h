@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data/providers_more/hotkey_setting_data_provider.h"
+#include "data/data/account/hotkey_setting_data_provider.h"
 #include "keyboard_event/key_event.h"
 #include "keyboard_event/keyboard_event.h"
 #include "mouse_event/mouse_event.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data/providers_more/hotkey_setting_data_provider.h"
+#include "data/data/account/hotkey_setting_data_provider.h"
 
 #include <QString>
 

@@ -58,7 +58,7 @@ protected:
             QCoro::Task<int> real = ImageService::inProcessConverter()(program, arguments);
             co_return co_await std::move(real);
         });
-        zeph::ErrorService::resetForTest(std::make_unique<media_test::RecordingReporter>(m_hints));
+        zeph::ErrorService::resetForTest(std::make_unique<media_test::RecordingReporter>(m_recorded));
         m_service.route("PUT", "/up/{name}", [this](const RecordedRequest &) {
             return Reply::withStatus(m_uploadStatus);
         });
@@ -84,7 +84,8 @@ protected:
     ImageService m_images{m_uploads};
     QStringList m_programs;
     QList<QStringList> m_arguments;
-    QStringList m_hints;
+    media_test::RecordedReports m_recorded;
+    QStringList &m_hints = m_recorded.hints;
     int m_exitCode = 0;
     int m_uploadStatus = 200;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "error_reporting/error_reporter.h"
+#include "support/recording_reporter.h"
 
 #include <QColor>
 #include <QImage>
@@ -8,24 +9,8 @@
 
 namespace media_test {
 
-/// Counts what reaches error reporting.
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(QStringList &hints)
-        : m_hints(hints)
-    {
-    }
-    void captureFailure(const error_reporting::FailureInfo &, const QString &hint, const QString &) override
-    {
-        m_hints.append(hint);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    QStringList &m_hints;
-};
+using test_support::RecordedReports;
+using test_support::RecordingReporter;
 
 /// A picture whose left half is red and right half blue, to tell crops apart.
 inline QImage twoColourPicture(int width, int height)

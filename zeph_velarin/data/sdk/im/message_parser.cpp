@@ -1,7 +1,7 @@
 #include "data/sdk/im/message_parser.h"
 
-#include "data/data/auth_data_provider.h"
-#include "data/data/emoji_data_provider.h"
+#include "service/account/auth_data_provider.h"
+#include "constants/emoji_data_provider.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "data/sdk/repository/im_io.h"
 
 #include "app_api/app_urls.h"
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "data/sdk/im/engine_event_parsers.h"
 #include "data/sdk/im/message_parser.h"
 #include "data/sdk/im/sdk_init.h"

@@ -4,27 +4,9 @@
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
 #include "support/engine_control.h"
+#include "support/recording_reporter.h"
 
 namespace zeph::im_test {
-namespace {
-
-class RecordingReporter final : public error_reporting::ErrorReporter {
-public:
-    explicit RecordingReporter(Reports &reports) : m_reports(reports) {}
-    void captureFailure(const error_reporting::FailureInfo &failure, const QString &hint, const QString &) override
-    {
-        m_reports.hints.append(hint);
-        m_reports.texts.append(failure.text);
-    }
-    void setUser(std::optional<error_reporting::ReportUser>) override {}
-    [[nodiscard]] std::optional<error_reporting::ReportUser> user() const override { return std::nullopt; }
-    void setTag(const QString &, const QString &) override {}
-
-private:
-    Reports &m_reports;
-};
-
-} // namespace
 
 Json control(const Json &command)
 {
@@ -53,7 +35,7 @@ Json textSlots(const std::string &channel, const std::string &sender, const std:
 void ImFixture::SetUp()
 {
     setCorvaneLibraryPathForTesting(QStringLiteral(CORVANE_LIBRARY_FILE));
-    ErrorService::resetForTest(std::make_unique<RecordingReporter>(reports));
+    ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(reports));
     ToastService::resetForTest();
     useSwitches({});
 }

@@ -9,6 +9,7 @@
 #include "error_reporting/error_reporter.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "support/recording_reporter.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,12 +25,8 @@ namespace zeph::im_test {
 
 using Json = nlohmann::json;
 
-/// Failures reported through ErrorService, as hint and text.
-struct Reports {
-    QStringList hints;
-    QStringList texts;
-    void clear() { hints.clear(), texts.clear(); }
-};
+/// Failures reported through ErrorService.
+using Reports = test_support::RecordedReports;
 
 /// Sends one command to the engine library's test control entry.
 Json control(const Json &command);

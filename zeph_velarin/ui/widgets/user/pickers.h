@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/data/providers_more/interaction_sticker_records.h"
-#include "data/models/emoji.h"
+#include "data/data/voice/interaction_sticker_records.h"
+#include "constants/emoji.h"
 #include "data/models/sticker.h"
 #include "ui/interactive_view.h"
 

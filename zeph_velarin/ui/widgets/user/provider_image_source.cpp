@@ -1,6 +1,6 @@
 #include "ui/widgets/user/provider_image_source.h"
 
-#include "data/data/providers_more/image_data_provider.h"
+#include "data/data/media_cache/image_data_provider.h"
 
 #include <QPointer>
 

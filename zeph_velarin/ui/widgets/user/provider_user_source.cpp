@@ -1,6 +1,7 @@
 #include "ui/widgets/user/provider_user_source.h"
 
 #include "data/data/user_data_provider.h"
+#include "etc/error/error_service.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -10,10 +11,12 @@ namespace {
 template <class T>
 QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 {
-    // Failures end in the cache's neutral values; the binders simply keep what they show.
+    // Failures end in the cache's neutral values; the binders simply keep what they show, and
+    // anything the cache let through is reported.
     try {
         co_await std::move(task);
     } catch (...) {
+        ErrorService::error(std::current_exception(), QStringLiteral("ProviderUserSource"));
     }
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/widgets/user/user_card.h"
 
-#include "data/data/auth_data_provider.h"
+#include "etc/error/error_service.h"
+
+#include "service/account/auth_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "ui/build_context_ext.h"
 #include "ui/card_loading.h"
@@ -46,6 +48,7 @@ QCoro::Task<> fetchDetail(QString uid, QPointer<QObject> context, std::function<
     try {
         user = co_await std::move(task);
     } catch (...) {
+        ErrorService::error(std::current_exception(), QStringLiteral("UserCard"));
     }
     if (!context || !done) {
         co_return;
@@ -69,6 +72,7 @@ QCoro::Task<> refreshSelfUser()
     try {
         co_await std::move(task);
     } catch (...) {
+        ErrorService::error(std::current_exception(), QStringLiteral("UserCard"));
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "user_widgets_test_support.h"
 
+#include "support/async_test.h"
 #include "timing/durations.h"
 #include "ui/card_loading.h"
 #include "ui/custom_tooltip.h"
@@ -186,7 +187,7 @@ TEST_F(Sources, CacheImageRules)
     // A cached file gone from disk is reported and dropped.
     images.paths.insert("https://x/gone.png", dir.filePath("gone.png"));
     CacheImage gone(avatarCached("https://x/gone.png", 40, false, {}));
-    QTest::qWait(5);
+    ASSERT_TRUE(test_support::waitFor([&] { return !images.missing.isEmpty(); }));
     EXPECT_EQ(images.missing, QList<QString>{"https://x/gone.png"});
     EXPECT_FALSE(images.paths.contains("https://x/gone.png"));
 
@@ -365,9 +366,8 @@ TEST(ReactionTag, HoverAsksForReactorsAfterRestingAndTheTipNamesThem)
     }
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->text(), "赞"); // the emoji's name until the reactors arrive
-    QTest::qWait(10);
-    EXPECT_TRUE(hovered.isEmpty()); // under 300 ms: nothing asked
-    QTest::qWait(40);
+    EXPECT_TRUE(hovered.isEmpty()); // right after entering: nothing asked yet
+    ASSERT_TRUE(test_support::waitFor([&] { return !hovered.isEmpty(); })); // after the hover rest
     EXPECT_EQ(hovered, QStringList{"m1👍"});
 
     reactors.set({UserId::fromUid("1"), UserId::fromUid("2"), UserId::fromUid("3"), UserId::fromUid("4")});

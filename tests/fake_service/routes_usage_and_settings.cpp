@@ -1,0 +1,66 @@
+#include "fake_service/routes_usage_and_settings.h"
+
+#include "fake_service/api_routes.h"
+
+namespace fake_service {
+
+// Usage events, the voice hotkey document, notification switches and the interaction stickers,
+// kept in the in-memory data so a running client sees its own changes.
+void installUsageAndSettingsRoutes(FakeService &service)
+{
+    seedApiData(service);
+    FakeService *s = &service;
+    Json &data = service.data();
+    if (!data.contains("notificationSettings")) {
+        Json switches = Json::object();
+        for (const char *key : {"chatBeep", "headphoneDisabledBeep", "headphoneEnabledBeep", "microphoneDisabledBeep",
+                                "microphoneEnabledBeep", "enterChannelBeep", "leaveChannelBeep", "personEnterChannelBeep",
+                                "personLeaveChannelBeep", "interactionBeep"}) {
+            switches[key] = true;
+        }
+        data["notificationSettings"] = switches;
+        data["hotkeyDocument"] = "";
+        data["trackedEvents"] = Json::array();
+    }
+
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/event/push"), [s](const RecordedRequest &request) {
+        s->data()["trackedEvents"].push_back(request.json());
+        return Reply::json(Json{{"ok", true}});
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/settings/v1/shortcuts"), [s](const RecordedRequest &) {
+        return Reply::json(envelope(s->data()["hotkeyDocument"]));
+    });
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/client/v1/settings/v1/shortcutsUpdate"),
+              [s](const RecordedRequest &request) {
+                  s->data()["hotkeyDocument"] = request.json().value("shortcuts", "");
+                  return Reply::json(envelope(true));
+              });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/person/v1/notification/v1/query"),
+              [s](const RecordedRequest &) { return Reply::json(envelope(s->data()["notificationSettings"])); });
+    safeRoute(service, QStringLiteral("PUT"), QStringLiteral("/client/v1/person/v1/notification/v1/edit"),
+              [s](const RecordedRequest &request) {
+                  const Json change = request.json();
+                  for (auto it = change.begin(); it != change.end(); ++it) {
+                      s->data()["notificationSettings"][it.key()] = it.value();
+                  }
+                  return Reply::json(envelope(true));
+              });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/interaction/v1/list"), [s](const RecordedRequest &) {
+        const std::string base = s->httpUrl().toString(QUrl::StripTrailingSlash).toStdString() + "/__fake/sticker/";
+        Json list = Json::array();
+        for (int i = 1; i <= 9; ++i) {
+            const std::string id = std::to_string(i);
+            list.push_back(Json{{"id", id},
+                                {"originalInteractionSticker", base + id + ".png"},
+                                {"dynamicInteractionSticker", base + id + ".webp"},
+                                {"audioPath", base + id + ".mp3"},
+                                {"content", "互动" + id},
+                                {"duration", 1500}});
+        }
+        return Reply::json(envelope(list));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/__fake/sticker/{name}"),
+              [](const RecordedRequest &) { return Reply::text("sticker"); });
+}
+
+} // namespace fake_service

@@ -1,0 +1,153 @@
+#include "data/data/voice/voice_channel_detail_provider.h"
+
+#include "data/data/providers_test_support.h"
+#include "data/data/tracking/tracking_data_provider.h"
+
+using namespace providers_test;
+using namespace zeph;
+
+namespace {
+
+VoiceChannelMember member(const QString &id, const QString &enterTime, RobotType type = RobotType::unknown)
+{
+    VoiceChannelMember m;
+    m.id = id;
+    m.isBot = type != RobotType::unknown;
+    m.botType = type;
+    m.enterTime = enterTime;
+    return m;
+}
+
+class VoiceRoomDataTest : public ProviderTest {
+protected:
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        detail.resetForTest();
+        TrackingDataProvider::instance().resetForTest();
+        answer("POST", "/client/v1/interaction/v1/send", true);
+        answer("POST", "/client/v1/friendship/v1/voiceStatistics", true);
+        answer("POST", "/client/v1/friendship/v1/voiceDurationList",
+               Json::array({Json{{"seconds", 30}}, Json{{"seconds", 90}}}));
+    }
+    void TearDown() override
+    {
+        detail.resetForTest();
+        TrackingDataProvider::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+    QList<Json> sends() const
+    {
+        QList<Json> found;
+        for (const auto &request : m_service.requests())
+            if (request.path == "/client/v1/interaction/v1/send")
+                found.append(request.json());
+        return found;
+    }
+
+    VoiceChannelDetailProvider &detail = VoiceChannelDetailProvider::instance();
+};
+
+TEST_F(VoiceRoomDataTest, ThrowsAreBatchedPerTargetAndSentAfterThePause)
+{
+    detail.sendInteractionSticker("a1", "c1", "s1", "u2");
+    detail.sendInteractionSticker("a1", "c1", "s2", "u3");
+    detail.sendInteractionSticker("a1", "c1", "s3", "u2");
+    detail.sendInteractionSticker("a1", "c1", "s1", "u2");
+    test_support::processEventsFor(std::chrono::milliseconds(1));
+    EXPECT_TRUE(sends().isEmpty());
+    ASSERT_TRUE(test_support::waitFor([&] { return sends().size() == 2; }));
+    EXPECT_EQ(sends()[0]["target"], "u2");
+    EXPECT_EQ(sends()[0]["interactionStickerIds"], Json::array({"s1", "s3", "s1"}));
+    EXPECT_EQ(sends()[1]["target"], "u3");
+    ASSERT_TRUE(test_support::waitFor([] { return TrackingDataProvider::instance().stickerBatch().size() == 3; }));
+    EXPECT_EQ(TrackingDataProvider::instance().stickerBatch()[0].second, 2) << "s1 thrown twice";
+    EXPECT_TRUE(detail.outgoingBatch().isEmpty());
+}
+
+TEST_F(VoiceRoomDataTest, SharedSecondsAreCountedPerMinuteAndUploadedOnSwitch)
+{
+    timing::ScopedTimeScale fast(0.001); // a minute is 60 ms
+    test_support::runTask(detail.setPersonAndLevelList({member("u1", "10"), member("u2", "20"), member("u3", "30")}));
+    ASSERT_EQ(detail.personAndLevel().size(), 3);
+    EXPECT_EQ(detail.personAndLevel()[1].secondsDuration, std::chrono::seconds(90));
+    EXPECT_EQ(detail.personAndLevel()[2].secondsDuration, std::chrono::seconds(0)) << "a short reply gives zero";
+
+    detail.setPeriodic();
+    test_support::processEventsFor(std::chrono::milliseconds(150));
+    detail.removePeriodic();
+    ASSERT_EQ(detail.sharedTimes().size(), 3);
+    EXPECT_EQ(detail.sharedTimes()[0], (PersonAndTime{"u1", 120}));
+
+    answer("POST", "/client/v1/friendship/v1/voiceStatistics", nullptr, false);
+    test_support::runTask(detail.switchVoiceChannel("c2", "c1", "a1"));
+    EXPECT_TRUE(detail.isCounting());
+    EXPECT_EQ(detail.sharedTimes().size(), 3) << "a refused upload keeps the counts";
+
+    answer("POST", "/client/v1/friendship/v1/voiceStatistics", true);
+    test_support::runTask(detail.switchVoiceChannel("", "c2", "a1"));
+    EXPECT_FALSE(detail.isCounting());
+    EXPECT_TRUE(detail.sharedTimes().isEmpty());
+    const Json sent = m_service.lastRequest("/client/v1/friendship/v1/voiceStatistics")->json();
+    EXPECT_EQ(json_qt::dump(sent["data"][0]), R"({"uid":"u1","seconds":120})");
+}
+
+TEST_F(VoiceRoomDataTest, ReceivedStickersAndCardOrder)
+{
+    answer("POST", "/client/v1/area/v1/channel/v1/voiceInteractionStickerList",
+           Json{{"u1", Json::array({"a"})}, {"u2", Json::array({"x", 5})}});
+    auto received = test_support::runTask(detail.voiceInteractionStickerList("c1", {"u1", "u2"}));
+    EXPECT_EQ(received, (QList<PersonAndInteractionSticker>{{"u1", {"a"}}, {"u2", {"x"}}}));
+    EXPECT_EQ(detail.addInteractionStickerList("u1", {"b", "c"}),
+              (QList<PersonAndInteractionSticker>{{"u2", {"x"}}, {"u1", {"b", "c", "a"}}}));
+    EXPECT_TRUE(test_support::runTask(detail.voiceInteractionStickerList("", {"u1"})).isEmpty());
+    EXPECT_EQ(detail.addInteractionStickerList("u9", {"z"}).size(), 1) << "the empty channel emptied the list";
+
+    QList<VoiceChannelCardItem> cards;
+    for (const auto &m : {member("late", "300"), member("bot", "500", RobotType::clientMusic), member("early", "100")}) {
+        VoiceChannelCardItem card;
+        card.person = m.id;
+        card.isBot = m.isBot;
+        card.botType = m.botType;
+        card.enterTimeString = m.enterTime;
+        cards.append(card);
+    }
+    QStringList order;
+    for (const auto &m : Sort::voiceDetailIconSort(cards))
+        order.append(m.id);
+    EXPECT_EQ(order, (QStringList{"bot", "early", "late"}));
+}
+
+TEST_F(VoiceRoomDataTest, StickerMediaIsDownloadedAndIncompleteListsReportedOnce)
+{
+    timing::ScopedTimeScale realTimeouts(1.0); // the 5 s download limit must not bite on a busy machine
+    m_service.route("GET", "/media/{name}", [](const RecordedRequest &request) {
+        if (request.pathArguments.value("name").startsWith("gone"))
+            return Reply::withStatus(404);
+        return Reply::text("media");
+    });
+    const auto sticker = [this](const QString &id, const QString &audio) {
+        return Json{{"id", id},
+                    {"originalInteractionSticker", m_base + "/media/" + id + "-o.png"},
+                    {"dynamicInteractionSticker", m_base + "/media/" + id + "-d.webp"},
+                    {"audioPath", m_base + "/media/" + audio},
+                    {"content", "丢" + id},
+                    {"duration", 1500}};
+    };
+    answer("GET", "/client/v1/interaction/v1/list",
+           Json::array({sticker("s1", "s1.mp3"), sticker("s2", "gone.mp3"), Json{{"id", "s3"}}}));
+    const auto stickers = test_support::runTask(detail.interactionStickerList());
+    ASSERT_EQ(stickers.size(), 1);
+    EXPECT_EQ(stickers[0].id, "s1");
+    EXPECT_EQ(stickers[0].durationMs, 1500);
+    EXPECT_TRUE(stickers[0].audio.endsWith(".mp3"));
+    EXPECT_TRUE(stickers[0].originalImage.contains("/interaction_sticker_v0/"));
+    // The failure names the three addresses, then what each gave.
+    EXPECT_EQ(m_reports.filter(m_base + "/media/s2-o.png," + m_base + "/media/s2-d.webp," + m_base + "/media/gone.mp3,").size(), 1)
+        << m_reports.join(" | ").toStdString();
+    const qsizetype before = m_reports.size();
+    test_support::runTask(detail.interactionStickerList());
+    EXPECT_EQ(m_reports.size(), before) << "reported once a run";
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "data/models/mention_tools.h"
+#include "data/data/user_data_provider.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace zeph;
+
+TEST(MentionTools, ListsMarkersInOrder)
+{
+    const auto mentions = MentionTools::mentionList("hi (met)u1(met) and (met)All(met) (met)u1(met)");
+    ASSERT_EQ(mentions.size(), 3);
+    EXPECT_EQ(mentions[0], (Mention{"u1", false, -1, RobotType::unknown}));
+    EXPECT_EQ(mentions[1].uid, "All");
+    EXPECT_EQ(mentions[2].uid, "u1");
+    EXPECT_TRUE(MentionTools::mentionList("").isEmpty());
+    EXPECT_TRUE(MentionTools::mentionList("(met)(met)").isEmpty());
+    EXPECT_TRUE(MentionTools::mentionList("(met)a\n(met)").isEmpty());
+    EXPECT_EQ(MentionTools::mentionList("(met)(met)x(met)").first().uid, "(met)x");
+}
+
+TEST(MentionTools, TranslatesThroughTheUserCache)
+{
+    auto &users = UserDataProvider::instance();
+    users.resetForTest();
+    const MentionTools::MentionNames names = [&users](const QString &uid) { return users.cachedName(uid); };
+    const QString text = "(met)u1(met) hello (met)teamAll(met)";
+    EXPECT_EQ(MentionTools::translateMention(text, names), "@unknown hello @全体成员");
+    auto user = std::make_shared<User>();
+    user->uid = "u1";
+    user->name = "Lin";
+    users.putUser(user);
+    EXPECT_EQ(MentionTools::translateMention(text, names), "@Lin hello @全体成员");
+    TextMessage message;
+    message.content = "**(met)u1(met)** says <u>hi<u>";
+    EXPECT_EQ(MentionTools::readableTextSync(message, names), "@Lin says hi");
+    users.resetForTest();
+}
+
+TEST(MentionTools, InsertsAtTheSelection)
+{
+    QLineEdit line("hello world");
+    line.setSelection(6, 5);
+    MentionTools::insertIntoTextEditingControllerText("@Lin", line);
+    EXPECT_EQ(line.text(), "hello @Lin");
+    EXPECT_EQ(line.cursorPosition(), 10);
+
+    QTextEdit edit;
+    edit.setPlainText("ab");
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(1);
+    edit.setTextCursor(cursor);
+    MentionTools::insertIntoTextEditingControllerText("X", edit);
+    EXPECT_EQ(edit.toPlainText(), "aXb");
+    EXPECT_EQ(edit.textCursor().position(), 2);
+}
