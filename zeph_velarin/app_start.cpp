@@ -21,6 +21,7 @@
 #include "service/http_local_server/http_local_server.h"
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
+#include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
@@ -124,6 +125,10 @@ void showRootWindow()
     MemoryService::instance().setMainWindow(window);
     g_rootWindow = window;
     window->show();
+    // Runner windows are placed over the application window.
+    WebViewServiceV2::instance().setBoundsProvider(
+        [] { return g_rootWindow != nullptr ? g_rootWindow->frameGeometry() : QRect(); });
+    auto ensuring = WebViewServiceV2::instance().ensure(); // started, not awaited
 }
 
 } // namespace

@@ -46,6 +46,9 @@ StandinCaptchaPage::StandinCaptchaPage(QString appId, QUrl resultAddress, QWidge
     auto *pass = new QPushButton(QStringLiteral("拖动完成拼图（点击通过）"), this);
     pass->setObjectName(QStringLiteral("pass"));
     pass->setMinimumHeight(32);
+    // Its own colours: the stand-in must look the same under any palette.
+    pass->setStyleSheet(QStringLiteral("QPushButton{background:#198CFE;color:white;border:0;border-radius:4px}"));
+    close->setStyleSheet(QStringLiteral("QPushButton{color:#666;border:0;font-size:16px}"));
     auto *appLabel = new QLabel(QStringLiteral("app id %1").arg(m_appId), this);
     appLabel->setStyleSheet(QStringLiteral("color:#999;font-size:10px"));
 

@@ -48,6 +48,11 @@ StandinQrPage::StandinQrPage(QUrl address, QWidget *parent)
     bound->setObjectName(QStringLiteral("scanBound"));
     auto *fresh = new QPushButton(QStringLiteral("模拟扫码（新账号）"), this);
     fresh->setObjectName(QStringLiteral("scanNew"));
+    for (auto *button : {bound, fresh}) {
+        button->setMinimumHeight(30);
+        button->setStyleSheet(QStringLiteral("QPushButton{background:#07C160;color:white;border:0;border-radius:4px;padding:0 12px}"
+                                             "QPushButton:disabled{background:#555;color:#999}"));
+    }
     const bool scannable = scanTarget(m_address, QStringLiteral("bound")).isValid();
     bound->setEnabled(scannable);
     fresh->setEnabled(scannable);
