@@ -26,6 +26,7 @@
 #include "service/path/path_service.h"
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
+#include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
 #include "ui/screens/main_window/tray_wrapper.h"
 #include "ui/screens/root_window.h"
@@ -134,12 +135,17 @@ void showRootWindow()
     AppWindowService::Hooks windowHooks;
     windowHooks.closeFilePicker = [] { Win32Service::instance().closeFilePicker(); };
     windowHooks.startNewInstance = [] { process_extend::ProcessRunner::restart(); };
+    windowHooks.killWebViews = [] { return WebViewServiceV2::instance().killAllInstance(); };
     AppWindowService::instance().setHooks(std::move(windowHooks));
     ToolkitWindowBridge::installOnce();
     auto ready = AppWindowService::instance().appWaitUntilReadyToShow(); // started, not awaited
     // Until the sign-in screens land, the tray offers only "退出" as theirs will.
     new TrayWrapper(false, new QWidget(), window);
     auto form = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
+    // Runner windows are placed over the application window.
+    WebViewServiceV2::instance().setBoundsProvider(
+        [] { return g_rootWindow != nullptr ? g_rootWindow->frameGeometry() : QRect(); });
+    auto ensuring = WebViewServiceV2::instance().ensure(); // started, not awaited
 }
 
 } // namespace

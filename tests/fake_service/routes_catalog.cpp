@@ -262,7 +262,7 @@ void seedApiData(FakeService &service)
     data["friends"] = Json{{"10001", Json::array({"10002"})}, {"10002", Json::array({"10001"})}};
     data["requests"] = Json{{"10001", Json::array({"10003"})}};
     data["blocked"] = Json::object();
-    data["settings"] = Json{{"agoraAppId", "fake-agora-app-id"}, {"captchaAppid", "fake-captcha-app-id"},
+    data["settings"] = Json{{"agoraAppId", "fake-agora-app-id"}, {"captchaAppid", "2090000001"},
                             {"gameJson", "[]"}, {"areaDefaultAvatars", Json::array()},
                             {"inviteActivitySwitchV2", 2}};
     data["nextId"] = 30000;

@@ -4,6 +4,7 @@
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
 #include "gallery_user.h"
+#include "gallery_webview.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -353,7 +354,8 @@ int main(int argc, char **argv)
     for (auto sheet : {gallery::inputSheet, gallery::dialogSheet, gallery::appBarSheet}) {
         ok = sheet(out) && ok;
     }
-    for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet}) {
+    for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
+                       gallery::webviewStandinSheet}) {
         ok = sheet(out) && ok;
     }
     ok = gallery::mainWindowSheet(out) && ok;

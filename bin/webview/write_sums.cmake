@@ -1,0 +1,11 @@
+# Writes FOLDER/sha256sums ("<hex>  <relative path>" per file, sorted) for every shipped file.
+file(GLOB_RECURSE shipped RELATIVE ${FOLDER} ${FOLDER}/*)
+list(REMOVE_ITEM shipped sha256sums)
+list(SORT shipped)
+set(lines "")
+foreach(name IN LISTS shipped)
+  file(SHA256 ${FOLDER}/${name} digest)
+  string(APPEND lines "${digest}  ${name}\n")
+endforeach()
+file(WRITE ${FOLDER}/sha256sums.tmp "${lines}")
+file(RENAME ${FOLDER}/sha256sums.tmp ${FOLDER}/sha256sums)
