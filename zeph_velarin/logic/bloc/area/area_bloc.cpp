@@ -456,16 +456,18 @@ QCoro::Task<> AreaBloc::onChannelListFetching(AreaChannelListFetching event, Emi
         }
         add(AreaFetchChannelMember{voiceIds, {}});
     }
-    if (current.selectedTextChannelId.isEmpty()
+    const bool nothingSelected = current.selectedTextChannelId.isEmpty()
         && std::none_of(channels.begin(), channels.end(),
-                        [&](const Channel &c) { return c.id == current.selectedTextChannelId; })) {
-        add(AreaJoinMainPage{QStringLiteral("selectedTextChannelIsNotAccessible")});
-    }
+                        [&](const Channel &c) { return c.id == current.selectedTextChannelId; });
     AreaState next = state().copyWithGroupListRetainCollapsed(fetched->groups);
     next.channelList = channels;
     out(std::move(next));
     if (out.isDone()) {
         co_return;
+    }
+    // Handlers without waits run inside `add`: the home page is looked up in the new list.
+    if (nothingSelected) {
+        add(AreaJoinMainPage{QStringLiteral("selectedTextChannelIsNotAccessible")});
     }
 
     QStringList textIds;
