@@ -1,5 +1,9 @@
 #include "fake_service/api_routes.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+
 namespace fake_service {
 
 namespace {
@@ -167,7 +171,8 @@ void installAreaRoutes(FakeService &service)
         const std::string id = "c" + nextId(*s);
         Json channel{{"type", body.value("type", "TEXT")}, {"secret", false}, {"id", id},
                      {"name", body.value("name", "")}, {"tag", "COMMON"},
-                     {"settings", {{"maxMember", body.value("maxMember", Json())}, {"textGapSecond", 0}}}};
+                     {"settings", {{"maxMember", body.value("maxMember", Json())}, {"textGapSecond", 0},
+                                  {"disableVoiceLevels", Json::array()}, {"disableTextLevels", Json::array()}}}};
         Json *target = &groups[0];
         for (auto &group : groups) {
             if (group["id"] == body.value("group", "")) {
@@ -193,6 +198,132 @@ void installAreaRoutes(FakeService &service)
         }
         return Reply::json(envelope(removed, removed, removed ? QStringLiteral("删除成功") : QStringLiteral("频道不存在")));
     });
+    // Group delete: the group's channels move to the end of the first remaining group.
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/group/v1/delete"), [s](const RecordedRequest &r) {
+        Json &groups = s->data()["channelGroups"][queryText(r, "area")];
+        const std::string id = queryText(r, "id");
+        for (auto it = groups.begin(); it != groups.end(); ++it) {
+            if ((*it)["id"] == id) {
+                const Json moved = (*it)["channels"];
+                groups.erase(it);
+                if (!groups.empty()) {
+                    for (const auto &channel : moved) {
+                        groups[0]["channels"].push_back(channel);
+                    }
+                }
+                return Reply::json(envelope(true, true, QStringLiteral("删除成功")));
+            }
+        }
+        return Reply::json(envelope(false, false, QStringLiteral("分组不存在")));
+    });
+    // Channel drag: the group's channels become exactly the listed ones, in that order.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/area/v2/channel/drag"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        Json &groups = s->data()["channelGroups"][bodyText(r, "area")];
+        const std::string target = bodyText(r, "group");
+        const Json order = body.value("channels", Json::array());
+        Json *destination = nullptr;
+        Json pool = Json::object();
+        for (auto &group : groups) {
+            if (group["id"] == target) {
+                destination = &group;
+            }
+            Json kept = Json::array();
+            for (const auto &channel : group["channels"]) {
+                const bool listed = std::find(order.begin(), order.end(), channel["id"]) != order.end();
+                (listed ? pool[channel["id"].get<std::string>()] : kept.emplace_back()) = channel;
+            }
+            group["channels"] = kept;
+        }
+        if (destination == nullptr) {
+            return Reply::json(envelope(false, false, QStringLiteral("分组不存在")));
+        }
+        Json ordered = Json::array();
+        for (const auto &id : order) {
+            if (id.is_string() && pool.contains(id.get<std::string>())) {
+                ordered.push_back(pool[id.get<std::string>()]);
+            }
+        }
+        for (const auto &channel : (*destination)["channels"]) {
+            ordered.push_back(channel);
+        }
+        (*destination)["channels"] = ordered;
+        return Reply::json(envelope(true));
+    });
+    // Group drag: the target group goes directly after `before`.
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/group/v1/drag"), [s](const RecordedRequest &r) {
+        Json &groups = s->data()["channelGroups"][param(r, "area")];
+        const std::string target = param(r, "target");
+        const std::string before = param(r, "before");
+        auto dragged = std::find_if(groups.begin(), groups.end(), [&](const Json &g) { return g["id"] == target; });
+        if (dragged == groups.end() || target == before) {
+            return Reply::json(envelope(false, false, QStringLiteral("分组不存在")));
+        }
+        const Json moved = *dragged;
+        groups.erase(dragged);
+        auto after = std::find_if(groups.begin(), groups.end(), [&](const Json &g) { return g["id"] == before; });
+        groups.insert(after == groups.end() ? groups.end() : after + 1, moved);
+        return Reply::json(envelope(true));
+    });
+    // Voice members: one member to another channel, or every member of a channel.
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/member/v1/dragInto"), [s](const RecordedRequest &r) {
+        Json &voice = s->data()["voiceMembers"];
+        const Json target(param(r, "target"));
+        Json &from = voice[param(r, "channel")];
+        if (!from.is_array() || std::find(from.begin(), from.end(), target) == from.end()) {
+            return Reply::json(envelope(false, false, QStringLiteral("成员不在频道中")));
+        }
+        from.erase(std::remove(from.begin(), from.end(), target), from.end());
+        voice[param(r, "toChannel")].push_back(target);
+        return Reply::json(envelope(true));
+    });
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/member/v1/moveLowerLevel"), [s](const RecordedRequest &r) {
+        Json &voice = s->data()["voiceMembers"];
+        Json moved = voice.value(param(r, "channel"), Json::array());
+        voice[param(r, "channel")] = Json::array();
+        for (const auto &uid : moved) {
+            voice[param(r, "toChannel")].push_back(uid);
+        }
+        return Reply::json(envelope(moved));
+    });
+    // Mutes: kept per area and member until recovered; the end is now plus the chosen duration.
+    auto mute = [s](const RecordedRequest &r, const char *selector, const char *field) {
+        const std::string interval = param(r, "intervalId");
+        for (const auto &choice : s->data()[selector]) {
+            if (choice["id"] == interval) {
+                s->data()["memberStates"][param(r, "area")][param(r, "target")][field] =
+                    QDateTime::currentMSecsSinceEpoch() + choice["seconds"].get<qint64>() * 1000;
+                return Reply::json(envelope(true));
+            }
+        }
+        return Reply::json(envelope(false, false, QStringLiteral("时长无效")));
+    };
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/member/v1/disableText"),
+              [mute](const RecordedRequest &r) { return mute(r, "disableTextSelector", "disableTextTo"); });
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/member/v1/disableVoice"),
+              [mute](const RecordedRequest &r) { return mute(r, "disableVoiceSelector", "disableVoiceTo"); });
+    auto recover = [s](const RecordedRequest &r, const char *field) {
+        Json &states = s->data()["memberStates"][param(r, "area")];
+        if (states.contains(param(r, "target"))) {
+            states[param(r, "target")].erase(field);
+        }
+        return Reply::json(envelope(true));
+    };
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/member/v1/recoverText"),
+              [recover](const RecordedRequest &r) { return recover(r, "disableTextTo"); });
+    safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/member/v1/recoverVoice"),
+              [recover](const RecordedRequest &r) { return recover(r, "disableVoiceTo"); });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/member/v1/checkMemberState"), [s](const RecordedRequest &r) {
+        const Json &states = s->data()["memberStates"];
+        const std::string area = queryText(r, "area");
+        const std::string target = queryText(r, "target");
+        const bool known = states.contains(area) && states[area].contains(target);
+        return Reply::json(envelope(known ? states[area][target] : Json::object()));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/list/v1/area/v1/disableTextSelector"),
+              [s](const RecordedRequest &) { return Reply::json(envelope(s->data()["disableTextSelector"])); });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/list/v1/area/v1/disableVoiceSelector"),
+              [s](const RecordedRequest &) { return Reply::json(envelope(s->data()["disableVoiceSelector"])); });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/area/v2/members"), [s](const RecordedRequest &r) {
         const std::string area = queryText(r, "area");
         if (!s->data()["areas"].contains(area)) {

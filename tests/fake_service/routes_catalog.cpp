@@ -246,15 +246,24 @@ void seedApiData(FakeService &service)
     data["sessions"] = Json{{"sig-10001", "10001"}};
     data["areas"] = Json{{"20001", {{"area", "20001"}, {"name", "测试区域"}, {"avatar", ""}, {"banner", ""},
                                     {"owner", "10001"}, {"code", "ABC123"},
-                                    {"members", Json::array({"10001", "10002", "10003"})}}}};
+                                    {"members", Json::array({"10001", "10002", "10003"})},
+                                    {"admins", Json::array({"10003"})}}}};
     auto channel = [](const char *id, const char *name, const char *type) {
         return Json{{"type", type}, {"secret", false}, {"id", id}, {"name", name}, {"tag", "COMMON"},
-                    {"settings", {{"maxMember", nullptr}, {"textGapSecond", 0}}}};
+                    {"settings", {{"maxMember", nullptr}, {"textGapSecond", 0}, {"disableVoiceLevels", Json::array()}, {"disableTextLevels", Json::array()}}}};
     };
+    Json home = channel("home", "首页", "TEXT");
+    home["tag"] = "HOME_PAGE";
     data["channelGroups"] = Json{{"20001", Json::array({
-        Json{{"id", "g1"}, {"name", "文字频道"}, {"channels", Json::array({channel("c1", "大厅", "TEXT"), channel("c2", "闲聊", "TEXT")})}},
+        Json{{"id", "g1"}, {"name", "文字频道"}, {"channels", Json::array({channel("c1", "大厅", "TEXT"), channel("c2", "闲聊", "TEXT"), home})}},
         Json{{"id", "g2"}, {"name", "语音频道"}, {"channels", Json::array({channel("v1", "语音一", "VOICE")})}},
+        Json{{"id", "g3"}, {"name", "活动"}, {"channels", Json::array({channel("c3", "公告", "TEXT"), channel("v2", "语音二", "VOICE")})}},
     })}};
+    data["disableTextSelector"] = Json::array({Json{{"label", "10分钟"}, {"seconds", 600}, {"id", "t10"}},
+                                               Json{{"label", "1小时"}, {"seconds", 3600}, {"id", "t60"}}});
+    data["disableVoiceSelector"] = Json::array({Json{{"label", "5分钟"}, {"seconds", 300}, {"id", "v5"}},
+                                                Json{{"label", "1天"}, {"seconds", 86400}, {"id", "v1d"}}});
+    data["memberStates"] = Json::object();
     data["voiceMembers"] = Json::object();
     data["channelPasswords"] = Json::object();
     data["joined"] = Json{{"10001", Json::array({"20001"})}, {"10002", Json::array({"20001"})},

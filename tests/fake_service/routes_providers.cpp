@@ -35,16 +35,27 @@ void installProviderRoutes(FakeService &service)
             return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
         }
         Json info = areas[area];
-        const bool owner = info.value("owner", "") == requestUid(*s, r).toStdString();
+        const std::string uid = requestUid(*s, r).toStdString();
+        const bool owner = info.value("owner", "") == uid;
+        const bool admin = !owner && info.value("admins", Json::array()).is_array()
+            && std::find(info["admins"].begin(), info["admins"].end(), Json(uid)) != info["admins"].end();
         info["memberCount"] = info["members"].size();
         info.erase("members");
+        info.erase("admins");
         info["id"] = area;
-        info["role"] = owner ? "owner" : "member";
-        info["level"] = owner ? 16 : 2;
+        info["role"] = owner ? "owner" : admin ? "admin" : "member";
+        info["level"] = owner ? 16 : admin ? 4 : 2;
         info["isPublic"] = info.value("isPublic", false);
-        info["privilegeKeys"] = owner ? Json::array({"AREA_MANAGE", "CHANNEL_MANAGE", "MEMBER_MANAGE"}) : Json::array();
+        // The owner holds every key; an admin may mute and move members; guests hold none.
+        info["privilegeKeys"] = owner ? Json::array({"BLOCK_MEMBER", "DISABLE_TEXT", "DISABLE_VOICE", "IMPORTANT_MESSAGE",
+                                                     "MANAGE_CHANNEL", "MANAGE_GROUP", "MANAGE_ROLE_MEMBER",
+                                                     "MENTION_ALL", "MOVE_MEMBER", "MOVE_VOICE", "ORGANIZE_LOTTERY",
+                                                     "RECALL_MESSAGE", "TOP_MESSAGE"})
+            : admin ? Json::array({"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"})
+                    : Json::array();
         info["privateChannels"] = Json::array();
         info["areaRoles"] = Json::array({Json{{"role", "owner"}, {"name", "区主"}, {"level", 16}},
+                                         Json{{"role", "admin"}, {"name", "管理员"}, {"level", 4}},
                                          Json{{"role", "member"}, {"name", "成员"}, {"level", 2}}});
         info["subscribed"] = true;
         info["editCount"] = 0;

@@ -1,0 +1,335 @@
+#include "logic/bloc/area/area_bloc.h"
+
+#include "data/data/provider_test_support.h"
+#include "data/data/area/area_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
+#include "data/socket/st_area_channel_setting_changed.h"
+#include "data/socket/st_area_payloads.h"
+#include "data/socket/st_voice_channel_payloads.h"
+#include "logic/bloc/area/remote_volume_sink.h"
+
+#include <functional>
+#include <memory>
+
+using namespace zeph;
+using namespace provider_test;
+using test_support::processEventsFor;
+using test_support::runTask;
+using test_support::waitFor;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RecordingVolumeSink final : public RemoteVolumeSink {
+public:
+    void setRemoteVolume(const QString &uid, double volume) override { calls.append({uid, volume}); }
+    QList<std::pair<QString, double>> calls;
+};
+
+class AreaBlocTest : public ProviderTest {
+protected:
+    void TearDown() override
+    {
+        AreaDataProvider::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+
+    std::unique_ptr<AreaBloc> started(const QString &area = QStringLiteral("20001"))
+    {
+        auto bloc = std::make_unique<AreaBloc>(area, 1);
+        bloc->add(AreaInit{});
+        EXPECT_TRUE(waitFor([&] { return !bloc->state().channelList.isEmpty() && !bloc->state().privilegeKeys.isEmpty(); }));
+        return bloc;
+    }
+    [[nodiscard]] Json &data() { return m_service.data(); }
+    static void push(const std::shared_ptr<SocketPackageObject> &payload)
+    {
+        Q_EMIT ImRepository::instance().streams().areaEvent(payload);
+    }
+
+    timing::ScopedTimeScale m_scale{0.01};
+};
+
+TEST_F(AreaBlocTest, InitLoadsTheListAndDetailsJoinsTheHomePageAndRepeatsTheUnreadRound)
+{
+    auto bloc = started();
+    const AreaState &state = bloc->state();
+    ASSERT_EQ(state.groupList.size(), 3);
+    EXPECT_EQ(state.groupList[0].children, QStringList({"c1", "c2", "home"}));
+    EXPECT_EQ(state.groupList[2].name, "活动");
+    EXPECT_EQ(state.privilegeKeys.size(), 13);
+    EXPECT_EQ(state.level, 16);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
+    EXPECT_TRUE(bloc->state().isSelectingHomeChannel());
+    EXPECT_TRUE(waitFor([] { return LastTextChannelProvider::lastTextChannelId("20001") == "home"; }));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().disableTextSelector.size() == 2 && bloc->state().disableVoiceSelector.size() == 2; }));
+    EXPECT_EQ(bloc->state().disableTextSelector[0], (ui::SliderValue{"10分钟", 600, "t10"}));
+    EXPECT_TRUE(bloc->isActive());
+    // The 3 s channel info refetch after the join, shortened.
+    EXPECT_TRUE(waitFor([&] { return requestsTo("/channel/v1/info").size() >= 2; }));
+
+    // Unread counts carry over a reload by id; a message from the user zeroes its channel.
+    bloc->add(UpdateMessageUnread{"c1", true});
+    processEventsFor(20ms);
+    EXPECT_EQ(bloc->state().channelUnread("c1"), 0);
+    bloc->add(AreaUpdatedChannelListWithMentionList{{ChannelMentionCount{"20001", "c2", 4}, ChannelMentionCount{"20001", "gone", 1}}});
+    EXPECT_EQ(bloc->state().getChannelById("c2")->unreadMentionCount, 4);
+    EXPECT_EQ(bloc->state().channelMentionUnreadCountMap.value("gone"), 1);
+    bloc->close();
+}
+
+TEST_F(AreaBlocTest, AnAdminGetsLevelFourWithMuteAndMoveKeysAndAGuestNone)
+{
+    for (const auto &[uid, level, keys] : {std::tuple{"10003", 4, 4}, std::tuple{"10002", 2, 0}}) {
+        AuthDataProvider::instance().setup(uid, QString("sig-") + uid);
+        AreaBloc bloc("20001", 1);
+        bloc.add(AreaDetailsChanged{*runTask(AreaDataDetailProvider::instance().fetchAreaDetailInfo("20001"))});
+        EXPECT_EQ(bloc.state().level, level) << uid;
+        EXPECT_EQ(bloc.state().privilegeKeys.size(), keys) << uid;
+        EXPECT_EQ(bloc.state().canBannedPost(), keys > 0) << uid;
+        EXPECT_FALSE(bloc.state().canManageChannel()) << uid;
+        bloc.close();
+    }
+}
+
+TEST_F(AreaBlocTest, ARefusedTextJoinRestoresTheSelectionAndForgetsTheLastChannel)
+{
+    auto bloc = started();
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
+    processEventsFor(100ms); // the start-up's other home-page joins finish first
+    data()["channelPasswords"]["c2"] = "secret";
+    QStringList selections;
+    QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context,
+                     [&] { selections.append(bloc->state().selectedTextChannelId); });
+    bloc->add(AreaJoinChannel{"c2", false, true, true});
+    ASSERT_TRUE(waitFor([&] { return selections.contains("c2") && bloc->state().selectedTextChannelId == "home"; }));
+    EXPECT_EQ(LastTextChannelProvider::lastTextChannelId("20001"), "");
+
+    // The same channel twice publishes twice: the stamp changes.
+    const qint64 before = bloc->state().timestamp;
+    bloc->add(AreaJoinChannel{"c1", false, true, true});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "c1"; }));
+    processEventsFor(10ms);
+    EXPECT_NE(bloc->state().timestamp, before);
+    bloc->close();
+}
+
+TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryTimer)
+{
+    {
+        AreaBloc early("20001", 1);
+        early.add(AreaJoinChannel{"c1", false, true, true});
+        EXPECT_EQ(early.liveTimerCount(), 1);
+        ASSERT_TRUE(waitFor([&] { return early.liveTimerCount() == 0; }));
+        EXPECT_TRUE(requestsTo("/channel/v1/enter").isEmpty()) << "dropped after five checks";
+    }
+    {
+        AreaBloc bloc("20001", 1);
+        bloc.add(AreaJoinChannel{"c1", false, true, true});
+        bloc.add(AreaChannelListFetching{false, false});
+        ASSERT_TRUE(waitFor([&] { return bloc.state().selectedTextChannelId == "c1"; }));
+        bloc.close();
+    }
+    {
+        AreaBloc closing("20001", 1);
+        closing.add(AreaJoinChannel{"c1", false, true, true});
+        closing.add(AreaVoiceForbiddenChanged{true, QDateTime::currentDateTime().addSecs(60)});
+        EXPECT_EQ(closing.liveTimerCount(), 2);
+        const AreaState atClose = closing.state();
+        closing.close();
+        EXPECT_EQ(closing.liveTimerCount(), 0);
+        processEventsFor(800ms);
+        EXPECT_TRUE(closing.state() == atClose);
+        EXPECT_TRUE(m_reports.isEmpty()) << "nothing is reported after close";
+    }
+}
+
+TEST_F(AreaBlocTest, DropsSendTheOrderedChannelsOfTheDestinationGroup)
+{
+    auto bloc = started();
+    struct Case {
+        const char *name;
+        AreaMoveChannel move;
+        QStringList sent;  // empty: nothing sent
+        QStringList shown; // after the reload: text channels before voice channels
+    };
+    const QList<Case> cases{
+        {"text on a header", {false, "c3", std::nullopt, "g1"}, {"c1", "c2", "home", "c3"}, {"c1", "c2", "home", "c3"}},
+        {"voice on a header", {true, "v2", std::nullopt, "g1"}, {"c1", "c2", "home", "c3", "v2"}, {"c1", "c2", "home", "c3", "v2"}},
+        {"text on a row", {false, "c2", QString("v1"), "g2"}, {"v1", "c2"}, {"c2", "v1"}},
+        {"on itself", {false, "c1", QString("c1"), "g1"}, {}, {}},
+        {"into the bucket", {true, "v1", QString("nope"), ""}, {"v1", "c1", "home", "c3", "v2"}, {"c1", "home", "c3", "v1", "v2"}},
+    };
+    for (const Case &c : cases) {
+        const qsizetype sentBefore = requestsTo("/area/v2/channel/drag").size();
+        bloc->add(c.move);
+        if (c.sent.isEmpty()) {
+            processEventsFor(30ms);
+            EXPECT_EQ(requestsTo("/area/v2/channel/drag").size(), sentBefore) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(waitFor([&] { return requestsTo("/area/v2/channel/drag").size() > sentBefore; })) << c.name;
+        const Json body = requestsTo("/area/v2/channel/drag").last().json();
+        QStringList sent;
+        for (const auto &id : body["channels"]) {
+            sent.append(QString::fromStdString(id.get<std::string>()));
+        }
+        EXPECT_EQ(sent, c.sent) << c.name;
+        EXPECT_EQ(body["area"], "20001");
+        // The server keeps the order, so the reload shows it.
+        const QString group = c.move.groupId.isEmpty() ? QStringLiteral("g1") : c.move.groupId;
+        ASSERT_TRUE(waitFor([&] {
+            for (const auto &g : bloc->state().groupList) {
+                if (g.id == group) {
+                    return g.children == c.shown;
+                }
+            }
+            return false;
+        })) << c.name;
+    }
+
+    // Group moves: no before group places it second, server and state alike.
+    bloc->add(AreaMoveGroup{"g3", std::nullopt});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().groupList.size() == 3 && bloc->state().groupList[1].id == "g3"; }));
+    EXPECT_EQ(requestsTo("/group/v1/drag").last().json()["before"], "g1");
+    bloc->add(AreaDeleteGroup{"g3", "20001"});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().groupList.size() == 2; }));
+    EXPECT_EQ(bloc->state().groupList[0].children.size(), 5) << "nothing was left in the deleted group";
+    bloc->close();
+}
+
+TEST_F(AreaBlocTest, PushedPayloadsGiveTheirStates)
+{
+    auto bloc = started();
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
+    processEventsFor(50ms);
+    auto payload = [](auto record) { return std::make_shared<decltype(record)>(std::move(record)); };
+    const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    struct Case {
+        const char *name;
+        std::shared_ptr<SocketPackageObject> pushed;
+        std::function<bool(const AreaState &)> reached;
+    };
+    StAreaPersonVoiceDisabledChanged voiceBan;
+    voiceBan.area = "20001";
+    voiceBan.disableTo = QString::number(future);
+    StAreaPersonTextDisabledChanged textBanOtherArea;
+    textBanOtherArea.area = "29999";
+    textBanOtherArea.disableTo = QString::number(future);
+    StAreaPersonTextDisabledChanged textNotNumber;
+    textNotNumber.area = "20001";
+    textNotNumber.disableTo = "soon";
+    StAreaChannelSettingChanged setting;
+    setting.area = "20001";
+    setting.channel = "c2";
+    setting.name = "改名";
+    setting.type = "TEXT";
+    setting.secret = true;
+    setting.textGapSecond = 5;
+    StAreaInfoChanged info;
+    info.area = "20001";
+    info.owner = "10002";
+    info.name = "新区名";
+    info.code = "XYZ";
+    info.avatar = "a.png";
+    StAreaChannelPersonOut out;
+    out.area = "20001";
+    out.channel = "c1";
+    const QList<Case> cases{
+        {"voice ban", payload(voiceBan),
+         [&](const AreaState &s) { return s.isVoiceForbidden && s.voiceForbiddenEndTime->toMSecsSinceEpoch() == future; }},
+        {"text ban of another area", payload(textBanOtherArea), [](const AreaState &s) { return !s.isTextForbidden; }},
+        {"text ban not a number lifts at once", payload(textNotNumber),
+         [](const AreaState &s) { return !s.isTextForbidden && s.textForbiddenEndTime == QDateTime::fromMSecsSinceEpoch(0); }},
+        {"channel setting", payload(setting),
+         [](const AreaState &s) {
+             const auto c = s.getChannelById("c2");
+             return c && c->name == "改名" && c->channelType == ChannelTypeDetail::privacyTextChannel && c->textGapSecond == 5;
+         }},
+        {"area info", payload(info),
+         [](const AreaState &s) { return s.areaName == "新区名" && s.code == "XYZ" && s.areaAvatar == "a.png"; }},
+    };
+    for (const Case &c : cases) {
+        push(c.pushed);
+        EXPECT_TRUE(waitFor([&] { return c.reached(bloc->state()); }, 2s)) << c.name;
+    }
+    const auto cached = ChannelDataProvider::instance().cachedChannel("c2");
+    ASSERT_TRUE(cached);
+    EXPECT_NE(cached->channelType, ChannelTypeDetail::unknownChannel) << "the cache never gets an unknown type";
+
+    // Person out of the selected text channel goes back to the home page.
+    bloc->add(AreaJoinChannel{"c1", false, true, true});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "c1"; }));
+    push(payload(out));
+    EXPECT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
+
+    // A deleted channel reloads the list.
+    const qsizetype loads = requestsTo("/detail/v1/channels").size();
+    StAreaChannelDeleted deleted;
+    deleted.area = "20001";
+    deleted.channel = "c3";
+    push(payload(deleted));
+    EXPECT_TRUE(waitFor([&] { return requestsTo("/detail/v1/channels").size() > loads; }));
+    bloc->close();
+}
+
+TEST_F(AreaBlocTest, AVoiceBanTwoMinutesAheadLiftsOnTime)
+{
+    timing::ScopedTimeScale faster(0.001); // two minutes -> 120 ms
+    AreaBloc bloc("20001", 1);
+    QList<bool> published;
+    QObject::connect(&bloc, &bloc::BlocBase::stateChanged, &m_context,
+                     [&] { published.append(bloc.state().isVoiceForbidden); });
+    const QDateTime end = QDateTime::currentDateTime().addSecs(120);
+    bloc.add(AreaVoiceForbiddenChanged{true, end});
+    EXPECT_TRUE(bloc.state().isVoiceForbidden);
+    EXPECT_EQ(bloc.state().voiceForbiddenEndTime, end);
+    processEventsFor(40ms);
+    EXPECT_TRUE(bloc.state().isVoiceForbidden) << "not before its time";
+    ASSERT_TRUE(waitFor([&] { return !bloc.state().isVoiceForbidden; }, 3s));
+    EXPECT_EQ(bloc.state().voiceForbiddenEndTime, QDateTime::fromMSecsSinceEpoch(0));
+    EXPECT_EQ(published, QList<bool>({true, false}));
+    bloc.close();
+}
+
+TEST_F(AreaBlocTest, ModerationRequestsCarryAreaTargetAndInterval)
+{
+    AreaBloc bloc("20001", 1);
+    EXPECT_TRUE(runTask(bloc.onAreaBannedPost("t10", "10002", "20001")));
+    EXPECT_TRUE(runTask(bloc.onAreaBannedVoice("v5", "10002", "20001")));
+    EXPECT_FALSE(runTask(bloc.onAreaBannedVoice("nope", "10002", "20001")));
+    const Json text = requestsTo("/member/v1/disableText").last().json();
+    EXPECT_EQ(text["area"], "20001");
+    EXPECT_EQ(text["target"], "10002");
+    EXPECT_EQ(text["intervalId"], "t10");
+    EXPECT_EQ(requestsTo("/member/v1/disableVoice").first().json()["intervalId"], "v5");
+    EXPECT_TRUE(data()["memberStates"]["20001"]["10002"].contains("disableTextTo"));
+    runTask(bloc.onAreaBanned("10002", "20001"));
+    EXPECT_EQ(requestsTo("/area/v1/block").size(), 1);
+
+    // The muted user sees the fetched text ban.
+    AuthDataProvider::instance().setup("10002", "sig-10002");
+    bloc.add(AreaTextForbiddenFetching{});
+    EXPECT_TRUE(waitFor([&] { return bloc.state().isTextForbidden; }));
+    bloc.add(AreaRecoverText{"10002", "20001"});
+    EXPECT_TRUE(waitFor([&] { return !data()["memberStates"]["20001"]["10002"].contains("disableTextTo"); }));
+    bloc.close();
+}
+
+TEST_F(AreaBlocTest, AVolumeChangeReachesTheSinkAndSavedTheVolumeFile)
+{
+    runTask(UserVoiceProvider::instance().init());
+    RecordingVolumeSink sink;
+    AreaBloc bloc("20001", 1);
+    bloc.setRemoteVolumeSink(&sink);
+    bloc.add(AreaUserVolumeChange{"10002", 0.3, true, false});
+    bloc.add(AreaUserVolumeChange{"10002", 0.6, false, true});
+    ASSERT_EQ(sink.calls.size(), 2);
+    EXPECT_DOUBLE_EQ(sink.calls[0].second, 0.3);
+    EXPECT_DOUBLE_EQ(sink.calls[1].second, 0.0) << "disabled playback is silent";
+    EXPECT_EQ(UserVoiceProvider::instance().getUserVoiceConfig("10002"), (UserVoiceConfig{false, 0.6}));
+    EXPECT_TRUE(waitFor([] { return !UserVoiceProvider::instance().hasPendingSave(); }));
+    bloc.close();
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "data/models/area_detail.h"
+#include "data/models/area_role.h"
+#include "data/models/channel.h"
+#include "ui/slider_with_buttons.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace zeph {
+
+/// The fields `AreaState::copyWith` replaces; a field left empty keeps its value.
+struct AreaStateChanges {
+    std::optional<QString> areaName;
+    std::optional<QString> areaAvatar;
+    std::optional<QString> areaBanner;
+    std::optional<QStringList> privilegeKeys;
+    std::optional<QList<AreaRole>> roles;
+    std::optional<QStringList> privateChannels;
+    std::optional<QStringList> expandedVoiceChannels;
+    std::optional<QString> code;
+    std::optional<QString> role;
+    std::optional<bool> isPublic;
+    std::optional<int> level;
+    std::optional<QString> selectedTextChannelId;
+    std::optional<qint64> timestamp;
+    std::optional<QList<Channel>> channelList;
+    std::optional<QList<ChannelGroup>> groupList;
+    std::optional<QMap<QString, int>> channelMentionUnreadCountMap;
+    std::optional<QList<ui::SliderValue>> disableTextSelector;
+    std::optional<QList<ui::SliderValue>> disableVoiceSelector;
+    std::optional<bool> isVoiceForbidden;
+    std::optional<QDateTime> voiceForbiddenEndTime;
+    std::optional<bool> isTextForbidden;
+    std::optional<QDateTime> textForbiddenEndTime;
+};
+
+/// What one area shows: name and pictures, the signed-in user's privileges and level, the
+/// grouped channel list with unread and mention counts, the selection, expansion and bans.
+/// A value; the queries below are what screens read instead of the raw lists.
+struct AreaState {
+    QString id;
+    QString areaName;
+    QString areaAvatar;
+    QString areaBanner;
+    QStringList privilegeKeys;
+    QList<AreaRole> roles;
+    QStringList privateChannels;
+    QStringList expandedVoiceChannels; ///< kept sorted
+    QString code;
+    QString role;
+    bool isPublic = true;
+    int level = 1;
+    QString selectedTextChannelId;
+    /// Takes part in equality only: a new selection of the same channel is a new state.
+    qint64 timestamp = 0;
+    QList<Channel> channelList;
+    /// The first group is the bucket of channels in no named group.
+    QList<ChannelGroup> groupList;
+    QMap<QString, int> channelMentionUnreadCountMap;
+    QList<ui::SliderValue> disableTextSelector;
+    QList<ui::SliderValue> disableVoiceSelector;
+    bool isVoiceForbidden = false;
+    std::optional<QDateTime> voiceForbiddenEndTime;
+    bool isTextForbidden = false;
+    std::optional<QDateTime> textForbiddenEndTime;
+
+    /// The initial state of an area's holder.
+    [[nodiscard]] static AreaState initial(const QString &areaId, qint64 timestamp);
+
+    [[nodiscard]] AreaState copyWith(const AreaStateChanges &changes) const;
+    /// The given groups with the expansion the user stored for this area applied.
+    [[nodiscard]] AreaState copyWithGroupListRetainCollapsed(const QList<ChannelGroup> &groups) const;
+
+    // Privileges.
+    [[nodiscard]] bool holds(const QString &key) const { return privilegeKeys.contains(key); }
+    [[nodiscard]] bool canEditTopMessage() const;
+    [[nodiscard]] bool canRecallTopMessage() const;
+    [[nodiscard]] bool canLottery() const;
+    [[nodiscard]] bool canMentionAll() const;
+    [[nodiscard]] bool canSendImportantMessage() const;
+    [[nodiscard]] bool canManageChannel() const;
+    [[nodiscard]] bool canManageGroup() const;
+    [[nodiscard]] bool canBanned() const;
+    [[nodiscard]] bool canBannedVoice() const;
+    [[nodiscard]] bool canBannedPost() const;
+    [[nodiscard]] bool canManageMember() const;
+    [[nodiscard]] bool canEditChannel(const Channel &channel) const;
+    [[nodiscard]] bool canMoveOut(const QString &uid) const;
+    /// Only members of a strictly lower level qualify.
+    [[nodiscard]] bool canMoveUseSync(int memberLevel) const;
+    [[nodiscard]] bool canEditIdentitySync(int memberLevel) const;
+
+    // Channels and groups.
+    [[nodiscard]] QStringList channelsId() const;
+    [[nodiscard]] QStringList channelGroupOpenedList() const;
+    [[nodiscard]] QString homePageChannelId() const;
+    [[nodiscard]] std::optional<Channel> homePageChannel() const;
+    [[nodiscard]] bool isSelectingHomeChannel() const;
+    [[nodiscard]] QList<Channel> nonGroupChannels() const;
+    [[nodiscard]] QString getNotHasGroupId() const;
+    [[nodiscard]] int channelUnread(const QString &channelId) const;
+    [[nodiscard]] bool channelIsExist(const std::optional<QString> &channelId) const;
+    [[nodiscard]] const Channel *findChannel(const QString &channelId) const;
+    [[nodiscard]] std::optional<Channel> getChannelById(const QString &channelId) const;
+    /// Ids without a channel are left out.
+    [[nodiscard]] QList<Channel> getChannelInGroup(const QStringList &channelIds) const;
+    [[nodiscard]] std::optional<Channel> getVoiceChannelWhoIn(const QString &uid) const;
+    [[nodiscard]] std::optional<Channel> selectedTextChannel() const;
+    /// The application's current voice channel when it lies in this area.
+    [[nodiscard]] std::optional<Channel> selectedVoiceChannel() const;
+    [[nodiscard]] bool channelAccessible(const Channel &channel) const;
+    [[nodiscard]] bool isSelectedTextChannelAccessible() const;
+    [[nodiscard]] bool isTextChannelSelected(const QString &channelId) const;
+    /// Whether the channel is the last text channel of the group; ids without a channel are
+    /// not text.
+    [[nodiscard]] bool isLastTextChannel(const QString &channelId, const QString &groupId) const;
+    [[nodiscard]] bool voiceChannelForcedExpandedById(const QString &channelId) const;
+    [[nodiscard]] std::optional<ChannelGroup> firstGroup() const;
+    [[nodiscard]] AreaDetail areaDetail() const;
+    /// Voice channels the members of `sourceChannelId` can be sent to: the user's own channel
+    /// first (as "我所在的频道") unless it is the source, then every enterable voice channel.
+    [[nodiscard]] QList<Channel> dispatchUserChannelList(const QString &sourceChannelId,
+                                                         const std::optional<Channel> &currentVoiceChannel) const;
+
+    /// The log form: avatar, id, code and each channel with the users in it.
+    [[nodiscard]] QString toString() const;
+
+    /// Role names and `role` do not take part; see the source for the compared fields.
+    friend bool operator==(const AreaState &a, const AreaState &b);
+
+private:
+    struct ChannelIndex;
+    [[nodiscard]] const ChannelIndex &channelIndex() const;
+    // Built on first lookup and shared by copies; it holds the list it was built from, so a
+    // list changed afterwards no longer matches and the index is rebuilt.
+    mutable std::shared_ptr<const ChannelIndex> m_channelIndex;
+};
+
+/// Channel type helpers used by the area queries and handlers.
+[[nodiscard]] bool isTextChannel(const Channel &channel);
+[[nodiscard]] bool isVoiceChannel(const Channel &channel);
+[[nodiscard]] bool isPrivateChannel(const Channel &channel);
+
+} // namespace zeph
