@@ -433,14 +433,14 @@ QString AreaState::toString() const
                       QStringLiteral("channelList")};
     for (const auto &channel : channelList) {
         parts.append(QStringLiteral("channel: ") + channel.name);
-        parts.append(channel.inChannelUserIdAsString().join(QLatin1Char(',')));
+        parts.append(AreaVoiceMemberDataProvider::instance().inChannelUserIdList(channel.id).join(QLatin1Char(',')));
     }
     return parts.join(QLatin1Char(' '));
 }
 
 bool operator==(const AreaState &a, const AreaState &b)
 {
-    // Cheap fields first; the channel list (which reads the voice member cache) last.
+    // Cheap fields first; the channel list last.
     return a.timestamp == b.timestamp && a.areaAvatar == b.areaAvatar && a.areaBanner == b.areaBanner && a.id == b.id
         && a.areaName == b.areaName && sameRoleIds(a.roles, b.roles) && a.code == b.code && a.level == b.level
         && a.privateChannels == b.privateChannels && a.privilegeKeys == b.privilegeKeys
