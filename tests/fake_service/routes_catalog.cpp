@@ -271,6 +271,7 @@ void seedApiData(FakeService &service)
     data["friends"] = Json{{"10001", Json::array({"10002"})}, {"10002", Json::array({"10001"})}};
     data["requests"] = Json{{"10001", Json::array({"10003"})}};
     data["blocked"] = Json::object();
+    data["software"] = Json{{"note", "已是最新版本"}, {"strategy", 0}, {"file", ""}, {"sha256", ""}};
     data["settings"] = Json{{"agoraAppId", "fake-agora-app-id"}, {"captchaAppid", "2090000001"},
                             {"gameJson", "[]"}, {"areaDefaultAvatars", Json::array()},
                             {"inviteActivitySwitchV2", 2}};

@@ -12,9 +12,26 @@ void installGeneralRoutes(FakeService &service)
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/general/v1/speech"), [](const RecordedRequest &) {
         return Reply::json(envelope(Json{{"login", "欢迎回来"}}));
     });
-    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/version/v1/software"), [](const RecordedRequest &r) {
-        return Reply::json(envelope(Json{{"version", r.query.queryItemValue(QStringLiteral("version")).toStdString()},
-                                         {"forceUpdate", false}, {"url", ""}}));
+    // The version check answers from data()["software"]: {"note", "strategy", "file", "sha256"},
+    // or the HTTP status in "httpStatus" when that is set (tests script outdated answers and
+    // failures there; the standalone service takes the same object on POST "/__fake/software").
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/version/v1/software"), [s](const RecordedRequest &) {
+        const Json software = s->data().value("software", Json::object());
+        const int httpStatus = software.value("httpStatus", 200);
+        if (httpStatus != 200) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("software check failed")), httpStatus);
+        }
+        Json answer = software;
+        answer.erase("httpStatus");
+        return Reply::json(envelope(answer));
+    });
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/software"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        if (!body.is_object()) {
+            return Reply::withStatus(400);
+        }
+        s->data()["software"] = body;
+        return Reply::json(envelope(body));
     });
     // Pre-signed upload addresses point back at this service, which accepts the PUT.
     for (const char *kind : {"UserAvatar", "UserBanner", "AreaAvatar", "AreaBanner", "Sticker"}) {

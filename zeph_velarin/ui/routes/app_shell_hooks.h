@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zeph {
+
+class RouterSessionSource;
+
+/// The window form a top-level screen applies after its first frame.
+enum class WindowForm { login, main };
+
+/// What the shell takes from the window service and the content screens, installed once by the
+/// application; the defaults work on the bare root window.
+struct AppShellHooks {
+    /// Set up the window (login form, centred, frameless, tray and title) before the root runs.
+    std::function<QCoro::Task<>()> waitUntilReadyToShow;
+    /// End the client at once, without the normal close sequence.
+    std::function<void()> forceClose;
+    /// Close the application (the login title bar's close button).
+    std::function<void()> close;
+    /// Apply a screen's window form.
+    std::function<void(WindowForm form)> applyForm;
+    /// The session holders (created by the root view at start).
+    std::function<std::unique_ptr<RouterSessionSource>()> makeSession;
+    /// Content of the main window (the main state-holder tree around the window control).
+    std::function<QWidget *(const QString &initArea)> mainContent;
+    /// The sign-in pages and the on-board pages.
+    std::function<QWidget *()> loginPages;
+    std::function<QWidget *()> onboardPages;
+
+    /// The installed hooks with every unset member filled with its default.
+    [[nodiscard]] static AppShellHooks &instance();
+    static void install(AppShellHooks hooks);
+    /// The root window the defaults act on.
+    static void setRootWindow(QWidget *window);
+    [[nodiscard]] static QWidget *rootWindow();
+};
+
+} // namespace zeph

@@ -1,0 +1,1 @@
+#include "ui/routes/router_session_source.h"
