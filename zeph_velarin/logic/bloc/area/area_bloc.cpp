@@ -37,11 +37,13 @@ namespace {
 // A QTimer's interval is an int of milliseconds; longer waits are armed in steps of this.
 constexpr qint64 kMaxTimerStepMs = 24LL * 24 * 60 * 60 * 1000;
 
-AreaStateChanges selection(const QString &channelId)
+// A selection always publishes: its stamp is the clock, but never the previous stamp again,
+// so selecting the same channel twice within one millisecond still gives a new state.
+AreaStateChanges selection(const QString &channelId, qint64 previousStamp)
 {
     AreaStateChanges changes;
     changes.selectedTextChannelId = channelId;
-    changes.timestamp = QDateTime::currentMSecsSinceEpoch();
+    changes.timestamp = std::max(QDateTime::currentMSecsSinceEpoch(), previousStamp + 1);
     return changes;
 }
 
@@ -644,7 +646,7 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
         }
         const QString previous = state().selectedTextChannelId;
         if (event.selectFirst) {
-            out(state().copyWith(selection(event.channelId)));
+            out(state().copyWith(selection(event.channelId, state().timestamp)));
         }
         auto joining = ChannelDataProvider::instance().joinTextChannel(m_areaId, event.channelId);
         const bool joined = co_await std::move(joining);
@@ -653,12 +655,12 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
         }
         if (!joined) {
             if (event.selectFirst) {
-                out(state().copyWith(selection(previous)));
+                out(state().copyWith(selection(previous, state().timestamp)));
             }
             LastTextChannelProvider::removeTextChannelCache(m_areaId);
             co_return;
         }
-        out(state().copyWith(selection(event.channelId)));
+        out(state().copyWith(selection(event.channelId, state().timestamp)));
         LastTextChannelProvider::setTextChannelCache(m_areaId, event.channelId);
     }
     add(AreaChannelInfoFetching{event.channelId});
