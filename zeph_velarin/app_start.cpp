@@ -23,6 +23,7 @@
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
 #include "timing/durations.h"
+#include "ui/nav/nav_route_source.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
 
@@ -167,6 +168,7 @@ QCoro::Task<> initApp()
     }
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     showRootWindow();
+    NavRouteSource::install();
 
     auto observer = std::make_shared<AppBlocObserver>();
     observer->init();
