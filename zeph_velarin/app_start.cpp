@@ -28,6 +28,7 @@
 #include "service/platform/win32_service.h"
 #include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
+#include "ui/nav/nav_route_source.h"
 #include "ui/screens/main_window/tray_wrapper.h"
 #include "ui/screens/root_window.h"
 #include "ui/widgets/toast/toast_overlay.h"
@@ -178,6 +179,7 @@ QCoro::Task<> initApp()
     }
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     showRootWindow();
+    NavRouteSource::install();
 
     auto observer = std::make_shared<AppBlocObserver>();
     observer->init();

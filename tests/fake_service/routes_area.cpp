@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <optional>
 
 namespace fake_service {
 
@@ -92,6 +93,31 @@ Json *findChannel(FakeService &service, const std::string &channelId)
     return nullptr;
 }
 
+// An SMS-confirmed owner action: a wrong code is refused with a message; from the third wrong
+// code in a row the phone is locked for ten minutes and refusals carry {"endTime"}.
+std::optional<Json> refuseSmsCode(FakeService &service, const std::string &phone, const std::string &code)
+{
+    Json &tries = service.data()["ownerSmsTries"][phone];
+    if (!tries.is_object()) {
+        tries = Json{{"wrong", 0}, {"lockedUntil", 0}};
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (tries["lockedUntil"].get<qint64>() > now) {
+        return envelope(Json{{"endTime", tries["lockedUntil"]}}, false, QStringLiteral("验证码错误次数过多"));
+    }
+    if (code == kTestSmsCode) {
+        tries["wrong"] = 0;
+        return std::nullopt;
+    }
+    const int wrong = tries["wrong"].get<int>() + 1;
+    tries["wrong"] = wrong;
+    if (wrong >= 3) {
+        tries["lockedUntil"] = now + 10 * 60 * 1000;
+        return envelope(Json{{"endTime", tries["lockedUntil"]}}, false, QStringLiteral("验证码错误次数过多"));
+    }
+    return envelope(nullptr, false, QStringLiteral("验证码错误"));
+}
+
 } // namespace
 
 void installAreaRoutes(FakeService &service)
@@ -134,7 +160,56 @@ void installAreaRoutes(FakeService &service)
             return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
         }
         areas[area]["name"] = bodyText(r, "name");
+        areas[area]["renames"] = areas[area].value("renames", 0) + 1;
         return Reply::json(envelope(true, true, QStringLiteral("修改成功")));
+    });
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/nameCount"), [s](const RecordedRequest &r) {
+        const Json &areas = s->data()["areas"];
+        const std::string area = queryText(r, "area");
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        return Reply::json(envelope(std::max(0, 5 - areas[area].value("renames", 0))));
+    });
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/delete"), [s](const RecordedRequest &r) {
+        Json &areas = s->data()["areas"];
+        const std::string area = queryText(r, "area");
+        if (const auto refused = refuseSmsCode(*s, queryText(r, "phone"), queryText(r, "code"))) {
+            return Reply::json(*refused);
+        }
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
+        }
+        if (areas[area]["owner"] != requestUid(*s, r).toStdString()) {
+            return Reply::json(envelope(false, false, QStringLiteral("只有域主可以删除域")));
+        }
+        areas.erase(area);
+        s->data()["channelGroups"].erase(area);
+        for (auto &[uid, joined] : s->data()["joined"].items()) {
+            joined.erase(std::remove(joined.begin(), joined.end(), Json(area)), joined.end());
+        }
+        return Reply::json(envelope(true, true, QStringLiteral("删除成功")));
+    });
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/transfer"), [s](const RecordedRequest &r) {
+        Json &areas = s->data()["areas"];
+        const std::string area = bodyText(r, "area");
+        const std::string target = bodyText(r, "target");
+        if (const auto refused = refuseSmsCode(*s, bodyText(r, "phone"), bodyText(r, "code"))) {
+            return Reply::json(*refused);
+        }
+        if (!areas.contains(area)) {
+            return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
+        }
+        Json &record = areas[area];
+        if (record["owner"] != requestUid(*s, r).toStdString()) {
+            return Reply::json(envelope(false, false, QStringLiteral("只有域主可以转让域")));
+        }
+        const Json &members = record["members"];
+        if (target.empty() || std::find(members.begin(), members.end(), Json(target)) == members.end()) {
+            return Reply::json(envelope(false, false, QStringLiteral("转让对象不是域成员")));
+        }
+        record["owner"] = target;
+        return Reply::json(envelope(true, true, QStringLiteral("转让成功")));
     });
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/channel/v1/enter"), [s](const RecordedRequest &r) {
         const std::string channel = param(r, "channel");

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "logic/bloc/area_cache/cached_area_bloc.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zeph {
+
+/// The application's area state holders by area id, the one of the area on screen and the
+/// member-list holder of that area. Holders are shared: the area on screen stays valid after
+/// the cache lets go of it. UI thread only.
+class AreaBlocCache final : public QObject {
+    Q_OBJECT
+
+public:
+    using AreaBlocPtr = std::shared_ptr<CachedAreaBloc>;
+    using MembersBlocPtr = std::shared_ptr<CachedAreaMembersBloc>;
+
+    [[nodiscard]] static AreaBlocCache &instance();
+
+    /// The cached holder of the area, or null.
+    [[nodiscard]] AreaBlocPtr find(const QString &areaId) const;
+    /// The cached holder of the area, made with `create` and cached when there is none (a null
+    /// result is not cached).
+    AreaBlocPtr obtain(const QString &areaId, const std::function<AreaBlocPtr()> &create);
+    /// Caches `bloc` under its area id, replacing (not closing) an earlier one.
+    void insert(AreaBlocPtr bloc);
+    /// Takes the area's holder out of the cache without closing it.
+    AreaBlocPtr take(const QString &areaId);
+    [[nodiscard]] QStringList areaIds() const { return m_blocs.keys(); }
+    [[nodiscard]] qsizetype size() const { return m_blocs.size(); }
+
+    /// The holder of the area on screen (kept through `cleanAreaBlocCache`).
+    [[nodiscard]] AreaBlocPtr currentAreaBloc() const { return m_current; }
+    void setCurrentAreaBloc(AreaBlocPtr bloc);
+
+    [[nodiscard]] MembersBlocPtr areaMembersBloc() const { return m_members; }
+    /// Replaces the member-list holder; the earlier one is not closed here.
+    void setAreaMembersBloc(MembersBlocPtr bloc);
+
+    /// At the end of a session: every cached holder has its subscriptions cancelled, its timers
+    /// stopped and is closed; the cache is emptied; the member-list holder is closed and
+    /// forgotten.
+    void cleanAreaBlocCache();
+    /// An info record under "log.cache.bloc".
+    static void log(const QString &text);
+
+    /// Test-only: forgets everything without closing.
+    void resetForTest();
+
+Q_SIGNALS:
+    void currentAreaBlocChanged();
+
+private:
+    AreaBlocCache() = default;
+    QHash<QString, AreaBlocPtr> m_blocs;
+    AreaBlocPtr m_current;
+    MembersBlocPtr m_members;
+};
+
+} // namespace zeph

@@ -1,0 +1,24 @@
+#include "ui/nav/nav_route_source.h"
+
+#include "logic/bloc/nav/nav_service.h"
+
+namespace zeph {
+
+NavRouteSource::NavRouteSource(QObject *parent)
+    : RouteSource(parent)
+{
+    connect(&NavService::instance(), &NavService::routePathChanged, this, &RouteSource::routePathChanged);
+}
+
+QString NavRouteSource::routePath() const
+{
+    return NavService::instance().routePath();
+}
+
+void NavRouteSource::install()
+{
+    static NavRouteSource *source = new NavRouteSource(&NavService::instance());
+    RouteSource::setCurrent(source);
+}
+
+} // namespace zeph
