@@ -1,6 +1,6 @@
 #include "logic/mixin/bloc_auth_data_mixin.h"
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 
 namespace zeph {
 

@@ -2,7 +2,7 @@
 #include "logic/mixin/bloc_auth_data_mixin.h"
 #include "logic/mixin/bloc_stream_mixin.h"
 
-#include "data/data/auth_data_provider.h"
+#include "service/account/auth_data_provider.h"
 
 #include <QObject>
 
