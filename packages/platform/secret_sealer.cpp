@@ -63,6 +63,9 @@ bool SecretSealer::ensureKey()
         return false;
     }
     const QString path = keyPath();
+    // Whether a damaged key needs replacing is decided from what was there when it was read: a
+    // key another process publishes after that read must win, never be overwritten.
+    const bool present = QFile::exists(path);
     QByteArray existing = readSmallFile(path, kKeySize + 1);
     if (existing.size() == kKeySize) {
         m_key = existing;
@@ -74,8 +77,7 @@ bool SecretSealer::ensureKey()
     }
     // A key file of the wrong size seals nothing readable: replace it. Otherwise publish the new
     // key only if no other process did so first, and use whichever won.
-    const bool replace = QFile::exists(path);
-    const PublishResult published = publishPrivateFile(path, fresh, replace);
+    const PublishResult published = publishPrivateFile(path, fresh, present);
     if (published == PublishResult::written) {
         m_key = fresh;
         return true;
