@@ -39,26 +39,32 @@ private:
 };
 
 class LoginPhoneInputHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit LoginPhoneInputHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
 class WechatLoginPhoneInputHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit WechatLoginPhoneInputHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
 class LoginSmsCodeHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit LoginSmsCodeHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
 class LoginPasswordInputHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit LoginPasswordInputHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
 class LoginFirstPasswordInputHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit LoginFirstPasswordInputHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
 class LoginSecondPasswordInputHeader final : public LoginInputHeader {
+    Q_OBJECT
 public:
     explicit LoginSecondPasswordInputHeader(AuthBloc &auth, QWidget *parent = nullptr);
 };
