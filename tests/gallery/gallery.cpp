@@ -2,6 +2,7 @@
 #include "gallery_sheet.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
+#include "gallery_login.h"
 #include "gallery_user.h"
 
 #include "app_theme/app_palette.h"
@@ -355,6 +356,7 @@ int main(int argc, char **argv)
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet}) {
         ok = sheet(out) && ok;
     }
+    ok = gallery::loginSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -32,6 +32,9 @@ public:
     /// Direct sign-ins wait this long for the service (before scaling); automatic ones too.
     static constexpr std::chrono::milliseconds kLoginLimit{5000};
 
+    /// Test-only (previews and gallery): publishes a state as it is.
+    void setStateForTest(AuthState state) { emitState(std::move(state)); }
+
 protected:
     void onChange(const AuthState &current, const AuthState &next) override;
 

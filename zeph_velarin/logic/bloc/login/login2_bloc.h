@@ -51,6 +51,8 @@ public:
     [[nodiscard]] static QString recordText(const Login2State &state);
     [[nodiscard]] bool deviceCheckRunning() const { return m_deviceCheck != nullptr && m_deviceCheck->isActive(); }
     [[nodiscard]] int subscriptionCount() const { return int(m_subscriptions.size()); }
+    /// Test-only (previews and gallery): publishes a state as it is.
+    void setStateForTest(Login2State state) { emitState(std::move(state)); }
 
 protected:
     [[nodiscard]] std::optional<Json> toJson(const Login2State &state) const override;

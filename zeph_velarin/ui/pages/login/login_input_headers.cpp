@@ -11,6 +11,8 @@ namespace zeph {
 
 namespace {
 constexpr int kHeight = 17;
+// The label's own box is a little taller than the row so CJK glyphs are not cut.
+constexpr int kTextHeight = 20;
 app_theme::AppTextStyle headerStyle(QRgb colour) { return app_theme::AppTextStyle::of(12, 400, colour); }
 } // namespace
 
@@ -19,11 +21,11 @@ LoginInputHeader::LoginInputHeader(AuthBloc &auth, QString label, ErrorOf errorO
     , m_label(std::move(label))
     , m_errorReplacesLabel(errorReplacesLabel)
 {
-    setFixedHeight(kHeight);
+    setFixedHeight(kTextHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    m_labelText = new ui::FixedText({.text = m_label, .style = headerStyle(app_theme::AppColors::textSecondary), .height = kHeight}, this);
-    m_errorText = new ui::FixedText({.text = {}, .style = headerStyle(app_theme::AppColors::error), .height = kHeight}, this);
+    m_labelText = new ui::FixedText({.text = m_label, .style = headerStyle(app_theme::AppColors::textSecondary), .height = kTextHeight}, this);
+    m_errorText = new ui::FixedText({.text = {}, .style = headerStyle(app_theme::AppColors::error), .height = kTextHeight}, this);
     row->addWidget(m_labelText);
     row->addStretch(1);
     row->addWidget(m_errorText);
@@ -36,7 +38,7 @@ LoginInputHeader::LoginInputHeader(AuthBloc &auth, QString label, ErrorOf errorO
 void LoginInputHeader::render(const Error &error)
 {
     m_errorText->setVisible(error.shown);
-    m_errorText->setProps({.text = error.text, .style = headerStyle(app_theme::AppColors::error), .height = kHeight});
+    m_errorText->setProps({.text = error.text, .style = headerStyle(app_theme::AppColors::error), .height = kTextHeight});
     m_labelText->setVisible(!(error.shown && m_errorReplacesLabel));
     if (error.shown && m_errorReplacesLabel) {
         // The error stands where the label was.

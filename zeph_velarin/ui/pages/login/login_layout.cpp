@@ -1,17 +1,26 @@
 #include "ui/pages/login/login_layout.h"
 
 #include "app_theme/app_colors.h"
+#include "ui/asset_paths.h"
 #include "ui/boxed_text.h"
 #include "ui/fixed_icon.h"
 #include "ui/pages/login/login_rows.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QPainter>
 
 namespace zeph {
 
 namespace {
 constexpr int kFooterHeight = 60;
+
+QPixmap picture(const QString &asset, QSize size, qreal ratio)
+{
+    QPixmap pixmap = QIcon(ui::AssetPaths::resolve(asset)).pixmap(size, ratio);
+    return pixmap;
+}
 
 void drawTopBorder(QWidget *widget)
 {
@@ -27,16 +36,16 @@ QWidget *link(QWidget *parent, const QString &text, const QString &chevron, bool
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     auto *label = new ui::BoxedText({.text = text, .style = app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textStandard),
-                                     .action = std::move(onTap)},
+                                     .height = 20, .action = std::move(onTap)},
                                     box);
     label->setObjectName(text);
     auto *icon = new ui::FixedIcon({.source = chevron, .size = 16}, box);
     if (chevronFirst) {
-        layout->addWidget(icon);
-        layout->addWidget(label);
+        layout->addWidget(icon, 0, Qt::AlignVCenter);
+        layout->addWidget(label, 0, Qt::AlignVCenter);
     } else {
-        layout->addWidget(label);
-        layout->addWidget(icon);
+        layout->addWidget(label, 0, Qt::AlignVCenter);
+        layout->addWidget(icon, 0, Qt::AlignVCenter);
     }
     return box;
 }
@@ -49,9 +58,11 @@ LoginLayout::LoginLayout(QWidget *content, QWidget *footer, int top, QWidget *pa
     , m_top(top)
 {
     setFixedSize(630, 380);
-    auto *logo = new ui::FixedIcon({.source = QStringLiteral("assets/vectors/logo_small.svg"), .colorType = ui::IconColorType::fixed}, this);
+    auto *logo = new QLabel(this);
+    logo->setPixmap(picture(QStringLiteral("assets/vectors/logo_small.svg"), QSize(227, 103), devicePixelRatioF()));
     logo->setGeometry(36, 75, 227, 103);
-    auto *subLogo = new ui::FixedIcon({.source = QStringLiteral("assets/vectors/sub_logo.svg"), .colorType = ui::IconColorType::fixed}, this);
+    auto *subLogo = new QLabel(this);
+    subLogo->setPixmap(picture(QStringLiteral("assets/vectors/sub_logo.svg"), QSize(139, 20), devicePixelRatioF()));
     subLogo->setGeometry(36, 75 + 103 + 9, 139, 20);
     m_content->setParent(this);
     m_footer->setParent(this);

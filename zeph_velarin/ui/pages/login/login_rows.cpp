@@ -3,6 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
+#include "ui/asset_paths.h"
 #include "ui/boxed_icon.h"
 #include "ui/boxed_text.h"
 #include "ui/button.h"
@@ -13,6 +14,8 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -137,7 +140,9 @@ AutoLoginToggleWrapper::AutoLoginToggleWrapper(AuthBloc &auth, QWidget *parent)
     : QWidget(parent)
 {
     m_toggle = new AutoLoginToggle(auth.state().enabledAutoLogin, [&auth](bool on) { auth.add(AuthEnabledAutoLoginChanged{on}); }, this);
-    rowLayout(this)->addWidget(m_toggle);
+    auto *layout = rowLayout(this);
+    layout->addWidget(m_toggle);
+    layout->addStretch(1);
     bloc::observeSelect(auth, this, [](const AuthState &s) { return s.enabledAutoLogin; }, [this](bool on) { m_toggle->setValue(on); });
 }
 
@@ -147,7 +152,7 @@ ThirdPartyLoginRow::ThirdPartyLoginRow(AuthBloc &auth, QWidget *parent)
     : QWidget(parent)
 {
     auto *button = new ui::BoxedIcon({.tooltip = {}, .source = QStringLiteral("assets/vectors/login/wechat.svg"), .size = 24,
-                                      .colorType = ui::IconColorType::fixed, .onTap = [&auth] { auth.add(AuthWxLogin{}); }},
+                                      .color = QColor(Qt::white), .onTap = [&auth] { auth.add(AuthWxLogin{}); }},
                                      this);
     button->setObjectName(QStringLiteral("wechat"));
     rowLayout(this)->addWidget(button);
@@ -185,10 +190,9 @@ LoginPasswordModificationReport::LoginPasswordModificationReport(std::function<v
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 78, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new ui::FixedIcon({.source = QStringLiteral("assets/vectors/login/success.svg"), .size = 124,
-                                         .colorType = ui::IconColorType::fixed},
-                                        this),
-                      0, Qt::AlignHCenter);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(QIcon(ui::AssetPaths::resolve(QStringLiteral("assets/vectors/login/success.svg"))).pixmap(QSize(124, 124), devicePixelRatioF()));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
     column->addWidget(new ui::FixedText({.text = QStringLiteral("设置成功"), .style = app_theme::AppTextStyle::of(16, 400, 0xFFFFFFFF),
                                          .centred = true},
                                         this),
