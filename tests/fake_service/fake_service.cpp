@@ -300,6 +300,11 @@ Reply FakeService::dispatch(RecordedRequest &request)
     if (match == nullptr) {
         return Reply::text("no route", 404);
     }
+    if (m_gate) {
+        if (auto answer = m_gate(request)) {
+            return *answer;
+        }
+    }
     // Copy: a handler may re-register routes while it runs.
     const RouteHandler handler = match->handler;
     return handler(request);

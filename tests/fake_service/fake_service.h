@@ -58,6 +58,8 @@ struct Reply {
 };
 
 using RouteHandler = std::function<Reply(const RecordedRequest &)>;
+/// Looks at every routed request first; an answer given here replaces the route's.
+using RequestGate = std::function<std::optional<Reply>(const RecordedRequest &)>;
 
 /// One connected WebSocket client of the fake service.
 class FakeSocket {
@@ -106,6 +108,8 @@ public:
     /// matches any method. Unrouted requests get 404.
     void route(const QString &method, const QString &path, RouteHandler handler);
     void removeRoute(const QString &method, const QString &path);
+    /// One gate before every route (an empty function removes it).
+    void setGate(RequestGate gate) { m_gate = std::move(gate); }
 
     /// Every request received, in arrival order.
     [[nodiscard]] const QList<RecordedRequest> &requests() const { return m_requests; }
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<QWebSocketServer> m_webSockets;
     quint16 m_httpPort = 0;
     std::vector<Route> m_routes;
+    RequestGate m_gate;
     QList<RecordedRequest> m_requests;
     Json m_data = Json::object();
     std::vector<std::unique_ptr<FakeSocket>> m_sockets;

@@ -1,9 +1,13 @@
 #include "fake_service/fake_service.h"
+#include "fake_service/default_routes.h"
+#include "fake_service/state_file.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QWebSocket>
@@ -151,6 +155,45 @@ TEST_F(FakeServiceTest, WebSocketRecordsMessagesRunsBehavioursAndCanDropClients)
     service.dropSockets();
     EXPECT_TRUE(waitFor([&] { return disconnected; }));
     EXPECT_TRUE(waitFor([&] { return service.sockets().isEmpty(); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FakeServiceStateFileTest, ASessionIssuedInOneRunSignsInAutomaticallyInTheNext)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QNetworkAccessManager network;
+    std::string signature;
+    {
+        FakeService first;
+        fake_service::installDefaultRoutes(first);
+        fake_service::StateFile state(first, path);
+        ASSERT_TRUE(first.listen());
+        QUrl url = first.httpUrl();
+        url.setPath(QStringLiteral("/client/v1/login/v1/login"));
+        const Answer answer = send(network, QStringLiteral("POST"), url, {{"Content-Type", "application/json"}},
+                                   R"({"loginType":"SMSCODE","code":"123456","phone":"13800000001"})");
+        signature = fake_service::Json::parse(answer.body.toStdString())["data"]["signature"].get<std::string>();
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(path); }));
+    }
+    FakeService second;
+    fake_service::installDefaultRoutes(second);
+    fake_service::StateFile state(second, path);
+    ASSERT_TRUE(second.listen());
+    QUrl url = second.httpUrl();
+    url.setPath(QStringLiteral("/client/v1/login/v1/autoLogin"));
+    const auto body = QByteArray::fromStdString(fake_service::Json{{"code", signature}, {"phone", "13800000001"}}.dump());
+    const Answer answer = send(network, QStringLiteral("POST"), url, {{"zeph_signature", QByteArray::fromStdString(signature)}}, body);
+    EXPECT_EQ(fake_service::Json::parse(answer.body.toStdString())["status"], true) << answer.body.toStdString();
+
+    // An expired signature answers 428 to every request that carries it.
+    QUrl expire = second.httpUrl();
+    expire.setPath(QStringLiteral("/__fake/session/expire"));
+    send(network, QStringLiteral("POST"), expire, {}, QByteArray::fromStdString(fake_service::Json{{"signature", signature}}.dump()));
+    EXPECT_EQ(send(network, QStringLiteral("POST"), url, {{"zeph_signature", QByteArray::fromStdString(signature)}}, body).status, 428);
 }
 
 } // namespace

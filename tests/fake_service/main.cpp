@@ -1,9 +1,12 @@
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/state_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <memory>
 
 // Standalone service for `make run` and for tests that want it in a child process.
 int main(int argc, char **argv)
@@ -16,8 +19,12 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (0: any free port)."), QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption webSocketPortOption(QStringLiteral("ws-port"), QStringLiteral("WebSocket port (0: any free port)."), QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption stateOption(QStringLiteral("state"),
+                                         QStringLiteral("File that keeps issued sessions and registered users between runs."),
+                                         QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(webSocketPortOption);
+    parser.addOption(stateOption);
     parser.process(application);
 
     bool portOk = false;
@@ -32,6 +39,10 @@ int main(int argc, char **argv)
 
     fake_service::FakeService service;
     fake_service::installDefaultRoutes(service);
+    std::unique_ptr<fake_service::StateFile> state;
+    if (parser.isSet(stateOption)) {
+        state = std::make_unique<fake_service::StateFile>(service, parser.value(stateOption));
+    }
     if (!service.listen(static_cast<quint16>(port), static_cast<quint16>(webSocketPort))) {
         err << "fake_service: cannot listen on 127.0.0.1:" << port << " / " << webSocketPort << "\n";
         return 1;

@@ -1,5 +1,7 @@
 #include "fake_service/api_routes.h"
 
+#include <QDateTime>
+
 namespace fake_service {
 
 namespace {
@@ -49,6 +51,38 @@ Reply userUpdate(FakeService &service, const RecordedRequest &request, const cha
     return Reply::json(envelope(answerProfile ? publicUser(users[uid]) : Json(true), true, QStringLiteral("修改成功")));
 }
 
+constexpr int kAttemptLimit = 5;
+constexpr qint64 kLockMs = 10 * 60 * 1000;
+
+// A phone locked after repeated wrong codes or passwords answers the retry limit until then.
+std::optional<Reply> lockedReply(FakeService &service, const std::string &phone)
+{
+    const Json &locks = service.data()["locks"];
+    if (!locks.is_object() || !locks.contains(phone)) {
+        return std::nullopt;
+    }
+    const qint64 until = locks[phone].get<qint64>();
+    if (until <= QDateTime::currentMSecsSinceEpoch()) {
+        service.data()["locks"].erase(phone);
+        service.data()["failures"].erase(phone);
+        return std::nullopt;
+    }
+    return Reply::json(envelope(Json{{"type", "ERROR_RETRY_LIMIT"}, {"endTime", until}}, false,
+                                QStringLiteral("尝试次数过多，请稍后再试")));
+}
+
+Reply wrongCode(FakeService &service, const std::string &phone, const QString &message)
+{
+    Json &failures = service.data()["failures"];
+    const int count = failures.value(phone, 0) + 1;
+    failures[phone] = count;
+    if (count >= kAttemptLimit) {
+        service.data()["locks"][phone] = QDateTime::currentMSecsSinceEpoch() + kLockMs;
+        return *lockedReply(service, phone);
+    }
+    return Reply::json(envelope(Json{{"type", "ERROR_CODE"}}, false, message));
+}
+
 } // namespace
 
 void installAccountRoutes(FakeService &service)
@@ -72,10 +106,16 @@ void installAccountRoutes(FakeService &service)
         const std::string type = body.value("loginType", "");
         const std::string phone = body.value("phone", "");
         Json *user = userByPhone(*s, phone);
+        if (type == "SMSCODE" || type == "PASSWORD") {
+            if (auto locked = lockedReply(*s, phone)) {
+                return *locked;
+            }
+        }
         if (type == "SMSCODE") {
             if (body.value("code", "") != kTestSmsCode) {
-                return Reply::json(envelope(nullptr, false, QStringLiteral("验证码错误")));
+                return wrongCode(*s, phone, QStringLiteral("验证码错误"));
             }
+            s->data()["failures"].erase(phone);
             if (user == nullptr) {
                 if (!body.value("autoRegister", false)) {
                     return Reply::json(envelope(nullptr, false, QStringLiteral("账号不存在")));
@@ -92,9 +132,13 @@ void installAccountRoutes(FakeService &service)
             return Reply::json(envelope(signIn(*s, *user, false)));
         }
         if (type == "PASSWORD") {
-            if (user == nullptr || (*user)["password"] != body.value("code", "") || (*user)["password"] == "") {
-                return Reply::json(envelope(nullptr, false, QStringLiteral("账号或密码错误")));
+            if (user == nullptr) {
+                return Reply::json(envelope(Json{{"type", "ERROR_PHONE"}}, false, QStringLiteral("该手机号未注册")));
             }
+            if ((*user)["password"] != body.value("code", "") || (*user)["password"] == "") {
+                return wrongCode(*s, phone, QStringLiteral("账号或密码错误"));
+            }
+            s->data()["failures"].erase(phone);
             return Reply::json(envelope(signIn(*s, *user, false)));
         }
         if (type == "MOBILE_AUTH" && !body.value("mobileAuthToken", "").empty()) {
@@ -155,8 +199,54 @@ void installAccountRoutes(FakeService &service)
         return Reply::json(envelope(user != nullptr && !user->value("password", "").empty()));
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/device/v1/lastInfo"), [s](const RecordedRequest &r) {
-        return Reply::json(envelope(Json{{"deviceId", r.header("zeph_device").toStdString()},
-                                         {"uid", requestUid(*s, r).toStdString()}}));
+        const std::string uid = requestUid(*s, r).toStdString();
+        const Json &last = s->data()["lastDevice"];
+        if (last.is_object() && last.contains(uid)) {
+            Json answer = last[uid];
+            answer["uid"] = uid;
+            return Reply::json(envelope(answer));
+        }
+        return Reply::json(envelope(Json{{"deviceId", r.header("zeph_device").toStdString()}, {"uid", uid}}));
+    });
+
+    // Test controls. An expired signature answers 428 to every request that carries it.
+    service.setGate([s](const RecordedRequest &r) -> std::optional<Reply> {
+        const std::string signature = r.header("zeph_signature").toStdString();
+        const Json &expired = s->data()["expired"];
+        if (!signature.empty() && expired.is_object() && expired.contains(signature) && !r.path.startsWith(QStringLiteral("/__fake/"))) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("签名已过期")), 428);
+        }
+        return std::nullopt;
+    });
+    // {"signature"} expires that signature; {"uid"} every signature issued to that user.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/session/expire"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        Json expired = Json::array();
+        const std::string signature = body.value("signature", "");
+        const std::string uid = body.value("uid", "");
+        for (const auto &[issued, owner] : s->data()["sessions"].items()) {
+            if (issued == signature || (!uid.empty() && owner == uid)) {
+                s->data()["expired"][issued] = true;
+                expired.push_back(issued);
+            }
+        }
+        return Reply::json(Json{{"expired", expired.size()}});
+    });
+    // {"uid", "deviceId", "deviceName", "time", "disable", "disableMsg"}: the last sign-in of that
+    // user came from another device (or the account is disabled); {"uid"} alone forgets it.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/device/last"), [s](const RecordedRequest &r) {
+        Json body = r.json();
+        const std::string uid = body.value("uid", "");
+        if (uid.empty()) {
+            return Reply::withStatus(400);
+        }
+        body.erase("uid");
+        if (body.empty()) {
+            s->data()["lastDevice"].erase(uid);
+        } else {
+            s->data()["lastDevice"][uid] = body;
+        }
+        return Reply::json(Json{{"status", true}});
     });
 }
 

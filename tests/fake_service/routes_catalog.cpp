@@ -276,6 +276,10 @@ void seedApiData(FakeService &service)
                             {"gameJson", "[]"}, {"areaDefaultAvatars", Json::array()},
                             {"inviteActivitySwitchV2", 2}};
     data["nextId"] = 30000;
+    data["failures"] = Json::object();
+    data["locks"] = Json::object();
+    data["expired"] = Json::object();
+    data["lastDevice"] = Json::object();
 }
 
 void installApiCatalogRoutes(FakeService &service)

@@ -10,7 +10,7 @@ void installGeneralRoutes(FakeService &service)
         return Reply::json(envelope(s->data()["settings"]));
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/general/v1/speech"), [](const RecordedRequest &) {
-        return Reply::json(envelope(Json{{"login", "欢迎回来"}}));
+        return Reply::json(envelope(Json{{"words", "每一次相遇，都是久别重逢。"}, {"author", "测试语录"}}));
     });
     // The version check answers from data()["software"]: {"note", "strategy", "file", "sha256"},
     // or the HTTP status in "httpStatus" when that is set (tests script outdated answers and

@@ -47,9 +47,14 @@ void ProviderSession::signOut(SignOutReason reason, const ProviderSessionHooks &
     AuthDataProvider::instance().clear();
     if (reason == SignOutReason::byChoice) {
         run(hooks.resetOnChosenSignOut);
-        InvitationChannelProvider::instance().clearCache();
-        SettingsProvider::instance().init();
+        resetAccountState();
     }
+}
+
+void ProviderSession::resetAccountState()
+{
+    InvitationChannelProvider::instance().clearCache();
+    SettingsProvider::instance().init();
 }
 
 } // namespace zeph

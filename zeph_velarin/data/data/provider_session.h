@@ -34,6 +34,9 @@ public:
     /// real-time engine and the identity let go; a chosen sign-out also resets invitations
     /// and account settings.
     static void signOut(SignOutReason reason, const ProviderSessionHooks &hooks = {});
+    /// Invitation details and account settings back to their defaults (what a chosen sign-out
+    /// resets), for callers that end a session another way.
+    static void resetAccountState();
 };
 
 } // namespace zeph

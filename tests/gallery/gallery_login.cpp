@@ -1,0 +1,107 @@
+#include "gallery_login.h"
+
+#include "gallery_sheet.h"
+
+#include "bloc/storage.h"
+#include "logic/bloc/login/auth_bloc.h"
+#include "logic/bloc/login/login2_bloc.h"
+#include "service/platform/win32_service.h"
+#include "ui/caps_lock_source.h"
+#include "ui/pages/login/login_pages.h"
+#include "ui/pages/login/login_views.h"
+#include "ui/text_editing_controller.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+using gallery::GallerySheet;
+using namespace zeph;
+
+namespace {
+
+/// One login window over its own state holders, showing `page`.
+class Preview final : public QWidget {
+public:
+    Preview(int page, const std::function<void(AuthBloc &, Login2Bloc &, LoginViews &)> &prepare)
+        : m_auth(std::make_unique<AuthBloc>())
+        , m_session(std::make_unique<Login2Bloc>(Login2Bloc::Services{}))
+    {
+        setFixedSize(630, 380);
+        Login2State session;
+        session.phone = QStringLiteral("13800000001");
+        session.speech = {QStringLiteral("每一次相遇，都是久别重逢。"), QStringLiteral("测试语录")};
+        m_session->setStateForTest(session);
+        auto *pages = new LoginPages(LoginScope{*m_auth, *m_session, &m_caps, QStringLiteral("https://site.invalid")}, this);
+        if (page >= 0) {
+            pages->views()->jumpToPage(page);
+        }
+        prepare(*m_auth, *m_session, *pages->views());
+    }
+
+private:
+    ui::ManualCapsLockSource m_caps;
+    std::unique_ptr<AuthBloc> m_auth;
+    std::unique_ptr<Login2Bloc> m_session;
+};
+
+void nothing(AuthBloc &, Login2Bloc &, LoginViews &) {}
+
+} // namespace
+
+namespace gallery {
+
+bool loginSheets(const QString &out)
+{
+    QTemporaryDir dir;
+    bloc::Storage::install(bloc::Storage::open(dir.filePath(QStringLiteral("state"))));
+    Win32Service::instance().setUpForTest(dir.filePath(QStringLiteral("config")), dir.filePath(QStringLiteral("run")), nullptr);
+    bool ok = true;
+    {
+        GallerySheet sheet(QStringLiteral("Login: sign-in pages"), {QStringLiteral("page")});
+        sheet.addWide(QStringLiteral("SMS code (first page)"), new Preview(LoginViews::smsLogin, nothing));
+        sheet.addWide(QStringLiteral("password, errors, caps lock"), new Preview(LoginViews::passwordLogin, [](AuthBloc &auth, Login2Bloc &, LoginViews &views) {
+                          AuthState state = auth.state();
+                          state.isPhoneError = true;
+                          state.phoneError = QStringLiteral("该手机号未注册");
+                          state.isPasswordError = true;
+                          state.passwordError = QStringLiteral("请于14:05后再来尝试");
+                          auth.setStateForTest(state);
+                          views.passwordController()->setText(QStringLiteral("secret"));
+                      }));
+        sheet.addWide(QStringLiteral("captcha open: mask"), new Preview(LoginViews::smsLogin, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          auth.add(AuthShowMask{true});
+                      }));
+        ok = sheet.save(out, QStringLiteral("login_signin")) && ok;
+    }
+    {
+        GallerySheet sheet(QStringLiteral("Login: session pages"), {QStringLiteral("page")});
+        sheet.addWide(QStringLiteral("logging in"), new Preview(LoginViews::loggingIn, nothing));
+        sheet.addWide(QStringLiteral("ejected"), new Preview(LoginViews::eject, [](AuthBloc &, Login2Bloc &session, LoginViews &) {
+                          Login2State state = session.state();
+                          state.ejected = true;
+                          state.ejectedMessage = QStringLiteral("当前账号于09:07 在小明的电脑 设备上登录,此客户端已退出登录");
+                          session.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("network lost"), new Preview(LoginViews::lostConnection, nothing));
+        ok = sheet.save(out, QStringLiteral("login_session")) && ok;
+    }
+    {
+        GallerySheet sheet(QStringLiteral("Login: other pages"), {QStringLiteral("page")});
+        sheet.addWide(QStringLiteral("cooling-off"), new Preview(LoginViews::pendingAfterLogin, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.frozenStartTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).toMSecsSinceEpoch();
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("WeChat phone binding, phone error"), new Preview(LoginViews::wxBinding, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          auth.add(AuthPhoneLostFocus{QStringLiteral("138")});
+                      }));
+        sheet.addWide(QStringLiteral("forgotten password"), new Preview(LoginViews::forgetPassword, nothing));
+        sheet.addWide(QStringLiteral("password set"), new Preview(LoginViews::passwordModified, nothing));
+        ok = sheet.save(out, QStringLiteral("login_other")) && ok;
+    }
+    Win32Service::instance().resetForTest();
+    bloc::Storage::install(nullptr);
+    return ok;
+}
+
+} // namespace gallery

@@ -1,0 +1,29 @@
+#include "logic/bloc/login/auth_state.h"
+
+#include "logic/bloc/login/login_text.h"
+
+namespace zeph {
+
+namespace {
+QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+} // namespace
+
+QString loginTypeWire(LoginType type)
+{
+    return type == LoginType::password ? QStringLiteral("PASSWORD") : QStringLiteral("SMSCODE");
+}
+
+QString AuthState::toString() const
+{
+    return QStringLiteral("AuthState(count: %1, phone: %2, uid: %3, signature: %4, pending: %5, success: %6, "
+                          "networkLost: %7, isFrozen: %8, settingPassword: %9, showMask: %10, enabledAutoLogin: %11, "
+                          "agreementChecked: %12, phoneError: %13, passwordError: %14, smsCodeError: %15, unionId: %16)")
+        .arg(count)
+        .arg(login_text::maskPhone(phone), uid, login_text::redact(signature), flag(pending), flag(success),
+             flag(networkLost), flag(isFrozen), flag(settingPassword))
+        .arg(flag(showMask), flag(enabledAutoLogin), flag(agreementChecked),
+             isPhoneError ? phoneError : QString(), isPasswordError ? passwordError : QString(),
+             isSmsCodeError ? smsCodeError : QString(), login_text::redact(unionId));
+}
+
+} // namespace zeph

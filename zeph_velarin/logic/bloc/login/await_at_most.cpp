@@ -1,0 +1,1 @@
+#include "logic/bloc/login/await_at_most.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zeph::login_text {
+
+/// "138****0001": log lines name an account without giving its number away. Texts of other
+/// lengths keep only their first three and last four characters, or become "****".
+[[nodiscard]] QString maskPhone(const QString &phone);
+/// "<redacted>" for a non-empty secret, "" for an empty one: text forms show whether a
+/// secret is there, never what it is.
+[[nodiscard]] QString redact(const QString &secret);
+
+} // namespace zeph::login_text

@@ -1,0 +1,69 @@
+#include "ui/pages/login/login_pages.h"
+
+#include "bloc/observe.h"
+#include "logic/bloc/login/auth_bloc.h"
+#include "service/platform/platform.h"
+#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/login_views.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace zeph {
+
+namespace {
+
+/// Black at alpha 136 over the whole window; a click asks to close what it covers.
+class LoginMask final : public QWidget {
+public:
+    LoginMask(AuthBloc &auth, QWidget *parent)
+        : QWidget(parent)
+        , m_auth(auth)
+    {
+        setObjectName(QStringLiteral("loginMask"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath area;
+        area.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.fillPath(area, QColor(0, 0, 0, 136));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            m_auth.add(AuthShowMask{false});
+        }
+    }
+
+private:
+    AuthBloc &m_auth;
+};
+
+} // namespace
+
+QString LoginScope::defaultSiteUrl()
+{
+    const auto configured = Platform::getEnvironment(QStringLiteral("ZEPH_DEV_SITE_URL"));
+    return configured && !configured->isEmpty() ? *configured : QStringLiteral("https://www.wendro.invalid");
+}
+
+LoginPages::LoginPages(const LoginScope &scope, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(630, 380);
+    m_views = new LoginViews(scope);
+    m_mask = new LoginMask(scope.auth, nullptr);
+    auto *background = new LoginBackground(m_views, m_mask, true, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background);
+    bloc::observeSelect(scope.auth, this, [](const AuthState &s) { return s.showMask; }, [this](bool show) { m_mask->setVisible(show); });
+}
+
+} // namespace zeph

@@ -1,0 +1,219 @@
+#include "logic/bloc/login/login_bloc_test_support.h"
+
+#include "data/socket/st_account_payloads.h"
+#include "ui/boxed_text.h"
+#include "ui/button.h"
+#include "ui/caps_lock_source.h"
+#include "ui/input_field.h"
+#include "ui/pages/login/login_input_headers.h"
+#include "ui/pages/login/login_pages.h"
+#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/login_views.h"
+#include "ui/password_inputs.h"
+#include "ui/phone_inputs.h"
+#include "ui/text_editing_controller.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace login_test;
+using namespace std::chrono_literals;
+using zeph::LoginViews;
+
+namespace {
+
+class LoginPagesTest : public LoginTest {
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        createLogin();
+        createAuth();
+    }
+    void TearDown() override
+    {
+        m_pages.reset();
+        LoginTest::TearDown();
+    }
+    zeph::LoginPages &open()
+    {
+        m_pages.reset();
+        m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, &m_caps, "https://site.invalid"});
+        m_pages->show();
+        QCoreApplication::processEvents();
+        // Pages the window showed, in order.
+        QObject::connect(pagesWidget(), &QStackedWidget::currentChanged, &m_context, [this](int index) { m_shown.append(index); });
+        return *m_pages;
+    }
+    [[nodiscard]] LoginViews &views() const { return *m_pages->views(); }
+    [[nodiscard]] QStackedWidget *pagesWidget() const { return views().findChild<QStackedWidget *>(); }
+    template <class T>
+    [[nodiscard]] T *onPage(int page, const QString &name = {}) const
+    {
+        return views().page(page)->findChild<T *>(name);
+    }
+    static void click(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QCoreApplication::processEvents();
+    }
+    static void type(QWidget *frame, const QString &text)
+    {
+        auto *field = frame->findChild<ui::InputField *>();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+    ui::ManualCapsLockSource m_caps;
+    std::unique_ptr<zeph::LoginPages> m_pages;
+    QList<int> m_shown;
+};
+
+TEST_F(LoginPagesTest, PasswordSignInPassesTheLoggingInPage)
+{
+    open();
+    EXPECT_EQ(views().currentPage(), LoginViews::smsLogin);
+    click(onPage<ui::BoxedText>(LoginViews::smsLogin, "使用密码登录"));
+    ASSERT_EQ(views().currentPage(), LoginViews::passwordLogin);
+    type(onPage<ui::PhoneInput>(LoginViews::passwordLogin), "13800000001");
+    type(onPage<ui::PasswordInput>(LoginViews::passwordLogin), "Test1234");
+    click(onPage<ui::Button>(LoginViews::passwordLogin, "登录"));
+    ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().loginSuccess; }));
+    EXPECT_TRUE(m_shown.contains(LoginViews::loggingIn));
+    EXPECT_EQ(m_login->state().uid, "10001");
+    EXPECT_TRUE(m_login->state().autoLogin);
+    // The hand-over reset the sign-in state, keeping the phone.
+    EXPECT_FALSE(m_auth->state().success);
+    EXPECT_EQ(m_auth->state().phone, "13800000001");
+}
+
+TEST_F(LoginPagesTest, SmsSignInByEnterWithoutAutoLogin)
+{
+    open();
+    click(onPage<zeph::AutoLoginToggle>(LoginViews::smsLogin)->label());
+    EXPECT_FALSE(m_auth->state().enabledAutoLogin);
+    type(onPage<ui::PhoneInput>(LoginViews::smsLogin), "13800000001");
+    type(onPage<ui::SmsCodeInput>(LoginViews::smsLogin), "123456");
+    QTest::keyClick(onPage<ui::SmsCodeInput>(LoginViews::smsLogin)->findChild<ui::InputField *>(), Qt::Key_Return);
+    ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().loginSuccess; }));
+    EXPECT_FALSE(m_login->state().autoLogin);
+    EXPECT_TRUE(record().isEmpty());
+}
+
+TEST_F(LoginPagesTest, RefusalsShowUnderTheRightInput)
+{
+    open();
+    views().jumpToPage(LoginViews::passwordLogin);
+    auto *phoneHeader = onPage<zeph::LoginPhoneInputHeader>(LoginViews::passwordLogin);
+    auto *passwordHeader = onPage<zeph::LoginPasswordInputHeader>(LoginViews::passwordLogin);
+    type(onPage<ui::PhoneInput>(LoginViews::passwordLogin), "13800000001");
+    type(onPage<ui::PasswordInput>(LoginViews::passwordLogin), "wrong");
+    click(onPage<ui::Button>(LoginViews::passwordLogin, "登录"));
+    ASSERT_TRUE(test_support::waitFor([&] { return passwordHeader->isErrorShown(); })) << m_auth->state().toString().toStdString();
+    EXPECT_EQ(passwordHeader->errorText(), "账号或密码错误");
+    EXPECT_FALSE(phoneHeader->isErrorShown());
+
+    views().phoneController()->setText("13900000009");
+    views().passwordController()->setText("Test1234");
+    click(onPage<ui::Button>(LoginViews::passwordLogin, "登录"));
+    ASSERT_TRUE(test_support::waitFor([&] { return phoneHeader->isErrorShown(); })) << m_auth->state().toString().toStdString();
+    EXPECT_EQ(phoneHeader->errorText(), "该手机号未注册");
+    EXPECT_EQ(phoneHeader->labelText(), "手机号码");
+
+    // A page change clears the input errors but the phone's.
+    views().jumpToPage(LoginViews::smsLogin);
+    EXPECT_FALSE(passwordHeader->isErrorShown());
+    EXPECT_TRUE(phoneHeader->isErrorShown());
+    EXPECT_TRUE(views().passwordController()->text().isEmpty());
+}
+
+TEST_F(LoginPagesTest, LostNetworkPageLeadsBackToTheFirstPageKeepingThePhone)
+{
+    timing::ScopedTimeScale fast(0.02);
+    m_service.route("POST", "/client/v1/login/v1/login", [](const RecordedRequest &) {
+        Reply reply;
+        reply.hang = true;
+        return reply;
+    });
+    open();
+    type(onPage<ui::PhoneInput>(LoginViews::smsLogin), "13800000001");
+    type(onPage<ui::SmsCodeInput>(LoginViews::smsLogin), "123456");
+    click(onPage<ui::Button>(LoginViews::smsLogin, "注册 / 登录"));
+    ASSERT_TRUE(test_support::waitFor([this] { return views().currentPage() == LoginViews::lostConnection; }));
+    click(onPage<ui::BoxedText>(LoginViews::lostConnection, "返回"));
+    EXPECT_EQ(views().currentPage(), LoginViews::smsLogin);
+    EXPECT_FALSE(m_auth->state().networkLost);
+    EXPECT_EQ(views().phoneController()->text(), "13800000001");
+    EXPECT_TRUE(views().smsCodeController()->text().isEmpty());
+}
+
+TEST_F(LoginPagesTest, EjectionOpensTheEjectedPageAndSignsInAgain)
+{
+    startSession(true);
+    zeph::StX notice;
+    notice.deviceName = "手机";
+    notice.time = QDateTime(QDate(2024, 1, 1), QTime(8, 30)).toMSecsSinceEpoch();
+    emit zeph::ImRepository::instance().streams().accountEvent(std::make_shared<zeph::StX>(notice));
+    ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().ejected; }));
+
+    open();
+    EXPECT_EQ(views().currentPage(), LoginViews::eject);
+    EXPECT_EQ(views().phoneController()->text(), "13800000001");
+    click(onPage<ui::Button>(LoginViews::eject, "重新登录"));
+    EXPECT_EQ(views().currentPage(), LoginViews::smsLogin);
+    EXPECT_FALSE(m_login->state().ejected);
+}
+
+TEST_F(LoginPagesTest, FailedStartReturnsToThePageBefore)
+{
+    m_service.route("GET", "/client/v1/person/v1/selfDetail", [](const RecordedRequest &) { return Reply::withStatus(500); });
+    open();
+    views().jumpToPage(LoginViews::passwordLogin);
+    views().phoneController()->setText("13800000001");
+    views().passwordController()->setText("Test1234");
+    click(onPage<ui::Button>(LoginViews::passwordLogin, "登录"));
+    ASSERT_TRUE(test_support::waitFor([this] { return m_shown.contains(LoginViews::loggingIn) && !m_login->state().pending; }));
+    EXPECT_EQ(views().currentPage(), LoginViews::passwordLogin);
+    EXPECT_FALSE(m_login->state().loginSuccess);
+}
+
+TEST_F(LoginPagesTest, CompleteSignInAtCreationIsHandedOver)
+{
+    m_auth->add(zeph::AuthTurnToMain{"13800000001", "10001", "sig-10001", false});
+    open();
+    ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().loginSuccess; }));
+    EXPECT_FALSE(m_auth->state().success);
+}
+
+TEST_F(LoginPagesTest, MaskCoversTheWindowUntilClicked)
+{
+    open();
+    EXPECT_FALSE(m_pages->mask()->isVisible());
+    m_auth->add(zeph::AuthShowMask{true});
+    EXPECT_TRUE(m_pages->mask()->isVisible());
+    EXPECT_EQ(m_pages->mask()->geometry(), QRect(0, 0, 630, 380));
+    click(m_pages->mask());
+    EXPECT_FALSE(m_auth->state().showMask);
+    EXPECT_FALSE(m_pages->mask()->isVisible());
+}
+
+TEST_F(LoginPagesTest, BindingPageEmptiesThePhoneAndAgreementLinksOpenTheSite)
+{
+    open();
+    views().phoneController()->setText("13800000001");
+    m_auth->add(zeph::AuthToPhoneBindingPage{});
+    EXPECT_EQ(views().currentPage(), LoginViews::wxBinding);
+    EXPECT_TRUE(views().phoneController()->text().isEmpty());
+
+    QList<QUrl> opened;
+    zeph::AgreementRow::setOpenUrlForTest([&opened](const QUrl &url) { opened.append(url); });
+    click(onPage<ui::BoxedText>(LoginViews::smsLogin, QString()) ? views().page(LoginViews::smsLogin)->findChildren<zeph::AgreementRow *>().first()->findChildren<ui::BoxedText *>().at(1) : nullptr);
+    zeph::AgreementRow::setOpenUrlForTest({});
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://site.invalid/agreement/service")}));
+    click(views().page(LoginViews::smsLogin)->findChild<zeph::AgreementRow *>()->consentText());
+    EXPECT_FALSE(m_auth->state().agreementChecked);
+}
+
+} // namespace
