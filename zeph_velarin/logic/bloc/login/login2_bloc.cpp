@@ -12,7 +12,7 @@
 #include "data/sdk/repository/im_repository.h"
 #include "data/socket/st_account_payloads.h"
 #include "etc/error/error_service.h"
-#include "etc/helpers/small_services.h"
+#include "etc/helpers/browser_broadcast_service.h"
 #include "etc/toast/toast_service.h"
 #include "http_api/api_base.h"
 #include "logging/logger.h"
