@@ -124,6 +124,9 @@ TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryT
         EXPECT_TRUE(requestsTo("/channel/v1/enter").isEmpty()) << "dropped after five checks";
     }
     {
+        // Real retry periods here: the list must be able to arrive within the five checks even
+        // on a loaded machine.
+        timing::ScopedTimeScale realTime(1.0);
         AreaBloc bloc("20001", 1);
         bloc.add(AreaJoinChannel{"c1", false, true, true});
         bloc.add(AreaChannelListFetching{false, false});
@@ -139,7 +142,7 @@ TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryT
         closing.close();
         EXPECT_EQ(closing.liveTimerCount(), 0);
         processEventsFor(800ms);
-        EXPECT_TRUE(closing.state() == atClose);
+        EXPECT_TRUE(closing.state() == atClose) << closing.state().toString().toStdString() << "\n" << atClose.toString().toStdString();
         EXPECT_TRUE(m_reports.isEmpty()) << "nothing is reported after close";
     }
 }
