@@ -225,9 +225,15 @@ TEST_F(WebsocketWorkerTest, ASecondLoginReplacesTheOpenChannelAndLogsInOnTheNewO
 
 TEST_F(WebsocketWorkerTest, EveryCodeReachesAllAndOnlyPassthroughKindsReachPassthrough)
 {
+    // Unanswered heartbeats keep pongs out of `all`; the silence time-out is lengthened so the
+    // channel the test drops is the only one that goes, however slowly the machine runs.
+    WebsocketWorker::Durations durations;
+    durations.silenceTimeout = std::chrono::hours(1);
+    worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
     all.clear();
+    states.clear();
     for (const PackageTypeInfo &info : packageTypes()) {
         if (info.type != PackageType::res) {
             behaviour->push(info.event, json_qt::Json{{"code", info.event}});
@@ -250,9 +256,15 @@ TEST_F(WebsocketWorkerTest, EveryCodeReachesAllAndOnlyPassthroughKindsReachPasst
 
 TEST_F(WebsocketWorkerTest, MalformedFramesAreDroppedAndTheNextOneIsRouted)
 {
+    // Unanswered heartbeats keep pongs out of `all`; the silence time-out is lengthened so the
+    // channel the test drops is the only one that goes, however slowly the machine runs.
+    WebsocketWorker::Durations durations;
+    durations.silenceTimeout = std::chrono::hours(1);
+    worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
     all.clear();
+    states.clear();
     behaviour->pushRaw("garbage");
     behaviour->pushRaw(R"({"event":"7","body":"{}"})");
     behaviour->pushRaw(R"({"event":10,"body":{"area":"a"}})");
@@ -303,9 +315,15 @@ TEST_F(WebsocketWorkerTest, SuspendPausesHeartbeatsAndAConfirmationOrResumeEndsI
 
 TEST_F(WebsocketWorkerTest, TheStandaloneServiceRoutesPushAndDropFrames)
 {
+    // Unanswered heartbeats keep pongs out of `all`; the silence time-out is lengthened so the
+    // channel the test drops is the only one that goes, however slowly the machine runs.
+    WebsocketWorker::Durations durations;
+    durations.silenceTimeout = std::chrono::hours(1);
+    worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
     all.clear();
+    states.clear();
     QNetworkAccessManager network;
     const auto post = [&](const QString &path, const QByteArray &body) {
         QNetworkRequest request(service.httpUrl().resolved(QUrl(path)));
@@ -320,6 +338,7 @@ TEST_F(WebsocketWorkerTest, TheStandaloneServiceRoutesPushAndDropFrames)
     EXPECT_EQ(all.front().type, PackageType::areaDeleted);
     EXPECT_EQ(all.front().data, QStringLiteral(R"({"area":"a9"})"));
     EXPECT_EQ(post(QStringLiteral("/__fake/socket/push"), R"({"event":"16"})"), 400);
+    EXPECT_EQ(count(ConnectState::disconnected), 0);
     EXPECT_EQ(post(QStringLiteral("/__fake/socket/drop"), "{}"), 200);
     EXPECT_TRUE(waitFor([this] { return count(ConnectState::disconnected) == 1; }));
 }
