@@ -255,6 +255,22 @@ TEST_P(ApiBaseTest, aHungServerTimesOutAsATransportFailureAndTheNextRequestGoesT
     EXPECT_TRUE(test_support::runTask(api().get(QStringLiteral("/fine"), Json::object())).status);
 }
 
+TEST_P(ApiBaseTest, anAnswerNestedTooDeepFailsClearlyInsteadOfCrashing)
+{
+    // About 120 KB: deep enough to exhaust the stack of any per-level walk.
+    const QByteArray deep = "{\"status\":true,\"data\":" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
+    service.route(QStringLiteral("GET"), QStringLiteral("/client/v1/deep"), [deep](const RecordedRequest &) {
+        return Reply::text(deep);
+    });
+    try {
+        test_support::runTask(api().get(QStringLiteral("/deep"), Json::object()));
+        FAIL() << "a deep answer was accepted";
+    } catch (const http_api::EnvelopeError &error) {
+        EXPECT_STREQ(error.what(), "envelope nests deeper than 256 levels");
+    }
+    EXPECT_EQ(recorded->responseErrors, 1);
+}
+
 TEST_P(ApiBaseTest, aRefusedConnectionIsRaised)
 {
     const TestApi nowhere(QStringLiteral("http://127.0.0.1:1"));
@@ -290,6 +306,10 @@ TEST(RedactionTest, masksSecretsInUrlsHeadersAndBodies)
     EXPECT_EQ(http_api::Redaction::body(R"({"a":1,"d":{"password":"p","token":"t"},"code":"c","playToken":"x"})"),
               QByteArray(R"({"a":1,"d":{"password":"***","token":"***"},"code":"***","playToken":"***"})"));
     EXPECT_EQ(http_api::Redaction::bodyHint(QByteArray(3000, 'x')).size(), 1024);
+    // Too deep to walk for secrets: withheld rather than shown unmasked.
+    const QByteArray deep = R"({"password":"p","d":)" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
+    EXPECT_FALSE(http_api::Redaction::body(deep).contains("\"p\""));
+    EXPECT_EQ(http_api::Redaction::body("plain text"), QByteArray("plain text"));
 }
 
 } // namespace

@@ -92,7 +92,8 @@ QByteArray Redaction::body(const QByteArray &body)
 {
     auto parsed = json_qt::parse(body);
     if (!parsed) {
-        return body;
+        // Too deep to walk, so too deep to mask: none of it is shown.
+        return json_qt::nestedTooDeep(body) ? QByteArrayLiteral("<body nested too deep to show>") : body;
     }
     maskJson(*parsed);
     return json_qt::dumpBytes(*parsed);

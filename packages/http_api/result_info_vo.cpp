@@ -1,5 +1,7 @@
 #include "http_api/result_info_vo.h"
 
+#include <string>
+
 namespace http_api {
 
 namespace {
@@ -33,8 +35,12 @@ QString textMember(const Json &object, const char *key)
 
 ResultInfoVO ResultInfoVO::fromJsonStr(const QString &text, DataKind kind)
 {
-    const auto parsed = json_qt::parse(text);
+    const QByteArray bytes = text.toUtf8();
+    auto parsed = json_qt::parse(bytes);
     if (!parsed) {
+        if (json_qt::nestedTooDeep(bytes)) {
+            throw EnvelopeError("envelope nests deeper than " + std::to_string(json_qt::kMaxDepth) + " levels");
+        }
         throw EnvelopeError("envelope is not JSON");
     }
     if (!parsed->is_object()) {
@@ -46,7 +52,7 @@ ResultInfoVO ResultInfoVO::fromJsonStr(const QString &text, DataKind kind)
         if (!matches(*data, kind)) {
             throw EnvelopeError("envelope data has an unexpected kind");
         }
-        result.data = *data;
+        result.data = std::move(*data);
     }
     const auto status = parsed->find("status");
     if (status != parsed->end() && !status->is_null()) {

@@ -27,9 +27,17 @@ namespace json_qt {
 
 using Json = nlohmann::ordered_json;
 
-/// Parses UTF-8 JSON text; nullopt for anything that is not well-formed JSON.
+/// The deepest nesting of arrays and objects `parse` accepts. Copies, dumps and the walks over
+/// decoded documents recurse once per level, so deeper text is refused before it is decoded.
+inline constexpr int kMaxDepth = 256;
+
+/// Parses UTF-8 JSON text; nullopt for anything that is not well-formed JSON or that nests
+/// deeper than kMaxDepth.
 [[nodiscard]] std::optional<Json> parse(const QByteArray &text);
 [[nodiscard]] std::optional<Json> parse(const QString &text);
+/// Whether the text opens more than kMaxDepth arrays and objects inside each other (brackets
+/// inside strings do not count); a linear scan without recursion, for any input.
+[[nodiscard]] bool nestedTooDeep(const QByteArray &text);
 
 /// Compact JSON text, invalid UTF-8 replaced rather than thrown.
 [[nodiscard]] QByteArray dumpBytes(const Json &value);

@@ -21,6 +21,35 @@ TEST(JsonQt, ParseRejectsMalformedTextWithoutThrowing)
     ASSERT_TRUE(json_qt::parse(QStringLiteral("[1]")).has_value());
 }
 
+namespace {
+QByteArray nested(int depth, char open = '[', char close = ']')
+{
+    return QByteArray(depth, open) + QByteArray(depth, close);
+}
+} // namespace
+
+TEST(JsonQt, ParseRefusesDocumentsNestedPastTheLimit)
+{
+    const auto atLimit = json_qt::parse(nested(json_qt::kMaxDepth));
+    ASSERT_TRUE(atLimit.has_value());
+    const Json copy = *atLimit; // copies recurse per level: fine within the limit
+    EXPECT_EQ(json_qt::dumpBytes(copy), nested(json_qt::kMaxDepth));
+
+    const QByteArray objects = QByteArray("{\"a\":").repeated(json_qt::kMaxDepth + 1) + "1" +
+                               QByteArray(json_qt::kMaxDepth + 1, '}');
+    for (const QByteArray &text : {nested(json_qt::kMaxDepth + 1), objects, nested(1'000'000)}) {
+        EXPECT_TRUE(json_qt::nestedTooDeep(text));
+        EXPECT_FALSE(json_qt::parse(text).has_value()) << text.left(40).toStdString();
+    }
+
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const QByteArray quoted = "[\"" + QByteArray(1000, '[') + "\\\"" + QByteArray(1000, '{') + "\"]";
+    EXPECT_FALSE(json_qt::nestedTooDeep(quoted));
+    EXPECT_TRUE(json_qt::parse(quoted).has_value());
+    // Closing brackets give the depth back: long flat lists are not deep.
+    EXPECT_TRUE(json_qt::parse(QByteArray("[") + QByteArray("[],").repeated(10'000) + "[]]").has_value());
+}
+
 TEST(JsonQt, ReadersGiveFallbacksForMissingNullAndMistypedMembers)
 {
     const Json value = Json::parse(R"({"s":"x","n":7,"big":18446744073709551615,"r":1.5,"b":true,

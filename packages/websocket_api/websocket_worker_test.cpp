@@ -37,10 +37,16 @@ std::vector<std::string> keysOf(const json_qt::Json &object)
 }
 
 // Time scale 0.01: the 5 s watchdog ticks every 50 ms, the 15 s time-outs fire after 150 ms.
+// The silence time-out is an hour here unless a test is about it: on a loaded machine 150 ms
+// without a pong says more about the machine than about the server, and a channel closed for
+// it would add states and frames the tests do not expect.
 class WebsocketWorkerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        WebsocketWorker::Durations durations;
+        durations.silenceTimeout = std::chrono::hours(1);
+        worker.setDurations(durations);
         ASSERT_TRUE(service.listen());
         behaviour = &fake_service::installSocketBehaviour(service);
         worker.setUrl(service.webSocketUrl());
@@ -99,6 +105,7 @@ TEST_F(WebsocketWorkerTest, HeartbeatsStartOnlyAfterTheServerConfirmsTheLogin)
 {
     WebsocketWorker::Durations durations;
     durations.loginConfirmationTimeout = 60s;
+    durations.silenceTimeout = worker.durations().silenceTimeout;
     worker.setDurations(durations);
     behaviour->setConfirmLogins(false);
     worker.login(QStringLiteral("device-1"), QStringLiteral("device-name"), QStringLiteral("sig"), QStringLiteral("user-1"));
@@ -160,9 +167,13 @@ TEST_F(WebsocketWorkerTest, ADeadPeerIsNoticedByTheSilenceTimeOut)
 
 TEST_F(WebsocketWorkerTest, ALiveServerThatIgnoresHeartbeatsKeepsTheConnection)
 {
+    // A silence time-out long enough that only a missing pong, not a busy machine, trips it.
+    WebsocketWorker::Durations durations;
+    durations.silenceTimeout = 50s;
+    worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
-    processEventsFor(500ms); // more than three silence time-outs
+    processEventsFor(3 * timing::scaled(durations.silenceTimeout) + 100ms); // more than three silence time-outs
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
     EXPECT_EQ(behaviour->receivedCount(kLogin), 1);
     EXPECT_GE(behaviour->receivedCount(kHeartbeat), 5);
@@ -225,7 +236,7 @@ TEST_F(WebsocketWorkerTest, ASecondLoginReplacesTheOpenChannelAndLogsInOnTheNewO
 
 TEST_F(WebsocketWorkerTest, EveryCodeReachesAllAndOnlyPassthroughKindsReachPassthrough)
 {
-    behaviour->setAnswerHeartbeats(false);
+    behaviour->setAnswerHeartbeats(false); // keeps pongs out of `all`
     loginAndWaitForConfirmation();
     all.clear();
     for (const PackageTypeInfo &info : packageTypes()) {
@@ -250,7 +261,7 @@ TEST_F(WebsocketWorkerTest, EveryCodeReachesAllAndOnlyPassthroughKindsReachPasst
 
 TEST_F(WebsocketWorkerTest, MalformedFramesAreDroppedAndTheNextOneIsRouted)
 {
-    behaviour->setAnswerHeartbeats(false);
+    behaviour->setAnswerHeartbeats(false); // keeps pongs out of `all`
     loginAndWaitForConfirmation();
     all.clear();
     behaviour->pushRaw("garbage");
@@ -269,7 +280,11 @@ TEST_F(WebsocketWorkerTest, MalformedFramesAreDroppedAndTheNextOneIsRouted)
 
 TEST_F(WebsocketWorkerTest, AConfirmationWithoutServerIdStillConfirmsButIsNotPassedOn)
 {
+    WebsocketWorker::Durations durations = worker.durations();
+    durations.loginConfirmationTimeout = 60s; // the confirmation is pushed by hand: no retry may race it
+    worker.setDurations(durations);
     behaviour->setConfirmLogins(false);
+    behaviour->setAnswerHeartbeats(false); // keeps pongs out of `all`, however late the check runs
     worker.login(QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("u"));
     ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kLogin) == 1; }));
     behaviour->push(1, json_qt::Json{{"serverId", 5}});
@@ -303,9 +318,10 @@ TEST_F(WebsocketWorkerTest, SuspendPausesHeartbeatsAndAConfirmationOrResumeEndsI
 
 TEST_F(WebsocketWorkerTest, TheStandaloneServiceRoutesPushAndDropFrames)
 {
-    behaviour->setAnswerHeartbeats(false);
+    behaviour->setAnswerHeartbeats(false); // keeps pongs out of `all`
     loginAndWaitForConfirmation();
     all.clear();
+    states.clear();
     QNetworkAccessManager network;
     const auto post = [&](const QString &path, const QByteArray &body) {
         QNetworkRequest request(service.httpUrl().resolved(QUrl(path)));
@@ -320,6 +336,7 @@ TEST_F(WebsocketWorkerTest, TheStandaloneServiceRoutesPushAndDropFrames)
     EXPECT_EQ(all.front().type, PackageType::areaDeleted);
     EXPECT_EQ(all.front().data, QStringLiteral(R"({"area":"a9"})"));
     EXPECT_EQ(post(QStringLiteral("/__fake/socket/push"), R"({"event":"16"})"), 400);
+    EXPECT_EQ(count(ConnectState::disconnected), 0);
     EXPECT_EQ(post(QStringLiteral("/__fake/socket/drop"), "{}"), 200);
     EXPECT_TRUE(waitFor([this] { return count(ConnectState::disconnected) == 1; }));
 }

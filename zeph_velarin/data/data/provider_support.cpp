@@ -2,10 +2,10 @@
 
 #include "service/account/auth_data_provider.h"
 #include "etc/error/error_service.h"
+#include "service/path/path_service.h"
 #include "logging/logger.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
 
 #include <exception>
 #include <stdexcept>
@@ -44,8 +44,7 @@ QString md5Hex(const QString &text)
 
 QString safePathSegment(const QString &id)
 {
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    return safe.match(id).hasMatch() ? id : md5Hex(id);
+    return PathService::safePathSegment(id);
 }
 
 QString currentUid() { return AuthDataProvider::instance().uid(); }

@@ -25,8 +25,7 @@ void reportMalformed(const QString &key, const QString &detail);
 /// The MD5 digest of the UTF-8 bytes as 32 lower-case hex characters.
 [[nodiscard]] QString md5Hex(const QString &text);
 
-/// The id itself when it is a safe single path segment (letters, digits, "-" and "_", at most
-/// 64 characters), else its MD5 hex: server ids never steer a path.
+/// PathService::safePathSegment: the one rule for every folder or file named by a server id.
 [[nodiscard]] QString safePathSegment(const QString &id);
 
 /// The signed-in user's uid and signature, read at each call.

@@ -5,11 +5,11 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <qcoro/qcorothread.h>
+#include <qcoro/qcorofuture.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace zeph {
@@ -35,15 +35,14 @@ QCoro::Task<QString> HashService::genMD5(QString path)
 {
     QElapsedTimer clock;
     clock.start();
-    auto result = std::make_shared<std::optional<QString>>();
-    std::unique_ptr<QThread> worker(QThread::create([path, result] { *result = md5OfFile(path); }));
-    worker->start();
-    co_await qCoro(worker.get()).waitForFinished();
-    if (!*result)
+    // On the shared pool: a future also reports a digest that was done before the wait began.
+    QFuture<std::optional<QString>> digest = QtConcurrent::run([path] { return md5OfFile(path); });
+    const std::optional<QString> result = co_await digest;
+    if (!result)
         throw std::runtime_error("cannot read " + path.toStdString());
     logging::Logger(QStringLiteral("service.hash"))
         .fine(QStringLiteral("hash %1 take %2 ms").arg(path).arg(clock.elapsed()));
-    co_return **result;
+    co_return *result;
 }
 
 } // namespace zeph

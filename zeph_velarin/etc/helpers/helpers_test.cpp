@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace zeph;
 
 TEST(DateTimeService, ConstructTime)
@@ -69,6 +71,34 @@ TEST(HashService, StreamsFilesAndFailsForMissingOnes)
     second.close();
     EXPECT_EQ(HashService::md5OfFile(abc), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_THROW(test_support::runTask(HashService::instance().genMD5(dir.filePath("missing"))), std::runtime_error);
+}
+
+namespace {
+QCoro::Task<> digestInto(QString path, std::shared_ptr<QStringList> digests)
+{
+    auto digest = HashService::instance().genMD5(path);
+    digests->append(co_await std::move(digest));
+}
+} // namespace
+
+TEST(HashService, DigestsThatFinishBeforeTheyAreAwaitedAreNeverLost)
+{
+    // A 3-byte file hashes in microseconds, so many digests finish around the moment their
+    // caller starts waiting; every one of them must still come back.
+    QTemporaryDir dir;
+    const QString abc = dir.filePath("abc");
+    QFile file(abc);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+    constexpr int kCalls = 6000;
+    auto digests = std::make_shared<QStringList>();
+    for (int i = 0; i < kCalls; ++i) {
+        digestInto(abc, digests);
+    }
+    EXPECT_TRUE(test_support::waitFor([&] { return digests->size() == kCalls; }, std::chrono::seconds(60)))
+        << kCalls - digests->size() << " digests never came back";
+    EXPECT_EQ(digests->count("900150983cd24fb0d6963f7d28e17f72"), digests->size());
 }
 
 TEST(ClipboardService, CopiesAndNotifiesOnlyWhenAsked)

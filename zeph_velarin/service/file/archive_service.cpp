@@ -71,15 +71,39 @@ QList<Entry> checkedEntries(QuaZip &zip, const QString &root)
     return entries;
 }
 
-/// Makes the folder and checks that, links followed, it still lies inside the target.
-void ensureFolderInside(const QString &folder, const QString &resolvedRoot)
+/// Makes the folder one level at a time from the resolved target, checking each level where
+/// the links lead before anything is created below it: a level that leads outside refuses the
+/// entry with nothing made. Gives the folder as resolved.
+QString ensureFolderInside(const QString &folder, const QString &root, const QString &resolvedRoot)
 {
-    if (!QDir().mkpath(folder)) {
-        refuse(QStringLiteral("cannot create folder ") + folder);
+    QString current = resolvedRoot;
+    const QString relative = QDir(root).relativeFilePath(folder);
+    if (relative == QStringLiteral(".")) {
+        return current;
     }
-    if (!isInside(resolvedFolder(folder), resolvedRoot)) {
-        refuse(QStringLiteral("folder leads outside the target folder: ") + folder);
+    for (const QString &part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString next = current + QLatin1Char('/') + part;
+        const QFileInfo level(next);
+        if (level.exists() || level.isSymLink()) {
+            const QString resolved = level.canonicalFilePath();
+            if (resolved.isEmpty() || !isInside(resolved, resolvedRoot)) {
+                refuse(QStringLiteral("folder leads outside the target folder: ") + folder);
+            }
+            if (!QFileInfo(resolved).isDir()) {
+                refuse(QStringLiteral("a file stands where a folder goes: ") + next);
+            }
+            current = resolved;
+            continue;
+        }
+        if (!QDir().mkdir(next)) {
+            refuse(QStringLiteral("cannot create folder ") + next);
+        }
+        current = resolvedFolder(next);
+        if (!isInside(current, resolvedRoot)) {
+            refuse(QStringLiteral("folder leads outside the target folder: ") + folder);
+        }
     }
+    return current;
 }
 
 void writeEntry(QuaZip &zip, const Entry &entry, const QString &target)
@@ -167,11 +191,11 @@ void ArchiveService::extractZipToDir(const QString &targetDir, const QString &zi
         const Entry &entry = entries[index++];
         const QString target = QDir::cleanPath(root + QLatin1Char('/') + entry.relative);
         if (entry.folder) {
-            ensureFolderInside(target, resolvedRoot);
+            ensureFolderInside(target, root, resolvedRoot);
             continue;
         }
-        ensureFolderInside(QFileInfo(target).absolutePath(), resolvedRoot);
-        writeEntry(zip, entry, target);
+        const QString folder = ensureFolderInside(QFileInfo(target).absolutePath(), root, resolvedRoot);
+        writeEntry(zip, entry, folder + QLatin1Char('/') + QFileInfo(target).fileName());
     }
 }
 

@@ -114,10 +114,21 @@ TEST_F(ArchiveServiceTest, LinkInsideTheTargetCannotCarryEntriesOutside)
     const QString outside = m_dir.filePath("outside");
     QDir().mkpath(outside);
     ASSERT_TRUE(QFile::link(outside, target() + "/evil"));
-    writeZip(zipPath(), {{"evil/planted.txt", "x"}});
-
-    EXPECT_THROW(ArchiveService::instance().extractZipToDir(target(), zipPath()), ArchiveError);
-    EXPECT_TRUE(QDir(outside).isEmpty());
+    QDir().mkpath(target() + "/inner");
+    ASSERT_TRUE(QFile::link(outside, target() + "/inner/up"));
+    // Refused before anything is made: no folder below the link, however deep the entry.
+    for (const QString &entry : {"evil/planted.txt", "evil/made/deep/file.txt", "evil/made/", "inner/up/made/x.txt",
+                                 "./evil/made/deep/"}) {
+        SCOPED_TRACE(entry.toStdString());
+        writeZip(zipPath(), {{entry, entry.endsWith('/') ? QByteArray() : QByteArray("x")}});
+        EXPECT_THROW(ArchiveService::instance().extractZipToDir(target(), zipPath()), ArchiveError);
+        EXPECT_TRUE(QDir(outside).isEmpty()) << filesBelow(outside).join(' ').toStdString();
+    }
+    // A link that stays inside the target is followed.
+    ASSERT_TRUE(QFile::link(target() + "/inner", target() + "/near"));
+    writeZip(zipPath(), {{"near/deep/ok.txt", "ok"}});
+    ArchiveService::instance().extractZipToDir(target(), zipPath());
+    EXPECT_EQ(readAll(target() + "/inner/deep/ok.txt"), "ok");
 }
 
 TEST_F(ArchiveServiceTest, MissingOrDamagedArchiveFails)

@@ -1,5 +1,6 @@
 #include "service/media/upload_service.h"
 
+#include "http_api/app_http_client.h"
 #include "logging/logger.h"
 #include "service/media/decimal_text.h"
 #include "timing/durations.h"
@@ -88,6 +89,8 @@ QCoro::Task<bool> UploadService::attempt(FileHandle file, QMap<QString, QString>
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
     request.setHeader(QNetworkRequest::ContentLengthHeader, length);
+    // A peer that takes the body and never answers must not hold the upload for ever.
+    request.setTransferTimeout(static_cast<int>(timing::scaledGuard(http_api::AppHttpClient::kTransferTimeout).count()));
     // The method goes out upper-case: servers (and HTTP) treat "put" as an unknown method.
     QNetworkReply *reply = client()->put(request, body);
     body->setParent(reply);
@@ -111,6 +114,11 @@ QCoro::Task<bool> UploadService::attempt(FileHandle file, QMap<QString, QString>
     }
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Nothing aborts the reply but its transfer time-out.
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+        log().warning(QStringLiteral("upload timed out: ") + reply->url().adjusted(QUrl::RemoveQuery).toString());
+        co_return false;
+    }
     if (!status.isValid()) {
         // Nothing came back: the request could not be sent or the connection broke.
         throw UploadError(reply->errorString().toStdString());

@@ -32,9 +32,10 @@ public:
     [[nodiscard]] static UploadService &instance();
 
     /// Streams the file as the body of a PUT to `url` with `headers`. An attempt answered with
-    /// a status other than 200 (or whose file cannot be read) is repeated after 3 s, four
-    /// attempts in all; then UploadError("upload failed"). A request that cannot be sent or
-    /// whose connection breaks throws at once, without retrying.
+    /// a status other than 200, whose file cannot be read, or that stalls past the REST
+    /// client's transfer time-out is repeated after 3 s, four attempts in all; then
+    /// UploadError("upload failed"). A request that cannot be sent or whose connection breaks
+    /// throws at once, without retrying.
     QCoro::Task<> uploadCosImage(FileHandle file, QMap<QString, QString> headers, QString url);
 
 private:

@@ -92,6 +92,37 @@ TEST_F(UploadServiceTest, FourRefusalsFailWithUploadFailed)
     EXPECT_EQ(m_service.requests().size(), 4);
 }
 
+TEST_F(UploadServiceTest, ASilentPeerTimesOutAndCountsAsAFailedAttempt)
+{
+    timing::ScopedTimeScale scale(0.01);
+    m_service.route("PUT", "/bucket/avatar.webp", [this](const RecordedRequest &) {
+        Reply reply = Reply::withStatus(200);
+        reply.hang = ++m_calls == 1; // the second attempt gets its answer
+        return reply;
+    });
+    test_support::runTask(m_uploads.uploadCosImage(zeph::FileHandle{m_file}, {}, url()), std::chrono::seconds(60));
+    EXPECT_EQ(m_calls, 2);
+
+    m_calls = 0;
+    m_service.route("PUT", "/bucket/avatar.webp", [this](const RecordedRequest &) {
+        ++m_calls;
+        Reply reply;
+        reply.hang = true;
+        return reply;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        test_support::runTask(m_uploads.uploadCosImage(zeph::FileHandle{m_file}, {}, url()), std::chrono::seconds(60));
+        FAIL() << "no failure";
+    } catch (const zeph::UploadError &error) {
+        EXPECT_STREQ(error.what(), "upload failed");
+    }
+    EXPECT_EQ(m_calls, zeph::UploadService::kAttempts);
+    // Every attempt waited for its time-out; the network layer's coarse timer may fire 5 % early.
+    EXPECT_GE(clock.elapsed(), zeph::UploadService::kAttempts * timing::scaledGuard(std::chrono::seconds(30)).count() * 9 / 10);
+}
+
 TEST_F(UploadServiceTest, TransportFailureEndsTheUploadAtOnce)
 {
     timing::ScopedTimeScale scale(0.01);

@@ -2,10 +2,12 @@
 
 #include "service/path/path_service_for_desktop.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -76,7 +78,16 @@ QString PathService::sandboxDirWebviewDirFFmpegDllPath() const
 QString PathService::sandboxDirWebviewLogsPath() const { return join(sandboxDirPath(), QStringLiteral("webview")); }
 QString PathService::captchaHtmlPath() const { return join(sandboxDirPath(), QStringLiteral("vc.html")); }
 QString PathService::logDirPath() const { return join(sandboxDirPath(), QStringLiteral("log")); }
-QString PathService::userSandboxDirPath(const QString &uid) const { return join(sandboxDirPath(), uid); }
+QString PathService::userSandboxDirPath(const QString &uid) const { return join(sandboxDirPath(), safePathSegment(uid)); }
+
+QString PathService::safePathSegment(const QString &id)
+{
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    if (safe.match(id).hasMatch()) {
+        return id;
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex());
+}
 
 void PathService::ensureDirPathSync(const QString &path)
 {

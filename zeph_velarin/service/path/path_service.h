@@ -34,8 +34,12 @@ public:
     [[nodiscard]] QString sandboxDirWebviewLogsPath() const;
     [[nodiscard]] QString captchaHtmlPath() const;
     [[nodiscard]] QString logDirPath() const;
-    /// join(sandbox, uid); creates nothing.
+    /// join(sandbox, safePathSegment(uid)); creates nothing.
     [[nodiscard]] QString userSandboxDirPath(const QString &uid) const;
+
+    /// The id itself when it is a safe single path segment (letters, digits, "-" and "_", at
+    /// most 64 characters), else its MD5 hex: ids from the server never steer a path.
+    [[nodiscard]] static QString safePathSegment(const QString &id);
 
     /// Creates the folder with its parents; throws std::runtime_error on failure.
     static void ensureDirPathSync(const QString &path);

@@ -59,6 +59,35 @@ TEST_F(PathServiceTest, SandboxDefaultIsPrivateAndSwitchesChooseIt)
               forced);
 }
 
+TEST_F(PathServiceTest, HostileUidsKeepEveryUserFolderInsideTheSandbox)
+{
+    PathService paths = start("");
+    const QString sandbox = QFileInfo(paths.sandboxDirPath()).canonicalFilePath();
+    const QStringList hostile{"..", ".", "/", "", "../../escaped", "a/../..", "/etc", "a\\..\\..", "C:",
+                              QString(300, QLatin1Char('9')), QStringLiteral("用户"), QStringLiteral("é"),
+                              QString(QChar(0)), "~", "a b"};
+    QStringList folders;
+    for (const QString &uid : hostile) {
+        SCOPED_TRACE(uid.toStdString());
+        const QString folder = paths.userSandboxDirPath(uid);
+        const QString name = QFileInfo(folder).fileName();
+        EXPECT_EQ(name.size(), 32) << "hashed, not used as it is";
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), paths.sandboxDirPath());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_EQ(QFileInfo(QFileInfo(folder).canonicalFilePath()).absolutePath(), sandbox);
+        folders.append(name);
+    }
+    folders.removeDuplicates();
+    EXPECT_EQ(folders.size(), hostile.size()) << "distinct uids get distinct folders";
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escaped")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("data/escaped")));
+
+    // Ordinary ids stay readable, up to 64 characters.
+    for (const QString &uid : {QStringLiteral("10001"), QStringLiteral("a-B_9"), QString(64, QLatin1Char('7'))}) {
+        EXPECT_EQ(paths.userSandboxDirPath(uid), m_dir.filePath("data/wendro/") + uid);
+    }
+}
+
 TEST_F(PathServiceTest, CopyPathRecreatesTreeWithEmptyFoldersAndLinks)
 {
     const QString from = m_dir.filePath("from");

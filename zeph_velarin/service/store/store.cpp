@@ -117,7 +117,8 @@ UserStore::UserStore(std::function<QString()> uid, QObject *parent)
 QString UserStore::base() const
 {
     const QString uid = m_uid ? m_uid() : QString();
-    return uid.isEmpty() ? PathService().sandboxDirPath() : QDir(PathService().sandboxDirPath()).filePath(uid);
+    // No user: the shared sandbox. A user: the same per-user folder the engine gets.
+    return uid.isEmpty() ? PathService().sandboxDirPath() : PathService().userSandboxDirPath(uid);
 }
 
 } // namespace zeph

@@ -110,6 +110,25 @@ TEST_F(StoreTest, UserChangeFlushesTheFormerUsersDocuments)
     EXPECT_EQ(store.base(), sandbox());
 }
 
+TEST_F(StoreTest, AHostileUidCannotMoveTheUsersDocumentsOutOfTheSandbox)
+{
+    StoreService &service = StoreService::instance();
+    UserStore &store = service.userStore();
+    for (const QString &uid : {QStringLiteral("../../escaped"), QStringLiteral(".."), m_dir.filePath("absolute")}) {
+        SCOPED_TRACE(uid.toStdString());
+        service.login(uid);
+        store.writeCacheSync("token", Json::object({{"c1", "pw"}}), {"channel"});
+        StoreService::instance().flushAll();
+        const QString written = store.documentPath("token", {"channel"});
+        EXPECT_EQ(fileDocument(written), Json::object({{"c1", "pw"}}));
+        EXPECT_TRUE(QFileInfo(written).canonicalFilePath().startsWith(QFileInfo(sandbox()).canonicalFilePath() + "/"));
+        EXPECT_EQ(QFileInfo(store.base()).absolutePath(), sandbox());
+        service.logout();
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("escaped")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("absolute")));
+}
+
 TEST_F(StoreTest, BadFilesReadAsNone)
 {
     ErrorService::resetForTest();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zeph {
 
@@ -114,25 +115,29 @@ QCoro::Task<bool> VoiceChannelDetailProvider::upTeamUpSecond()
     if (m_times.isEmpty()) {
         co_return true;
     }
+    // Taken out before the request, so an upload that starts while this one runs never sends
+    // the same seconds again; they come back only if this one fails.
+    const QList<PersonAndTime> sent = std::exchange(m_times, {});
     json_qt::Json persons = json_qt::Json::array();
-    const QList<PersonAndTime> sent = m_times;
     for (const PersonAndTime &time : sent) {
         persons.push_back(json_qt::Json{{"uid", time.uid}, {"seconds", time.seconds}});
     }
     auto upload = voiceStatistics(std::move(persons));
-    if (!co_await std::move(upload)) {
-        co_return false;
+    if (co_await std::move(upload)) {
+        co_return true;
     }
-    // Seconds counted while the upload ran stay for the next one.
-    for (const PersonAndTime &time : sent) {
-        auto it = std::find_if(m_times.begin(), m_times.end(), [&](const PersonAndTime &t) { return t.uid == time.uid; });
-        if (it != m_times.end()) {
-            it->seconds -= time.seconds;
+    // Back in front, joined with whatever was counted meanwhile.
+    QList<PersonAndTime> kept = sent;
+    for (const PersonAndTime &counted : std::as_const(m_times)) {
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const PersonAndTime &t) { return t.uid == counted.uid; });
+        if (it == kept.end()) {
+            kept.append(counted);
+        } else {
+            it->seconds += counted.seconds;
         }
     }
-    m_times.erase(std::remove_if(m_times.begin(), m_times.end(), [](const PersonAndTime &t) { return t.seconds <= 0; }),
-                  m_times.end());
-    co_return true;
+    m_times = std::move(kept);
+    co_return false;
 }
 
 QCoro::Task<bool> VoiceChannelDetailProvider::voiceStatistics(json_qt::Json persons)

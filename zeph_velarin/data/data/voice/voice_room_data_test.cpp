@@ -18,6 +18,11 @@ VoiceChannelMember member(const QString &id, const QString &enterTime, RobotType
     return m;
 }
 
+QCoro::Task<> outcomeInto(QCoro::Task<bool> task, std::shared_ptr<std::optional<bool>> outcome)
+{
+    *outcome = co_await std::move(task);
+}
+
 class VoiceRoomDataTest : public ProviderTest {
 protected:
     void SetUp() override
@@ -43,6 +48,12 @@ protected:
             if (request.path == "/client/v1/interaction/v1/send")
                 found.append(request.json());
         return found;
+    }
+
+    /// Runs the loop until the first participant has at least `seconds` counted.
+    [[nodiscard]] bool waitForSeconds(qint64 seconds) const
+    {
+        return test_support::waitFor([&] { return !detail.sharedTimes().isEmpty() && detail.sharedTimes()[0].seconds >= seconds; });
     }
 
     VoiceChannelDetailProvider &detail = VoiceChannelDetailProvider::instance();
@@ -73,23 +84,80 @@ TEST_F(VoiceRoomDataTest, SharedSecondsAreCountedPerMinuteAndUploadedOnSwitch)
     EXPECT_EQ(detail.personAndLevel()[1].secondsDuration, std::chrono::seconds(90));
     EXPECT_EQ(detail.personAndLevel()[2].secondsDuration, std::chrono::seconds(0)) << "a short reply gives zero";
 
+    // Waited for, not timed: a busy machine can only count more minutes.
     detail.setPeriodic();
-    test_support::processEventsFor(std::chrono::milliseconds(150));
+    ASSERT_TRUE(waitForSeconds(120));
     detail.removePeriodic();
+    const qint64 counted = detail.sharedTimes()[0].seconds;
     ASSERT_EQ(detail.sharedTimes().size(), 3);
-    EXPECT_EQ(detail.sharedTimes()[0], (PersonAndTime{"u1", 120}));
+    EXPECT_EQ(counted % 60, 0) << "whole minutes";
+    EXPECT_EQ(detail.sharedTimes()[2], (PersonAndTime{"u3", counted}));
 
     answer("POST", "/client/v1/friendship/v1/voiceStatistics", nullptr, false);
     test_support::runTask(detail.switchVoiceChannel("c2", "c1", "a1"));
     EXPECT_TRUE(detail.isCounting());
-    EXPECT_EQ(detail.sharedTimes().size(), 3) << "a refused upload keeps the counts";
+    ASSERT_EQ(detail.sharedTimes().size(), 3) << "a refused upload keeps the counts";
+    // Counting went on in the new channel while the refused upload ran.
+    const qint64 kept = detail.sharedTimes()[0].seconds;
+    EXPECT_GE(kept, counted);
 
     answer("POST", "/client/v1/friendship/v1/voiceStatistics", true);
     test_support::runTask(detail.switchVoiceChannel("", "c2", "a1"));
     EXPECT_FALSE(detail.isCounting());
     EXPECT_TRUE(detail.sharedTimes().isEmpty());
     const Json sent = m_service.lastRequest("/client/v1/friendship/v1/voiceStatistics")->json();
-    EXPECT_EQ(json_qt::dump(sent["data"][0]), R"({"uid":"u1","seconds":120})");
+    EXPECT_EQ(json_qt::dump(sent["data"][0]), QStringLiteral(R"({"uid":"u1","seconds":%1})").arg(kept));
+}
+
+TEST_F(VoiceRoomDataTest, OverlappingUploadsNeverSendTheSameSecondsTwice)
+{
+    timing::ScopedTimeScale fast(0.001);
+    test_support::runTask(detail.setPersonAndLevelList({member("u1", "10"), member("u2", "20")}));
+    detail.setPeriodic();
+    ASSERT_TRUE(waitForSeconds(60));
+    detail.removePeriodic();
+    const QList<PersonAndTime> counted = detail.sharedTimes();
+
+    // A slow server, so the second upload starts while the first is still on its way.
+    const auto slowAnswer = [this](bool status) {
+        m_service.route("POST", "/client/v1/friendship/v1/voiceStatistics", [status](const RecordedRequest &) {
+            Reply reply = Reply::json(fake_service::envelope(status, status, status ? QString() : QStringLiteral("失败")));
+            reply.delayMs = 400; // well inside the REST time-out, which never drops below 1 s
+            return reply;
+        });
+    };
+    slowAnswer(true);
+    auto first = detail.upTeamUpSecond();
+    auto second = detail.upTeamUpSecond();
+    EXPECT_TRUE(test_support::runTask(std::move(first)));
+    EXPECT_TRUE(test_support::runTask(std::move(second)));
+    EXPECT_EQ(count("/client/v1/friendship/v1/voiceStatistics"), 1);
+    const Json sent = m_service.lastRequest("/client/v1/friendship/v1/voiceStatistics")->json();
+    ASSERT_EQ(sent["data"].size(), 2U);
+    EXPECT_EQ(sent["data"][1]["seconds"], counted[1].seconds);
+    EXPECT_TRUE(detail.sharedTimes().isEmpty());
+
+    // A failed upload puts its seconds back, in front of and added to those counted meanwhile.
+    detail.setPeriodic();
+    ASSERT_TRUE(waitForSeconds(60));
+    detail.removePeriodic();
+    const QList<PersonAndTime> before = detail.sharedTimes();
+    slowAnswer(false);
+    auto refused = std::make_shared<std::optional<bool>>();
+    auto upload = detail.upTeamUpSecond();
+    auto driver = outcomeInto(std::move(upload), refused);
+    EXPECT_TRUE(detail.sharedTimes().isEmpty()) << "taken out while the upload runs";
+    detail.setPeriodic();
+    ASSERT_TRUE(waitForSeconds(60));
+    detail.removePeriodic();
+    ASSERT_FALSE(refused->has_value()) << "the refusal came before a minute was counted";
+    const qint64 meanwhile = detail.sharedTimes()[0].seconds;
+    ASSERT_TRUE(test_support::waitFor([&] { return refused->has_value(); }));
+    EXPECT_FALSE(**refused);
+    ASSERT_EQ(detail.sharedTimes().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(detail.sharedTimes()[i], (PersonAndTime{before[i].uid, before[i].seconds + meanwhile}));
+    }
 }
 
 TEST_F(VoiceRoomDataTest, ReceivedStickersAndCardOrder)

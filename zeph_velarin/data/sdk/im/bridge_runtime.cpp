@@ -98,8 +98,10 @@ BridgeRuntime::BridgeRuntime()
 
 BridgeRuntime &BridgeRuntime::instance()
 {
-    static BridgeRuntime runtime;
-    return runtime;
+    // Never destroyed: the engine's own threads may still post replies while the process runs
+    // its exit handlers, after a static run time would already be gone.
+    static BridgeRuntime *runtime = new BridgeRuntime();
+    return *runtime;
 }
 
 qint64 BridgeRuntime::openPort(const QString &name, Handler handler, bool oneShot)

@@ -12,8 +12,11 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <thread>
 
 namespace zeph {
 namespace {
@@ -545,6 +548,44 @@ TEST_F(CorvaneImplTest, LibraryIsOpenedFromTheProgramFolderAndBoundOnce)
     EXPECT_TRUE(QFileInfo::exists(corvaneLibraryPath()));
     EXPECT_THROW(initSDK(), BridgeError); // the class is already registered in this process
     setCorvaneLibraryPathForTesting(QStringLiteral(CORVANE_LIBRARY_FILE));
+}
+
+std::atomic<qint64> g_latePort{0};
+
+// Answers the way the engine thread does, but only once the process is already exiting.
+void postLateReply()
+{
+    bool posted = false;
+    std::thread engineThread([&posted] {
+        BridgeObject object{};
+        object.kind = 0;
+        posted = BridgeRuntime::postObject(g_latePort, &object);
+    });
+    engineThread.join();
+    std::_Exit(posted ? 0 : 3);
+}
+
+TEST(BridgeRuntimeAtExit, AnEngineReplyPostedDuringExitFindsTheRunTimeAlive)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: the run time is made inside it
+    // The child scribbles over freed memory, so a reply into a destroyed run time shows even
+    // without a memory checker (under one, the checker reports it).
+    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0:glibc.malloc.perturb=165");
+    EXPECT_EXIT(
+        {
+            // Registered before the run time exists, so it runs after whatever the run time
+            // registers for exit.
+            std::atexit(postLateReply);
+            g_latePort = BridgeRuntime::instance().openPort(QStringLiteral("late"), [](WireValue) {}, true);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    if (tunables.isNull()) {
+        qunsetenv("GLIBC_TUNABLES");
+    } else {
+        qputenv("GLIBC_TUNABLES", tunables);
+    }
 }
 
 } // namespace
