@@ -106,7 +106,11 @@ CheckUpdateView::CheckUpdateView(VersionBloc *bloc, QWidget *parent)
 
 void CheckUpdateView::render()
 {
-    const VersionState state = m_bloc ? m_bloc->state() : VersionState{};
+    display(m_bloc ? m_bloc->state() : VersionState{});
+}
+
+void CheckUpdateView::display(const VersionState &state)
+{
     m_title->setText(statusLabel(state) + QStringLiteral(" ") + state.errorHint);
     m_title->setToolTip(state.version + QStringLiteral(":") + state.commit);
     m_dots->setVisible(state.status == VersionStatus::fetching);

@@ -25,6 +25,8 @@ public:
     /// What pressing "点此修复网络" does; the network service's re-subscription by default.
     void setRepairAction(std::function<void()> repair) { m_repair = std::move(repair); }
 
+    /// Shows `state` (the holder's states arrive here too).
+    void display(const VersionState &state);
     /// "检查更新出错", "最新版本" or "正在检查更新" for the state.
     [[nodiscard]] static QString statusLabel(const VersionState &state);
 

@@ -31,7 +31,11 @@ Downloading::Downloading(UpdaterBloc *bloc, QWidget *parent)
     m_headline->setObjectName(QStringLiteral("DownloadingHeadline"));
     m_headline->setFixedHeight(28);
     m_headline->setAlignment(Qt::AlignCenter);
-    m_headline->setStyleSheet(QStringLiteral("color: #EEEEEE; font-size: 20px; font-weight: bold;"));
+    QFont headlineFont = m_headline->font();
+    headlineFont.setPixelSize(20);
+    headlineFont.setBold(true);
+    m_headline->setFont(headlineFont);
+    m_headline->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
     column->addWidget(m_headline);
     column->addSpacing(10);
 
@@ -59,7 +63,11 @@ Downloading::Downloading(UpdaterBloc *bloc, QWidget *parent)
 
 void Downloading::render()
 {
-    const UpdaterState state = m_bloc ? m_bloc->state() : UpdaterState{};
+    display(m_bloc ? m_bloc->state() : UpdaterState{});
+}
+
+void Downloading::display(const UpdaterState &state)
+{
     const QString text = state.errorMessage.isEmpty() ? kWaiting : state.errorMessage;
     // One line: a headline too long for the window ends with an ellipsis.
     m_headline->setText(m_headline->fontMetrics().elidedText(text, Qt::ElideRight, kBarWidth));

@@ -9,6 +9,7 @@ class QProgressBar;
 namespace zeph {
 
 class UpdaterBloc;
+struct UpdaterState;
 
 /// The update window's body: the picture, the headline (the error once there is one), the
 /// waiting line and the download's progress, indeterminate while the length is unknown.
@@ -21,6 +22,8 @@ public:
     explicit Downloading(UpdaterBloc *bloc, QWidget *parent = nullptr);
 
     [[nodiscard]] QString headline() const;
+    /// Shows `state` (the holder's states arrive here too).
+    void display(const UpdaterState &state);
     [[nodiscard]] QProgressBar *progressBar() const { return m_bar; }
 
 private:
