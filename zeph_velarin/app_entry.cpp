@@ -8,7 +8,7 @@ int wendro_app_main(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QString::fromUtf8(argv[i]));
     }
     return zeph::appMain(arguments);
 }

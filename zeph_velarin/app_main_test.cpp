@@ -50,6 +50,8 @@ TEST(AppMain, StartsTheServicesAgainstTheLocalServiceAndShowsTheRootWindow)
     ASSERT_EQ(zeph::appMain({QStringLiteral("wendro")}), 0);
     ASSERT_TRUE(test_support::waitFor([] { return zeph::rootWindow() != nullptr; }));
 
+    // The window shows once the pending screen applies the login form.
+    ASSERT_TRUE(test_support::waitFor([] { return visibleWindows().size() == 1; }, std::chrono::seconds(5)));
     const QList<QWidget *> shown = visibleWindows();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first()->windowTitle(), QStringLiteral("Wendro"));

@@ -7,6 +7,7 @@
 #include "data/data/area/invitation_channel_provider.h"
 #include "env_service/env_service.h"
 #include "etc/api/api_service.h"
+#include "etc/crash/crash_service.h"
 #include "etc/error/error_service.h"
 #include "etc/log/log_service.h"
 #include "etc/memory/memory_service.h"
@@ -29,15 +30,17 @@
 #include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
-#include "ui/screens/main_window/tray_wrapper.h"
+#include "ui/root/app.h"
+#include "ui/routes/app_shell_hooks.h"
 #include "ui/screens/root_window.h"
-#include "ui/widgets/toast/toast_overlay.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/theme_data_helper.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <qcoro/qcorotimer.h>
 
@@ -98,6 +101,8 @@ QCoro::Task<> startServices()
         auto ensureLog = LogService::instance().ensure();
         co_await std::move(ensureLog);
         LogService::instance().writeEnter(false);
+        auto push = PushManager::initPlatformState();
+        co_await std::move(push);
 
         auto settings = AppSettingService::instance().getSetting(); // started, not awaited
         if (!env_service::EnvService::disableLocalHttpServer()) {
@@ -122,13 +127,31 @@ QCoro::Task<> openStateStore()
     }
 }
 
-void showRootWindow()
+// The shell's screens reach the window service through these.
+void installShellHooks()
+{
+    AppShellHooks hooks;
+    hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
+    hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
+    hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited
+    hooks.applyForm = [](WindowForm form) {
+        if (form == WindowForm::main) {
+            AppWindowService::instance().setSizeToMainWindowSize(true);
+        } else {
+            auto applying = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
+        }
+    };
+    AppShellHooks::install(std::move(hooks));
+}
+
+void prepareRootWindow()
 {
     auto *window = new RootWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     app_theme::ThemeDataHelper::installAppTheme(window);
-    ToastService::setPresenter(new ToastOverlay(window));
     MemoryService::instance().setMainWindow(window);
+    AppShellHooks::setRootWindow(window);
+    installShellHooks();
     g_rootWindow = window;
 
     // Every later change of the window goes through the window service; the login form shows it.
@@ -139,14 +162,18 @@ void showRootWindow()
     windowHooks.killWebViews = [] { return WebViewServiceV2::instance().killAllInstance(); };
     AppWindowService::instance().setHooks(std::move(windowHooks));
     ToolkitWindowBridge::installOnce();
-    auto ready = AppWindowService::instance().appWaitUntilReadyToShow(); // started, not awaited
-    // Until the sign-in screens land, the tray offers only "退出" as theirs will.
-    new TrayWrapper(false, new QWidget(), window);
-    auto form = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
     // Runner windows are placed over the application window.
     WebViewServiceV2::instance().setBoundsProvider(
         [] { return g_rootWindow != nullptr ? g_rootWindow->frameGeometry() : QRect(); });
     auto ensuring = WebViewServiceV2::instance().ensure(); // started, not awaited
+}
+
+// The root view fills the window; the screens apply their own window forms.
+void runApp()
+{
+    auto *layout = new QVBoxLayout(g_rootWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(App::guardedBuild([] { return new App(g_rootWindow); }));
 }
 
 } // namespace
@@ -178,16 +205,19 @@ QCoro::Task<> initApp()
         app_theme::AppPalette::apply(*application);
     }
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
-    showRootWindow();
+    prepareRootWindow();
     NavRouteSource::install();
+    auto ready = AppShellHooks::instance().waitUntilReadyToShow();
+    co_await std::move(ready);
 
     auto observer = std::make_shared<AppBlocObserver>();
     observer->init();
     bloc::setObserver(observer);
     initLog().warning(QStringLiteral("window ready, dump env: ") + env_service::EnvService::dump());
     initLog().warning(QStringLiteral("run app"));
-
-    ToastService::setAppStarted(true);
+    QTimer::singleShot(timing::scaled(30s), qApp, [] { auto reporting = CrashService::instance().report(); });
+    initLog().warning(QStringLiteral("run MemoryService init done"));
+    runApp();
     initLog().warning(QStringLiteral("after runApp..."));
     MemoryService::instance().startPeriodicMemoryClear();
     initLog().warning(QStringLiteral("after MemoryService start..."));

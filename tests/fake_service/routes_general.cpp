@@ -13,7 +13,7 @@ void installGeneralRoutes(FakeService &service)
         return Reply::json(envelope(Json{{"words", "每一次相遇，都是久别重逢。"}, {"author", "测试语录"}}));
     });
     // The version check answers from data()["software"]: {"note", "strategy", "file", "sha256"},
-    // or the HTTP status in "httpStatus" when that is set (tests script outdated answers and
+    // or the HTTP status in "httpStatus" when that is set, answered after "delayMs" (tests script outdated answers and
     // failures there; the standalone service takes the same object on POST "/__fake/software").
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/version/v1/software"), [s](const RecordedRequest &) {
         const Json software = s->data().value("software", Json::object());
@@ -23,7 +23,10 @@ void installGeneralRoutes(FakeService &service)
         }
         Json answer = software;
         answer.erase("httpStatus");
-        return Reply::json(envelope(answer));
+        answer.erase("delayMs");
+        Reply reply = Reply::json(envelope(answer));
+        reply.delayMs = software.value("delayMs", 0);
+        return reply;
     });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/software"), [s](const RecordedRequest &r) {
         const Json body = r.json();

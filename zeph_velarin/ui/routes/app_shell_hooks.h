@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/main_window/main_window_slots.h"
+
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -29,9 +31,9 @@ struct AppShellHooks {
     std::function<void(WindowForm form)> applyForm;
     /// The session holders (created by the root view at start).
     std::function<std::unique_ptr<RouterSessionSource>()> makeSession;
-    /// Content of the main window (the main state-holder tree around the window control).
-    std::function<QWidget *(const QString &initArea)> mainContent;
-    /// The sign-in pages and the on-board pages.
+    /// The panels other parts put into the main window's frame; none leaves their places empty.
+    std::function<MainWindowSlots()> mainWindowSlots;
+    /// The sign-in pages and the on-board pages; none shows the plain themed background.
     std::function<QWidget *()> loginPages;
     std::function<QWidget *()> onboardPages;
 
