@@ -199,6 +199,9 @@ Json Engine::onSendMessage(const Call &call)
     stored[kStatus] = "SendSuccess";
     stored[kRemoteId] = "r" + id;
     emitEvent("create_message_status_changed", single(stored));
+    // The sender's own message comes back once on the incoming stream, as it would from the
+    // service, so that the composer's slow mode starts from it.
+    emitEvent("create_message_coming", single(stored));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "gallery_user.h"
 #include "gallery_startup.h"
 #include "gallery_webview.h"
+#include "gallery_composer.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -357,7 +358,7 @@ int main(int argc, char **argv)
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
-                       gallery::webviewStandinSheet}) {
+                       gallery::webviewStandinSheet, gallery::composerFieldSheet}) {
         ok = sheet(out) && ok;
     }
     ok = gallery::mainWindowSheet(out) && ok;

@@ -77,7 +77,8 @@ TEST_F(ImEngineTest, StreamEndingWithAnErrorIsReportedOnceAndOpenedAgain)
 TEST_F(ImEngineTest, SendThatFailsBeforeTheEngineIsReportedAndShownAsFailed)
 {
     QList<Message> arrived;
-    QObject::connect(&im, &ImEventStreams::messageComing, &context, [&](const Message &m) { arrived.append(m); });
+    QObject listening; // the later sends' own messages come back after this test's end
+    QObject::connect(&im, &ImEventStreams::messageComing, &listening, [&](const Message &m) { arrived.append(m); });
     ImageMessage image;
     image.channelId = QStringLiteral("ch-missing");
     image.senderUid = QStringLiteral("u1");
@@ -232,6 +233,30 @@ TEST_F(ImEngineTest, InWebSocketModeAPushedMessageReachesMessagesComingThroughTh
 
     runTask(ImRepository::instance().logout());
     websocket.setUrlSource([] { return app_api::AppUrls::websocketUrl(); });
+}
+
+} // namespace
+} // namespace zeph::im_test
+
+namespace zeph::im_test {
+namespace {
+
+TEST_F(ImEngineTest, OwnSentMessageComesBackOnceWithItsId)
+{
+    QList<Message> arrived;
+    QObject listening;
+    QObject::connect(&im, &ImEventStreams::messageComing, &listening, [&](const Message &m) { arrived.append(m); });
+    TextMessage text;
+    text.channelId = QStringLiteral("ch-own");
+    text.senderUid = QStringLiteral("u1");
+    text.content = QStringLiteral("mine");
+    runTask(im.sendMessage(text));
+    ASSERT_TRUE(waitFor([&] { return !arrived.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(arrived.size(), 1);
+    EXPECT_FALSE(arrived.first().id().isEmpty());
+    EXPECT_EQ(arrived.first().common().senderUid, "u1");
+    EXPECT_EQ(arrived.first().state(), MessageStatus::success);
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "logic/bloc/sender/sender_state.h"
+
+#include <QStringList>
+
+namespace zeph {
+
+QString toString(SenderMode mode)
+{
+    switch (mode) {
+    case SenderMode::text:
+        return QStringLiteral("text");
+    case SenderMode::music:
+        return QStringLiteral("music");
+    case SenderMode::chat:
+        return QStringLiteral("chat");
+    }
+    return {};
+}
+
+QString toString(RichEditorButtonType type)
+{
+    switch (type) {
+    case RichEditorButtonType::bold:
+        return QStringLiteral("bold");
+    case RichEditorButtonType::strikeThrough:
+        return QStringLiteral("strikeThrough");
+    case RichEditorButtonType::italic:
+        return QStringLiteral("italic");
+    case RichEditorButtonType::underscore:
+        return QStringLiteral("underscore");
+    case RichEditorButtonType::important:
+        return QStringLiteral("important");
+    case RichEditorButtonType::official:
+        return QStringLiteral("official");
+    }
+    return {};
+}
+
+std::optional<Message> SenderState::replyMessage() const
+{
+    if (replyMessages.isEmpty()) {
+        return std::nullopt;
+    }
+    return replyMessages.first();
+}
+
+QList<MessageBackgroundStyle> SenderState::backgroundStyles() const
+{
+    QList<MessageBackgroundStyle> styles;
+    for (RichEditorButtonType type : specialStyleList) {
+        if (type == RichEditorButtonType::important) {
+            styles.append(MessageBackgroundStyle::important);
+        } else if (type == RichEditorButtonType::official) {
+            styles.append(MessageBackgroundStyle::official);
+        }
+    }
+    return styles;
+}
+
+namespace {
+
+QString styleKey(const QList<RichEditorButtonType> &list)
+{
+    QStringList names;
+    for (RichEditorButtonType type : list) {
+        names.append(toString(type));
+    }
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool operator==(const SenderState &a, const SenderState &b)
+{
+    const auto replyA = a.replyMessage();
+    const auto replyB = b.replyMessage();
+    const QString idA = replyA ? replyA->id() : QString();
+    const QString idB = replyB ? replyB->id() : QString();
+    const std::optional<MessageStatus> statusA = replyA ? std::optional(replyA->state()) : std::nullopt;
+    const std::optional<MessageStatus> statusB = replyB ? std::optional(replyB->state()) : std::nullopt;
+    return a.mode == b.mode && a.commandState == b.commandState && a.enabledMediaMessage == b.enabledMediaMessage
+        && a.textGapSeconds == b.textGapSeconds && idA == idB && statusA == statusB && a.sessionId == b.sessionId
+        && a.sendTimestamp == b.sendTimestamp && a.lastSendTimestamp == b.lastSendTimestamp
+        && a.lastVibratedTimestamp == b.lastVibratedTimestamp
+        && a.chatBotCommandTimestampAvailable == b.chatBotCommandTimestampAvailable && a.lastEditText == b.lastEditText
+        && styleKey(a.specialStyleList) == styleKey(b.specialStyleList) && a.areaId == b.areaId;
+}
+
+} // namespace zeph

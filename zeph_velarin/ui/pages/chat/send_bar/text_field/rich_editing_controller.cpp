@@ -1,0 +1,246 @@
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace zeph {
+
+namespace {
+
+/// Sees every key of the application before the focused field and remembers the watched ones.
+class KeyRecorder final : public QObject {
+public:
+    KeyRecorder(RichEditingController *controller) : QObject(controller), m_controller(controller) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // A shortcut override and its key press are one press: record the press only.
+            if (event->type() == QEvent::KeyPress) {
+                switch (key->key()) {
+                case Qt::Key_Left:
+                    m_controller->keyHandler(RichEditingController::Key::left);
+                    break;
+                case Qt::Key_Right:
+                    m_controller->keyHandler(RichEditingController::Key::right);
+                    break;
+                case Qt::Key_Backspace:
+                    m_controller->keyHandler(RichEditingController::Key::backspace);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    RichEditingController *m_controller;
+};
+
+TextSelection clamp(TextSelection selection, int length)
+{
+    if (!selection.isValid()) {
+        return selection;
+    }
+    selection.baseOffset = std::clamp(selection.baseOffset, 0, length);
+    selection.extentOffset = std::clamp(selection.extentOffset, 0, length);
+    return selection;
+}
+
+} // namespace
+
+RichEditingController::RichEditingController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RichEditingController::~RichEditingController()
+{
+    dispose();
+}
+
+QString RichEditingController::normalizeLineBreaks(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+void RichEditingController::setValue(TextEditingValue value)
+{
+    const int length = int(value.text.size());
+    value.selection = clamp(value.selection, length);
+    if (value.composing.isValid() && (value.composing.end > length || value.composing.isCollapsed())) {
+        value.composing = {};
+    }
+    if (value == m_value) {
+        return;
+    }
+    m_value = std::move(value);
+    notifyListeners();
+    Q_EMIT valueChanged();
+}
+
+void RichEditingController::setText(const QString &text)
+{
+    setValue({text, TextSelection::collapsed(int(text.size())), {}});
+}
+
+void RichEditingController::setSelection(TextSelection selection)
+{
+    TextEditingValue next = m_value;
+    next.selection = selection;
+    setValue(next);
+}
+
+void RichEditingController::replaceSelection(const QString &inserted)
+{
+    const QString plain = normalizeLineBreaks(inserted);
+    TextSelection selection = m_value.selection.isValid() ? m_value.selection
+                                                          : TextSelection::collapsed(int(m_value.text.size()));
+    QString text = m_value.text;
+    text.replace(selection.start(), selection.end() - selection.start(), plain);
+    setValue({text, TextSelection::collapsed(selection.start() + int(plain.size())), {}});
+}
+
+int RichEditingController::addListener(Listener listener)
+{
+    const int id = m_nextListenerId++;
+    m_listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void RichEditingController::removeListener(int id)
+{
+    for (Entry &entry : m_listeners) {
+        if (entry.id == id) {
+            entry.listener = nullptr; // removed while an announcement runs: skipped from now on
+        }
+    }
+    std::erase_if(m_listeners, [](const Entry &entry) { return !entry.listener; });
+}
+
+void RichEditingController::notifyListeners()
+{
+    // A copy of the ids: listeners may add or remove listeners, or set the value again (which
+    // announces that change in full first).
+    std::vector<int> ids;
+    ids.reserve(m_listeners.size());
+    for (const Entry &entry : m_listeners) {
+        ids.push_back(entry.id);
+    }
+    for (int id : ids) {
+        const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                        [id](const Entry &entry) { return entry.id == id; });
+        if (found == m_listeners.end() || !found->listener) {
+            continue;
+        }
+        Listener listener = found->listener;
+        listener();
+    }
+}
+
+void RichEditingController::loadMentionConfig()
+{
+    if (m_mentionConfigLoaded) {
+        return;
+    }
+    m_dealListener = addListener([this] { dealMentionDeleteAndCursor(); });
+    m_selectListener = addListener([this] { onSelectedMention(); });
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        auto *recorder = new KeyRecorder(this);
+        app->installEventFilter(recorder);
+        m_keyFilter = recorder;
+    }
+    m_mentionConfigLoaded = true;
+}
+
+void RichEditingController::dispose()
+{
+    if (m_mentionConfigLoaded) {
+        removeListener(m_dealListener);
+        removeListener(m_selectListener);
+        if (m_keyFilter) {
+            if (QCoreApplication *app = QCoreApplication::instance()) {
+                app->removeEventFilter(m_keyFilter);
+            }
+            delete m_keyFilter.data();
+        }
+        m_mentionConfigLoaded = false;
+    }
+}
+
+const SpanTree &RichEditingController::buildTextSpan()
+{
+    if (m_value.text.isEmpty()) {
+        return m_empty;
+    }
+    if (!m_lastSpan || m_lastSpan->source != m_value.text) {
+        m_lastSpan = MarkdownTextSpanBuilder(true).parseAndBuild(m_value.text);
+    }
+    return *m_lastSpan;
+}
+
+void RichEditingController::dealMentionDeleteAndCursor()
+{
+    if (!m_lastSpan || !m_lastKey) {
+        return;
+    }
+    // The text before this change is the one the spans were drawn from; the text seen by the
+    // last listener run can be older (a text set before the first display).
+    m_previousText = m_lastSpan->source;
+    m_currentText = m_value.text;
+    const Key key = *m_lastKey;
+    const TextSelection selection = m_value.selection;
+    const InlineSpan *span = m_lastSpan->spanAt(selection.baseOffset, selection.affinity);
+    if (span != nullptr && span->isChip()) {
+        const int s = span->chipStart;
+        const int e = span->chipEnd;
+        if (m_currentText.size() < m_previousText.size() && key == Key::backspace) {
+            // The press already took one character of the marker; the rest goes with it, once.
+            QString text = m_currentText;
+            if (s >= 0 && e - 1 <= text.size() && s <= e - 1) {
+                text.remove(s, e - 1 - s);
+                m_lastKey.reset();
+                setValue({text, TextSelection::collapsed(s), {}});
+                return;
+            }
+        } else if (m_currentText.size() == m_previousText.size()) {
+            if (key == Key::left || key == Key::right) {
+                m_lastKey.reset();
+                setValue({m_value.text, TextSelection::collapsed(key == Key::left ? s : e), m_value.composing});
+                return;
+            }
+            m_lastKey.reset();
+            return;
+        }
+    }
+    m_lastKey.reset();
+}
+
+void RichEditingController::onSelectedMention()
+{
+    if (!m_lastSpan) {
+        return;
+    }
+    m_previousText = m_currentText;
+    m_currentText = m_value.text;
+    const TextSelection selection = m_value.selection;
+    const InlineSpan *span = m_lastSpan->spanAt(selection.baseOffset, selection.affinity);
+    if (span != nullptr && span->isChip() && selection.extentOffset - selection.baseOffset == 1) {
+        setValue({m_value.text, TextSelection{span->chipStart, span->chipEnd, selection.affinity}, m_value.composing});
+    }
+}
+
+} // namespace zeph

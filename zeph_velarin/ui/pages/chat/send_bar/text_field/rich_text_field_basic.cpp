@@ -1,0 +1,448 @@
+#include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
+
+#include "ui/pages/chat/send_bar/text_widget/mention_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBoundaryFinder>
+
+namespace zeph {
+
+namespace {
+
+constexpr int kPaddingX = 4;
+constexpr int kPaddingY = 4;
+constexpr QChar kChipChar(0x2007);     // figure space, widened to the chip
+constexpr QChar kFollowerChar(0x2060); // word joiner: zero width, no break
+const QColor kBright(0xFF, 0xFF, 0xFF, 0xE6);
+const QColor kDim(0xFF, 0xFF, 0xFF, 0x80);
+const QColor kMarkColour(0xFF, 0xFF, 0xFF, 0x59);
+const QColor kLinkColour(0x4C, 0xA8, 0xFF);
+const QColor kChipColour(0x5E, 0xD6, 0xB4);
+const QColor kSelection(0x3D, 0x7E, 0xFF, 0x80);
+
+} // namespace
+
+RichTextFieldBasic::RichTextFieldBasic(Props props, QWidget *parent)
+    : QWidget(parent)
+    , m_props(std::move(props))
+    , m_controller(m_props.controller)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setCursor(Qt::IBeamCursor);
+    QFont font = this->font();
+    font.setPixelSize(m_props.fontPixelSize);
+    setFont(font);
+    if (m_controller) {
+        // Drawn on the next paint, not now: the chip rules of a change must still see the
+        // spans of the text before it.
+        m_listener = m_controller->addListener([this] {
+            m_dirty = true;
+            updateGeometry();
+            update();
+        });
+    }
+}
+
+RichTextFieldBasic::~RichTextFieldBasic()
+{
+    if (m_controller) {
+        m_controller->removeListener(m_listener);
+    }
+}
+
+int RichTextFieldBasic::lineHeight() const
+{
+    return qCeil(QFontMetricsF(font()).height());
+}
+
+QString RichTextFieldBasic::displayText()
+{
+    ensureLayout();
+    return m_layout.text();
+}
+
+void RichTextFieldBasic::ensureLayout()
+{
+    if (!m_controller) {
+        return;
+    }
+    const QString &text = m_controller->text();
+    const int width = std::max(1, this->width() - 2 * kPaddingX);
+    if (!m_dirty && text == m_laidOutText && width == m_laidOutWidth) {
+        return;
+    }
+    m_dirty = false;
+    m_laidOutText = text;
+    m_laidOutWidth = width;
+    m_chips.clear();
+
+    const SpanTree &tree = m_controller->buildTextSpan();
+    QString display = text;
+    for (QChar &c : display) {
+        if (c == QLatin1Char('\n')) {
+            c = QChar::LineSeparator;
+        }
+    }
+    QList<QTextLayout::FormatRange> formats;
+    const QFontMetricsF metrics(font());
+    for (const InlineSpan &span : tree.spans) {
+        QTextCharFormat format;
+        QFont spanFont = font();
+        spanFont.setBold(span.bold);
+        spanFont.setItalic(span.italic);
+        spanFont.setStrikeOut(span.strike);
+        spanFont.setUnderline(span.underline);
+        format.setFont(spanFont);
+        if (span.kind == InlineSpan::Kind::mark) {
+            format.setForeground(kMarkColour);
+        } else if (span.link) {
+            format.setForeground(kLinkColour);
+        }
+        if (span.kind == InlineSpan::Kind::chip) {
+            const QString label = MentionText::label(span.mentionId);
+            m_chips.append({span.start, label});
+            display[span.start] = kChipChar;
+            const qreal wanted = metrics.horizontalAdvance(label) + 4;
+            format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            format.setFontLetterSpacing(wanted - metrics.horizontalAdvance(kChipChar));
+            format.setForeground(Qt::transparent);
+        } else if (span.kind == InlineSpan::Kind::chipFollower) {
+            display[span.start] = kFollowerChar;
+        }
+        formats.append({span.start, span.end - span.start, format});
+    }
+    m_layout.clearLayout();
+    m_layout.setText(display);
+    m_layout.setFont(font());
+    m_layout.setFormats(formats);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout.setTextOption(option);
+    m_layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout.endLayout();
+}
+
+int RichTextFieldBasic::lineCount()
+{
+    ensureLayout();
+    return std::max(1, m_layout.lineCount());
+}
+
+QSize RichTextFieldBasic::sizeHint() const
+{
+    auto *self = const_cast<RichTextFieldBasic *>(this);
+    const int lines = std::clamp(self->lineCount(), m_props.minLines, m_props.maxLines);
+    return {200, lines * lineHeight() + 2 * kPaddingY};
+}
+
+QRectF RichTextFieldBasic::caretRect(int offset)
+{
+    ensureLayout();
+    const int lineCount = m_layout.lineCount();
+    if (lineCount == 0) {
+        return QRectF(kPaddingX, kPaddingY, 1, lineHeight());
+    }
+    QTextLine line = m_layout.lineForTextPosition(std::clamp(offset, 0, int(m_layout.text().size())));
+    if (!line.isValid()) {
+        line = m_layout.lineAt(lineCount - 1);
+    }
+    const qreal x = line.cursorToX(offset);
+    return QRectF(kPaddingX + x, kPaddingY + line.y(), 1, line.height());
+}
+
+std::optional<QPoint> RichTextFieldBasic::getCursorRelativePosition()
+{
+    if (!m_controller || !m_controller->selection().isValid()) {
+        return std::nullopt;
+    }
+    return caretRect(m_controller->selection().baseOffset).topLeft().toPoint();
+}
+
+int RichTextFieldBasic::hitTest(const QPoint &point)
+{
+    ensureLayout();
+    if (m_layout.lineCount() == 0) {
+        return 0;
+    }
+    const QPointF local = point - QPointF(kPaddingX, kPaddingY);
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        QTextLine line = m_layout.lineAt(i);
+        if (local.y() < line.y() + line.height() || i == m_layout.lineCount() - 1) {
+            return line.xToCursor(local.x());
+        }
+    }
+    return 0;
+}
+
+int RichTextFieldBasic::nextPosition(int offset) const
+{
+    const QString &text = m_controller->text();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(std::clamp(offset, 0, int(text.size())));
+    const int next = int(finder.toNextBoundary());
+    return next < 0 ? int(text.size()) : next;
+}
+
+int RichTextFieldBasic::previousPosition(int offset) const
+{
+    const QString &text = m_controller->text();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(std::clamp(offset, 0, int(text.size())));
+    const int previous = int(finder.toPreviousBoundary());
+    return previous < 0 ? 0 : previous;
+}
+
+void RichTextFieldBasic::moveTo(int offset, bool extend)
+{
+    TextSelection selection = m_controller->selection();
+    if (extend && selection.isValid()) {
+        selection.extentOffset = offset;
+    } else {
+        selection = TextSelection::collapsed(offset);
+    }
+    m_controller->setSelection(selection);
+}
+
+void RichTextFieldBasic::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_controller) {
+        return;
+    }
+    ensureLayout(); // the chip rules read the spans of the text as it is now
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const TextSelection selection = m_controller->selection().isValid()
+                                        ? m_controller->selection()
+                                        : TextSelection::collapsed(int(m_controller->text().size()));
+    const int extent = selection.extentOffset;
+    if (event->matches(QKeySequence::SelectAll)) {
+        m_controller->setSelection({0, int(m_controller->text().size())});
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        if (!selection.isCollapsed()) {
+            QApplication::clipboard()->setText(m_controller->text().mid(selection.start(), selection.end() - selection.start()));
+            if (event->matches(QKeySequence::Cut)) {
+                m_controller->replaceSelection({});
+            }
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        m_controller->replaceSelection(QApplication::clipboard()->text());
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveTo(!shift && !selection.isCollapsed() ? selection.start() : previousPosition(extent), shift);
+        return;
+    case Qt::Key_Right:
+        moveTo(!shift && !selection.isCollapsed() ? selection.end() : nextPosition(extent), shift);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const QRectF caret = caretRect(extent);
+        const int dy = event->key() == Qt::Key_Up ? -lineHeight() : lineHeight();
+        moveTo(hitTest(caret.center().toPoint() + QPoint(0, dy)), shift);
+        return;
+    }
+    case Qt::Key_Home:
+        moveTo(0, shift);
+        return;
+    case Qt::Key_End:
+        moveTo(int(m_controller->text().size()), shift);
+        return;
+    case Qt::Key_Backspace: {
+        if (!selection.isCollapsed()) {
+            m_controller->replaceSelection({});
+        } else if (extent > 0) {
+            const int from = previousPosition(extent);
+            QString text = m_controller->text();
+            text.remove(from, extent - from);
+            m_controller->setValue({text, TextSelection::collapsed(from), {}});
+        }
+        return;
+    }
+    case Qt::Key_Delete: {
+        if (!selection.isCollapsed()) {
+            m_controller->replaceSelection({});
+        } else if (extent < m_controller->text().size()) {
+            QString text = m_controller->text();
+            text.remove(extent, nextPosition(extent) - extent);
+            m_controller->setValue({text, TextSelection::collapsed(extent), {}});
+        }
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (shift) {
+            m_controller->replaceSelection(QStringLiteral("\n"));
+        } else {
+            Q_EMIT enterPressed();
+        }
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'))) {
+        m_controller->replaceSelection(typed);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void RichTextFieldBasic::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_controller) {
+        return;
+    }
+    ensureLayout();
+    TextEditingValue value = m_controller->value();
+    if (!value.selection.isValid()) {
+        value.selection = TextSelection::collapsed(int(value.text.size()));
+    }
+    // The old preedit is replaced: it never was part of the body the user confirmed.
+    int at = value.selection.start();
+    int end = value.selection.end();
+    if (value.composing.isValid() && !value.composing.isCollapsed()) {
+        at = value.composing.start;
+        end = value.composing.end;
+    }
+    const QString commit = RichEditingController::normalizeLineBreaks(event->commitString());
+    const QString preedit = RichEditingController::normalizeLineBreaks(event->preeditString());
+    value.text.replace(at, end - at, commit + preedit);
+    const int preeditStart = at + int(commit.size());
+    value.selection = TextSelection::collapsed(preeditStart + int(preedit.size()));
+    value.composing = preedit.isEmpty() ? TextRange{} : TextRange{preeditStart, preeditStart + int(preedit.size())};
+    m_controller->setValue(value);
+    event->accept();
+}
+
+void RichTextFieldBasic::commitComposing()
+{
+    if (!m_controller || !m_controller->value().composing.isValid()) {
+        return;
+    }
+    TextEditingValue value = m_controller->value();
+    value.composing = {};
+    m_controller->setValue(value);
+}
+
+QVariant RichTextFieldBasic::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    auto *self = const_cast<RichTextFieldBasic *>(this);
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return m_controller ? self->caretRect(m_controller->selection().extentOffset).toRect() : QRect();
+    case Qt::ImCursorPosition:
+        return m_controller ? m_controller->selection().extentOffset : 0;
+    case Qt::ImAnchorPosition:
+        return m_controller ? m_controller->selection().baseOffset : 0;
+    case Qt::ImSurroundingText:
+        return m_controller ? m_controller->text() : QString();
+    case Qt::ImCurrentSelection:
+        if (m_controller && m_controller->selection().isValid()) {
+            const TextSelection s = m_controller->selection();
+            return m_controller->text().mid(s.start(), s.end() - s.start());
+        }
+        return QString();
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void RichTextFieldBasic::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_controller) {
+        setFocus(Qt::MouseFocusReason);
+        moveTo(hitTest(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    }
+}
+
+void RichTextFieldBasic::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_controller) {
+        moveTo(hitTest(event->position().toPoint()), true);
+    }
+}
+
+void RichTextFieldBasic::focusInEvent(QFocusEvent *event)
+{
+    m_focused = true;
+    if (m_controller && !m_controller->selection().isValid()) {
+        m_controller->setSelection(TextSelection::collapsed(int(m_controller->text().size())));
+    }
+    update();
+    Q_EMIT focusChanged(true);
+    QWidget::focusInEvent(event);
+}
+
+void RichTextFieldBasic::focusOutEvent(QFocusEvent *event)
+{
+    m_focused = false;
+    update();
+    Q_EMIT focusChanged(false);
+    QWidget::focusOutEvent(event);
+}
+
+void RichTextFieldBasic::resizeEvent(QResizeEvent *event)
+{
+    m_dirty = true;
+    QWidget::resizeEvent(event);
+}
+
+void RichTextFieldBasic::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    if (!m_controller) {
+        return;
+    }
+    ensureLayout();
+    if (m_controller->text().isEmpty()) {
+        painter.setPen(kDim);
+        const QFontMetrics metrics(font());
+        painter.drawText(QRect(kPaddingX, kPaddingY, width() - 2 * kPaddingX, lineHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(m_props.hintText, Qt::ElideRight, width() - 2 * kPaddingX));
+    } else {
+        painter.setPen(m_focused ? kBright : kDim);
+        QList<QTextLayout::FormatRange> selections;
+        const TextSelection selection = m_controller->selection();
+        if (selection.isValid() && !selection.isCollapsed()) {
+            QTextCharFormat format;
+            format.setBackground(kSelection);
+            selections.append({selection.start(), selection.end() - selection.start(), format});
+        }
+        m_layout.draw(&painter, QPointF(kPaddingX, kPaddingY), selections);
+        for (const Chip &chip : m_chips) {
+            const QRectF start = caretRect(chip.start);
+            const QRectF end = caretRect(chip.start + 1);
+            QRectF box(start.left(), start.top() + 1, std::max<qreal>(end.left() - start.left(), 4), start.height() - 2);
+            painter.setPen(kChipColour);
+            painter.drawText(box, Qt::AlignCenter, chip.label);
+        }
+    }
+    if (m_focused && m_controller->selection().isValid()) {
+        painter.fillRect(caretRect(m_controller->selection().extentOffset), kBright);
+    }
+}
+
+} // namespace zeph

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+
+#include <QPointer>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <optional>
+
+namespace zeph {
+
+/// The text field both composer editors use: it edits a `RichEditingController` and draws its
+/// spans over one `QTextLayout` whose positions are the body's offsets (a chip's first position
+/// is widened to the chip, its other positions are zero-width), so every caret and selection
+/// offset is a body offset. The input method's preedit is mirrored into the controller's
+/// composing range.
+class RichTextFieldBasic : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        RichEditingController *controller = nullptr; ///< required, not owned
+        QString hintText;
+        int minLines = 1;
+        int maxLines = 19;
+        int fontPixelSize = 14;
+    };
+
+    explicit RichTextFieldBasic(Props props, QWidget *parent = nullptr);
+    ~RichTextFieldBasic() override;
+
+    /// Top-left of the caret at the selection's base in this field's coordinates; none before
+    /// the first layout or without a selection.
+    [[nodiscard]] std::optional<QPoint> getCursorRelativePosition();
+    /// Ends the input method's composition, keeping the preedit text as typed.
+    void commitComposing();
+    [[nodiscard]] RichEditingController *controller() const { return m_props.controller; }
+    [[nodiscard]] int lineCount();
+    /// The display string: the body with chip positions replaced one for one.
+    [[nodiscard]] QString displayText();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+Q_SIGNALS:
+    /// Enter without Shift: the send bar decides what it does.
+    void enterPressed();
+    void focusChanged(bool focused);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ensureLayout();
+    [[nodiscard]] int hitTest(const QPoint &point);
+    [[nodiscard]] QRectF caretRect(int offset);
+    void moveTo(int offset, bool extend);
+    [[nodiscard]] int nextPosition(int offset) const;
+    [[nodiscard]] int previousPosition(int offset) const;
+    [[nodiscard]] int lineHeight() const;
+
+    Props m_props;
+    QPointer<RichEditingController> m_controller;
+    int m_listener = 0;
+    QTextLayout m_layout;
+    QString m_laidOutText;
+    int m_laidOutWidth = -1;
+    bool m_dirty = true;
+    bool m_focused = false;
+    struct Chip {
+        int start;
+        QString label;
+    };
+    QList<Chip> m_chips;
+};
+
+} // namespace zeph
