@@ -380,7 +380,13 @@ TEST_F(SenderBlocTest, SongRequestsRetryTheBotOnceAndReportTheOutcome)
         m_bloc->add(SenderModeChanged{SenderMode::music});
         m_bloc->add(SenderCommandSubmitted{"晴天;;周", "", "", m_bloc->sendTarget(), {}});
         ASSERT_TRUE(test_support::waitFor([&] { return count("/robot/v1/interactions") == reportsBefore + 1; }));
-        QCoreApplication::processEvents();
+        // The service records the report before its answer reaches the holder, which then decides
+        // on the toast: wait for the answer's effect, not only for the request.
+        if (c.toast) {
+            ASSERT_TRUE(test_support::waitFor([&] { return !m_toasts.shown.isEmpty(); }));
+        } else {
+            test_support::processEventsFor(std::chrono::milliseconds(100));
+        }
         EXPECT_EQ(m_bot->prepared.size(), c.prepares);
         const auto body = m_service.lastRequest("/robot/v1/interactions")->json();
         EXPECT_EQ(body["type"], "CLIENT_MUSIC_ROBOT");
