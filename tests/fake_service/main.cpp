@@ -1,3 +1,4 @@
+#include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
 
     fake_service::FakeService service;
     fake_service::installDefaultRoutes(service);
+    fake_service::seedVoiceRooms(service);
     if (!service.listen(static_cast<quint16>(port), static_cast<quint16>(webSocketPort))) {
         err << "fake_service: cannot listen on 127.0.0.1:" << port << " / " << webSocketPort << "\n";
         return 1;

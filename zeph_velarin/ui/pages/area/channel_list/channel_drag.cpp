@@ -369,7 +369,7 @@ void ChannelAllDrag::cancel()
     }
 }
 
-void ChannelAllDrag::show(QWidget *context, AreaBloc *bloc, const Channel &source, const Channel &target)
+void ChannelAllDrag::open(QWidget *context, AreaBloc *bloc, const Channel &source, const Channel &target)
 {
     QPointer<AreaBloc> guarded(bloc);
     (void)ui::openBasicDialog(context, [guarded, source, target](ui::DialogRoute &route) -> QWidget * {

@@ -102,7 +102,7 @@ public:
     ChannelAllDrag(AreaBloc *bloc, Channel source, Channel target, std::function<void()> close,
                    QWidget *parent = nullptr);
     /// Opens the dialog over `context`'s window.
-    static void show(QWidget *context, AreaBloc *bloc, const Channel &source, const Channel &target);
+    static void open(QWidget *context, AreaBloc *bloc, const Channel &source, const Channel &target);
 
     void confirm();
     void cancel();
