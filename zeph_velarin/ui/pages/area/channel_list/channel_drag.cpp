@@ -324,10 +324,12 @@ ChannelAllDrag::ChannelAllDrag(AreaBloc *bloc, Channel source, Channel target, s
     text->setObjectName(QStringLiteral("ChannelAllDragText"));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
+    text->setFixedWidth(350 - 48); // the dialog's width less its margins, so the text wraps
     text->setFont(app_theme::AppTextStyle::of(14, 400, 0x80FFFFFF).font());
     text->setText(QStringLiteral("<div style=\"line-height:150%\">") + plain(QStringLiteral("确定要将当前在")) +
                   marked(m_source.name) + plain(QStringLiteral("频道中的所有成员调度到")) + marked(m_target.name) +
                   plain(QStringLiteral("？（只能调度身份组等级低于你的成员）")) + QStringLiteral("</div>"));
+    text->setMinimumHeight(text->heightForWidth(text->width()));
     column->addWidget(text);
 
     auto *buttons = new QHBoxLayout;

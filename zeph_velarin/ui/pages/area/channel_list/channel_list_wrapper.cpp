@@ -68,10 +68,13 @@ void ChannelListWrapper::setInvitationControl(const QString &channelId, QWidget 
 
 void ChannelListWrapper::rebuild()
 {
-    if (!m_bloc) {
-        return;
+    if (m_bloc) {
+        showState(m_bloc->state());
     }
-    const AreaState &state = m_bloc->state();
+}
+
+void ChannelListWrapper::showState(const AreaState &state)
+{
     const QString voiceId = m_context->sources().voice->currentVoiceChannelId();
     int touched = 0;
     QStringList order;

@@ -39,6 +39,9 @@ public Q_SLOTS:
     void setInvitationControl(const QString &channelId, QWidget *control);
     /// Rebuilds from the holder's current state and the current voice channel.
     void rebuild();
+    /// Rebuilds from `state` (the holder's own on each of its changes); previews and
+    /// measurements show a state without running the holder.
+    void showState(const zeph::AreaState &state);
 
 Q_SIGNALS:
     void channelSingleTapped(const zeph::Channel &channel);

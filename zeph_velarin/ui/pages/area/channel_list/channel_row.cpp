@@ -156,6 +156,9 @@ ChannelItemWrapper::ChannelItemWrapper(ChannelListContext *context, const Channe
     m_background->lower();
     m_icon = new ChannelIcon(ChannelIcon::Props{}, this);
     m_icon->move(14 - kIconMargin, (kRowHeight - m_icon->height()) / 2);
+    // Above the background, which is a child too.
+    m_name = new ui::FixedText(ui::FixedTextProps{}, this);
+    m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!m_outline) {
         connect(m_context->sources().disturb, &DisturbSource::changed, this, [this] {
             applyLooks();
@@ -233,6 +236,12 @@ void ChannelItemWrapper::applyLooks()
         .dotRed = isDisturb(),
         .onBackground = background,
     });
+    m_name->setProps(ui::FixedTextProps{.text = channel.name,
+                                        .style = app_theme::AppTextStyle::of(14, nameWeight(), nameColor()),
+                                        .height = qreal(kRowHeight),
+                                        .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                                        .selected = m_inputs.selected,
+                                        .hovering = isHovering()});
 }
 
 void ChannelItemWrapper::refreshBadge()
@@ -273,6 +282,15 @@ void ChannelItemWrapper::refreshBadge()
         const QSize hint = m_invitation->sizeHint();
         m_invitation->setGeometry(right - hint.width(), (kRowHeight - hint.height()) / 2, hint.width(), hint.height());
     }
+    int nameRight = right;
+    for (QWidget *trailing : {static_cast<QWidget *>(m_voiceBadge), static_cast<QWidget *>(m_mentionBadge),
+                              m_invitation.data()}) {
+        if (trailing && !trailing->isHidden()) {
+            nameRight = std::min(nameRight, trailing->x());
+        }
+    }
+    const int left = 14 + 14 + 8;
+    m_name->setGeometry(left, 0, std::max(0, nameRight - left), kRowHeight);
 }
 
 void ChannelItemWrapper::tapped(const QPoint &)
@@ -301,31 +319,16 @@ void ChannelItemWrapper::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ChannelItemWrapper::paintEvent(QPaintEvent *)
 {
+    if (!m_outline) {
+        return;
+    }
     QPainter painter(this);
-    if (m_outline) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        QColor box = QColor::fromRgba(0xFF202020);
-        box.setAlphaF(0.6);
-        painter.setBrush(box);
-        painter.drawRoundedRect(QRectF(rect()), 10, 10);
-    }
-    int right = width() - (isHovering() ? 6 : (isVoiceKind(m_inputs.channel.channelType) ? 8 : 12));
-    for (QWidget *trailing : {static_cast<QWidget *>(m_voiceBadge), static_cast<QWidget *>(m_mentionBadge),
-                              m_invitation.data()}) {
-        if (trailing && trailing->isVisible()) {
-            right = std::min(right, trailing->x());
-        }
-    }
-    const int left = 14 + 14 + 8;
-    ui::FixedText::paint(painter, QRectF(left, 0, std::max(0, right - left), kRowHeight),
-                         ui::FixedTextProps{.text = m_inputs.channel.name,
-                                            .style = app_theme::AppTextStyle::of(14, nameWeight(), nameColor()),
-                                            .width = qreal(std::max(0, right - left)),
-                                            .height = qreal(kRowHeight),
-                                            .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                                            .selected = m_inputs.selected,
-                                            .hovering = isHovering()});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor box = QColor::fromRgba(0xFF202020);
+    box.setAlphaF(0.6);
+    painter.setBrush(box);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
 }
 
 void ChannelItemWrapper::resizeEvent(QResizeEvent *event)

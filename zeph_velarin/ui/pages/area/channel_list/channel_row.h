@@ -10,6 +10,7 @@
 
 namespace ui {
 class ExpandedIcon;
+class FixedText;
 class SessionBadge;
 }
 namespace ui_user {
@@ -123,6 +124,7 @@ private:
     int m_members = 0;
     ui_user::AnimatedBackground *m_background = nullptr;
     ChannelIcon *m_icon = nullptr;
+    ui::FixedText *m_name = nullptr;
     VoiceChannelBadge *m_voiceBadge = nullptr;
     ui::SessionBadge *m_mentionBadge = nullptr;
     QPointer<QWidget> m_invitation;
