@@ -31,6 +31,7 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks
+	$(BUILD_DIR)/bin/channel_list_benchmarks
 
 fuzz:
 	scripts/install-deps --fuzz

@@ -18,6 +18,10 @@ void safeRoute(FakeService &service, const QString &method, const QString &path,
 
 /// Fills the in-memory data the routes share (users, areas, channels, settings) once.
 void seedApiData(FakeService &service);
+/// Voice rooms for trying the channel list by hand (the standalone service seeds them): users
+/// 10002 and 10003 in voice channel v1, and voice channel v3 "热闹语音" (capacity 50) in group g2
+/// with the twelve extra users 10004 to 10015 in it.
+void seedVoiceRooms(FakeService &service);
 
 /// Every REST endpoint of the client answers 200 with an envelope whose data has the kind the
 /// client expects; the routes below replace the ones that work on the in-memory data.

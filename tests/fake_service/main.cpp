@@ -1,3 +1,4 @@
+#include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 #include "fake_service/state_file.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
 
     fake_service::FakeService service;
     fake_service::installDefaultRoutes(service);
+    fake_service::seedVoiceRooms(service);
     std::unique_ptr<fake_service::StateFile> state;
     if (parser.isSet(stateOption)) {
         state = std::make_unique<fake_service::StateFile>(service, parser.value(stateOption));

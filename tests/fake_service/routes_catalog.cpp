@@ -282,6 +282,31 @@ void seedApiData(FakeService &service)
     data["lastDevice"] = Json::object();
 }
 
+void seedVoiceRooms(FakeService &service)
+{
+    seedApiData(service);
+    Json &data = service.data();
+    Json crowd = Json::array();
+    for (int n = 4; n <= 15; ++n) {
+        const std::string uid = "100" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+        const std::string name = "成员" + std::to_string(n);
+        data["users"][uid] = Json{{"uid", uid}, {"name", name}, {"phone", "138000000" + uid.substr(3)},
+                                  {"pid", "1" + uid}, {"avatar", ""}, {"banner", ""}, {"introduction", ""},
+                                  {"password", "Test1234"}, {"disabled", false}};
+        data["areas"]["20001"]["members"].push_back(uid);
+        data["joined"][uid] = Json::array({"20001"});
+        crowd.push_back(uid);
+    }
+    for (auto &group : data["channelGroups"]["20001"]) {
+        if (group["id"] == "g2") {
+            group["channels"].push_back(Json{{"type", "VOICE"}, {"secret", false}, {"id", "v3"}, {"name", "热闹语音"}, {"tag", "COMMON"},
+                                             {"settings", {{"maxMember", 50}, {"textGapSecond", 0}, {"disableVoiceLevels", Json::array()}, {"disableTextLevels", Json::array()}}}});
+        }
+    }
+    data["voiceMembers"]["v1"] = Json::array({"10002", "10003"});
+    data["voiceMembers"]["v3"] = crowd;
+}
+
 void installApiCatalogRoutes(FakeService &service)
 {
     for (const Endpoint &endpoint : kEndpoints) {

@@ -4,6 +4,7 @@
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
 #include "gallery_login.h"
+#include "gallery_channel_list.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
 #include "gallery_webview.h"
@@ -359,6 +360,9 @@ int main(int argc, char **argv)
     }
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
                        gallery::webviewStandinSheet, gallery::composerFieldSheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::channelListSheet, gallery::channelMembersSheet, gallery::channelDragSheet}) {
         ok = sheet(out) && ok;
     }
     ok = gallery::mainWindowSheet(out) && ok;

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "ui/widgets/user/user_source.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+namespace zeph {
+
+class UserDataStreamBuilder;
+
+/// The voice channel the signed-in user is in ("" when none).
+class CurrentVoiceChannelSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual QString currentVoiceChannelId() const = 0;
+Q_SIGNALS:
+    void changed();
+};
+
+/// The own microphone and who talks or is muted in the voice channel the detail follows.
+class VoiceDetailSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual bool microphoneEnabled() const = 0;
+    [[nodiscard]] virtual bool isTalk(const QString &uid, const QString &channelId) const = 0;
+    [[nodiscard]] virtual bool isMuted(const QString &uid, const QString &channelId) const = 0;
+Q_SIGNALS:
+    void microphoneChanged();
+    void talkChanged();
+    void mutedChanged();
+};
+
+/// Whether a channel's notifications reach the user (the area's are on and the channel is not muted).
+class DisturbSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual bool isChannelDisturb(const QString &areaId, const QString &channelId) const = 0;
+Q_SIGNALS:
+    void changed();
+};
+
+/// The signed-in user's own record (null until known).
+class SelfUserSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual UserPtr self() const = 0;
+Q_SIGNALS:
+    void changed();
+};
+
+/// The list's neighbours. Null members are replaced by the application's stand-ins.
+struct ChannelListSources {
+    CurrentVoiceChannelSource *voice = nullptr;
+    VoiceDetailSource *detail = nullptr;
+    DisturbSource *disturb = nullptr;
+    SelfUserSource *self = nullptr;
+
+    /// Fills the null members with process-wide stand-ins: the voice channel of
+    /// `ChannelDataProvider`, a microphone that is on with nobody talking or muted, notifications
+    /// on everywhere, and the signed-in user from the user cache.
+    [[nodiscard]] ChannelListSources withDefaults() const;
+};
+
+// Settable implementations: the stand-ins of tests, the gallery and the benchmarks.
+
+class FakeCurrentVoiceChannel final : public CurrentVoiceChannelSource {
+    Q_OBJECT
+public:
+    using CurrentVoiceChannelSource::CurrentVoiceChannelSource;
+    [[nodiscard]] QString currentVoiceChannelId() const override { return m_id; }
+    void set(const QString &id);
+
+private:
+    QString m_id;
+};
+
+class FakeVoiceDetail final : public VoiceDetailSource {
+    Q_OBJECT
+public:
+    using VoiceDetailSource::VoiceDetailSource;
+    [[nodiscard]] bool microphoneEnabled() const override { return m_microphone; }
+    [[nodiscard]] bool isTalk(const QString &uid, const QString &channelId) const override;
+    [[nodiscard]] bool isMuted(const QString &uid, const QString &channelId) const override;
+    void setMicrophone(bool on);
+    void setTalking(const QString &uid, const QString &channelId, bool talking);
+    void setMuted(const QString &uid, const QString &channelId, bool muted);
+
+private:
+    bool m_microphone = true;
+    QSet<QString> m_talking;
+    QSet<QString> m_muted;
+};
+
+class FakeDisturb final : public DisturbSource {
+    Q_OBJECT
+public:
+    using DisturbSource::DisturbSource;
+    [[nodiscard]] bool isChannelDisturb(const QString &areaId, const QString &channelId) const override;
+    void setChannelMuted(const QString &areaId, const QString &channelId, bool muted);
+
+private:
+    QSet<QString> m_muted;
+};
+
+class FakeSelfUser final : public SelfUserSource {
+    Q_OBJECT
+public:
+    using SelfUserSource::SelfUserSource;
+    [[nodiscard]] UserPtr self() const override { return m_user; }
+    void set(UserPtr user);
+
+private:
+    UserPtr m_user;
+};
+
+} // namespace zeph
