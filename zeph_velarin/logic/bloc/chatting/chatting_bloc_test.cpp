@@ -49,11 +49,22 @@ protected:
             }
             messages.push_back(payload);
         }
-        QStringList ids;
-        for (const auto &id : control({{"op", "seed"}, {"messages", messages}})) {
-            ids.append(QString::fromStdString(id.get<std::string>()));
+        return store(messages);
+    }
+
+    // Stores payloads with increasing times of our own, so pushed copies carry the same time.
+    QStringList store(Json messages)
+    {
+        for (auto &payload : messages) {
+            payload[13] = clock += 1000;
         }
-        return ids;
+        const Json ids = control({{"op", "seed"}, {"messages", messages}});
+        QStringList out;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            out.append(QString::fromStdString(ids[i].get<std::string>()));
+            times[out.last()] = messages[i][13].get<qint64>();
+        }
+        return out;
     }
 
     void open(const QString &channel)
@@ -77,10 +88,13 @@ protected:
     {
         Json payload = im_test::textSlots(channel, sender, "new");
         payload[0] = id.toStdString();
+        payload[13] = times.value(id);
         control({{"op", "emit"}, {"stream", "create_message_coming"}, {"payload", Json::array({payload})}});
     }
 
     std::unique_ptr<ChattingBloc> bloc;
+    qint64 clock = (QDateTime::currentMSecsSinceEpoch() - 3600 * 1000) * 1000;
+    QHash<QString, qint64> times;
 };
 
 TEST_F(ChattingBlocTest, ReadyOnlyForTheBoundConversationThenTheNewestPage)
@@ -237,7 +251,7 @@ TEST_F(ChattingBlocTest, ReadMarksMoveOnlyForwardAndSendingMessagesWaitUntilSent
     control({{"op", "delay"}, {"operation", "send_message"}, {"ms", 0}});
     Json mine = im_test::textSlots("ch-a", "u1", "mine");
     mine[11] = "Sending";
-    const QString own = QString::fromStdString(control({{"op", "seed"}, {"messages", Json::array({mine})}})[0].get<std::string>());
+    const QString own = store(Json::array({mine})).first();
     announce(own, "ch-a", "u1");
     ASSERT_TRUE(waitFor([&] { return bloc->state().getMessageById(own).has_value(); }));
     EXPECT_EQ(bloc->state().unreadCount, 0);
@@ -249,8 +263,9 @@ TEST_F(ChattingBlocTest, ReadMarksMoveOnlyForwardAndSendingMessagesWaitUntilSent
     Json sent = mine;
     sent[0] = own.toStdString();
     sent[11] = "SendSuccess";
-    sent[13] = bloc->state().getMessageById(own)->common().timestamp;
+    sent[13] = times.value(own);
     control({{"op", "emit"}, {"stream", "create_message_status_changed"}, {"payload", Json::array({sent})}});
+    ASSERT_TRUE(waitFor([&] { return !bloc->pendingReadIds().contains(own); }));
     ASSERT_TRUE(waitFor([&] { return im_test::calls("set_last_read_message_id").size() == 2; }));
     EXPECT_EQ(im_test::calls("set_last_read_message_id")[1][0], own.toStdString());
     EXPECT_FALSE(bloc->pendingReadIds().contains(own));
