@@ -124,17 +124,25 @@ int MessagesScrollView::rowAt(int contentY) const
     return std::clamp(int(it - m_tops.begin()) - 1, 0, std::max(0, int(m_heights.size()) - 1));
 }
 
+bool MessagesScrollView::cacheFits(int row, const CachedHeight &cached) const
+{
+    const Message &message = m_model.message(row);
+    return cached.refresh == message.common().refresh && cached.width == viewport()->width()
+        && cached.previousId == (row > 0 ? m_model.message(row - 1).id() : QString());
+}
+
 int MessagesScrollView::measure(int row)
 {
     const Message &message = m_model.message(row);
     const int width = viewport()->width();
     const auto cached = m_heightCache.constFind(message.id());
-    if (cached != m_heightCache.constEnd() && cached->refresh == message.common().refresh && cached->width == width) {
+    if (cached != m_heightCache.constEnd() && cacheFits(row, *cached)) {
         return cached->height;
     }
     m_factory->bind(m_measureRow, message, contextFor(row));
     const int height = m_factory->heightForWidth(m_measureRow, width);
-    m_heightCache.insert(message.id(), CachedHeight{message.common().refresh, width, height});
+    m_heightCache.insert(message.id(), CachedHeight{message.common().refresh, width, height,
+                                                    row > 0 ? m_model.message(row - 1).id() : QString()});
     return height;
 }
 
@@ -434,10 +442,9 @@ void MessagesScrollView::onState(const ChattingState &previous, const ChattingSt
         for (int row = 0; row < count; ++row) {
             const Message &message = m_model.message(row);
             const auto cached = m_heightCache.constFind(message.id());
-            if (cached != m_heightCache.constEnd() && cached->refresh == message.common().refresh
-                && cached->width == viewport()->width()) {
-                heights[row] = cached->height;
-                measured[row] = true;
+            if (cached != m_heightCache.constEnd()) {
+                heights[row] = cached->height; // at least a close estimate
+                measured[row] = cacheFits(row, *cached);
             }
         }
         m_heights = std::move(heights);

@@ -115,7 +115,9 @@ private:
         qint64 refresh = 0;
         int width = 0;
         int height = 0;
+        QString previousId; // the row above decides the date divider, which changes the height
     };
+    [[nodiscard]] bool cacheFits(int row, const CachedHeight &cached) const;
     QHash<QString, CachedHeight> m_heightCache;
 
     std::vector<QWidget *> m_pool;          // every row widget made

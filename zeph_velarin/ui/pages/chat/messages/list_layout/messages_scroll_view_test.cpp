@@ -111,17 +111,18 @@ TEST_F(MessagesScrollViewTest, ReachingTheTopLoadsAPageAndTheTopRowKeepsItsPixel
                 const QRect rect = view->rowRect(m.id());
                 if (rect.bottom() > 0 && rect.height() > 0) {
                     topId = m.id();
-                    topY = rect.top();
+                    topY = rect.bottom();
                     break;
                 }
             }
         }
         processEventsFor(5ms);
     }
-    const int atArrival = view->rowRect(topId).top();
     ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 66; }));
     processEventsFor(20ms);
-    EXPECT_EQ(view->rowRect(topId).top(), topY) << atArrival << " " << bloc->state().getMessageIndexById(topId);
+    // Its text keeps its pixel row: the row's bottom edge (its date divider above may go, as
+    // the older page continues the same day).
+    EXPECT_EQ(view->rowRect(topId).bottom(), topY);
     EXPECT_EQ(bloc->state().anchorMessageStartId, ids[184]);
     // Rows exist only for the viewport and its margin, however long the window grows.
     EXPECT_LT(view->rowWidgetCount(), 40);
