@@ -4,6 +4,8 @@
 #include "data/data/auth_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -299,6 +301,58 @@ TEST_F(ChattingBlocTest, FastRebindingKeepsTheLastAndLateResultsAfterCloseChange
     processEventsFor(150ms);
     EXPECT_EQ(bloc->state(), closed);
     EXPECT_EQ(bloc->state().messages().size(), closed.messages().size());
+}
+
+TEST_F(ChattingBlocTest, TheLocalRunSeedOpensAtTheNewestAndPagesUpToTheStart)
+{
+    QFile file(QStringLiteral(WENDRO_SOURCE_DIR "/scripts/seed/seed.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Json keys = control({{"op", "seedDocument"},
+                               {"document", Json::parse(file.readAll().toStdString())},
+                               {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
+    ASSERT_TRUE(keys.contains("a299"));
+    const QString newest = QString::fromStdString(keys["a299"].get<std::string>());
+    bloc->add(ChattingCreate{QStringLiteral("c1"), QStringLiteral("20001")});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().ready(); }));
+    EXPECT_EQ(bloc->state().lastMessage()->id(), newest);
+    for (int page = 0; page < 10 && !bloc->state().hasFirstMessage(); ++page) {
+        const auto size = bloc->state().messages().size();
+        processEventsFor(5ms);
+        bloc->add(ChattingMeetTop{});
+        ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() > size; }));
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    // Every kind is there, and the recalled ones are not.
+    QSet<MessageKind> kinds;
+    for (const Message &m : bloc->state().messages()) {
+        kinds.insert(m.kind());
+        EXPECT_TRUE(ExtensionMessageStatus::isVisible(m));
+    }
+    EXPECT_EQ(kinds.size(), 8);
+    EXPECT_GT(bloc->state().messages().size(), 280);
+    const auto pinned = test_support::runTask(ImRepository::instance().getTopMessages(QStringLiteral("20001"), QStringLiteral("c1")));
+    EXPECT_EQ(pinned.size(), 3);
+
+    // A download copies the seeded file to the chosen place.
+    const Message file0 = *bloc->state().getMessageById(QString::fromStdString(keys["a9"].get<std::string>()));
+    const QString target = dir.filePath(QStringLiteral("saved/notes.txt"));
+    test_support::runTask(ImRepository::instance().downloadMessage(file0, target));
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(target); }));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("会议纪要"));
+
+    // The direct chat with 10002 is a session of its own.
+    const auto sessions = test_support::runTask(ImRepository::instance().getSessionList());
+    EXPECT_TRUE(std::any_of(sessions.begin(), sessions.end(), [](const Session &s) { return s.id == "10002"; }));
+}
+
+TEST_F(ChattingBlocTest, ASeedDocumentWithAPathOutsideItsFolderIsRefused)
+{
+    const Json document = {{"conversations", {{{"channel", "x"}, {"messages", {{{"sender", "u2"}, {"kind", "file"}, {"file", "../../etc/passwd"}}}}}}}};
+    EXPECT_THROW(control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}}),
+                 std::exception);
+    EXPECT_TRUE(test_support::runTask(ImRepository::instance().getSessionList()).isEmpty());
 }
 
 TEST_F(ChattingBlocTest, RecreateBeforeAnyBindingDoesNothing)
