@@ -86,6 +86,14 @@ ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *pare
     registerHandlers();
 }
 
+ChattingBloc::ChattingBloc(QString name, ChattingState initial, QObject *parent)
+    : Bloc(std::move(initial), parent)
+    , m_name(std::move(name))
+    , m_repository(ImRepository::instance())
+{
+    registerHandlers();
+}
+
 void ChattingBloc::registerHandlers()
 {
     using bloc::Policy;

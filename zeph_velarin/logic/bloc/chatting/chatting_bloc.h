@@ -20,6 +20,9 @@ class ChattingBloc final : public bloc::Bloc<ChattingEvent, ChattingState> {
 public:
     explicit ChattingBloc(QString name, QObject *parent = nullptr);
     ChattingBloc(QString name, ImRepository &repository, QObject *parent = nullptr);
+    /// A holder that starts with a given window (for previews and benchmarks); events are
+    /// handled as usual from there on.
+    ChattingBloc(QString name, ChattingState initial, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &blocName() const { return m_name; }
     [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }

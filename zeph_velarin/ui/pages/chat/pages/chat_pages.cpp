@@ -184,6 +184,7 @@ TabHeader::TabHeader(const QString &text, bool selected, QWidget *parent)
     , m_selected(selected)
 {
     setCursor(Qt::PointingHandCursor);
+    setMinimumSize(sizeHint());
 }
 
 void TabHeader::setSelected(bool selected)

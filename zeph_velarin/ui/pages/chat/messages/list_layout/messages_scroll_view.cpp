@@ -533,6 +533,11 @@ void MessagesScrollView::resizeEvent(QResizeEvent *event)
     }
     restoreAnchor(anchor);
     relayout(true);
+    if (anchor.atBottom && m_bottomUp) {
+        // Read at its end, a bottom-up list stays at its end whatever the new heights are.
+        setTop(maxTop());
+        relayout(false);
+    }
     if (m_bottomUp) {
         // A bottom-up list decides again once the window settles; a top-down one stays.
         QTimer::singleShot(timing::scaled(kResizeSettle), this, [this] { remeasure(QStringLiteral("on window resize")); });
