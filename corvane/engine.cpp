@@ -1,6 +1,11 @@
 #include "engine.h"
 
 #include "engine_support.h"
+#include "seed_document.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <QStandardPaths>
 
@@ -238,28 +243,70 @@ void Engine::handle(int64_t port, const std::string &operation, const Json &args
 
 Json *Engine::findMessage(const std::string &id)
 {
-    for (auto &message : m_messages) {
-        if (message[kId] == id || (!id.empty() && message[kRemoteId] == id)) {
-            return &message;
-        }
+    if (id.empty()) {
+        return nullptr;
     }
-    return nullptr;
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : &m_messages[found->second];
 }
 
 Json Engine::messageList(const std::function<bool(const Json &)> &keep) const
 {
-    Json list = Json::array();
+    std::vector<const Json *> kept;
     for (const auto &message : m_messages) {
         if (keep(message)) {
-            list.push_back(message);
+            kept.push_back(&message);
         }
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Json *a, const Json *b) {
+        return (*a)[kTimestamp].get<int64_t>() < (*b)[kTimestamp].get<int64_t>();
+    });
+    Json list = Json::array();
+    for (const Json *message : kept) {
+        list.push_back(*message);
     }
     return list;
 }
 
+const std::vector<size_t> &Engine::conversation(const std::string &channel) const
+{
+    static const std::vector<size_t> none;
+    const auto found = m_conversations.find(channel);
+    return found == m_conversations.end() ? none : found->second;
+}
+
+int64_t Engine::positionInConversation(const Json &message) const
+{
+    const auto at = m_byId.find(textOf(message[kId]));
+    if (at == m_byId.end()) {
+        return -1;
+    }
+    const auto &order = conversation(textOf(message[kChannelId]));
+    if (textOf(message[kType]) == "FIRST") {
+        return order.empty() ? -1 : 0;
+    }
+    const int64_t stamp = message[kTimestamp].get<int64_t>();
+    // Ordered by (time, store position): a binary search finds the message itself.
+    auto it = std::lower_bound(order.begin() + 1, order.end(), std::make_pair(stamp, at->second),
+                               [this](size_t position, const std::pair<int64_t, size_t> &key) {
+                                   const int64_t t = m_messages[position][kTimestamp].get<int64_t>();
+                                   return t < key.first || (t == key.first && position < key.second);
+                               });
+    return it != order.end() && *it == at->second ? it - order.begin() : -1;
+}
+
+void Engine::indexRemoteId(const Json &message)
+{
+    const std::string remote = textOf(message[kRemoteId]);
+    const auto at = m_byId.find(textOf(message[kId]));
+    if (!remote.empty() && at != m_byId.end()) {
+        m_byId.emplace(remote, at->second);
+    }
+}
+
 std::string Engine::storeMessage(Json message)
 {
-    if (textOf(message[kId]).empty()) {
+    if (textOf(message[kId]).empty() || m_byId.contains(textOf(message[kId]))) {
         message[kId] = "c" + std::to_string(m_nextId++);
     }
     // Times are unique and increasing per engine, so paging by anchor stays stable.
@@ -269,16 +316,50 @@ std::string Engine::storeMessage(Json message)
     }
     m_lastTimestamp = std::max(m_lastTimestamp, stamp);
     message[kTimestamp] = stamp;
-    auto at = std::upper_bound(m_messages.begin(), m_messages.end(), stamp,
-                               [](int64_t t, const Json &m) { return t < m[kTimestamp].get<int64_t>(); });
-    std::string id = message[kId].get<std::string>();
-    m_messages.insert(at, std::move(message));
+    const std::string channel = textOf(message[kChannelId]);
+    auto &order = m_conversations[channel];
+    if (order.empty()) {
+        // Every conversation starts with a "FIRST" marker that the client never pages above.
+        Json marker = Json::array();
+        for (int slot = 0; slot <= kExtra; ++slot) {
+            marker.push_back(nullptr);
+        }
+        marker[kId] = "first-" + channel;
+        marker[kSenderId] = "";
+        marker[kIsBot] = false;
+        marker[kMentionAll] = false;
+        marker[kMentions] = Json::array();
+        marker[kAreaId] = message[kAreaId];
+        marker[kChannelId] = channel;
+        marker[kType] = "FIRST";
+        marker[kStatus] = "ReceiveSuccess";
+        marker[kReactions] = Json::array();
+        marker[kTimestamp] = stamp - 1;
+        marker[kStyleTags] = Json::array();
+        m_byId[marker[kId].get<std::string>()] = m_messages.size();
+        order.push_back(m_messages.size());
+        m_messages.push_back(std::move(marker));
+    }
+    Json &marker = m_messages[order.front()];
+    if (marker[kTimestamp].get<int64_t>() >= stamp) {
+        marker[kTimestamp] = stamp - 1;
+    }
+    const std::string id = message[kId].get<std::string>();
+    const size_t position = m_messages.size();
+    m_byId[id] = position;
+    m_messages.push_back(std::move(message));
+    indexRemoteId(m_messages.back());
+    // Arrivals come last; a seeded older message is put in its place.
+    auto at = std::upper_bound(order.begin() + 1, order.end(), stamp, [this](int64_t t, size_t p) {
+        return t < m_messages[p][kTimestamp].get<int64_t>();
+    });
+    order.insert(at, position);
     return id;
 }
 
 bool Engine::isUnreadFor(const Json &message, const std::string &channel) const
 {
-    if (message[kChannelId] != channel || message[kSenderId] == m_user) {
+    if (message[kChannelId] != channel || message[kSenderId] == m_user || message[kType] == "FIRST") {
         return false;
     }
     const std::string status = textOf(message[kStatus]);
@@ -291,13 +372,16 @@ bool Engine::isUnreadFor(const Json &message, const std::string &channel) const
 
 int Engine::unreadCount(const std::string &channel) const
 {
-    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
-                                          [&](const Json &m) { return isUnreadFor(m, channel); }));
+    const auto &order = conversation(channel);
+    return static_cast<int>(std::count_if(order.begin(), order.end(),
+                                          [&](size_t p) { return isUnreadFor(m_messages[p], channel); }));
 }
 
 int Engine::mentionCount(const std::string &channel) const
 {
-    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(), [&](const Json &m) {
+    const auto &order = conversation(channel);
+    return static_cast<int>(std::count_if(order.begin(), order.end(), [&](size_t p) {
+        const Json &m = m_messages[p];
         if (!isUnreadFor(m, channel)) {
             return false;
         }
@@ -312,9 +396,9 @@ int Engine::mentionCount(const std::string &channel) const
 std::set<std::string> Engine::channelsOfArea(const std::string &area) const
 {
     std::set<std::string> channels;
-    for (const auto &m : m_messages) {
-        if (m[kAreaId] == area) {
-            channels.insert(m[kChannelId].get<std::string>());
+    for (const auto &[channel, order] : m_conversations) {
+        if (!order.empty() && m_messages[order.front()][kAreaId] == area) {
+            channels.insert(channel);
         }
     }
     return channels;
@@ -322,12 +406,11 @@ std::set<std::string> Engine::channelsOfArea(const std::string &area) const
 
 Json Engine::channelMentionCount(const std::string &channel) const
 {
-    for (const auto &m : m_messages) {
-        if (m[kChannelId] == channel) {
-            return Json::array({textOf(m[kAreaId]), channel, mentionCount(channel)});
-        }
+    const auto &order = conversation(channel);
+    if (order.empty()) {
+        return nullptr;
     }
-    return nullptr;
+    return Json::array({textOf(m_messages[order.front()][kAreaId]), channel, mentionCount(channel)});
 }
 
 Json Engine::areaMentionCount(const std::string &area) const
@@ -472,6 +555,10 @@ void Engine::resetStore()
 {
     m_streams.clear();
     m_messages.clear();
+    m_byId.clear();
+    m_conversations.clear();
+    m_seedSources.clear();
+    m_seedLoaded = false;
     m_readMarks.clear();
     m_pinned.clear();
     m_topBarEnabled.clear();
@@ -484,6 +571,99 @@ void Engine::resetStore()
     m_failSends = false;
     m_nextId = 1;
     m_lastTimestamp = 0;
+}
+
+Json Engine::loadSeed(const SeedDocument &document)
+{
+    Json ids = Json::object();
+    std::map<std::string, std::string> byKey;
+    for (const auto &seed : document.messages) {
+        Json payload = seed.payload;
+        if (!seed.replyToKey.empty()) {
+            // A quote of a message further down the document has nothing to point at yet.
+            const auto quoted = byKey.find(seed.replyToKey);
+            payload[kReferencedId] = quoted == byKey.end() ? Json(nullptr) : Json(quoted->second);
+        }
+        const std::string id = storeMessage(std::move(payload));
+        if (!seed.key.empty()) {
+            byKey[seed.key] = id;
+            ids[seed.key] = id;
+        }
+        Json &stored = *findMessage(id);
+        const std::string channel = textOf(stored[kChannelId]);
+        if (seed.pinned) {
+            m_pinned[channel].insert(id);
+        }
+        Json reactions = Json::array();
+        for (const auto &[emoji, users] : seed.reactions) {
+            auto &who = m_reactionUsers[id + "\n" + emoji];
+            for (const auto &uid : users) {
+                if (std::find(who.begin(), who.end(), uid) == who.end()) {
+                    who.push_back(uid);
+                }
+            }
+            if (!who.empty()) {
+                const bool mine = std::find(who.begin(), who.end(), m_user) != who.end();
+                reactions.push_back(Json::array({"", emoji, static_cast<int>(who.size()), mine, nullptr}));
+            }
+        }
+        stored[kReactions] = reactions;
+        for (const auto &[type, file] : seed.sources) {
+            m_seedSources[id + "\n" + type] = file;
+        }
+        if (textOf(stored[kAreaId]).empty() && !m_sessions.contains(channel)) {
+            m_sessions[channel] = false;
+        }
+    }
+    for (const auto &[channel, key] : document.readMarks) {
+        m_readMarks[channel] = (*findMessage(byKey.at(key)))[kTimestamp].get<int64_t>();
+    }
+    return ids;
+}
+
+void Engine::loadSeedFileOnce()
+{
+    if (m_seedLoaded) {
+        return;
+    }
+    m_seedLoaded = true;
+    const char *path = std::getenv("CORVANE_SEED_FILE");
+    if (path == nullptr || *path == '\0') {
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        emitEvent("create_error_stream", single(std::string("seed document cannot be read: ") + path));
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        const auto base = std::filesystem::path(path).parent_path().string();
+        loadSeed(parseSeedDocument(text.str(), base.empty() ? "." : base, nowMicros()));
+        log(std::string("seeded from ") + path);
+    } catch (const SeedError &error) {
+        // A broken document leaves the store empty and says why; the engine goes on.
+        emitEvent("create_error_stream", single(std::string(error.what())));
+    }
+}
+
+void Engine::copySeededFile(const std::string &messageId, const std::string &type, const std::string &target)
+{
+    const auto source = m_seedSources.find(messageId + "\n" + type);
+    if (source == m_seedSources.end()) {
+        return; // nothing was seeded: the download only marks the target
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path to(target);
+    if (to.has_parent_path()) {
+        fs::create_directories(to.parent_path(), error);
+    }
+    fs::copy_file(source->second, to, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        throw Failure("download_message_attachment: " + target + ": " + error.message());
+    }
 }
 
 Json Engine::control(const Json &command)
@@ -541,6 +721,13 @@ Json Engine::control(const Json &command)
         std::promise<Json> result;
         const std::string stream = command.at("stream").get<std::string>();
         schedule([this, &result, stream] { result.set_value(static_cast<int>(m_streams[stream].size())); });
+        return result.get_future().get();
+    }
+    if (op == "seedDocument") {
+        // The document's text and its media folder, as CORVANE_SEED_FILE would give them.
+        SeedDocument document = parseSeedDocument(command.at("document").dump(), command.value("baseDir", "."), nowMicros());
+        std::promise<Json> result;
+        schedule([this, &result, &document] { result.set_value(loadSeed(document)); });
         return result.get_future().get();
     }
     if (op == "seed") {

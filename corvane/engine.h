@@ -2,6 +2,7 @@
 // The in-memory engine. Entry points hand it decoded arguments; it works on its own thread
 // and answers only by posting to reply ports.
 
+#include "seed_document.h"
 #include "wire_types.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -115,6 +117,16 @@ private:
     Json *findMessage(const std::string &id);
     Json messageList(const std::function<bool(const Json &)> &keep) const;
     std::string storeMessage(Json message); // gives the stored id
+    // The conversation's messages, oldest first, its "FIRST" marker leading (never null).
+    [[nodiscard]] const std::vector<size_t> &conversation(const std::string &channel) const;
+    // Where a stored message stands in its conversation; -1 when it is not stored.
+    [[nodiscard]] int64_t positionInConversation(const Json &message) const;
+    void indexRemoteId(const Json &message);
+    // Builds and stores the messages of a seed document; gives the ids by document key.
+    Json loadSeed(const SeedDocument &document);
+    // Loads the document CORVANE_SEED_FILE names, once per store.
+    void loadSeedFileOnce();
+    void copySeededFile(const std::string &messageId, const std::string &type, const std::string &target);
     void receivePacket(int packageType, const std::string &content);
     void notifyUnread(const Json &message);
     [[nodiscard]] int unreadCount(const std::string &channel) const;
@@ -137,7 +149,13 @@ private:
 
     // Engine-thread state.
     std::map<std::string, std::vector<int64_t>> m_streams;
-    std::vector<Json> m_messages;
+    // Messages never leave the store (a deletion is a status), so positions stay valid.
+    std::deque<Json> m_messages;
+    std::unordered_map<std::string, size_t> m_byId; // engine id and service id -> position
+    // Per conversation: store positions ordered by time, the "FIRST" marker first.
+    std::map<std::string, std::vector<size_t>> m_conversations;
+    std::map<std::string, std::string> m_seedSources; // "<msg>\n<attachment type>" -> seeded file
+    bool m_seedLoaded = false;
     std::map<std::string, int64_t> m_readMarks;
     std::map<std::string, std::set<std::string>> m_pinned;
     std::map<std::string, bool> m_topBarEnabled;

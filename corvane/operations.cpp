@@ -115,6 +115,7 @@ Json Engine::answerTrue(const Call &)
 Json Engine::onInit(const Call &call)
 {
     m_logEnabled = call.arg(0).get<bool>();
+    loadSeedFileOnce();
     emitEvent("create_data_base_status_change_stream", Json::array({"ready", true}));
     return nullptr;
 }
@@ -198,6 +199,7 @@ Json Engine::onSendMessage(const Call &call)
     }
     stored[kStatus] = "SendSuccess";
     stored[kRemoteId] = "r" + id;
+    indexRemoteId(stored);
     emitEvent("create_message_status_changed", single(stored));
     // The sender's own message comes back once on the incoming stream, as it would from the
     // service, so that the composer's slow mode starts from it.
@@ -239,22 +241,34 @@ Json Engine::messagePage(const Call &call, bool before)
     const Json &sizeArg = call.arg(2);
     const uint64_t size = sizeArg.is_number_unsigned() ? sizeArg.get<uint64_t>()
                                                        : static_cast<uint64_t>(std::max<int64_t>(0, sizeArg.get<int64_t>()));
-    const int64_t at = anchor != nullptr ? (*anchor)[kTimestamp].get<int64_t>() : (before ? INT64_MAX : INT64_MIN);
-    Json inChannel = messageList([&](const Json &m) {
-        const int64_t t = m[kTimestamp].get<int64_t>();
-        return m[kChannelId] == channel && (before ? t < at : t > at);
-    });
+    const auto &order = conversation(channel);
+    const auto count = static_cast<int64_t>(order.size());
+    // [from, to) of the conversation's order: found through the index, never a scan of the store.
+    int64_t at = before ? count : -1;
+    if (anchor != nullptr) {
+        if ((*anchor)[kChannelId] == channel) {
+            at = positionInConversation(*anchor);
+        } else {
+            const int64_t stamp = (*anchor)[kTimestamp].get<int64_t>();
+            auto it = std::lower_bound(order.begin(), order.end(), stamp, [this](size_t p, int64_t t) {
+                return m_messages[p][kTimestamp].get<int64_t>() < t;
+            });
+            at = it - order.begin();
+            if (!before) {
+                while (at < count && m_messages[order[at]][kTimestamp].get<int64_t>() <= stamp) {
+                    ++at;
+                }
+                --at;
+            }
+        }
+    }
+    const int64_t limit = static_cast<int64_t>(std::min<uint64_t>(size, static_cast<uint64_t>(count)));
+    const int64_t from = before ? std::max<int64_t>(0, at - limit) : at + 1;
+    const int64_t to = before ? at : std::min<int64_t>(count, at + 1 + limit);
     // Newest first, as pages are shown bottom-up.
     Json page = Json::array();
-    if (before) {
-        for (auto it = inChannel.rbegin(); it != inChannel.rend() && page.size() < size; ++it) {
-            page.push_back(*it);
-        }
-    } else {
-        const size_t count = std::min<size_t>(size, inChannel.size());
-        for (size_t i = count; i > 0; --i) {
-            page.push_back(inChannel[i - 1]);
-        }
+    for (int64_t i = to - 1; i >= from; --i) {
+        page.push_back(m_messages[order[i]]);
     }
     return page;
 }
@@ -271,31 +285,35 @@ Json Engine::onGetAfterMessageList(const Call &call)
 
 Json Engine::onGetLatestMessageList(const Call &call)
 {
-    const std::string channel = call.text(0);
+    const auto &order = conversation(call.text(0));
     const uint64_t size = call.arg(1).get<uint64_t>();
     Json page = Json::array();
-    for (auto it = m_messages.rbegin(); it != m_messages.rend() && page.size() < size; ++it) {
-        if ((*it)[kChannelId] == channel) {
-            page.push_back(*it);
-        }
+    for (auto it = order.rbegin(); it != order.rend() && page.size() < size; ++it) {
+        page.push_back(m_messages[*it]);
     }
     return page;
 }
 
 Json Engine::onGetMessagesBetweenIds(const Call &call)
 {
+    // Only the messages strictly between the two: the caller has both ends already.
+    const std::string channel = call.text(0);
     const Json *first = findMessage(call.text(1));
     const Json *last = findMessage(call.text(2));
-    if (first == nullptr || last == nullptr) {
+    if (first == nullptr || last == nullptr || (*first)[kChannelId] != channel || (*last)[kChannelId] != channel) {
         return Json::array();
     }
-    const int64_t from = std::min((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
-    const int64_t to = std::max((*first)[kTimestamp].get<int64_t>(), (*last)[kTimestamp].get<int64_t>());
-    const std::string channel = call.text(0);
-    return messageList([&](const Json &m) {
-        const int64_t t = m[kTimestamp].get<int64_t>();
-        return m[kChannelId] == channel && t >= from && t <= to;
-    });
+    int64_t from = positionInConversation(*first);
+    int64_t to = positionInConversation(*last);
+    if (from > to) {
+        std::swap(from, to);
+    }
+    const auto &order = conversation(channel);
+    Json between = Json::array();
+    for (int64_t i = from + 1; i < to; ++i) {
+        between.push_back(m_messages[order[i]]);
+    }
+    return between;
 }
 
 Json Engine::onFetchBulkReferencedMessages(const Call &call)
@@ -314,13 +332,8 @@ Json Engine::onFetchBulkReferencedMessages(const Call &call)
 
 Json Engine::onCheckLatestMessage(const Call &call)
 {
-    const std::string session = call.text(0);
-    for (auto it = m_messages.rbegin(); it != m_messages.rend(); ++it) {
-        if ((*it)[kChannelId] == session) {
-            return (*it)[kId] == call.text(1);
-        }
-    }
-    return false;
+    const auto &order = conversation(call.text(0));
+    return !order.empty() && m_messages[order.back()][kId] == call.text(1);
 }
 
 // Read marks and counts.
@@ -376,9 +389,9 @@ Json Engine::onSingleAreaMentionCount(const Call &call)
 Json Engine::onAreaMentionCounts(const Call &)
 {
     std::set<std::string> areas;
-    for (const auto &m : m_messages) {
-        if (m[kAreaId].is_string()) {
-            areas.insert(m[kAreaId].get<std::string>());
+    for (const auto &[channel, order] : m_conversations) {
+        if (m_messages[order.front()][kAreaId].is_string()) {
+            areas.insert(m_messages[order.front()][kAreaId].get<std::string>());
         }
     }
     Json counts = Json::array();
@@ -502,6 +515,7 @@ Json Engine::onDownloadMessageAttachment(const Call &call)
     emitEvent("create_attachment_status_changed", single(*message));
     const bool saveAs = call.arg(2).is_string();
     const std::string target = saveAs ? call.text(2) : m_sandbox + "/" + textOf((*message)[kId]) + "_" + call.text(1);
+    copySeededFile(textOf((*message)[kId]), call.text(1), target);
     attachment[kPath] = target;
     if (saveAs) {
         attachment[kSaveAsPath] = target;

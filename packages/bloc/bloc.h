@@ -200,6 +200,11 @@ private:
                 registration.current->done = true;
             }
             break;
+        case Policy::Kind::throttledDroppable:
+            if (registration.current) {
+                return;
+            }
+            [[fallthrough]];
         case Policy::Kind::throttled:
             if (registration.lastTaken && !registration.lastTaken->hasExpired(timing::scaled(registration.policy.window).count())) {
                 return;
@@ -269,7 +274,7 @@ private:
     static bool tracksCurrent(Policy policy)
     {
         return policy.kind == Policy::Kind::sequential || policy.kind == Policy::Kind::droppable
-            || policy.kind == Policy::Kind::restartable;
+            || policy.kind == Policy::Kind::restartable || policy.kind == Policy::Kind::throttledDroppable;
     }
 
     void emitFromRun(const detail::Run<Event> &run, State next)

@@ -146,6 +146,24 @@ TEST(BlocPolicy, ThrottleTakesTheLeadingEventAndDropsTheRestOfTheWindow)
     EXPECT_EQ(bloc.state().started, (QList<int>{1, 4}));
 }
 
+TEST(BlocPolicy, ThrottledDroppableAlsoDropsEventsWhileTheTakenOneRuns)
+{
+    timing::ScopedTimeScale fast(0.01); // a 5 s window lasts 50 ms
+    CounterBloc bloc(bloc::Policy::throttledDroppable(5000ms));
+    Gate first;
+    bloc.add(Work{1, &first});
+    bloc.add(Work{2});
+    EXPECT_EQ(bloc.state().started, (QList<int>{1}));
+    test_support::processEventsFor(80ms); // the window is over, but the first run still waits
+    bloc.add(Work{3});
+    EXPECT_EQ(bloc.state().started, (QList<int>{1}));
+    first.open();
+    bloc.add(Work{4}); // the window is over and nothing runs
+    bloc.add(Work{5}); // inside the new window
+    EXPECT_EQ(bloc.state().started, (QList<int>{1, 4}));
+    EXPECT_EQ(bloc.state().finished, (QList<int>{1, 4}));
+}
+
 TEST(Bloc, AnEmitEqualToTheCurrentStateIsDroppedWithoutANotification)
 {
     struct Same {};

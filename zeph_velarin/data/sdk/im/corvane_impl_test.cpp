@@ -114,11 +114,14 @@ std::vector<OperationCase> operationCases()
         // 2^40 survives only as a 64-bit count; -1 only as a signed 32-bit value.
         {"get_before_message_list", [](E &e) -> QCoro::Task<> {
              const auto list = co_await e.getBeforeMessageList("ch-1", "c2", quint64(1) << 40, QStringLiteral("area-1"));
-             EXPECT_EQ(list.size(), 1); }, {"ch-1", "c2", int64_t(1) << 40, "area-1"}},
+             // c1, then the conversation's "FIRST" marker.
+             EXPECT_EQ(list.size(), 2);
+             EXPECT_EQ(list.value(1).messageType, "FIRST"); }, {"ch-1", "c2", int64_t(1) << 40, "area-1"}},
         {"get_after_message_list", [none](E &e) -> QCoro::Task<> {
              co_await e.getAfterMessageList("ch-1", "c1", -1, none); }, {"ch-1", "c1", -1, nullptr}},
         {"get_messages_between_ids", [](E &e) -> QCoro::Task<> {
-             EXPECT_EQ((co_await e.getMessagesBetweenIds("ch-1", "c1", "c2")).size(), 2); }, {"ch-1", "c1", "c2"}},
+             // Only what lies strictly between: c1 and c2 are neighbours.
+             EXPECT_EQ((co_await e.getMessagesBetweenIds("ch-1", "c1", "c2")).size(), 0); }, {"ch-1", "c1", "c2"}},
         {"get_message_by_id", [](E &e) -> QCoro::Task<> {
              const auto list = co_await e.getMessageById("c1");
              EXPECT_EQ(list.value(0).textMessage->content, "hi"); }, {"c1"}},

@@ -484,8 +484,10 @@ void IM::fetchSticker(const Sticker &)
     ToastService::info(QStringLiteral("mock not support fetch sticker"));
 }
 
-QCoro::Task<> IM::enterSession(QString, QString)
+QCoro::Task<> IM::enterSession(QString sessionId, QString)
 {
+    // Like the engine, report the conversation ready on a later turn, after the caller's state.
+    QTimer::singleShot(0, this, [this, sessionId] { Q_EMIT sessionReady(sessionId); });
     co_return;
 }
 

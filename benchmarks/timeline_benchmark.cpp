@@ -1,0 +1,235 @@
+// The message timeline over long histories: opening a conversation to its first page on
+// screen (stand-in engine), paging in at the start and the end of the history, the window
+// merge and replace from 100 to 100,000 messages, and scroll frames of the real list with the
+// row widgets and resident memory they keep.
+
+#include "data/sdk/repository/im_io.h"
+#include "data/sdk/repository/im_repository.h"
+#include "env_service/env_table.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "support/engine_control.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/list_layout/message_stack.h"
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace zeph;
+using Json = nlohmann::json;
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return 0;
+}
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool spinUntil(const std::function<bool()> &done, int limitMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+std::string library()
+{
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/libcorvane.so")).toStdString();
+}
+
+Json control(const Json &command)
+{
+    return test_support::engineControl(library(), command);
+}
+
+// The stand-in engine with one channel of `count` messages; seeded once per size.
+void seedEngine(int count)
+{
+    static int seeded = -1;
+    if (seeded == count) {
+        return;
+    }
+    env_service::EnvTable::instance().resetForTest({}, QCoreApplication::applicationFilePath());
+    env_service::EnvTable::instance().ensureSync();
+    IM &im = IM::instance();
+    control({{"op", "reset"}});
+    auto starting = im.init();
+    spinUntil([&] { return im.databaseReady(); });
+    qint64 clock = (QDateTime::currentMSecsSinceEpoch() - 86400000LL * 30) * 1000;
+    for (int done = 0; done < count;) {
+        Json batch = Json::array();
+        for (int i = 0; i < 5000 && done < count; ++i, ++done) {
+            batch.push_back(Json::array({"", nullptr, "u2", nullptr, false, nullptr, false, Json::array(), "area-1", "bench",
+                                         "TEXT", "ReceiveSuccess", nullptr, clock += 1000,
+                                         Json::array({nullptr, "message " + std::to_string(done)}), nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, Json::array(), nullptr, nullptr}));
+        }
+        control({{"op", "seed"}, {"messages", batch}});
+    }
+    seeded = count;
+}
+
+void BM_TimelineOpenToFirstPageOnScreen(benchmark::State &state)
+{
+    seedEngine(int(state.range(0)));
+    for (auto _ : state) {
+        ChattingBloc bloc(QStringLiteral("chat_page"));
+        bloc.add(ChattingInitial{});
+        MessageList list(bloc);
+        list.resize(480, 720);
+        list.show();
+        bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
+        if (!spinUntil([&] { return list.stack() != nullptr; })) {
+            state.SkipWithError("the first page never came");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TimelineOpenToFirstPageOnScreen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One 50-message page read above an anchor at the start and at the end of the history.
+void BM_TimelinePageIn(benchmark::State &state)
+{
+    seedEngine(100000);
+    auto &repository = ImRepository::instance();
+    std::optional<Message> newest;
+    auto latest = [&]() -> QCoro::Task<> { newest = co_await repository.getLatestMessage(QStringLiteral("bench"), {}); };
+    auto started = latest();
+    spinUntil([&] { return newest.has_value(); });
+    QString anchor = newest->id();
+    if (state.range(0) == 0) {
+        // Near the start: the 60th message of the history.
+        std::optional<QList<Message>> page;
+        auto walk = [&]() -> QCoro::Task<> {
+            page = co_await repository.getMessagesByAnchor(QStringLiteral("bench"), QStringLiteral("first-bench"), {}, 60);
+        };
+        auto running = walk();
+        spinUntil([&] { return page.has_value(); });
+        anchor = page->last().id();
+    }
+    for (auto _ : state) {
+        std::optional<QList<Message>> page;
+        auto read = [&]() -> QCoro::Task<> {
+            page = co_await repository.getMessagesByAnchor(QStringLiteral("bench"), anchor, {}, -50);
+        };
+        auto running = read();
+        spinUntil([&] { return page.has_value(); });
+        benchmark::DoNotOptimize(page->size());
+    }
+    state.SetLabel(state.range(0) == 0 ? "at the start" : "at the end");
+}
+BENCHMARK(BM_TimelinePageIn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+QList<Message> texts(int count, int from = 0)
+{
+    QList<Message> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TextMessage m;
+        m.id = QStringLiteral("m%1").arg(from + i);
+        m.content = QStringLiteral("message %1").arg(from + i);
+        m.state = MessageStatus::success;
+        m.timestamp = (1700000000000LL + (from + i) * 60000LL) * 1000;
+        m.refresh = 1;
+        out.append(Message(m));
+    }
+    return out;
+}
+
+ChattingState windowOf(int count)
+{
+    ChattingState state = ChattingState{}.withMessages(texts(count));
+    state.sessionId = QStringLiteral("bench");
+    state.pending = false;
+    state.anchorMessageStartId = state.messages()[std::max(0, count - 16)].id();
+    state.anchorMessageEndId = state.messages().last().id();
+    return state;
+}
+
+// An arrival appended to the window (one copy), and a changed record replaced in it.
+void BM_TimelineMergeAndReplace(benchmark::State &state)
+{
+    const ChattingState window = windowOf(int(state.range(0)));
+    const Message arrival = texts(1, int(state.range(0))).first();
+    TextMessage changed = *window.messages()[window.messages().size() / 2].as<TextMessage>();
+    changed.refresh = 2;
+    const Message replaced(changed);
+    for (auto _ : state) {
+        QList<Message> merged = window.messages();
+        merged.append(arrival);
+        ChattingState next = window.withMessages(std::move(merged));
+        benchmark::DoNotOptimize(next == window);
+        ChattingState again = window.replaceMessage(replaced);
+        benchmark::DoNotOptimize(again == window);
+    }
+}
+BENCHMARK(BM_TimelineMergeAndReplace)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Scroll frames on the list: each iteration scrolls one wheel step and lays out. Reports the
+// worst frame, the row widgets alive and resident memory after the first screen and after
+// scrolling through the whole window.
+void BM_TimelineScrollFrame(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const qint64 before = residentKiB();
+    ChattingBloc bloc(QStringLiteral("bench"), windowOf(count));
+    MessageList list(bloc);
+    list.resize(480, 720);
+    list.show();
+    spin(10);
+    MessagesScrollView *view = list.stack()->view();
+    const qint64 firstScreen = residentKiB();
+    const int firstWidgets = view->rowWidgetCount();
+    QScrollBar *bar = view->verticalScrollBar();
+    qint64 worstNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer frame;
+        frame.start();
+        bar->setValue(bar->value() > bar->minimum() ? bar->value() - 120 : bar->maximum());
+        worstNs = std::max(worstNs, frame.nsecsElapsed());
+    }
+    // Through the whole window, a viewport at a time.
+    bar->setValue(bar->maximum());
+    while (bar->value() > bar->minimum()) {
+        bar->setValue(bar->value() - view->viewport()->height());
+    }
+    state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
+    state.counters["row_widgets_first_screen"] = firstWidgets;
+    state.counters["row_widgets_after_all"] = view->rowWidgetCount();
+    state.counters["rss_kib_first_screen"] = double(firstScreen - before);
+    state.counters["rss_kib_after_all"] = double(residentKiB() - before);
+    state.counters["record_bytes_per_message"] = double((firstScreen - before) * 1024) / count;
+}
+BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

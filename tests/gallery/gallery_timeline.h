@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace gallery {
+
+/// The message list while loading, with a short chat (top-down, starting with the marker)
+/// and a long one (bottom-up at its newest), and the scroll-down button counts.
+bool timelineSheet(const QString &out);
+
+} // namespace gallery

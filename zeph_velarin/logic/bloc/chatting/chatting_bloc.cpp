@@ -1,0 +1,591 @@
+#include "logic/bloc/chatting/chatting_bloc.h"
+
+#include "data/sdk/repository/im_io.h"
+#include "data/sdk/repository/im_repository.h"
+#include "etc/toast/toast_service.h"
+#include "logging/logger.h"
+#include "timing/durations.h"
+
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+namespace zeph {
+namespace {
+
+using namespace std::chrono_literals;
+
+const logging::Logger kLog(QStringLiteral("bloc.chatting"));
+
+constexpr int kFirstPageBefore = 15;
+constexpr int kShortHistoryRetry = 90;
+constexpr int kTopPage = 50;
+constexpr int kBottomPage = 15;
+constexpr auto kTopThrottle = 50ms;
+constexpr auto kBottomSettle = 300ms;
+
+QString nowText()
+{
+    return chattingTimeText(QDateTime::currentDateTime());
+}
+
+QList<Message> visibleOnly(const QList<Message> &messages)
+{
+    QList<Message> out;
+    out.reserve(messages.size());
+    for (const Message &message : messages) {
+        if (ExtensionMessageStatus::isVisible(message)) {
+            out.append(message);
+        }
+    }
+    return out;
+}
+
+QSet<QString> idsOf(const QList<Message> &messages)
+{
+    QSet<QString> ids;
+    ids.reserve(messages.size());
+    for (const Message &message : messages) {
+        ids.insert(message.id());
+    }
+    return ids;
+}
+
+QList<Message> without(const QList<Message> &messages, const QSet<QString> &ids, qsizetype count = -1)
+{
+    QList<Message> out;
+    const qsizetype end = count < 0 ? messages.size() : std::min(count, messages.size());
+    out.reserve(end);
+    for (qsizetype i = 0; i < end; ++i) {
+        if (!ids.contains(messages[i].id())) {
+            out.append(messages[i]);
+        }
+    }
+    return out;
+}
+
+bool anyFirst(const QList<Message> &messages)
+{
+    return std::any_of(messages.begin(), messages.end(), [](const Message &m) { return m.kind() == MessageKind::first; });
+}
+
+} // namespace
+
+ChattingBloc::ChattingBloc(QString name, QObject *parent)
+    : ChattingBloc(std::move(name), ImRepository::instance(), parent)
+{
+}
+
+ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *parent)
+    : Bloc(ChattingState{}, parent)
+    , m_name(std::move(name))
+    , m_repository(repository)
+{
+    registerHandlers();
+}
+
+ChattingBloc::ChattingBloc(QString name, ChattingState initial, QObject *parent)
+    : Bloc(std::move(initial), parent)
+    , m_name(std::move(name))
+    , m_repository(ImRepository::instance())
+{
+    registerHandlers();
+}
+
+void ChattingBloc::registerHandlers()
+{
+    using bloc::Policy;
+    on<ChattingInitial>(&ChattingBloc::onInitial);
+    on<ChattingCreate>(&ChattingBloc::onCreate, Policy::restartable());
+    on<ChattingRecreate>(&ChattingBloc::onRecreate);
+    on<ChattingHistoryInit>(&ChattingBloc::onHistoryInit);
+    on<ChattingMeetTop>(&ChattingBloc::onMeetTop, Policy::throttledDroppable(kTopThrottle));
+    on<ChattingMeetBottom>(&ChattingBloc::onMeetBottom, Policy::restartable());
+    on<ChattingMessageComing>(&ChattingBloc::onMessageComingEvent, Policy::sequential());
+    on<ChattingReplaceMessage>(&ChattingBloc::onReplaceMessage, Policy::sequential());
+    on<ChattingMessagePending>(&ChattingBloc::onMessagePending);
+    on<ChattingMessageUnreadCount>(&ChattingBloc::onUnreadCount);
+    on<ChattingMessageLastReadMessageIDSetting>(&ChattingBloc::onLastRead, Policy::sequential());
+    on<ChattingRecallMessage>(&ChattingBloc::onRecall);
+    on<ChattingDeleteMessage>(&ChattingBloc::onDelete);
+    on<ChattingResendMessage>(&ChattingBloc::onResend);
+    on<ChattingStartDownload>(&ChattingBloc::onStartDownload);
+    on<ChattingCancelDownload>(&ChattingBloc::onCancelDownload);
+    on<ChattingCancelUpload>(&ChattingBloc::onCancelUpload);
+    on<ChattingRequestUpdateAttachmentEvent>(&ChattingBloc::onRequestUpdateAttachment);
+    on<ChattingTryDownloadMessageThumbnail>(&ChattingBloc::onTryDownloadThumbnail);
+}
+
+void ChattingBloc::cancelRunning()
+{
+    for (const auto &subscription : std::as_const(m_subscriptions)) {
+        QObject::disconnect(subscription);
+    }
+    m_subscriptions.clear();
+    ++m_binding;
+    Bloc::cancelRunning();
+}
+
+void ChattingBloc::log(const QString &text) const
+{
+    kLog.info(nowText() + QLatin1Char(' ') + text);
+}
+
+bool ChattingBloc::matches(const Message &message) const
+{
+    return !state().sessionId.isEmpty() && message.common().channelId == state().sessionId;
+}
+
+void ChattingBloc::registerEvents()
+{
+    auto &r = m_repository;
+    m_subscriptions = {
+        r.messagesComing(this, [this](const Message &m) { onMessageComing(m); }),
+        r.messagesListChanged(this, [this](const Message &m) { onMessageListChanged(m); }),
+        r.messageStatusChanged(this, [this](const Message &m) { onMessageStatusChanged(m); }),
+        r.attachmentStatusChanged(this, [this](const Message &m) { onAttachmentStatusChanged(m); }),
+        r.messageUnreadChanged(this, [this](const MessageUnreadChanged &c) { onMessageUnreadChanged(c); }),
+        r.sessionReady(this, [this](const QString &id) { onSessionReady(id); }),
+    };
+}
+
+// Engine streams.
+
+void ChattingBloc::onMessageComing(const Message &message)
+{
+    if (isClosed() || !matches(message)) {
+        return;
+    }
+    ToastService::debugSuccess(QStringLiteral("收到新消息 ") + nowText());
+    add(ChattingMessageComing{message, QDateTime::currentDateTime()});
+}
+
+void ChattingBloc::onMessageListChanged(const Message &message)
+{
+    if (isClosed() || !matches(message)) {
+        return;
+    }
+    ToastService::debugSuccess(QStringLiteral("消息列表变动 ") + nowText());
+    add(ChattingReplaceMessage{message});
+}
+
+void ChattingBloc::onAttachmentStatusChanged(const Message &message)
+{
+    if (isClosed() || !matches(message)) {
+        return;
+    }
+    ToastService::debugSuccess(QStringLiteral("消息附件进度更新 ") + nowText());
+    add(ChattingReplaceMessage{message});
+}
+
+void ChattingBloc::onMessageStatusChanged(const Message &message)
+{
+    if (isClosed() || !matches(message)) {
+        return;
+    }
+    if (message.state() == MessageStatus::success && m_pendingReadIds.remove(message.id())) {
+        add(ChattingMessageLastReadMessageIDSetting{message.id(), message.common().channelId,
+                                                    ExtensionMessageTimestamp::dateTime(message), true});
+    }
+    ToastService::debugSuccess(QStringLiteral("消息状态已更新 ") + nowText());
+    add(ChattingReplaceMessage{message});
+}
+
+void ChattingBloc::onMessageUnreadChanged(const MessageUnreadChanged &change)
+{
+    if (isClosed() || !change.containsSession(state().areaId, state().sessionId)) {
+        return;
+    }
+    add(ChattingMessageUnreadCount{false});
+}
+
+void ChattingBloc::onSessionReady(const QString &sessionId)
+{
+    if (isClosed()) {
+        return;
+    }
+    add(ChattingMessagePending{sessionId});
+}
+
+// Binding.
+
+void ChattingBloc::onInitial(ChattingInitial, Emitter)
+{
+    registerEvents();
+}
+
+QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
+{
+    log(QStringLiteral("ChattingCreate"));
+    ++m_binding;
+    ChattingState fresh;
+    fresh.areaId = event.areaId;
+    fresh.sessionId = event.sessionId;
+    fresh.lastReadTime = QDateTime::fromMSecsSinceEpoch(0);
+    fresh.pending = true;
+    out(fresh);
+    auto entering = m_repository.enterSession(event.sessionId, event.areaId);
+    co_await std::move(entering);
+}
+
+void ChattingBloc::onRecreate(ChattingRecreate, Emitter)
+{
+    if (state().sessionId.isEmpty()) {
+        return;
+    }
+    log(QStringLiteral("ChattingRecreate"));
+    add(ChattingCreate{state().sessionId, state().areaId});
+}
+
+// Paging and merging.
+
+void ChattingBloc::onMessagePending(ChattingMessagePending event, Emitter out)
+{
+    if (state().sessionId.isEmpty() || state().sessionId != event.sessionId) {
+        return;
+    }
+    ChattingState next = state();
+    next.pending = false;
+    out(next);
+    if (!isClosed()) {
+        add(ChattingHistoryInit{QString(), kFirstPageBefore, 0});
+    }
+}
+
+QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out)
+{
+    const quint64 binding = m_binding;
+    const QString sessionId = state().sessionId;
+    const QString areaId = state().areaId;
+    std::optional<Message> anchor;
+    if (!event.anchorId.isEmpty()) {
+        auto reading = m_repository.getMessageById(areaId, sessionId, event.anchorId);
+        anchor = co_await std::move(reading);
+    } else {
+        auto reading = m_repository.getLatestMessage(sessionId, areaId);
+        anchor = co_await std::move(reading);
+    }
+    if (!live(out, binding) || !anchor) {
+        co_return;
+    }
+    QList<Message> result;
+    if (anchor->kind() != MessageKind::first) {
+        auto older = m_repository.getMessagesByAnchor(sessionId, anchor->id(), areaId, -event.before);
+        QList<Message> kept = visibleOnly(co_await std::move(older));
+        if (!live(out, binding)) {
+            co_return;
+        }
+        if (kept.size() < event.before && !anyFirst(kept)) {
+            // Short histories: many removed messages may hide older visible ones.
+            auto retry = m_repository.getMessagesByAnchor(sessionId, anchor->id(), areaId, -kShortHistoryRetry);
+            kept = visibleOnly(co_await std::move(retry));
+            if (!live(out, binding)) {
+                co_return;
+            }
+            if (kept.size() > kFirstPageBefore) {
+                kept = kept.mid(kept.size() - kFirstPageBefore);
+            }
+        }
+        log(QStringLiteral("ui.messages getMessagesByAnchor ") + sessionId + QStringLiteral("  ") + anchor->id()
+            + QLatin1Char(' ') + QString::number(kept.size()));
+        result += kept;
+    }
+    result.append(*anchor);
+    if (event.after > 0) {
+        auto newer = m_repository.getMessagesByAnchor(sessionId, anchor->id(), areaId, event.after);
+        const QList<Message> kept = visibleOnly(co_await std::move(newer));
+        if (!live(out, binding)) {
+            co_return;
+        }
+        result += kept;
+    }
+    ChattingState next = state().withMessages(result);
+    next.anchorMessageStartId = result.first().id();
+    next.anchorMessageEndId = result.last().id();
+    out(next);
+    if (anchor->kind() != MessageKind::first && ExtensionMessageStatus::isVisible(*anchor) && !isClosed()) {
+        add(ChattingReplaceMessage{*anchor});
+    }
+}
+
+QCoro::Task<> ChattingBloc::onMeetTop(ChattingMeetTop, Emitter out)
+{
+    const quint64 binding = m_binding;
+    const auto first = state().firstMessage();
+    const QString firstId = first ? first->id() : QStringLiteral("null");
+    log(QStringLiteral("ChattingMeetTop XXXX") + firstId);
+    if (!first) {
+        co_return;
+    }
+    log(QStringLiteral("ChattingMeetTop before") + firstId);
+    auto reading = m_repository.getMessagesByAnchor(state().sessionId, firstId, state().areaId, -kTopPage);
+    const QList<Message> older = co_await std::move(reading);
+    log(QStringLiteral("ChattingMeetTop after") + firstId);
+    if (!live(out, binding)) {
+        co_return;
+    }
+    const auto current = state().firstMessage();
+    if (!current || current->id() != firstId || older.isEmpty()) {
+        co_return; // the window changed meanwhile (a jump or a new binding): drop the page
+    }
+    // An id already in the window stays where it is.
+    const QList<Message> &messages = state().messages();
+    QSet<QString> present = idsOf(messages);
+    QList<Message> merged;
+    merged.reserve(older.size() + messages.size());
+    for (const Message &message : older) {
+        if (!present.contains(message.id())) {
+            merged.append(message);
+        }
+    }
+    if (merged.isEmpty()) {
+        co_return;
+    }
+    merged += messages;
+    out(state().withMessages(std::move(merged)));
+}
+
+QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
+{
+    const quint64 binding = m_binding;
+    QTimer settle;
+    settle.setSingleShot(true);
+    settle.start(timing::scaled(kBottomSettle));
+    co_await settle;
+    if (!live(out, binding)) {
+        co_return;
+    }
+    auto checking = m_repository.checkLatestMessage(event.messageId, state().sessionId);
+    const bool latest = co_await std::move(checking);
+    if (!live(out, binding) || latest) {
+        co_return;
+    }
+    const auto last = state().lastMessage();
+    if (!last) {
+        co_return;
+    }
+    const QString lastId = last->id();
+    auto reading = m_repository.getMessagesByAnchor(state().sessionId, lastId, state().areaId, kBottomPage);
+    const QList<Message> newer = co_await std::move(reading);
+    if (!live(out, binding) || newer.isEmpty()) {
+        co_return;
+    }
+    const auto current = state().lastMessage();
+    if (!current || current->id() != lastId) {
+        co_return;
+    }
+    QList<Message> merged = without(state().messages(), idsOf(newer));
+    merged += newer;
+    out(state().withMessages(std::move(merged)));
+}
+
+QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Emitter out)
+{
+    if (isClosed()) {
+        co_return;
+    }
+    const quint64 binding = m_binding;
+    const Message &message = event.message;
+    add(ChattingMessageUnreadCount{message.common().fromSelf});
+    if (state().getMessageIndexById(message.id()) >= 0) {
+        co_return;
+    }
+    const auto last = state().lastMessage();
+    if (!last) {
+        co_return; // the first page will bring it
+    }
+    const QString lastId = last->id();
+    auto reading = m_repository.getMessagesBetweenIds(message.id(), state().sessionId, lastId);
+    QList<Message> gap = visibleOnly(co_await std::move(reading));
+    if (!live(out, binding) || state().getMessageIndexById(message.id()) >= 0) {
+        co_return;
+    }
+    // The arrival itself goes last, once; the engine may or may not include it.
+    gap.erase(std::remove_if(gap.begin(), gap.end(), [&](const Message &m) { return m.id() == message.id(); }), gap.end());
+    QSet<QString> arriving = idsOf(gap);
+    arriving.insert(message.id());
+    const QList<Message> &messages = state().messages();
+    const int previousLast = state().getMessageIndexById(lastId);
+    // When the previous last message left meanwhile, the window and its anchors stay whole and
+    // the gap and the arrival follow the current last message.
+    QList<Message> merged = without(messages, arriving, previousLast >= 0 ? previousLast + 1 : -1);
+    merged += gap;
+    merged.append(message);
+    ChattingState next = state().withMessages(std::move(merged));
+    const qint64 receivedMs = event.receivedAt.toMSecsSinceEpoch();
+    if (message.common().fromSelf) {
+        next.selfMessageComingTimestamp = receivedMs;
+    } else {
+        next.othersMessageComingTimestamp = receivedMs;
+    }
+    out(next);
+}
+
+QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitter out)
+{
+    const quint64 binding = m_binding;
+    const QString id = event.msgId();
+    auto reading = m_repository.getMessageById(state().areaId, state().sessionId, id);
+    const std::optional<Message> fresh = co_await std::move(reading);
+    if (!live(out, binding)) {
+        co_return;
+    }
+    if (fresh && ExtensionMessageStatus::isVisible(*fresh)) {
+        if (state().getMessageIndexById(id) >= 0) {
+            out(state().replaceMessage(*fresh));
+        }
+        const auto last = state().lastMessage();
+        if (last && last->id() == id && fresh->common().fromSelf && fresh->state() == MessageStatus::failed) {
+            ChattingState next = state();
+            next.selfMessageComingTimestamp = QDateTime::currentMSecsSinceEpoch();
+            out(next);
+        }
+        co_return;
+    }
+    const ChattingState current = state();
+    const int at = current.getMessageIndexById(id);
+    if (at < 0) {
+        if (ListMessageExt::anyReplyContains(current.messages(), event.message)) {
+            out(current.withMessages(ListMessageExt::replaceReplyMessage(current.messages(), event.message)));
+        }
+        co_return;
+    }
+    const QList<Message> remaining = ListMessageExt::removeMessage(current.messages(), event.message);
+    bool reload = false;
+    if (remaining.isEmpty()) {
+        ChattingState next = current.withMessages({});
+        next.anchorMessageStartId.clear();
+        next.anchorMessageEndId.clear();
+        out(next);
+        reload = true;
+    } else if (id != current.anchorMessageStartId && id != current.anchorMessageEndId) {
+        out(current.withMessages(remaining));
+        co_return;
+    } else {
+        // An anchor moves to its older neighbour, or to its newer one when it has none.
+        const auto neighbour = [&](const QString &anchorId) {
+            const int position = current.getMessageIndexById(anchorId);
+            if (anchorId != id) {
+                return anchorId;
+            }
+            if (const auto before = current.getMessageByIndex(position - 1)) {
+                return before->id();
+            }
+            if (const auto after = current.getMessageByIndex(position + 1)) {
+                return after->id();
+            }
+            return QString();
+        };
+        const QString start = neighbour(current.anchorMessageStartId);
+        const QString end = neighbour(current.anchorMessageEndId);
+        if (!start.isEmpty() && !end.isEmpty()) {
+            ChattingState next = current.withMessages(remaining);
+            next.anchorMessageStartId = start;
+            next.anchorMessageEndId = end;
+            out(next);
+            co_return;
+        }
+        reload = true;
+    }
+    if (reload && !isClosed()) {
+        add(ChattingHistoryInit{QString(), kFirstPageBefore, 0});
+    }
+}
+
+// Read marks and counts.
+
+QCoro::Task<> ChattingBloc::onUnreadCount(ChattingMessageUnreadCount event, Emitter out)
+{
+    if (state().pending) {
+        co_return;
+    }
+    if (event.fromSelf) {
+        ChattingState next = state();
+        next.unreadCount = 0;
+        out(next);
+        co_return;
+    }
+    const quint64 binding = m_binding;
+    auto reading = m_repository.getUnreadMessageCount(state().sessionId, state().areaId);
+    const std::optional<int> count = co_await std::move(reading);
+    if (!live(out, binding) || !count) {
+        co_return;
+    }
+    ChattingState next = state();
+    next.unreadCount = *count;
+    out(next);
+}
+
+void ChattingBloc::onLastRead(ChattingMessageLastReadMessageIDSetting event, Emitter out)
+{
+    if (event.sessionId != state().sessionId) {
+        return;
+    }
+    if (!event.isSuccess) {
+        m_pendingReadIds.insert(event.id);
+        return;
+    }
+    const auto &lastRead = state().lastReadTime;
+    if (!lastRead || *lastRead < event.time) {
+        m_repository.setLastReadMessageID(state().areaId, event.id, state().sessionId);
+        ChattingState next = state();
+        next.lastReadTime = event.time;
+        out(next);
+    }
+}
+
+// Message operations: their effects come back on the engine's streams.
+
+QCoro::Task<> ChattingBloc::onRecall(ChattingRecallMessage event, Emitter)
+{
+    auto recalling = m_repository.recallMessage(event.message);
+    const bool done = co_await std::move(recalling);
+    ToastService::debug(done ? QStringLiteral("撤回成功") : QStringLiteral("撤回失败"));
+}
+
+QCoro::Task<> ChattingBloc::onDelete(ChattingDeleteMessage event, Emitter)
+{
+    auto deleting = m_repository.deleteMessage(event.message);
+    const bool done = co_await std::move(deleting);
+    ToastService::debug(done ? QStringLiteral("删除成功") : QStringLiteral("删除失败"));
+}
+
+QCoro::Task<> ChattingBloc::onResend(ChattingResendMessage event, Emitter)
+{
+    auto resending = m_repository.resendMessage(event.message);
+    const bool done = co_await std::move(resending);
+    ToastService::debug(done ? QStringLiteral("重发成功") : QStringLiteral("重发失败"));
+}
+
+QCoro::Task<> ChattingBloc::onStartDownload(ChattingStartDownload event, Emitter)
+{
+    auto downloading = m_repository.downloadMessage(event.message, event.savePath);
+    co_await std::move(downloading);
+}
+
+QCoro::Task<> ChattingBloc::onCancelDownload(ChattingCancelDownload event, Emitter)
+{
+    auto cancelling = m_repository.cancelDownload(event.message);
+    co_await std::move(cancelling);
+}
+
+QCoro::Task<> ChattingBloc::onCancelUpload(ChattingCancelUpload event, Emitter)
+{
+    auto cancelling = m_repository.cancelUpload(event.message);
+    co_await std::move(cancelling);
+}
+
+void ChattingBloc::onRequestUpdateAttachment(ChattingRequestUpdateAttachmentEvent event, Emitter)
+{
+    startDetached(m_repository.checkAttachmentExists(event.message), QStringLiteral("checkAttachmentExists"));
+}
+
+QCoro::Task<> ChattingBloc::onTryDownloadThumbnail(ChattingTryDownloadMessageThumbnail event, Emitter)
+{
+    auto downloading = m_repository.tryDownloadMessageThumbnail(event.message);
+    co_await std::move(downloading);
+}
+
+} // namespace zeph

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "bloc/bloc.h"
+#include "logic/bloc/chatting/chatting_event.h"
+#include "logic/bloc/chatting/chatting_state.h"
+#include "data/models/session.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QSet>
+#include <QString>
+
+namespace zeph {
+
+class ImRepository;
+
+/// The timeline of one chat page: pages messages in from the engine, merges arriving ones,
+/// replaces changed ones, reports read marks and forwards message operations.
+class ChattingBloc final : public bloc::Bloc<ChattingEvent, ChattingState> {
+public:
+    explicit ChattingBloc(QString name, QObject *parent = nullptr);
+    ChattingBloc(QString name, ImRepository &repository, QObject *parent = nullptr);
+    /// A holder that starts with a given window (for previews and benchmarks); events are
+    /// handled as usual from there on.
+    ChattingBloc(QString name, ChattingState initial, QObject *parent = nullptr);
+
+    [[nodiscard]] const QString &blocName() const { return m_name; }
+    [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }
+
+protected:
+    void cancelRunning() override;
+
+private:
+    void registerEvents();
+    void registerHandlers();
+    // Whether an engine event belongs to the bound conversation.
+    [[nodiscard]] bool matches(const Message &message) const;
+    void log(const QString &text) const;
+
+    void onMessageComing(const Message &message);
+    void onMessageListChanged(const Message &message);
+    void onAttachmentStatusChanged(const Message &message);
+    void onMessageStatusChanged(const Message &message);
+    void onMessageUnreadChanged(const MessageUnreadChanged &change);
+    void onSessionReady(const QString &sessionId);
+
+    void onInitial(ChattingInitial event, Emitter out);
+    QCoro::Task<> onCreate(ChattingCreate event, Emitter out);
+    void onRecreate(ChattingRecreate event, Emitter out);
+    QCoro::Task<> onHistoryInit(ChattingHistoryInit event, Emitter out);
+    QCoro::Task<> onMeetTop(ChattingMeetTop event, Emitter out);
+    QCoro::Task<> onMeetBottom(ChattingMeetBottom event, Emitter out);
+    QCoro::Task<> onMessageComingEvent(ChattingMessageComing event, Emitter out);
+    QCoro::Task<> onReplaceMessage(ChattingReplaceMessage event, Emitter out);
+    void onMessagePending(ChattingMessagePending event, Emitter out);
+    QCoro::Task<> onUnreadCount(ChattingMessageUnreadCount event, Emitter out);
+    void onLastRead(ChattingMessageLastReadMessageIDSetting event, Emitter out);
+    QCoro::Task<> onRecall(ChattingRecallMessage event, Emitter out);
+    QCoro::Task<> onDelete(ChattingDeleteMessage event, Emitter out);
+    QCoro::Task<> onResend(ChattingResendMessage event, Emitter out);
+    QCoro::Task<> onStartDownload(ChattingStartDownload event, Emitter out);
+    QCoro::Task<> onCancelDownload(ChattingCancelDownload event, Emitter out);
+    QCoro::Task<> onCancelUpload(ChattingCancelUpload event, Emitter out);
+    void onRequestUpdateAttachment(ChattingRequestUpdateAttachmentEvent event, Emitter out);
+    QCoro::Task<> onTryDownloadThumbnail(ChattingTryDownloadMessageThumbnail event, Emitter out);
+
+    // True while the handler that started in `binding` may still change the state.
+    [[nodiscard]] bool live(const Emitter &out, quint64 binding) const { return !out.isDone() && binding == m_binding; }
+
+    QString m_name;
+    ImRepository &m_repository;
+    QList<QMetaObject::Connection> m_subscriptions;
+    QSet<QString> m_pendingReadIds;
+    // Grows with every binding, so results asked for under an earlier one change nothing.
+    quint64 m_binding = 0;
+};
+
+} // namespace zeph

@@ -1,0 +1,152 @@
+#include "ui/pages/chat/messages/list_layout/message_row_factory.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace zeph {
+namespace {
+
+constexpr int kDividerHeight = 28;
+constexpr int kHeaderHeight = 22;
+constexpr int kPadding = 8;
+constexpr int kTextLeft = 56;
+
+const QColor kText(0xE6, 0xE6, 0xE6);
+const QColor kMuted(0x8A, 0x8F, 0x98);
+const QColor kSelection(0x3B, 0x5B, 0xDB, 0x90);
+
+// Lays `text` out at `width`; gives the height.
+int layoutText(QTextLayout &layout, int width)
+{
+    layout.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(y));
+}
+
+class PreviewFactory final : public MessageRowFactory {
+public:
+    QWidget *create(QWidget *parent) override { return new MessagePreviewRow(parent); }
+    void bind(QWidget *row, const Message &message, const MessageRowContext &context) override
+    {
+        static_cast<MessagePreviewRow *>(row)->bind(message, context);
+    }
+    int heightForWidth(QWidget *row, int width) override { return static_cast<MessagePreviewRow *>(row)->heightAt(width); }
+    int textOffsetAt(QWidget *row, const QPoint &point) const override
+    {
+        return static_cast<MessagePreviewRow *>(row)->offsetAt(point);
+    }
+};
+
+} // namespace
+
+QString MessageRowFactory::text(const Message &message) const
+{
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message);
+}
+
+int MessageRowFactory::textOffsetAt(QWidget *, const QPoint &) const
+{
+    return -1;
+}
+
+std::unique_ptr<MessageRowFactory> MessageRowFactory::preview()
+{
+    return std::make_unique<PreviewFactory>();
+}
+
+MessagePreviewRow::MessagePreviewRow(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void MessagePreviewRow::bind(const Message &message, const MessageRowContext &context)
+{
+    m_message = message;
+    m_context = context;
+    const auto &common = message.common();
+    m_header = common.senderUid + QStringLiteral("  ") + ExtensionMessageTimestamp::time(message);
+    m_text = message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message);
+    update();
+}
+
+QRect MessagePreviewRow::textRect(int width) const
+{
+    const int top = (m_context.hasDataSplit ? kDividerHeight : 0) + kPadding + kHeaderHeight;
+    return QRect(kTextLeft, top, std::max(1, width - kTextLeft - 2 * kPadding), 0);
+}
+
+int MessagePreviewRow::heightAt(int width) const
+{
+    if (!m_message || m_message->kind() == MessageKind::first) {
+        return 0; // the marker is never drawn in a channel's timeline
+    }
+    QTextLayout layout(m_text.isEmpty() ? QStringLiteral(" ") : m_text, font());
+    return textRect(width).top() + layoutText(layout, textRect(width).width()) + kPadding;
+}
+
+int MessagePreviewRow::offsetAt(const QPoint &point) const
+{
+    if (!m_message) {
+        return -1;
+    }
+    QTextLayout layout(m_text, font());
+    const QRect rect = textRect(width());
+    layoutText(layout, rect.width());
+    const QPointF local = point - rect.topLeft();
+    if (local.y() < 0) {
+        return 0;
+    }
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (local.y() < line.y() + line.height()) {
+            return line.xToCursor(local.x());
+        }
+    }
+    return int(m_text.size());
+}
+
+void MessagePreviewRow::paintEvent(QPaintEvent *)
+{
+    if (!m_message || m_message->kind() == MessageKind::first) {
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    int y = 0;
+    if (m_context.hasDataSplit) {
+        p.setPen(kMuted);
+        p.drawText(QRect(0, 0, width(), kDividerHeight), Qt::AlignCenter, ExtensionMessageTimestamp::date(*m_message));
+        y = kDividerHeight;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3A, 0x3F, 0x47));
+    p.drawEllipse(QRect(kPadding + 4, y + kPadding, 36, 36));
+    p.setPen(kMuted);
+    p.drawText(QRect(kTextLeft, y + kPadding, width() - kTextLeft, kHeaderHeight), Qt::AlignLeft | Qt::AlignVCenter, m_header);
+    QTextLayout layout(m_text, font());
+    const QRect rect = textRect(width());
+    layoutText(layout, rect.width());
+    QList<QTextLayout::FormatRange> selections;
+    if (m_context.selectionStart >= 0 && m_context.selectionEnd > m_context.selectionStart) {
+        QTextLayout::FormatRange range;
+        range.start = m_context.selectionStart;
+        range.length = m_context.selectionEnd - m_context.selectionStart;
+        range.format.setBackground(kSelection);
+        selections.append(range);
+    }
+    p.setPen(kText);
+    layout.draw(&p, rect.topLeft(), selections);
+}
+
+} // namespace zeph

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "ui/pages/chat/messages/list_layout/message_list_model.h"
+#include "ui/pages/chat/messages/list_layout/message_row_factory.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+class QVariantAnimation;
+
+namespace zeph {
+
+class MessageSkeleton;
+
+/// A point of the selection: a message and an offset in its selectable text.
+struct MessageTextPosition {
+    QString messageId;
+    int offset = 0;
+    friend bool operator==(const MessageTextPosition &, const MessageTextPosition &) = default;
+};
+
+/// The timeline itself: shows the window of a `ChattingBloc` through `MessageListModel`, with
+/// row widgets only for the viewport plus a margin, reused as it scrolls, and heights cached
+/// per message, refresh stamp and width. The first page decides whether the list grows from
+/// the bottom of the viewport or from its top; what is on screen keeps its place when older
+/// pages arrive or a row above changes height.
+class MessagesScrollView final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<MessageRowFactory> factory = MessageRowFactory::preview(),
+                                QWidget *parent = nullptr);
+    ~MessagesScrollView() override;
+
+    [[nodiscard]] MessageListModel &model() { return m_model; }
+    [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
+    /// Content below the viewport, in pixels.
+    [[nodiscard]] int distanceToBottom() const;
+    /// The row's rectangle in viewport coordinates; empty when the id is not in the window.
+    [[nodiscard]] QRect rowRect(const QString &messageId) const;
+    /// Row widgets alive now (on screen, in the margin or waiting for reuse).
+    [[nodiscard]] int rowWidgetCount() const { return int(m_pool.size()); }
+    [[nodiscard]] MessageSkeleton *skeleton() const { return m_skeleton; }
+
+    /// Brings the message into view (animated), or asks for a page around it when it is not
+    /// in the window.
+    void scrollToMessage(const QString &messageId);
+    /// Decides the direction again and lays out anew, keeping what is on screen.
+    void remeasure(const QString &reason);
+    /// Scrolls to the end: at once, or animated over `durationMs`.
+    void scrollToBottom(int durationMs);
+
+    // Selection across rows, kept by message and offset so reused rows keep it.
+    [[nodiscard]] QString selectedText() const;
+    void clearSelection();
+
+Q_SIGNALS:
+    void selectionChanged(const QString &text);
+    /// After every layout and scroll: whether content lies below, and how far.
+    void scrolled(int distanceToBottom, int viewportHeight);
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Anchor {
+        QString id;
+        int viewportY = 0;
+        bool atBottom = false;
+        QString lastId;
+    };
+    void onState(const ChattingState &previous, const ChattingState &state);
+    void resetLayout();
+    [[nodiscard]] Anchor captureAnchor() const;
+    void restoreAnchor(const Anchor &anchor);
+    void rebuildTops();
+    int measure(int row);
+    void decideDirection();
+    void relayout(bool reportAllVisible);
+    void placeRows();
+    void updateScrollRange();
+    void setTop(int top);
+    [[nodiscard]] int skeletonHeight() const;
+    [[nodiscard]] int rowTop(int row) const { return skeletonHeight() + m_tops[row]; }
+    [[nodiscard]] int contentBottom() const { return skeletonHeight() + m_tops.back(); }
+    [[nodiscard]] int minTop() const;
+    [[nodiscard]] int maxTop() const;
+    [[nodiscard]] int rowAt(int contentY) const;
+    void reportVisibility(bool all);
+    void frameCheck();
+    [[nodiscard]] MessageRowContext contextFor(int row) const;
+    [[nodiscard]] std::optional<MessageTextPosition> positionAt(QWidget *row, const QPoint &point) const;
+
+    ChattingBloc &m_bloc;
+    std::unique_ptr<MessageRowFactory> m_factory;
+    MessageListModel m_model;
+    ChattingState m_previous;
+    QWidget *m_measureRow = nullptr;
+    MessageSkeleton *m_skeleton = nullptr;
+
+    std::vector<int> m_heights; // per model row; estimated until measured
+    std::vector<bool> m_measured;
+    std::vector<int> m_tops;    // prefix sums: m_tops[i] = top of row i below the skeleton
+    struct CachedHeight {
+        qint64 refresh = 0;
+        int width = 0;
+        int height = 0;
+        QString previousId; // the row above decides the date divider, which changes the height
+    };
+    [[nodiscard]] bool cacheFits(int row, const CachedHeight &cached) const;
+    QHash<QString, CachedHeight> m_heightCache;
+
+    std::vector<QWidget *> m_pool;          // every row widget made
+    QHash<QString, QWidget *> m_rowWidgets; // bound rows by message id
+    QSet<QString> m_visible;
+    double m_skeletonFraction = 0;
+
+    int m_top = 0; // content y at the viewport's top
+    bool m_bottomUp = true;
+    bool m_applying = false;
+    qint64 m_scrollRequest = 0;
+    qint64 m_followUntil = 0;
+    QString m_lastStartId;
+    qint64 m_createdAt = 0;
+    QVariantAnimation *m_animation = nullptr;
+
+    std::optional<MessageTextPosition> m_selectionAnchor;
+    std::optional<MessageTextPosition> m_selectionFocus;
+};
+
+} // namespace zeph

@@ -1,0 +1,202 @@
+// The real list on the real timeline state holder and the stand-in engine, driven by wheel input.
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+
+#include "service/account/auth_data_provider.h"
+#include "data/sdk/repository/im_test_fixture.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/list_layout/message_skeleton.h"
+#include "ui/pages/chat/messages/list_layout/message_stack.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace zeph {
+namespace {
+
+using im_test::control;
+using im_test::Json;
+using test_support::processEventsFor;
+using test_support::waitFor;
+using namespace std::chrono_literals;
+
+class MessagesScrollViewTest : public im_test::ImFixture {
+protected:
+    void SetUp() override
+    {
+        ImFixture::SetUp();
+        restartEngine();
+        ASSERT_TRUE(signIn(QStringLiteral("u1")));
+        AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
+        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"));
+        bloc->add(ChattingInitial{});
+    }
+    void TearDown() override
+    {
+        list.reset();
+        bloc.reset();
+        AuthDataProvider::instance().clear();
+        ImFixture::TearDown();
+    }
+
+    QStringList seed(int count, const std::string &sender = "u2")
+    {
+        Json messages = Json::array();
+        for (int i = 0; i < count; ++i) {
+            Json payload = im_test::textSlots("ch-a", sender, "message " + std::to_string(i) + (i % 3 ? " with a longer text that wraps over more than one line of the list at this width" : ""));
+            payload[13] = clock += 1000;
+            messages.push_back(payload);
+        }
+        QStringList out;
+        const Json ids = control({{"op", "seed"}, {"messages", messages}});
+        for (size_t i = 0; i < ids.size(); ++i) {
+            out.append(QString::fromStdString(ids[i].get<std::string>()));
+            times[out.last()] = messages[i][13].get<qint64>();
+        }
+        return out;
+    }
+
+    void announce(const QString &id, const std::string &sender = "u2")
+    {
+        Json payload = im_test::textSlots("ch-a", sender, "new");
+        payload[0] = id.toStdString();
+        payload[13] = times.value(id);
+        control({{"op", "emit"}, {"stream", "create_message_coming"}, {"payload", Json::array({payload})}});
+    }
+
+    MessagesScrollView *open()
+    {
+        list = std::make_unique<MessageList>(*bloc);
+        list->resize(480, 600);
+        list->show();
+        bloc->add(ChattingCreate{QStringLiteral("ch-a"), QStringLiteral("area-1")});
+        EXPECT_TRUE(waitFor([&] { return list->stack() != nullptr; }));
+        processEventsFor(30ms);
+        return list->stack() ? list->stack()->view() : nullptr;
+    }
+
+    void wheel(MessagesScrollView *view, int notches)
+    {
+        QWidget *target = view->viewport();
+        const QPoint at(target->width() / 2, target->height() / 2);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+
+    std::unique_ptr<ChattingBloc> bloc;
+    std::unique_ptr<MessageList> list;
+    qint64 clock = (QDateTime::currentMSecsSinceEpoch() - 3600 * 1000) * 1000;
+    QHash<QString, qint64> times;
+};
+
+TEST_F(MessagesScrollViewTest, ReachingTheTopLoadsAPageAndTheTopRowKeepsItsPixelPosition)
+{
+    const QStringList ids = seed(200);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->bottomUp());
+    EXPECT_EQ(view->distanceToBottom(), 0);
+    EXPECT_EQ(bloc->state().messages().size(), 16);
+    // Wheel up until the skeleton shows and an older page arrives.
+    QString topId;
+    int topY = 0;
+    for (int i = 0; i < 80 && bloc->state().messages().size() == 16; ++i) {
+        wheel(view, 1);
+        if (bloc->state().messages().size() == 16) {
+            // Remember the first message row on screen before the page lands.
+            for (const Message &m : bloc->state().messages()) {
+                const QRect rect = view->rowRect(m.id());
+                if (rect.bottom() > 0 && rect.height() > 0) {
+                    topId = m.id();
+                    topY = rect.bottom();
+                    break;
+                }
+            }
+        }
+        processEventsFor(5ms);
+    }
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 66; }));
+    processEventsFor(20ms);
+    // Its text keeps its pixel row: the row's bottom edge (its date divider above may go, as
+    // the older page continues the same day).
+    EXPECT_EQ(view->rowRect(topId).bottom(), topY);
+    EXPECT_EQ(bloc->state().anchorMessageStartId, ids[184]);
+    // Rows exist only for the viewport and its margin, however long the window grows.
+    EXPECT_LT(view->rowWidgetCount(), 40);
+    // A row above the screen growing leaves the screen where it is.
+    const QRect before = view->rowRect(topId);
+    view->remeasure(QStringLiteral("voice channel detail toggle "));
+    EXPECT_EQ(view->rowRect(topId), before);
+}
+
+TEST_F(MessagesScrollViewTest, FollowsOthersAtTheBottomButNotFiveHundredPixelsAbove)
+{
+    seed(60);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->distanceToBottom(), 0);
+    timing::ScopedTimeScale fast(0.05);
+
+    // At the bottom: an arrival of another user is followed.
+    announce(seed(1).first());
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 17; }));
+    ASSERT_TRUE(waitFor([&] { return view->distanceToBottom() == 0; }));
+
+    // 500 px above the bottom: it is not.
+    for (int i = 0; i < 50 && view->distanceToBottom() < 500; ++i) {
+        wheel(view, 1);
+    }
+    processEventsFor(50ms); // past the follow window
+    const int below = view->distanceToBottom();
+    ASSERT_GE(below, 500);
+    QString visibleId;
+    for (const Message &m : bloc->state().messages()) {
+        if (view->rowRect(m.id()).top() >= 0 && view->rowRect(m.id()).height() > 0) {
+            visibleId = m.id();
+            break;
+        }
+    }
+    const QRect where = view->rowRect(visibleId);
+    const QString second = seed(1).first();
+    announce(second);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().getMessageById(second).has_value(); }));
+    processEventsFor(50ms);
+    EXPECT_EQ(view->rowRect(visibleId), where);
+    EXPECT_GT(view->distanceToBottom(), below);
+    EXPECT_TRUE(list->stack()->button()->isVisible());
+
+    // An own message always brings the list to the bottom.
+    const QString own = seed(1, "u1").first();
+    announce(own, "u1");
+    ASSERT_TRUE(waitFor([&] { return view->distanceToBottom() == 0 && bloc->state().getMessageById(own).has_value(); }));
+}
+
+TEST_F(MessagesScrollViewTest, AShortChatStandsAtTheTopWithoutASkeletonWhenItBeginsWithTheMarker)
+{
+    seed(3);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->bottomUp());
+    EXPECT_TRUE(bloc->state().hasFirstMessage());
+    EXPECT_FALSE(view->skeleton()->isVisible());
+    EXPECT_EQ(view->rowRect(bloc->state().messages()[1].id()).top(), 0);
+    EXPECT_FALSE(list->stack()->button()->isVisible());
+}
+
+TEST(ScrollDownButton, CountText)
+{
+    ScrollDownButton button;
+    const QList<std::pair<qint64, QString>> cases = {{99, "99"}, {100, "99+"}, {5, "5"}};
+    for (const auto &[count, text] : cases) {
+        button.setCount(count);
+        EXPECT_EQ(button.countText(), text);
+    }
+    button.setCount(0);
+    EXPECT_EQ(button.sizeHint().height(), 28);
+}
+
+} // namespace
+} // namespace zeph
