@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace zeph {
@@ -70,6 +71,11 @@ public:
     [[nodiscard]] UserPtr assembleUser(const QString &uid) const;
     /// The cached user's name, for texts that show mentions by name; none when not cached.
     [[nodiscard]] std::optional<QString> cachedName(const QString &uid) const;
+    /// `cachedName` as a function, for the record helpers that take a name lookup.
+    [[nodiscard]] static std::function<std::optional<QString>(const QString &)> nameLookup()
+    {
+        return [](const QString &uid) { return instance().cachedName(uid); };
+    }
 
     /// Test-only: forget everything.
     void resetForTest();

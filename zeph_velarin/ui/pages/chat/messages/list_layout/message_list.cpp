@@ -1,7 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 
 #include "bloc/observe.h"
-#include "etc/helpers/browser_broadcast_service.h"
+#include "etc/helpers/selection_service.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"

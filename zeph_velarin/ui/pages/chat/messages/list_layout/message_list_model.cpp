@@ -1,5 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list_model.h"
 
+#include "data/data/user_data_provider.h"
+
 #include <QSet>
 
 namespace zeph {
@@ -21,7 +23,7 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
     }
     const Message &message = m_rows[index.row()];
     if (role == Qt::DisplayRole) {
-        return MessageExtension::renderText(message);
+        return MessageExtension::renderText(message, UserDataProvider::nameLookup());
     }
     if (role == MessageIdRole) {
         return message.id();

@@ -1,5 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 
+#include "data/data/user_data_provider.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
@@ -51,7 +53,7 @@ public:
 
 QString MessageRowFactory::text(const Message &message) const
 {
-    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message);
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
 }
 
 int MessageRowFactory::textOffsetAt(QWidget *, const QPoint &) const
@@ -76,7 +78,7 @@ void MessagePreviewRow::bind(const Message &message, const MessageRowContext &co
     m_context = context;
     const auto &common = message.common();
     m_header = common.senderUid + QStringLiteral("  ") + ExtensionMessageTimestamp::time(message);
-    m_text = message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message);
+    m_text = message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
     update();
 }
 
