@@ -1,8 +1,8 @@
 #include "select/context_menu_action.h"
 
 #include "select/context_menu_item_text.h"
-#include "ui/fixed_icon.h"
-#include "ui/menu_empty_area.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/small_views/menu_empty_area.h"
 
 #include <QHash>
 #include <QPainter>

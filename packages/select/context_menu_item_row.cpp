@@ -1,6 +1,6 @@
 #include "select/context_menu_item_row.h"
 
-#include "ui/boxed_icon.h"
+#include "ui/boxed_rows/boxed_icon.h"
 
 #include <QApplication>
 #include <QEnterEvent>

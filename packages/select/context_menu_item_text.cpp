@@ -1,10 +1,10 @@
 #include "select/context_menu_item_text.h"
 
 #include "select/context_menu_action.h"
-#include "ui/custom_tooltip.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/hint_icon.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/small_views/hint_icon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "select/date_time_select.h"
 
-#include "ui/fixed_text.h"
-#include "ui/overlay_host.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/overlay/overlay_host.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

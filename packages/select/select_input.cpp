@@ -2,8 +2,8 @@
 
 #include "app_theme/input_theme.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/fixed_text.h"
-#include "ui/icon_painter.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #include "select/tag_select.h"
 
 #include "select/text_selection_toolbar.h"
-#include "ui/boxed_icon.h"
-#include "ui/build_context_ext.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

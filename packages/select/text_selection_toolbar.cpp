@@ -1,11 +1,11 @@
 #include "select/text_selection_toolbar.h"
 
 #include "select/context_menu_action.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/overlay_host.h"
-#include "ui/text_field_menu_hook.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/inputs/text_field_menu_hook.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
 
 #include <QApplication>
 #include <QClipboard>

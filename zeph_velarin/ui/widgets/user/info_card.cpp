@@ -1,10 +1,10 @@
 #include "ui/widgets/user/info_card.h"
 
 #include "etc/helpers/clipboard_service.h"
-#include "ui/asset_paths.h"
-#include "ui/boxed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_wrapper.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_avatar.h"
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/user/pickers.h"
 
 #include "timing/durations.h"
-#include "ui/build_context_ext.h"
-#include "ui/overlay_host.h"
-#include "ui/tooltip_wrapper.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/image_file.h"
 #include "ui_user/popup_placement.h"
 

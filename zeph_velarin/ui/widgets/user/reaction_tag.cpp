@@ -1,10 +1,10 @@
 #include "ui/widgets/user/reaction_tag.h"
 
 #include "timing/durations.h"
-#include "ui/build_context_ext.h"
-#include "ui/custom_tooltip.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_container.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_container.h"
 #include "ui/widgets/user/user_binders.h"
 
 #include <QPainter>

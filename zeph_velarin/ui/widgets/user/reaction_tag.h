@@ -2,7 +2,7 @@
 
 #include "data/models/message.h"
 #include "data/models/user_id.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "ui/widgets/user/user_avatar.h"
 
-#include "ui/asset_paths.h"
-#include "ui/dot.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_wrapper.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/badges/dot.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_binders.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/user/user_item.h"
 
-#include "ui/fixed_text.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui_user/animated_background.h"

@@ -2,7 +2,7 @@
 
 #include "data/models/user.h"
 #include "app_theme/app_text_style.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,0 +1,36 @@
+#include "ui/small_views/expanded_icon.h"
+
+namespace ui {
+
+ExpandedIcon::ExpandedIcon(bool expanded, bool dimmed, bool hovering, QWidget *parent)
+    : FixedIcon(propsFor(expanded, dimmed, hovering), parent)
+{
+}
+
+void ExpandedIcon::setState(bool expanded, bool dimmed, bool hovering)
+{
+    setProps(propsFor(expanded, dimmed, hovering));
+}
+
+QColor ExpandedIcon::colorFor(bool expanded, bool dimmed, bool hovering)
+{
+    if (expanded) {
+        if (dimmed) {
+            return QColor::fromRgba(0x80FFFFFF);
+        }
+        return QColor::fromRgba(hovering ? 0xFFEEEEEE : 0xFFDCDCDC);
+    }
+    return QColor::fromRgba(hovering && !dimmed ? 0xFFEEEEEE : 0x80FFFFFF);
+}
+
+FixedIconProps ExpandedIcon::propsFor(bool expanded, bool dimmed, bool hovering)
+{
+    FixedIconProps props;
+    props.source = expanded ? QStringLiteral("assets/vectors/area/down.svg") : QStringLiteral("assets/vectors/area/right.svg");
+    props.size = 16;
+    props.colorType = IconColorType::fixed;
+    props.baseColor = colorFor(expanded, dimmed, hovering);
+    return props;
+}
+
+} // namespace ui
