@@ -2,9 +2,12 @@
 
 #include "ui/badges/dot.h"
 #include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -13,7 +16,7 @@ FixedTextProps countText(int count)
 {
     FixedTextProps props;
     props.text = FixDot::text(count);
-    props.style = app_theme::AppTextStyle::of(10, 700, 0xFFDCDCDC);
+    props.style = app_theme::AppTextStyle::of(10, 700, AppColors::textStandard);
     props.height = 16;
     props.baseline = 9;
     props.centred = true;
@@ -60,7 +63,7 @@ QSizeF FixDot::extent(int count)
 
 QColor FixDot::color(bool highlight)
 {
-    return QColor::fromRgba(highlight ? 0xFFDD3131 : 0xFF606060);
+    return QColor::fromRgba(highlight ? AppColors::error : AppColors::greyMark);
 }
 
 void FixDot::paint(QPainter &painter, const QPointF &topLeft, int count, bool highlight)

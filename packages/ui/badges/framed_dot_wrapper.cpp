@@ -1,8 +1,11 @@
 #include "ui/badges/framed_dot_wrapper.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -21,7 +24,7 @@ void FramedDotWrapper::paintEvent(QPaintEvent *)
     QPainterPath frame;
     const qreal r = qMin(radius(m_count), qMin(width(), height()) / 2.0);
     frame.addRoundedRect(QRectF(rect()), r, r);
-    painter.fillPath(frame, QColor::fromRgba(0xFF121212));
+    painter.fillPath(frame, QColor::fromRgba(AppColors::window));
 }
 
 } // namespace ui

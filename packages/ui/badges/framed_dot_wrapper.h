@@ -4,7 +4,7 @@
 
 namespace ui {
 
-/// A 0xFF121212 frame with 2 px of padding around a count mark, so the mark stands out from the
+/// A frame in `window` with 2 px of padding around a count mark, so the mark stands out from the
 /// picture it overlaps; corner radius 7 around a plain dot and 12 around a count pill.
 class FramedDotWrapper : public QWidget {
     Q_OBJECT

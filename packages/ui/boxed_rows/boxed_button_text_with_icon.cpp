@@ -1,6 +1,9 @@
 #include "ui/boxed_rows/boxed_button_text_with_icon.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -31,7 +34,7 @@ FixedIconProps BoxedButtonTextWithIcon::iconProps() const
 {
     FixedIconProps icon;
     icon.source = m_props.icon;
-    icon.baseColor = QColor::fromRgba(0x80FFFFFF);
+    icon.baseColor = QColor::fromRgba(AppColors::textSecondary);
     icon.selected = m_props.selected;
     icon.hover = isHovering();
     icon.pressed = isPressed();
@@ -44,7 +47,7 @@ FixedTextProps BoxedButtonTextWithIcon::labelProps() const
 {
     FixedTextProps label;
     label.text = m_props.label;
-    label.style = app_theme::AppTextStyle::of(14, 400, 0x4DFFFFFF);
+    label.style = app_theme::AppTextStyle::of(14, 400, AppColors::textDisabled);
     label.centred = true;
     label.baseline = 15;
     label.selected = m_props.selected;

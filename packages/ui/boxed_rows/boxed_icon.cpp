@@ -1,6 +1,9 @@
 #include "ui/boxed_rows/boxed_icon.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -40,7 +43,7 @@ FixedIconProps BoxedIcon::iconProps() const
     icon.fit = m_props.fit;
     icon.stateImages = m_props.stateImages;
     icon.colorType = m_props.colorType;
-    icon.baseColor = m_props.color.value_or(QColor::fromRgba(0x80FFFFFF));
+    icon.baseColor = m_props.color.value_or(QColor::fromRgba(AppColors::textSecondary));
     icon.hoverBackground = m_props.hoverBackground;
     icon.pressed = isPressed();
     icon.hover = isHovering() || m_props.selected;

@@ -1,6 +1,9 @@
 #include "ui/boxed_rows/boxed_text_with_arrow.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -20,7 +23,7 @@ FixedIconProps BoxedTextWithArrow::arrowProps() const
     FixedIconProps icon;
     icon.source = m_arrowOnLeft ? QStringLiteral("assets/vectors/left_chevron.svg")
                                 : QStringLiteral("assets/vectors/right_chevron.svg");
-    icon.baseColor = QColor::fromRgba(0x80FFFFFF);
+    icon.baseColor = QColor::fromRgba(AppColors::textSecondary);
     icon.hover = isHovering();
     icon.pressed = isPressed();
     return icon;
@@ -30,7 +33,7 @@ FixedTextProps BoxedTextWithArrow::labelProps() const
 {
     FixedTextProps label;
     label.text = m_text;
-    label.style = app_theme::AppTextStyle::standard().withColor(QColor::fromRgba(0x80FFFFFF));
+    label.style = app_theme::AppTextStyle::standard().withColor(QColor::fromRgba(AppColors::textSecondary));
     label.baseline = 15;
     label.height = kRowHeight;
     label.hovering = isHovering();

@@ -4,6 +4,7 @@
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/interaction/interactive_view.h"
+#include "app_theme/app_colors.h"
 
 #include <functional>
 
@@ -12,7 +13,7 @@ namespace ui {
 struct BoxedTextWithIconProps {
     QString icon;
     std::optional<qreal> iconSize;
-    QColor iconColor = QColor::fromRgba(0x80FFFFFF);
+    QColor iconColor = QColor::fromRgba(app_theme::AppColors::textSecondary);
     BoxFit fit = BoxFit::none;
     bool iconAfterText = false;
     bool warning = false;

@@ -1,4 +1,7 @@
 #include "ui/boxed_rows/boxed_text_with_icon_back.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -6,7 +9,7 @@ BoxedTextWithIconBack::BoxedTextWithIconBack(std::function<void()> action, QWidg
     : BoxedTextWithIcon(
           BoxedTextWithIconProps{
               .icon = QStringLiteral("assets/vectors/area/big_chevron.svg"),
-              .iconColor = QColor::fromRgba(0xFFEEEEEE),
+              .iconColor = QColor::fromRgba(AppColors::textHighlight),
               .text = QStringLiteral("返回"),
               .style = app_theme::AppTextStyle::standard(),
               .centred = true,

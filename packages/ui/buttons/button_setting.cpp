@@ -2,9 +2,12 @@
 
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/boxed_rows/fixed_text_row.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -15,12 +18,12 @@ ButtonSetting::ButtonSetting(const QString &title, const QString &content, qreal
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *titleText = new FixedText({.text = title, .style = app_theme::AppTextStyle::of(18, 500, 0xFFEEEEEE)});
+    auto *titleText = new FixedText({.text = title, .style = app_theme::AppTextStyle::of(18, 500, AppColors::textHighlight)});
     column->addWidget(new FixedTextRow(titleText, 28));
     column->addSpacing(6);
     FixedTextProps body;
     body.text = content;
-    body.style = app_theme::AppTextStyle::of(14, 400, 0x80FFFFFF, 1.5);
+    body.style = app_theme::AppTextStyle::of(14, 400, AppColors::textSecondary, 1.5);
     body.width = contentWidth;
     body.ellipsis = false;
     auto *bodyText = new FixedText(body);

@@ -1,4 +1,7 @@
 #include "ui/buttons/button_type.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -16,17 +19,17 @@ ButtonColors buttonColors(ButtonType type)
 {
     switch (type) {
     case ButtonType::colorPrimaryCircleButton:
-        return row(true, 0xFF4FA1ED, 0xFF86C3F4, 0xFF1D579D, 0xFFEEEEEE, 0xFFEEEEEE, 0xFFEEEEEE, 0x80FFFFFF, 0x0DFFFFFF);
+        return row(true, AppColors::accent, AppColors::accentHover, AppColors::accentPressed, AppColors::textHighlight, AppColors::textHighlight, AppColors::textHighlight, AppColors::textSecondary, AppColors::pressVeil);
     case ButtonType::colorSecondarySquareButton:
-        return row(false, 0x1AFFFFFF, 0x33FFFFFF, 0x0DFFFFFF, 0xFFEEEEEE, 0xFFEEEEEE, 0xFFEEEEEE, 0x80FFFFFF, 0x0DFFFFFF);
+        return row(false, AppColors::hoverVeil, AppColors::faintLine, AppColors::pressVeil, AppColors::textHighlight, AppColors::textHighlight, AppColors::textHighlight, AppColors::textSecondary, AppColors::pressVeil);
     case ButtonType::colorPrimarySquareButton:
-        return row(false, 0xFF4FA1ED, 0xFF86C3F4, 0xFF1D579D, 0xFFEEEEEE, 0xFFEEEEEE, 0xFFEEEEEE, 0x80FFFFFF, 0x0DFFFFFF);
+        return row(false, AppColors::accent, AppColors::accentHover, AppColors::accentPressed, AppColors::textHighlight, AppColors::textHighlight, AppColors::textHighlight, AppColors::textSecondary, AppColors::pressVeil);
     case ButtonType::colorNormalDefaultSquareButton:
-        return row(false, 0x0D000000, 0xFF4FA1ED, 0xFF1D579D, 0xFF808080, 0xFFEEEEEE, 0xFFEEEEEE, 0x0D000000, 0x0DFFFFFF);
+        return row(false, AppColors::lightPressVeil, AppColors::accent, AppColors::accentPressed, AppColors::midGrey, AppColors::textHighlight, AppColors::textHighlight, AppColors::lightPressVeil, AppColors::pressVeil);
     case ButtonType::colorLightNormalDefaultSquareButton:
-        return row(false, 0x00000000, 0x00000000, 0x00000000, 0x66000000, 0xFF000000, 0x66000000, 0x66000000, 0x00000000);
+        return row(false, AppColors::transparent, AppColors::transparent, AppColors::transparent, AppColors::lightTextSecondary, AppColors::lightText, AppColors::lightTextSecondary, AppColors::lightTextSecondary, AppColors::transparent);
     case ButtonType::colorLightConfirmButton:
-        return row(true, 0xFF4FA1ED, 0xFF86C3F4, 0xFF1D579D, 0xFFEEEEEE, 0xFFEEEEEE, 0xFFEEEEEE, 0xFFEEEEEE, 0x66000000);
+        return row(true, AppColors::accent, AppColors::accentHover, AppColors::accentPressed, AppColors::textHighlight, AppColors::textHighlight, AppColors::textHighlight, AppColors::textHighlight, AppColors::lightTextSecondary);
     }
     return {};
 }

@@ -3,11 +3,14 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorosignal.h>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -51,11 +54,11 @@ ConfirmWidget::ConfirmWidget(ConfirmWidgetProps props, QWidget *parent) : QWidge
     row->setSpacing(0);
     row->addStretch(1);
     m_cancel = new BoxedText({.text = QStringLiteral("取消"),
-                              .style = app_theme::AppTextStyle::of(14, 400, 0x80FFFFFF),
+                              .style = app_theme::AppTextStyle::of(14, 400, AppColors::textSecondary),
                               .action = [this] { popWith(this, false); }});
     row->addWidget(m_cancel);
     row->addSpacing(32);
-    m_confirm = new BoxedText({.text = m_props.confirmText, .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC)});
+    m_confirm = new BoxedText({.text = m_props.confirmText, .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard)});
     row->addWidget(m_confirm);
     column->addLayout(row);
     updateConfirm();
@@ -69,7 +72,7 @@ void ConfirmWidget::setConfirmEnabled(bool enabled)
 
 void ConfirmWidget::updateConfirm()
 {
-    BoxedTextProps props{.text = m_props.confirmText, .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC)};
+    BoxedTextProps props{.text = m_props.confirmText, .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard)};
     props.warning = m_props.waring;
     props.disabled = !m_props.confirmEnabled;
     if (m_props.confirmEnabled) {
@@ -117,13 +120,13 @@ DialogBottomButton::DialogBottomButton(QString confirmText, std::function<void()
     row->setSpacing(0);
     row->addStretch(1);
     row->addWidget(new BoxedText({.text = QStringLiteral("取消"),
-                                  .style = app_theme::AppTextStyle::of(16, 400, 0x80FFFFFF),
+                                  .style = app_theme::AppTextStyle::of(16, 400, AppColors::textSecondary),
                                   .width = 36,
                                   .height = 22,
                                   .action = [this] { popWith(this, {}); }}));
     row->addSpacing(32);
     row->addWidget(new BoxedText({.text = std::move(confirmText),
-                                  .style = app_theme::AppTextStyle::of(16, 400, 0xFFEEEEEE),
+                                  .style = app_theme::AppTextStyle::of(16, 400, AppColors::textHighlight),
                                   .width = 68,
                                   .height = 22,
                                   .action = std::move(confirmAction)}));

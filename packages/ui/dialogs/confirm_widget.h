@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_theme/app_text_style.h"
+#include "app_theme/app_colors.h"
 
 #include <QWidget>
 
@@ -22,7 +23,7 @@ struct ConfirmWidgetProps {
     bool waring = false;
     QWidget *content = nullptr;
     QString confirmText;
-    app_theme::AppTextStyle titleStyle = app_theme::AppTextStyle::of(18, 500, 0xFFDCDCDC);
+    app_theme::AppTextStyle titleStyle = app_theme::AppTextStyle::of(18, 500, app_theme::AppColors::textStandard);
     bool confirmEnabled = true;
 };
 
@@ -47,7 +48,7 @@ private:
 QCoro::Task<bool> showCustomConfirmDialog(QWidget *context, QWidget *content, QString confirmText, QString title,
                                           bool waring = false,
                                           app_theme::AppTextStyle titleStyle = app_theme::AppTextStyle::of(18, 500,
-                                                                                                         0xFFDCDCDC));
+                                                                                                         app_theme::AppColors::textStandard));
 QCoro::Task<bool> showConfirmDialog(QWidget *context, QWidget *content, QString confirmText, QString title,
                                     app_theme::AppTextStyle titleStyle, bool waring = false);
 

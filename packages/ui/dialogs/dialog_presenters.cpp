@@ -5,11 +5,14 @@
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/network_lost_dialog.h"
+#include "app_theme/app_colors.h"
 
 #include <QPointer>
 
 #include <qcoro/qcorosignal.h>
 #include <QTimer>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -39,7 +42,7 @@ DialogRoute *openAppDialog(QWidget *context, const PageBuilder &builder, bool fo
     app_theme::InputThemeInDialogThemeProvider::apply(route);
     route->setEscapeDismisses(barrierDismissible);
     QPointer<DialogRoute> guard = route;
-    route->setBarrier(QColor::fromRgba(0x99000000), [guard, barrierDismissible, forceCleanImageCache] {
+    route->setBarrier(QColor::fromRgba(AppColors::scrim), [guard, barrierDismissible, forceCleanImageCache] {
         if (!barrierDismissible || !guard) {
             return;
         }

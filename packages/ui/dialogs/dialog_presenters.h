@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/dialog_route.h"
+#include "app_theme/app_colors.h"
 
 #include <QColor>
 #include <QVariant>
@@ -27,7 +28,7 @@ QCoro::Task<std::optional<QVariant>> showAppDialog(QWidget *context, PageBuilder
                                                    bool barrierDismissible = true);
 
 struct BasicDialogOptions {
-    QColor backgroundColor = QColor::fromRgba(0xFF202020);
+    QColor backgroundColor = QColor::fromRgba(app_theme::AppColors::panel);
     bool barrierDismissible = true;
     bool forceCleanImageCache = false;
     std::optional<int> height;

@@ -5,11 +5,14 @@
 #include "ui/dialogs/dialog_services.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/boxed_rows/fixed_text_row.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -35,12 +38,12 @@ NetworkLostDialog::NetworkLostDialog(QWidget *parent) : QWidget(parent)
     layout->addWidget(new NetworkLostIcon, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
     layout->addWidget(new FixedTextRow(new FixedText({.text = QStringLiteral("网络连接已中断"),
-                                                      .style = app_theme::AppTextStyle::of(20, 500, 0xFFFFFFFF),
+                                                      .style = app_theme::AppTextStyle::of(20, 500, AppColors::textBright),
                                                       .height = 28, .maxLines = 1}),
                                        28, Qt::AlignHCenter));
     layout->addSpacing(10);
     layout->addWidget(new FixedTextRow(new FixedText({.text = QStringLiteral("请检查你的网络"),
-                                                      .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC),
+                                                      .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard),
                                                       .height = 20, .maxLines = 1}),
                                        20, Qt::AlignHCenter));
     layout->addStretch(1);

@@ -4,10 +4,13 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/boxed_rows/fixed_text_row.h"
 #include "ui/value_controls/radio_bar.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -22,9 +25,9 @@ PromptDialog::PromptDialog(std::function<void(bool)> onNoMorePromptChanged, std:
     auto *hint = new QLabel(QStringLiteral("语音详情页收起到这里了，点击此处可以展开"));
     hint->setWordWrap(true);
     hint->setFixedWidth(228);
-    hint->setFont(app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC).font());
+    hint->setFont(app_theme::AppTextStyle::of(14, 400, AppColors::textStandard).font());
     QPalette palette = hint->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(0xFFDCDCDC));
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(AppColors::textStandard));
     hint->setPalette(palette);
     column->addWidget(hint, 0, Qt::AlignHCenter);
     column->addSpacing(24);
@@ -39,14 +42,14 @@ PromptDialog::PromptDialog(std::function<void(bool)> onNoMorePromptChanged, std:
     row->addWidget(m_switch);
     row->addSpacing(86);
     m_close = new BoxedText({.text = QStringLiteral("我知道了"),
-                             .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC),
+                             .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard),
                              .action = std::move(onClose)});
     row->addWidget(new FixedTextRow(m_close, 22));
     row->addStretch(1);
     column->addLayout(row);
     column->addStretch(1);
 
-    m_dialog = new BasicDialog(QColor::fromRgba(0xFF202020), content, 256, 118);
+    m_dialog = new BasicDialog(QColor::fromRgba(AppColors::panel), content, 256, 118);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_dialog);

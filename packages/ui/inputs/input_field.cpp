@@ -2,11 +2,14 @@
 
 #include "app_theme/app_text_style.h"
 #include "ui/inputs/text_field_menu_hook.h"
+#include "app_theme/app_colors.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QValidator>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -63,7 +66,7 @@ InputField::InputField(QWidget *parent) : QLineEdit(parent)
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setFont(app_theme::AppTextStyle::of(16, 400, 0xFFEEEEEE).font());
+    setFont(app_theme::AppTextStyle::of(16, 400, AppColors::textHighlight).font());
     setInputMethodHints(Qt::ImhNoPredictiveText);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     QPalette pal = palette();

@@ -3,6 +3,7 @@
 #include "app_theme/app_text_style.h"
 #include "ui/inputs/text_field_menu_hook.h"
 #include "ui/inputs/text_length.h"
+#include "app_theme/app_colors.h"
 
 #include <QContextMenuEvent>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -40,7 +43,7 @@ MultiLineInput::MultiLineInput(MultiLineInputProps props, QWidget *parent)
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editor->setPlaceholderText(m_props.hintText);
-    m_editor->setFont(app_theme::AppTextStyle::of(16, 400, 0xFFEEEEEE).font());
+    m_editor->setFont(app_theme::AppTextStyle::of(16, 400, AppColors::textHighlight).font());
     m_editor->setCursorWidth(1);
     m_editor->setContextMenuPolicy(Qt::NoContextMenu);
     m_editor->document()->setDocumentMargin(0);
@@ -145,10 +148,10 @@ bool MultiLineInput::eventFilter(QObject *watched, QEvent *event)
 void MultiLineInput::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor bright = QColor::fromRgba(0xFFEEEEEE);
-    const QColor dim = QColor::fromRgba(0x80FFFFFF);
-    painter.fillRect(QRect(0, height() - kRule, width(), kRule), m_focused ? bright : QColor::fromRgba(0xFF404040));
-    painter.setFont(app_theme::AppTextStyle::of(12, 400, 0xFFEEEEEE).font());
+    const QColor bright = QColor::fromRgba(AppColors::textHighlight);
+    const QColor dim = QColor::fromRgba(AppColors::textSecondary);
+    painter.fillRect(QRect(0, height() - kRule, width(), kRule), m_focused ? bright : QColor::fromRgba(AppColors::ruleStrong));
+    painter.setFont(app_theme::AppTextStyle::of(12, 400, AppColors::textHighlight).font());
     painter.setPen(m_focused ? bright : dim);
     const QRect counterBox(width() - kCounterWidth, height() - kRule - kBottomGap - kCounterHeight, kCounterWidth,
                            kCounterHeight);
@@ -193,8 +196,8 @@ void MultiLineInput::updateLayout()
 void MultiLineInput::applyColors()
 {
     QPalette pal = m_editor->palette();
-    pal.setColor(QPalette::Text, QColor::fromRgba(m_focused ? 0xFFEEEEEE : 0x80FFFFFF));
-    pal.setColor(QPalette::PlaceholderText, QColor::fromRgba(0x80FFFFFF));
+    pal.setColor(QPalette::Text, QColor::fromRgba(m_focused ? AppColors::textHighlight : AppColors::textSecondary));
+    pal.setColor(QPalette::PlaceholderText, QColor::fromRgba(AppColors::textSecondary));
     pal.setColor(QPalette::Base, Qt::transparent);
     m_editor->setPalette(pal);
 }

@@ -3,13 +3,16 @@
 #include "app_theme/theme_data_helper.h"
 #include "ui/small_views/eye_icon.h"
 #include "ui/text_and_icons/fixed_icon.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
 namespace {
 
 constexpr int kPasswordMaxLength = 30;
-constexpr QRgb kErrorRed = 0xFFDD3131;
+constexpr QRgb kErrorRed = AppColors::error;
 
 } // namespace
 
@@ -90,9 +93,9 @@ void PasswordInput::onFocusChange(bool focused)
 InputLook PasswordInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : 0xFFEEEEEE);
-    result.hint = QColor::fromRgba(0x33FFFFFF);
-    result.line = QColor::fromRgba(m_props.isError ? kErrorRed : 0x33FFFFFF);
+    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::textHighlight);
+    result.hint = QColor::fromRgba(AppColors::faintLine);
+    result.line = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::faintLine);
     return result;
 }
 
@@ -132,12 +135,12 @@ void SingleLinePasswordInput::onFocusChange(bool focused)
 InputLook SingleLinePasswordInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : 0xFFEEEEEE);
-    result.hint = QColor::fromRgba(0x80FFFFFF);
+    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::textHighlight);
+    result.hint = QColor::fromRgba(AppColors::textSecondary);
     if (m_props.isError) {
         result.line = QColor::fromRgba(kErrorRed);
     } else if (isFocused()) {
-        result.line = QColor::fromRgba(0xFFEEEEEE);
+        result.line = QColor::fromRgba(AppColors::textHighlight);
     } else {
         result.line = app_theme::ThemeDataHelper::themeOf(this).extensions.input.value_or(app_theme::InputTheme{}).inputUnderlineColor;
     }

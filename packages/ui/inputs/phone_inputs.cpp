@@ -3,6 +3,9 @@
 #include "app_theme/theme_data_helper.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -10,14 +13,14 @@ namespace {
 
 constexpr int kPhoneLength = 11;
 constexpr int kCodeLength = 6;
-constexpr QRgb kErrorRed = 0xFFDD3131;
+constexpr QRgb kErrorRed = AppColors::error;
 
 InputLook boxedLook(bool isError)
 {
     InputLook look;
-    look.text = QColor::fromRgba(isError ? kErrorRed : 0xFFEEEEEE);
-    look.hint = QColor::fromRgba(0x33FFFFFF);
-    look.line = QColor::fromRgba(isError ? kErrorRed : 0x33FFFFFF);
+    look.text = QColor::fromRgba(isError ? kErrorRed : AppColors::textHighlight);
+    look.hint = QColor::fromRgba(AppColors::faintLine);
+    look.line = QColor::fromRgba(isError ? kErrorRed : AppColors::faintLine);
     return look;
 }
 
@@ -103,12 +106,12 @@ SingleLinePhoneInput::SingleLinePhoneInput(DigitInputProps props, QWidget *paren
 InputLook SingleLinePhoneInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : 0xFFEEEEEE);
-    result.hint = QColor::fromRgba(0x80FFFFFF);
+    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::textHighlight);
+    result.hint = QColor::fromRgba(AppColors::textSecondary);
     if (m_props.isError) {
         result.line = QColor::fromRgba(kErrorRed);
     } else if (isFocused()) {
-        result.line = QColor::fromRgba(0xFFEEEEEE);
+        result.line = QColor::fromRgba(AppColors::textHighlight);
     } else {
         result.line =
             app_theme::ThemeDataHelper::themeOf(this).extensions.input.value_or(app_theme::InputTheme{}).inputUnderlineColor;
@@ -121,10 +124,10 @@ SmsCodeFrame::SmsCodeFrame(InputFrameGeometry geometry, DigitInputProps props, q
     : DigitInputFrame(geometry, std::move(props), kCodeLength, parent)
 {
     field()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
-    m_countdown = new FixedText({.style = app_theme::AppTextStyle::of(16, 400, 0xFFDCDCDC), .height = 22, .baseline = 16});
+    m_countdown = new FixedText({.style = app_theme::AppTextStyle::of(16, 400, AppColors::textStandard), .height = 22, .baseline = 16});
     addTrailing(m_countdown, 0);
     m_button = new BoxedText({.text = QStringLiteral("获取验证码"),
-                              .style = app_theme::AppTextStyle::of(buttonSize, 400, 0xFFDCDCDC),
+                              .style = app_theme::AppTextStyle::of(buttonSize, 400, AppColors::textStandard),
                               .action = [this] {
                                   if (m_props.onGetCode) {
                                       m_props.onGetCode();
@@ -194,9 +197,9 @@ SmsCodeSingleInput::SmsCodeSingleInput(DigitInputProps props, QWidget *parent)
 InputLook SmsCodeSingleInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? 0xFFEEEEEE : 0x80FFFFFF));
-    result.hint = QColor::fromRgba(0x80FFFFFF);
-    result.line = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? 0xFFEEEEEE : 0xFF404040));
+    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::textSecondary));
+    result.hint = QColor::fromRgba(AppColors::textSecondary);
+    result.line = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::ruleStrong));
     return result;
 }
 

@@ -4,8 +4,11 @@
 #include "app_theme/theme_data_helper.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/small_views/empty_result.h"
+#include "app_theme/app_colors.h"
 
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -80,16 +83,16 @@ InputLook SingleLineSearchBar::look() const
 {
     InputLook result;
     if (m_props.light) {
-        result.text = QColor::fromRgba(isFocused() ? 0xFF000000 : 0x66000000);
+        result.text = QColor::fromRgba(isFocused() ? AppColors::lightText : AppColors::lightTextSecondary);
         result.hint = result.text;
-        result.line = isFocused() ? QColor::fromRgba(0xFF000000) : QColor::fromRgba(0x21000000);
+        result.line = isFocused() ? QColor::fromRgba(AppColors::lightText) : QColor::fromRgba(AppColors::lightLine);
     } else {
-        result.text = QColor::fromRgba(isFocused() ? 0xFFEEEEEE : 0x80FFFFFF);
-        result.hint = QColor::fromRgba(0x80FFFFFF);
-        result.line = isFocused() ? QColor::fromRgba(0xFFDCDCDC) : m_props.lineColor;
+        result.text = QColor::fromRgba(isFocused() ? AppColors::textHighlight : AppColors::textSecondary);
+        result.hint = QColor::fromRgba(AppColors::textSecondary);
+        result.line = isFocused() ? QColor::fromRgba(AppColors::textStandard) : m_props.lineColor;
     }
     if (app_theme::ThemeDataHelper::lightDialog(this)) {
-        result.selection = QColor::fromRgba(0xFFC4C4C4);
+        result.selection = QColor::fromRgba(AppColors::textSelection);
     }
     return result;
 }
@@ -147,11 +150,11 @@ void SingleLineSearchBar::updateIcons()
 {
     const bool lightTheme = app_theme::ThemeDataHelper::lightDialog(this);
     auto clearProps = m_clear->props();
-    clearProps.color = QColor::fromRgba(lightTheme ? 0x40000000 : 0xFF303030);
+    clearProps.color = QColor::fromRgba(lightTheme ? AppColors::lightIconFaint : AppColors::raised);
     clearProps.colorType = lightTheme ? IconColorType::lightDialogIconButton : IconColorType::searchClose;
     m_clear->setProps(clearProps);
     auto searchProps = m_search->props();
-    searchProps.color = QColor::fromRgba(lightTheme ? 0x66000000 : 0x40000000);
+    searchProps.color = QColor::fromRgba(lightTheme ? AppColors::lightTextSecondary : AppColors::lightIconFaint);
     searchProps.colorType = lightTheme ? IconColorType::lightDialogIconButton : IconColorType::search;
     m_search->setProps(searchProps);
 
@@ -216,12 +219,12 @@ InputLook CommonSearchBar::look() const
 {
     const bool light = app_theme::ThemeDataHelper::lightDialog(this);
     InputLook result;
-    result.text = light ? QColor(Qt::black) : QColor::fromRgba(isFocused() ? 0xFFEEEEEE : 0x80FFFFFF);
-    result.hint = QColor::fromRgba(light ? 0x66000000 : 0x80FFFFFF);
-    result.line = QColor::fromRgba(0x1AFFFFFF);
-    result.fill = light ? QColor::fromRgba(0x0F000000) : QColor(Qt::transparent);
+    result.text = light ? QColor(Qt::black) : QColor::fromRgba(isFocused() ? AppColors::textHighlight : AppColors::textSecondary);
+    result.hint = QColor::fromRgba(light ? AppColors::lightTextSecondary : AppColors::textSecondary);
+    result.line = QColor::fromRgba(AppColors::hoverVeil);
+    result.fill = light ? QColor::fromRgba(AppColors::lightInputFill) : QColor(Qt::transparent);
     if (light) {
-        result.selection = QColor::fromRgba(0xFFC4C4C4);
+        result.selection = QColor::fromRgba(AppColors::textSelection);
     }
     return result;
 }
@@ -240,15 +243,15 @@ void CommonSearchBar::showEvent(QShowEvent *event)
 void CommonSearchBar::updateLookForTheme()
 {
     const bool light = app_theme::ThemeDataHelper::lightDialog(this);
-    field()->setFont(app_theme::AppTextStyle::of(light ? 12 : 14, 400, 0xFFEEEEEE).font());
+    field()->setFont(app_theme::AppTextStyle::of(light ? 12 : 14, 400, AppColors::textHighlight).font());
     m_clearSpace->setFixedWidth(light ? 16 : 20);
     auto clearProps = m_clear->props();
-    clearProps.color = QColor::fromRgba(0xFF303030);
+    clearProps.color = QColor::fromRgba(AppColors::raised);
     clearProps.colorType = light ? IconColorType::lightDialogIconButton : IconColorType::searchClose;
     m_clear->setProps(clearProps);
     auto searchProps = m_search->props();
     searchProps.size = light ? 16 : 24;
-    searchProps.color = light ? std::optional<QColor>(QColor::fromRgba(0x4D000000)) : std::nullopt;
+    searchProps.color = light ? std::optional<QColor>(QColor::fromRgba(AppColors::lightTextDisabled)) : std::nullopt;
     searchProps.colorType = light ? IconColorType::lightDialogIconButton : IconColorType::search;
     m_search->setProps(searchProps);
     const bool showClear = field()->hasFocus() && !field()->text().isEmpty();

@@ -2,6 +2,7 @@
 
 #include "ui/inputs/input_formatter.h"
 #include "ui/inputs/text_input_frame.h"
+#include "app_theme/app_colors.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ struct SingleLineSearchBarProps {
     QList<InputFormatter> inputFormatters;
     std::optional<int> maxLength;
     bool showClear = true;
-    QColor lineColor = QColor::fromRgba(0xFF252525);
+    QColor lineColor = QColor::fromRgba(app_theme::AppColors::searchLine);
     bool light = false;
 };
 
@@ -30,7 +31,7 @@ class SingleLineSearchBar : public TextInputFrame {
     Q_OBJECT
 public:
     explicit SingleLineSearchBar(SingleLineSearchBarProps props, QWidget *parent = nullptr);
-    /// The digits-only form (dark, clear on, line 0xFF252525, no autofocus).
+    /// The digits-only form (dark, clear on, line `searchLine`, no autofocus).
     [[nodiscard]] static SingleLineSearchBar *number(QString placeholder, std::function<void(const QString &)> onChanged,
                                                      std::function<void()> onClear = {},
                                                      std::function<void(const QString &)> onSubmit = {},

@@ -1,6 +1,9 @@
 #include "ui/inputs/single_line_input.h"
 
 #include "app_theme/theme_data_helper.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -37,11 +40,11 @@ InputLook SingleLineInput::look() const
 {
     const bool light = app_theme::ThemeDataHelper::lightDialog(this);
     InputLook result;
-    result.text = QColor::fromRgba(isFocused() ? (light ? 0xFF000000 : 0xFFEEEEEE) : (light ? 0x4D000000 : 0x80FFFFFF));
+    result.text = QColor::fromRgba(isFocused() ? (light ? AppColors::lightText : AppColors::textHighlight) : (light ? AppColors::lightTextDisabled : AppColors::textSecondary));
     result.hint = m_props.hintStyle ? m_props.hintStyle->color : result.text;
-    result.fill = m_props.fillColor.value_or(QColor::fromRgba(light ? 0xFFF6F6F6 : 0x05FFFFFF));
+    result.fill = m_props.fillColor.value_or(QColor::fromRgba(light ? AppColors::lightFill : AppColors::inputFill));
     result.line = m_props.borderColor;
-    result.selection = QColor::fromRgba(0xFFC4C4C4);
+    result.selection = QColor::fromRgba(AppColors::textSelection);
     return result;
 }
 

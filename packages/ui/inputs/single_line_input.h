@@ -3,6 +3,7 @@
 #include "app_theme/app_text_style.h"
 #include "ui/inputs/input_character_limitation.h"
 #include "ui/inputs/text_input_frame.h"
+#include "app_theme/app_colors.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ struct SingleLineInputProps {
     std::function<void(const QString &)> onSubmitted;
     InputCharacterLimitation characterLimitation = InputCharacterLimitation::none;
     qreal borderRadius = 12;
-    QColor borderColor = QColor::fromRgba(0x33FFFFFF);
+    QColor borderColor = QColor::fromRgba(app_theme::AppColors::faintLine);
     std::optional<QColor> fillColor;
     int leftPadding = 10;
 };

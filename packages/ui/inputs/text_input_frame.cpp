@@ -2,10 +2,13 @@
 
 #include "app_theme/app_text_style.h"
 #include "ui/inputs/text_length.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -69,7 +72,7 @@ void TextInputFrame::addTrailing(QWidget *widget, int spaceAfter)
 void TextInputFrame::setFrameGeometry(InputFrameGeometry geometry)
 {
     m_geometry = geometry;
-    m_field->setFont(app_theme::AppTextStyle::of(geometry.textSize, 400, 0xFFEEEEEE).font());
+    m_field->setFont(app_theme::AppTextStyle::of(geometry.textSize, 400, AppColors::textHighlight).font());
     setFixedHeight(sizeHint().height());
     layoutChildren();
 }

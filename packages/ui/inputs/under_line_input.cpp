@@ -1,6 +1,9 @@
 #include "ui/inputs/under_line_input.h"
 
 #include "app_theme/theme_data_helper.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -46,18 +49,18 @@ InputLook UnderLineInput::look() const
     const bool light = m_props.lightDialog;
     const bool bright = isFocused() && !m_props.disabled;
     InputLook result;
-    result.text = QColor::fromRgba(bright ? (light ? 0xFF000000 : 0xFFEEEEEE) : (light ? 0x66000000 : 0x4DFFFFFF));
-    result.hint = QColor::fromRgba(light ? 0x66000000 : 0x80FFFFFF);
+    result.text = QColor::fromRgba(bright ? (light ? AppColors::lightText : AppColors::textHighlight) : (light ? AppColors::lightTextSecondary : AppColors::textDisabled));
+    result.hint = QColor::fromRgba(light ? AppColors::lightTextSecondary : AppColors::textSecondary);
     if (m_props.disabled) {
-        result.line = QColor::fromRgba(0xFF282828);
+        result.line = QColor::fromRgba(AppColors::rule);
     } else if (isFocused()) {
-        result.line = QColor::fromRgba(light ? 0xFF000000 : 0xFFEEEEEE);
+        result.line = QColor::fromRgba(light ? AppColors::lightText : AppColors::textHighlight);
     } else {
         result.line = m_props.lineColor.value_or(
             app_theme::ThemeDataHelper::themeOf(this).extensions.input.value_or(app_theme::InputTheme{}).inputUnderlineColor);
     }
     if (light) {
-        result.selection = QColor::fromRgba(0xFFC4C4C4);
+        result.selection = QColor::fromRgba(AppColors::textSelection);
     }
     return result;
 }

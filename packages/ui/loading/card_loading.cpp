@@ -1,10 +1,13 @@
 #include "ui/loading/card_loading.h"
 
 #include "ui/loading/loading.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -22,7 +25,7 @@ void CardLoading::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 12, 12);
-    painter.fillPath(path, QColor::fromRgba(0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(AppColors::panel));
 }
 
 } // namespace ui

@@ -1,7 +1,10 @@
 #include "ui/loading/loading_block.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -16,7 +19,7 @@ void LoadingBlock::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), radius(), radius());
-    painter.fillPath(path, QColor::fromRgba(0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(AppColors::panel));
 }
 
 } // namespace ui

@@ -1,6 +1,9 @@
 #include "ui/loading/loading_circle.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -14,7 +17,7 @@ void LoadingCircle::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF202020));
+    painter.setBrush(QColor::fromRgba(AppColors::panel));
     painter.drawEllipse(QRectF(rect()));
 }
 

@@ -1,9 +1,12 @@
 #include "ui/loading/timer_bar.h"
 
 #include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QTimer>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -41,7 +44,7 @@ void TimerBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     FixedTextProps text;
     text.text = format(QDateTime::currentDateTime());
-    text.style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC);
+    text.style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard);
     text.width = 280;
     text.maxLines = 1;
     FixedText::paint(painter, rect(), text);

@@ -1,8 +1,11 @@
 #include "ui/overlay/mask_layer.h"
+#include "app_theme/app_colors.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -60,11 +63,11 @@ void MaskLayer::paintEvent(QPaintEvent *)
     QPainterPath whole;
     whole.addRect(QRectF(rect()));
     const QPainterPath shade = whole.subtracted(holePath());
-    painter.fillPath(shade, QColor::fromRgba(0x99000000));
+    painter.fillPath(shade, QColor::fromRgba(AppColors::scrim));
     // The 3-px border lies inside the layer's edge, where the layer reaches past its parent.
     painter.save();
     painter.setClipPath(shade);
-    painter.setPen(QPen(QColor::fromRgba(0xFF202020), 3));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::panel), 3));
     painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     painter.restore();
     painter.setPen(QPen(Qt::white, 4));

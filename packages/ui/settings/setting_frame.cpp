@@ -5,10 +5,13 @@
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/boxed_rows/fixed_text_row.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -18,7 +21,7 @@ SettingMainHeader::SettingMainHeader(const QString &title, QWidget *parent) : QW
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 0, 0);
     row->addWidget(new FixedTextRow(
-        new FixedText({.text = title, .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC), .height = 22, .maxLines = 1}), 22));
+        new FixedText({.text = title, .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard), .height = 22, .maxLines = 1}), 22));
 }
 
 SettingButtonText::SettingButtonText(SettingButtonTextProps props, QWidget *parent) : QWidget(parent)
@@ -63,14 +66,14 @@ void TextTitle::rebuild()
     if (!m_icon.isEmpty()) {
         children << new FixedIcon({.source = m_icon,
                                    .stateImages = m_keepIconColors,
-                                   .baseColor = QColor::fromRgba(0xFFDCDCDC),
+                                   .baseColor = QColor::fromRgba(AppColors::textStandard),
                                    .fit = BoxFit::none});
     }
     auto *gap = new QWidget;
     gap->setFixedWidth(10);
     children << gap;
     children << new FixedText({.text = m_title,
-                               .style = app_theme::AppTextStyle::of(24, 400, 0xFFDCDCDC),
+                               .style = app_theme::AppTextStyle::of(24, 400, AppColors::textStandard),
                                .height = 32,
                                .baseline = 22,
                                .maxLines = 1});
@@ -127,7 +130,7 @@ SettingBanner::SettingBanner(const QString &title, QWidget *parent) : QWidget(pa
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new FixedTextRow(
-        new FixedText({.text = title, .style = app_theme::AppTextStyle::of(20, 400, 0xFFDCDCDC), .height = 28, .maxLines = 1}), 28));
+        new FixedText({.text = title, .style = app_theme::AppTextStyle::of(20, 400, AppColors::textStandard), .height = 28, .maxLines = 1}), 28));
 }
 
 SettingPage::SettingPage(QWidget *child, QWidget *parent) : QWidget(parent)

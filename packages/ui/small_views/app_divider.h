@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <optional>
+#include "app_theme/app_colors.h"
 
 namespace ui {
 
@@ -12,7 +13,7 @@ class AppDivider : public QWidget {
     Q_OBJECT
 public:
     explicit AppDivider(qreal height = 1, std::optional<qreal> width = std::nullopt,
-                        QColor color = QColor::fromRgba(0xFF282828), QWidget *parent = nullptr);
+                        QColor color = QColor::fromRgba(app_theme::AppColors::rule), QWidget *parent = nullptr);
     void setColor(QColor color);
     [[nodiscard]] QColor color() const { return m_color; }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <optional>
+#include "app_theme/app_colors.h"
 
 namespace ui {
 
@@ -12,7 +13,7 @@ class AppVerticalDivider : public QWidget {
     Q_OBJECT
 public:
     explicit AppVerticalDivider(std::optional<qreal> height = std::nullopt,
-                                QColor color = QColor::fromRgba(0xFF202020), qreal width = 1,
+                                QColor color = QColor::fromRgba(app_theme::AppColors::panel), qreal width = 1,
                                 QWidget *parent = nullptr);
     [[nodiscard]] QColor color() const { return m_color; }
 

@@ -5,9 +5,12 @@
 #include "timing/durations.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/text_and_icons/icon_painter.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QTimer>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -58,7 +61,7 @@ qreal EmptyResult::captionSize() const
 
 QColor EmptyResult::captionColor() const
 {
-    return QColor::fromRgba(!isSearching() && app_theme::ThemeDataHelper::lightDialog(this) ? 0x4D000000 : 0x80FFFFFF);
+    return QColor::fromRgba(!isSearching() && app_theme::ThemeDataHelper::lightDialog(this) ? AppColors::lightTextDisabled : AppColors::textSecondary);
 }
 
 qreal EmptyResult::contentHeight() const

@@ -1,4 +1,7 @@
 #include "ui/small_views/expanded_icon.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -16,11 +19,11 @@ QColor ExpandedIcon::colorFor(bool expanded, bool dimmed, bool hovering)
 {
     if (expanded) {
         if (dimmed) {
-            return QColor::fromRgba(0x80FFFFFF);
+            return QColor::fromRgba(AppColors::textSecondary);
         }
-        return QColor::fromRgba(hovering ? 0xFFEEEEEE : 0xFFDCDCDC);
+        return QColor::fromRgba(hovering ? AppColors::textHighlight : AppColors::textStandard);
     }
-    return QColor::fromRgba(hovering && !dimmed ? 0xFFEEEEEE : 0x80FFFFFF);
+    return QColor::fromRgba(hovering && !dimmed ? AppColors::textHighlight : AppColors::textSecondary);
 }
 
 FixedIconProps ExpandedIcon::propsFor(bool expanded, bool dimmed, bool hovering)

@@ -1,4 +1,7 @@
 #include "ui/small_views/eye_icon.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -20,7 +23,7 @@ BoxedIconProps EyeIcon::makeProps() const
     BoxedIconProps props;
     props.source = m_visible ? QStringLiteral("assets/vectors/eye_on.svg") : QStringLiteral("assets/vectors/eye_off.svg");
     props.size = 20;
-    props.color = QColor::fromRgba(0xFFDCDCDC);
+    props.color = QColor::fromRgba(AppColors::textStandard);
     props.tooltipOffset = QPointF(0, -5);
     props.onTap = [this] {
         if (m_onChange) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/text_and_icons/fixed_icon.h"
+#include "app_theme/app_colors.h"
 
 namespace ui {
 
@@ -8,7 +9,7 @@ namespace ui {
 class HintIcon : public FixedIcon {
     Q_OBJECT
 public:
-    explicit HintIcon(QColor color = QColor::fromRgba(0x80FFFFFF), QWidget *parent = nullptr);
+    explicit HintIcon(QColor color = QColor::fromRgba(app_theme::AppColors::textSecondary), QWidget *parent = nullptr);
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "timing/durations.h"
 #include "ui/small_views/app_vertical_divider.h"
+#include "app_theme/app_colors.h"
 
 #include <QAbstractScrollArea>
 #include <QEasingCurve>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -18,7 +21,7 @@ Rail::Rail(QWidget *bar, QWidget *panel, QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new RailBar(bar));
-    row->addWidget(new AppVerticalDivider(std::nullopt, QColor::fromRgba(0xFF202020), 1));
+    row->addWidget(new AppVerticalDivider(std::nullopt, QColor::fromRgba(AppColors::panel), 1));
     row->addWidget(new RailPanel(panel), 1);
 }
 

@@ -11,7 +11,7 @@ class QScrollBar;
 
 namespace ui {
 
-/// A fixed-width bar (240) on the left, a 1-pixel 0xFF202020 rule, and the panel taking the rest.
+/// A fixed-width bar (240) on the left, a 1-pixel `panel` rule, and the panel taking the rest.
 class Rail : public QWidget {
     Q_OBJECT
 public:

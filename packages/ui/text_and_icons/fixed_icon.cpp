@@ -2,9 +2,12 @@
 
 #include "ui/text_and_icons/asset_paths.h"
 #include "ui/text_and_icons/icon_painter.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -35,7 +38,7 @@ IconColorGroup FixedIcon::colorGroup(const FixedIconProps &props)
 QColor FixedIcon::color(const FixedIconProps &props)
 {
     if (props.disabled) {
-        return QColor::fromRgba(0x80FFFFFF);
+        return QColor::fromRgba(AppColors::textSecondary);
     }
     const IconColorGroup group = colorGroup(props);
     // The checked group has no selected colour: a selected checked icon keeps its default look.
@@ -102,10 +105,10 @@ QColor FixedIcon::backgroundColor(const FixedIconProps &props)
         return Qt::transparent;
     }
     if (props.pressed) {
-        return QColor::fromRgba(0x0DFFFFFF);
+        return QColor::fromRgba(AppColors::pressVeil);
     }
     if (props.hover) {
-        return QColor::fromRgba(0x1AFFFFFF);
+        return QColor::fromRgba(AppColors::hoverVeil);
     }
     return Qt::transparent;
 }

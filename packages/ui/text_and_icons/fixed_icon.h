@@ -2,6 +2,7 @@
 
 #include "ui/text_and_icons/box_fit.h"
 #include "ui/text_and_icons/icon_color_type.h"
+#include "app_theme/app_colors.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ struct FixedIconProps {
     bool hover = false;
     bool pressed = false;
     bool disabled = false;
-    QColor baseColor = QColor::fromRgba(0x80FFFFFF);
+    QColor baseColor = QColor::fromRgba(app_theme::AppColors::textSecondary);
     BoxFit fit = BoxFit::none;
     bool hoverBackground = false;
 };

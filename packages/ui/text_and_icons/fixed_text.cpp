@@ -1,8 +1,11 @@
 #include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -21,37 +24,37 @@ QColor buttonTypeColour(const FixedTextProps &p, ButtonTextType type, const QCol
 {
     if (p.warning) {
         if (p.disabled) {
-            return c(0xFFDD3131);
+            return c(AppColors::error);
         }
         if (p.pressed) {
-            return c(0xFFBF021C);
+            return c(AppColors::errorPressed);
         }
         if (p.hovering) {
-            return c(0xFFFF534A);
+            return c(AppColors::errorHover);
         }
         if (p.selected) {
-            return c(0xFFBF021C);
+            return c(AppColors::errorPressed);
         }
-        return c(0xFFDD3131);
+        return c(AppColors::error);
     }
     switch (type) {
     case ButtonTextType::confirmButtonType:
     case ButtonTextType::confirmButtonWithGrayDisableType:
         if (p.disabled) {
-            return c(0x66000000);
+            return c(AppColors::lightTextSecondary);
         }
         if (p.pressed) {
-            return c(0xFF1D579D);
+            return c(AppColors::accentPressed);
         }
-        return p.hovering ? c(0xFF86C3F4) : c(0xFF4FA1ED);
+        return p.hovering ? c(AppColors::accentHover) : c(AppColors::accent);
     case ButtonTextType::lightCancelButtonType:
-        return p.hovering && !p.disabled && !p.pressed ? c(0xFF000000) : c(0x66000000);
+        return p.hovering && !p.disabled && !p.pressed ? c(AppColors::lightText) : c(AppColors::lightTextSecondary);
     case ButtonTextType::settingButtonType:
-        return (p.hovering || p.selected) && !p.disabled && !p.pressed ? c(0xFFEEEEEE) : c(0x80FFFFFF);
+        return (p.hovering || p.selected) && !p.disabled && !p.pressed ? c(AppColors::textHighlight) : c(AppColors::textSecondary);
     case ButtonTextType::cancelButtonType:
-        return p.hovering && !p.disabled && !p.pressed ? c(0xFFEEEEEE) : c(0x80FFFFFF);
+        return p.hovering && !p.disabled && !p.pressed ? c(AppColors::textHighlight) : c(AppColors::textSecondary);
     case ButtonTextType::lightColorButtonType:
-        return p.pressed && !p.disabled ? c(0x80FFFFFF) : c(0xFFEEEEEE);
+        return p.pressed && !p.disabled ? c(AppColors::textSecondary) : c(AppColors::textHighlight);
     }
     return fallback;
 }
@@ -162,27 +165,27 @@ qreal FixedText::baselineOf(const FixedTextProps &props)
 
 AppTextStyle FixedText::normalTextStyle(const FixedTextProps &p)
 {
-    return p.warning ? p.style.withColor(c(0xFFDD3131)) : p.style;
+    return p.warning ? p.style.withColor(c(AppColors::error)) : p.style;
 }
 AppTextStyle FixedText::highlightTextStyle(const FixedTextProps &p)
 {
-    return p.style.withColor(c(0xFFEEEEEE));
+    return p.style.withColor(c(AppColors::textHighlight));
 }
 AppTextStyle FixedText::hoveringTextStyle(const FixedTextProps &p)
 {
-    return p.style.withColor(p.warning ? c(0xFFFF534A) : c(0xFFEEEEEE));
+    return p.style.withColor(p.warning ? c(AppColors::errorHover) : c(AppColors::textHighlight));
 }
 AppTextStyle FixedText::pressedTextStyle(const FixedTextProps &p)
 {
-    return p.style.withColor(p.warning ? c(0xFFBF021C) : c(0x80FFFFFF));
+    return p.style.withColor(p.warning ? c(AppColors::errorPressed) : c(AppColors::textSecondary));
 }
 AppTextStyle FixedText::errorTextStyle(const FixedTextProps &p)
 {
-    return p.style.withColor(c(0xFFDD3131));
+    return p.style.withColor(c(AppColors::error));
 }
 AppTextStyle FixedText::disabledTextStyle(const FixedTextProps &p)
 {
-    return p.style.withColor(c(0x80FFFFFF));
+    return p.style.withColor(c(AppColors::textSecondary));
 }
 
 AppTextStyle FixedText::currentTextStyle(const FixedTextProps &p)

@@ -1,6 +1,9 @@
 #include "ui/text_and_icons/icon_color_type.h"
+#include "app_theme/app_colors.h"
 
 #include <array>
+
+using app_theme::AppColors;
 
 namespace ui {
 namespace {
@@ -45,27 +48,27 @@ IconColorGroup iconColorGroup(IconColorType type, const QColor &base)
 {
     switch (type) {
     case IconColorType::normal:
-        return {base, c(0xFFEEEEEE), c(0x80FFFFFF), c(0xFFEEEEEE)};
+        return {base, c(AppColors::textHighlight), c(AppColors::textSecondary), c(AppColors::textHighlight)};
     case IconColorType::error:
-        return {c(0xFFDD3131), c(0xFFFF534A), c(0xFFBF021C), c(0xFFFF534A)};
+        return {c(AppColors::error), c(AppColors::errorHover), c(AppColors::errorPressed), c(AppColors::errorHover)};
     case IconColorType::confirm:
-        return {c(0xFF68DE0C), c(0xFF8EED43), c(0xFF4FBA07), c(0xFF68DE0C)};
+        return {c(AppColors::positive), c(AppColors::positiveHover), c(AppColors::positivePressed), c(AppColors::positive)};
     case IconColorType::microphone:
-        return {c(0xFFDCDCDC), c(0xFFEEEEEE), c(0x80FFFFFF), c(0xFFDCDCDC)};
+        return {c(AppColors::textStandard), c(AppColors::textHighlight), c(AppColors::textSecondary), c(AppColors::textStandard)};
     case IconColorType::switchToggle:
-        return {c(0xFF59CFE9), c(0xFFA3E8F2), c(0xFF227C9B), c(0xFF59CFE9)};
+        return {c(AppColors::cyan), c(AppColors::cyanHover), c(AppColors::cyanPressed), c(AppColors::cyan)};
     case IconColorType::searchClose:
-        return {c(0xFF303030), c(0xFFEEEEEE), c(0xFF282828), c(0xFF282828)};
+        return {c(AppColors::raised), c(AppColors::textHighlight), c(AppColors::rule), c(AppColors::rule)};
     case IconColorType::search:
-        return {c(0x80FFFFFF), c(0xFFEEEEEE), c(0xFF282828), c(0xFF282828)};
+        return {c(AppColors::textSecondary), c(AppColors::textHighlight), c(AppColors::rule), c(AppColors::rule)};
     case IconColorType::checked:
-        return {c(0xFF4FA1ED), c(0xFF86C3F4), c(0xFF1D579D), std::nullopt};
+        return {c(AppColors::accent), c(AppColors::accentHover), c(AppColors::accentPressed), std::nullopt};
     case IconColorType::fixed:
         return {base, base, base, base};
     case IconColorType::lightDialogIconButton:
-        return {c(0x66000000), c(0xFF000000), c(0x66000000), c(0x66000000)};
+        return {c(AppColors::lightTextSecondary), c(AppColors::lightText), c(AppColors::lightTextSecondary), c(AppColors::lightTextSecondary)};
     case IconColorType::darkDialogIconButton:
-        return {c(0xFFB8B8B8), c(0xFF000000), c(0x66000000), c(0x66000000)};
+        return {c(AppColors::lightIconBase), c(AppColors::lightText), c(AppColors::lightTextSecondary), c(AppColors::lightTextSecondary)};
     }
     return {base, base, base, base};
 }

@@ -1,10 +1,13 @@
 #include "ui/title_bar/voice_detail_toggle.h"
 
 #include "app_theme/app_text_style.h"
+#include "app_theme/app_colors.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -93,7 +96,7 @@ void CreateChannelTopTitle::mouseReleaseEvent(QMouseEvent *event)
 void CreateChannelTopTitle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const auto style = app_theme::AppTextStyle::of(18, 500, 0xFF000000);
+    const auto style = app_theme::AppTextStyle::of(18, 500, AppColors::lightText);
     painter.setFont(style.font());
     painter.setPen(style.color);
     const QRectF box(0, 0, 73, 26);

@@ -2,6 +2,9 @@
 
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/tooltips/tooltip_container.h"
+#include "app_theme/app_colors.h"
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -41,7 +44,7 @@ QWidget *TooltipWrapper::buildBubble(const TooltipWrapperProps &props)
     text.width = wraps ? limit.width() : qMin(natural.width(), limit.width());
     auto *label = new FixedText(text);
     label->setFixedSize(QSizeF(*text.width, qMin(natural.height(), limit.height())).toSize());
-    return new TooltipContainer(label, QMargins(10, 6, 10, 6), QColor::fromRgba(0xFF202020));
+    return new TooltipContainer(label, QMargins(10, 6, 10, 6), QColor::fromRgba(AppColors::panel));
 }
 
 } // namespace ui

@@ -19,7 +19,7 @@ struct TooltipWrapperProps {
     TooltipAlignType alignment = TooltipAlignType::frame;
 };
 
-/// A plain text tip for a view: the text in the standard 14-px style on a 0xFF202020 bubble.
+/// A plain text tip for a view: the text in the standard 14-px style on the `panel` bubble.
 /// An empty text adds no hover handling and shows nothing.
 class TooltipWrapper : public QObject {
     Q_OBJECT

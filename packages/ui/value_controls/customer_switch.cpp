@@ -2,10 +2,13 @@
 
 #include "app_theme/theme_data_helper.h"
 #include "timing/durations.h"
+#include "app_theme/app_colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -39,9 +42,9 @@ void CustomerSwitch::setProps(CustomerSwitchProps props)
 QColor CustomerSwitch::trackColor() const
 {
     if (m_props.value) {
-        return QColor::fromRgba(0xFF4FA1ED);
+        return QColor::fromRgba(AppColors::accent);
     }
-    return QColor::fromRgba(app_theme::ThemeDataHelper::lightDialog(this) ? 0x1A000000 : 0x2EFFFFFF);
+    return QColor::fromRgba(app_theme::ThemeDataHelper::lightDialog(this) ? AppColors::lightSwitchTrack : AppColors::switchTrack);
 }
 
 void CustomerSwitch::mousePressEvent(QMouseEvent *event)

@@ -3,11 +3,14 @@
 #include "app_theme/app_text_style.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/overlay/overlay_host.h"
+#include "app_theme/app_colors.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -83,12 +86,12 @@ void GradientSlider::setProps(GradientSliderProps props)
 
 QColor GradientSlider::activeColor() const
 {
-    return m_props.activeColor.value_or(QColor::fromRgba(0xFFDCDCDC));
+    return m_props.activeColor.value_or(QColor::fromRgba(AppColors::textStandard));
 }
 
 QColor GradientSlider::inactiveColor() const
 {
-    return m_props.inactiveColor.value_or(QColor::fromRgba(0x80FFFFFF));
+    return m_props.inactiveColor.value_or(QColor::fromRgba(AppColors::textSecondary));
 }
 
 QSize GradientSlider::sizeHint() const
@@ -134,7 +137,7 @@ bool GradientSlider::showsBubble() const
 
 QSizeF GradientSlider::labelSize() const
 {
-    return FixedText::measure(FixedTextProps{.text = m_props.label.value_or(QString()), .style = bubbleStyle(0xFFDCDCDC)});
+    return FixedText::measure(FixedTextProps{.text = m_props.label.value_or(QString()), .style = bubbleStyle(AppColors::textStandard)});
 }
 
 QRectF GradientSlider::topBubbleRect(QPointF thumb, qreal labelWidth, qreal offset)
@@ -181,7 +184,7 @@ void GradientSlider::updateBubble()
                                 ? QPointF(thumb.x() - label.width() / 2, box->top())
                                 : bottomLabelPosition(thumb, label, m_props.bubbleOffset);
     // Below the thumb the label is re-set in white.
-    const QRgb textColor = m_props.bubblePosition == CustomerShapeType::customerShapeTypeTop ? 0xFFDCDCDC : 0xFFFFFFFF;
+    const QRgb textColor = m_props.bubblePosition == CustomerShapeType::customerShapeTypeTop ? AppColors::textStandard : AppColors::textBright;
     if (!m_bubble) {
         auto *bubble = new SliderBubble(*box, labelAt, *m_props.label, m_props.bubbleColor, textColor);
         bubble->setGeometry(box->toAlignedRect());

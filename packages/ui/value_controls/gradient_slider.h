@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include "app_theme/app_colors.h"
 
 namespace ui {
 
@@ -22,13 +23,13 @@ struct GradientSliderProps {
     std::function<void(qreal)> onChangeEnd;
     std::optional<QColor> inactiveColor;
     std::optional<QColor> activeColor;
-    QColor thumbColor = QColor::fromRgba(0xFFDCDCDC);
+    QColor thumbColor = QColor::fromRgba(app_theme::AppColors::textStandard);
     QColor innerColor = Qt::white;
     /// No label, no bubble.
     std::optional<QString> label;
     CustomerShapeType bubblePosition = CustomerShapeType::customerShapeTypeTop;
     qreal bubbleOffset = 0;
-    QColor bubbleColor = QColor::fromRgba(0xFF171717);
+    QColor bubbleColor = QColor::fromRgba(app_theme::AppColors::bubble);
 };
 
 /// The horizontal slider: a 2-px track, a two-circle thumb and an optional value bubble above or

@@ -4,8 +4,11 @@
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/text_and_icons/icon_painter.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -46,7 +49,7 @@ QString RadioBar::iconSource() const
 
 QColor RadioBar::labelColor() const
 {
-    return QColor::fromRgba(m_props.checked ? 0xFFDCDCDC : 0x80FFFFFF);
+    return QColor::fromRgba(m_props.checked ? AppColors::textStandard : AppColors::textSecondary);
 }
 
 QSize RadioBar::sizeHint() const

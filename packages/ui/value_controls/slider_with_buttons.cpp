@@ -3,10 +3,13 @@
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/value_controls/gradient_slider.h"
+#include "app_theme/app_colors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace ui {
 
@@ -39,9 +42,9 @@ void SliderWithButtons::setProps(SliderWithButtonsProps props)
                                            .value = m_props.value,
                                            .innerRadius = 5,
                                            .onChanged = [this](qreal value) { report(value); },
-                                           .inactiveColor = QColor::fromRgba(0x80FFFFFF),
-                                           .activeColor = QColor::fromRgba(0xFFDCDCDC),
-                                           .thumbColor = QColor::fromRgba(0xFFDCDCDC),
+                                           .inactiveColor = QColor::fromRgba(AppColors::textSecondary),
+                                           .activeColor = QColor::fromRgba(AppColors::textStandard),
+                                           .thumbColor = QColor::fromRgba(AppColors::textStandard),
                                            .innerColor = Qt::white});
 }
 
@@ -103,7 +106,7 @@ void SliderBlock::rebuild()
         const QRectF box = segmentRect(i);
         auto *segment = new BoxedText(
             BoxedTextProps{.text = choice.label,
-                           .style = app_theme::AppTextStyle::of(16, 400, 0x80FFFFFF),
+                           .style = app_theme::AppTextStyle::of(16, 400, AppColors::textSecondary),
                            .width = box.width(),
                            .height = box.height(),
                            .centred = true,
@@ -130,7 +133,7 @@ void SliderBlock::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width(), kTrackHeight), 4, 4);
-    painter.fillPath(path, QColor::fromRgba(0xFF282828));
+    painter.fillPath(path, QColor::fromRgba(AppColors::rule));
 }
 
 } // namespace ui
