@@ -4,6 +4,7 @@
 
 #include "app_theme/light_dialog_theme_provider.h"
 #include "app_theme/theme_data_helper.h"
+#include "ui/nav/setting_pages.h"
 #include "ui/title_bar/app_bar.h"
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/dialogs/confirm_widget.h"
@@ -230,10 +231,10 @@ bool appBarSheet(const QString &out)
     column->addWidget(new SettingButtonText({.text = "退出登录", .icon = "assets/vectors/exit.svg", .warning = true}));
     side->setFixedWidth(240);
     sheet.addWide("settings side bar", side);
-    auto *banner = new SettingBannerWrapper("/setting/voice/device");
+    auto *banner = new SettingBannerWrapper(zeph::settingTitleForRoute("/setting/voice/device"));
     banner->setFixedWidth(500);
     sheet.addWide("SettingBannerWrapper", banner);
-    auto *loading = new SettingBannerWrapper("/setting");
+    auto *loading = new SettingBannerWrapper(zeph::settingTitleForRoute("/setting"));
     loading->setFixedWidth(500);
     sheet.addWide("unknown route", loading);
     sheet.addWide("SettingBanner", new SettingBanner("支付方式"));

@@ -55,22 +55,23 @@ private:
     QWidget *m_row = nullptr;
 };
 
-/// The settings window's title row, chosen by the main window's route.
+/// A settings page's title: text, icon and whether the icon keeps its own colours.
+struct SettingTitle {
+    QString title;
+    QString icon;
+    bool keepIconColors = false;
+    friend bool operator==(const SettingTitle &, const SettingTitle &) = default;
+};
+
+/// The settings window's title row; the application chooses the title for its current page.
 class SettingBannerWrapper : public QWidget {
     Q_OBJECT
 public:
-    struct Title {
-        QString title;
-        QString icon;
-        bool keepIconColors = false;
-        friend bool operator==(const Title &, const Title &) = default;
-    };
-    /// The first matching route rule; "加载中" without an icon for any other route.
-    [[nodiscard]] static Title titleForRoute(const QString &route);
+    using Title = SettingTitle;
 
-    explicit SettingBannerWrapper(const QString &route = {}, QWidget *parent = nullptr);
-    /// The application calls this on every route change (and membership change).
-    void setRoute(const QString &route);
+    explicit SettingBannerWrapper(const Title &title = {}, QWidget *parent = nullptr);
+    /// The application calls this whenever its page (or membership) changes.
+    void setTitle(const Title &title);
     [[nodiscard]] TextTitle *title() const { return m_title; }
 
 private:

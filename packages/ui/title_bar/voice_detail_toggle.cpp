@@ -11,14 +11,13 @@ using app_theme::AppColors;
 
 namespace ui {
 
-VoiceDetailToggleAction AreaVoiceDetailPageSwitchToggleWrapper::actionFor(bool locked, bool areaSetting,
-                                                                          const QString &route, bool shown)
+VoiceDetailToggleAction AreaVoiceDetailPageSwitchToggleWrapper::actionFor(bool locked, bool onSettingsPage, bool shown)
 {
     if (locked) {
         return {.lockedWarning = QStringLiteral("注意！你尚未保存更改！")};
     }
     VoiceDetailToggleAction action;
-    action.navigateBack = areaSetting || route.startsWith(QLatin1String("/area/channel/setting"));
+    action.navigateBack = onSettingsPage;
     action.newShown = !shown;
     return action;
 }
@@ -52,10 +51,9 @@ BoxedIconProps AreaVoiceDetailPageSwitchToggleWrapper::makeProps() const
     props.colorType = IconColorType::switchToggle;
     props.onTap = [this] {
         const bool locked = m_navigation.isLocked && m_navigation.isLocked();
-        const bool areaSetting = m_navigation.isAreaSetting && m_navigation.isAreaSetting();
-        const QString route = m_navigation.route ? m_navigation.route() : QString();
+        const bool onSettingsPage = m_navigation.onSettingsPage && m_navigation.onSettingsPage();
         if (m_perform) {
-            m_perform(actionFor(locked, areaSetting, route, m_shown));
+            m_perform(actionFor(locked, onSettingsPage, m_shown));
         }
     };
     return props;

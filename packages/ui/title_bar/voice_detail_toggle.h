@@ -10,7 +10,7 @@ namespace ui {
 struct VoiceDetailToggleAction {
     /// Navigation is locked by unsaved settings: warn with this text (and shake), nothing else.
     QString lockedWarning;
-    /// Leave the area or channel settings page first.
+    /// Leave the settings page first.
     bool navigateBack = false;
     /// The detail view's new shown state, to be stored and synchronised.
     std::optional<bool> newShown;
@@ -22,15 +22,14 @@ struct VoiceDetailToggleAction {
 class AreaVoiceDetailPageSwitchToggleWrapper : public BoxedIcon {
     Q_OBJECT
 public:
-    /// `isLocked`, `route` and `isAreaSetting` are read at click time from the navigation state.
+    /// Read at click time: whether unsaved settings lock navigation, and whether the page shown is
+    /// one the application leaves before showing the detail view (it knows its own pages).
     struct Navigation {
         std::function<bool()> isLocked;
-        std::function<QString()> route;
-        std::function<bool()> isAreaSetting;
+        std::function<bool()> onSettingsPage;
     };
 
-    [[nodiscard]] static VoiceDetailToggleAction actionFor(bool locked, bool areaSetting, const QString &route,
-                                                           bool shown);
+    [[nodiscard]] static VoiceDetailToggleAction actionFor(bool locked, bool onSettingsPage, bool shown);
 
     AreaVoiceDetailPageSwitchToggleWrapper(Navigation navigation, std::function<void(const VoiceDetailToggleAction &)> perform,
                                            QWidget *parent = nullptr);

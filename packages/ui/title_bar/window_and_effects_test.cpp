@@ -314,17 +314,12 @@ TEST(Captcha, WithoutAnAppIdAClickStillCancels)
     EXPECT_EQ((*out)->ret, -1);
 }
 
-TEST(SettingFrame, BannerTitleFollowsTheRoute)
+TEST(SettingFrame, BannerShowsTheTitleItIsGiven)
 {
-    using Title = SettingBannerWrapper::Title;
-    EXPECT_EQ(SettingBannerWrapper::titleForRoute("/setting/voice/device"),
-              (Title{"语音设置", "assets/vectors/mic.svg", false}));
-    EXPECT_EQ(SettingBannerWrapper::titleForRoute("/setting"), (Title{"加载中", "", false}));
-    EXPECT_EQ(SettingBannerWrapper::titleForRoute("/setting/vip/pay"), (Title{"星澜域", "assets/vectors/menu_icon.svg", true}));
-    EXPECT_EQ(SettingBannerWrapper::titleForRoute("/setting/accountSetting").title, QStringLiteral("账号设置"));
-    SettingBannerWrapper banner("/setting/privacy");
+    SettingBannerWrapper banner({"隐私设置", "assets/vectors/Incognito.svg", false});
     EXPECT_EQ(banner.title()->title(), QStringLiteral("隐私设置"));
-    banner.setRoute("/setting/changeLog");
+    banner.setTitle({"更新记录", "assets/vectors/change_log.svg", false});
+    EXPECT_EQ(banner.title()->title(), QStringLiteral("更新记录"));
     EXPECT_EQ(banner.title()->icon(), QStringLiteral("assets/vectors/change_log.svg"));
     TextTitle plain(QStringLiteral("基本信息"));
     EXPECT_EQ(plain.height(), 77);
@@ -356,14 +351,13 @@ TEST(LayoutUtilities, ShortcutsScrollingAndSearch)
 TEST(VoiceDetailToggle, ClickActionsFollowNavigation)
 {
     using Action = VoiceDetailToggleAction;
-    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(true, false, "/home", true),
+    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(true, false, true),
               (Action{.lockedWarning = QStringLiteral("注意！你尚未保存更改！")}));
-    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, true, "/area/setting", true),
+    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, true, true),
               (Action{.navigateBack = true, .newShown = false}));
-    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, false, "/area/channel/setting/1", false),
+    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, true, false),
               (Action{.navigateBack = true, .newShown = true}));
-    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, false, "/area/1", false),
-              (Action{.newShown = true}));
+    EXPECT_EQ(AreaVoiceDetailPageSwitchToggleWrapper::actionFor(false, false, false), (Action{.newShown = true}));
 
     QList<Action> performed;
     AreaVoiceDetailPageSwitchToggleWrapper toggle({.isLocked = [] { return false; }}, [&](const Action &a) { performed << a; });
