@@ -9,20 +9,11 @@
 
 #include <stdexcept>
 
-#ifndef WENDRO_API_HOST
-#define WENDRO_API_HOST "api.wendro.invalid"
-#endif
-#ifndef WENDRO_WEBSOCKET_HOST
-#define WENDRO_WEBSOCKET_HOST "ws.wendro.invalid"
-#endif
-#ifndef WENDRO_UPDATE_HOST
-#define WENDRO_UPDATE_HOST "update.wendro.invalid"
-#endif
-#ifndef WENDRO_SENTRY_DSN
-#define WENDRO_SENTRY_DSN "https://5c8e2a6f0b4d9173e6a2c8f4d0b6e913@errors.wendro.invalid/2"
-#endif
-#ifndef WENDRO_LOCAL_SENTRY_DSN
-#define WENDRO_LOCAL_SENTRY_DSN "https://d3a9b1c7e5f20486ad3c9e1f7b5a0c28@errors.wendro.invalid/3"
+// The hosts and error-reporting keys are deployment settings: CMake passes them in (app_api's
+// CMakeLists.txt), and nothing else spells them.
+#if !defined(WENDRO_API_HOST) || !defined(WENDRO_WEBSOCKET_HOST) || !defined(WENDRO_UPDATE_HOST) \
+    || !defined(WENDRO_SENTRY_DSN) || !defined(WENDRO_LOCAL_SENTRY_DSN)
+#error "the deployment settings come from CMake"
 #endif
 
 namespace app_api {

@@ -37,7 +37,7 @@ TEST_F(AppUrlsTest, productionValuesWithoutTheLocalSwitch)
     EXPECT_EQ(AppUrls::goSocketPort(), 7101);
     EXPECT_EQ(AppUrls::goSocketAddress(), AppUrls::goSocketIP() + QStringLiteral(":7101"));
     EXPECT_EQ(AppUrls::goVersionApi(), AppUrls::versionHttpUrl() + QStringLiteral("/version/v1"));
-    EXPECT_TRUE(AppUrls::sentryDSN().contains(QStringLiteral("5c8e2a6f0b4d9173e6a2c8f4d0b6e913@")));
+    EXPECT_EQ(AppUrls::sentryDSN(), QStringLiteral(WENDRO_SENTRY_DSN));
     EXPECT_EQ(AppUrls::serverEndpoint(), AppUrls::apiHttpUrl());
 }
 
@@ -51,7 +51,7 @@ TEST_F(AppUrlsTest, localSwitchTakesTheLocalValues)
     EXPECT_EQ(AppUrls::websocketUrl(), QStringLiteral("ws://127.0.0.1:8081"));
     EXPECT_EQ(AppUrls::goSocketAddress(), QStringLiteral("10.0.0.2:7101"));
     EXPECT_EQ(AppUrls::serverEndpoint(), QStringLiteral("http://127.0.0.1:8080"));
-    EXPECT_TRUE(AppUrls::sentryDSN().contains(QStringLiteral("d3a9b1c7e5f20486ad3c9e1f7b5a0c28@")));
+    EXPECT_EQ(AppUrls::sentryDSN(), QStringLiteral(WENDRO_LOCAL_SENTRY_DSN));
     EXPECT_EQ(AppUrls::versionHttpUrl(), QString());
 
     AppUrls::keepBases();

@@ -4,22 +4,95 @@
 
 namespace app_theme {
 
-/// The dark interface's palette, as 32-bit ARGB values.
+/// The interface's palette, as 32-bit ARGB values, named by what each colour is for. Views use
+/// these names, never literals, so one colour changes in one place.
 struct AppColors {
+    // Text and icons on the dark surfaces.
     static constexpr QRgb textStandard = 0xFFDCDCDC;
     static constexpr QRgb textHighlight = 0xFFEEEEEE;
     static constexpr QRgb textSecondary = 0x80FFFFFF;
+    static constexpr QRgb textDisabled = 0x4DFFFFFF;
+    static constexpr QRgb textFaint = 0x40FFFFFF;
+    static constexpr QRgb textBright = 0xFFFFFFFF;
+    static constexpr QRgb textSelection = 0xFFC4C4C4;
+    static constexpr QRgb greyMark = 0xFF606060;
+    static constexpr QRgb midGrey = 0xFF808080;
+
+    // The accent (primary buttons, links, progress) and its states.
     static constexpr QRgb accent = 0xFF4FA1ED;
     static constexpr QRgb accentHover = 0xFF86C3F4;
     static constexpr QRgb accentPressed = 0xFF1D579D;
+    static constexpr QRgb accentLight = 0xFF93CBFF;
+
+    // Errors and destructive actions.
     static constexpr QRgb error = 0xFFDD3131;
     static constexpr QRgb errorHover = 0xFFFF534A;
     static constexpr QRgb errorPressed = 0xFFBF021C;
-    static constexpr QRgb panel = 0xFF202020;
-    static constexpr QRgb rule = 0xFF282828;
-    static constexpr QRgb window = 0xFF121212;
-    static constexpr QRgb greyMark = 0xFF606060;
+
+    // Presence and the green and cyan icon looks.
     static constexpr QRgb online = 0xFF00B176;
+    static constexpr QRgb onlineHalo = 0x4D00B176;
+    static constexpr QRgb positive = 0xFF68DE0C;
+    static constexpr QRgb positiveHover = 0xFF8EED43;
+    static constexpr QRgb positivePressed = 0xFF4FBA07;
+    static constexpr QRgb cyan = 0xFF59CFE9;
+    static constexpr QRgb cyanHover = 0xFFA3E8F2;
+    static constexpr QRgb cyanPressed = 0xFF227C9B;
+
+    // Dark surfaces, from the window to raised controls.
+    static constexpr QRgb window = 0xFF121212;
+    static constexpr QRgb bubble = 0xFF171717;
+    static constexpr QRgb panel = 0xFF202020;
+    static constexpr QRgb searchLine = 0xFF252525;
+    static constexpr QRgb rule = 0xFF282828;
+    static constexpr QRgb raised = 0xFF303030;
+    static constexpr QRgb avatarBack = 0xFF3A3A3A;
+    static constexpr QRgb ruleStrong = 0xFF404040;
+
+    // White veils over dark surfaces: fills, hover and press states, lines.
+    static constexpr QRgb inputFill = 0x05FFFFFF;
+    static constexpr QRgb pressVeil = 0x0DFFFFFF;
+    static constexpr QRgb tagFill = 0x0FFFFFFF;
+    static constexpr QRgb hoverVeil = 0x1AFFFFFF;
+    static constexpr QRgb switchTrack = 0x2EFFFFFF;
+    static constexpr QRgb faintLine = 0x33FFFFFF;
+    static constexpr QRgb calendarDisabledText = 0x61FFFFFF;
+
+    // Light surfaces (light dialogs and menus): their text, icons, fills and lines.
+    static constexpr QRgb lightText = 0xFF000000;
+    static constexpr QRgb lightTextSecondary = 0x66000000;
+    static constexpr QRgb lightTextDisabled = 0x4D000000;
+    static constexpr QRgb lightIconFaint = 0x40000000;
+    static constexpr QRgb lightIconBase = 0xFFB8B8B8;
+    static constexpr QRgb lightSearchIcon = 0x88000000;
+    static constexpr QRgb lightLine = 0x21000000;
+    static constexpr QRgb lightSwitchTrack = 0x1A000000;
+    static constexpr QRgb lightInputFill = 0x0F000000;
+    static constexpr QRgb lightPressVeil = 0x0D000000;
+    static constexpr QRgb lightFill = 0xFFF6F6F6;
+    static constexpr QRgb calendarText = 0xFFDBDBDB;
+    static constexpr QRgb transparent = 0x00000000;
+
+    // Shades laid over content.
+    static constexpr QRgb scrim = 0x99000000;
+    static constexpr QRgb shade = 0x80000000;
+    static constexpr QRgb avatarShade = 0xB2000000;
+    static constexpr QRgb dropShadow = 0x66000000;
+
+    // Names of members, bots and members with a membership.
+    static constexpr QRgb memberName = 0xFFBBE4DD;
+    static constexpr QRgb memberNameHover = 0xFFDCFBF6;
+    static constexpr QRgb vipName = 0xFF81ABA7;
+
+    // The user card: its gradients, the game line and badges.
+    static constexpr QRgb cardGradientTop = 0xFF1F1F1F;
+    static constexpr QRgb cardGradientBottom = 0xFF191919;
+    static constexpr QRgb cardBannerTop = 0xFF2B3B47;
+    static constexpr QRgb cardBannerBottom = 0xFF1D2A33;
+    static constexpr QRgb cardBadge = 0xFF1E3A44;
+    static constexpr QRgb cardInset = 0xFF1C1C1C;
+    static constexpr QRgb gameText = 0xFF42A6C2;
+    static constexpr QRgb vipBadgeText = 0xFF1F1F1F;
 };
 
 } // namespace app_theme

@@ -1,6 +1,7 @@
 #include "app_theme/app_text_style.h"
 
 #include "app_theme/app_fonts.h"
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 namespace {
@@ -26,7 +27,7 @@ AppTextStyle AppTextStyle::of(std::optional<qreal> size, std::optional<int> weig
 
 AppTextStyle AppTextStyle::standard()
 {
-    return of(14, 400, 0xFFDCDCDC);
+    return of(14, 400, AppColors::textStandard);
 }
 
 AppTextStyle AppTextStyle::withColor(const QColor &newColor) const

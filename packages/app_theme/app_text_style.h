@@ -4,20 +4,21 @@
 #include <QFont>
 
 #include <optional>
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 
 /// The application's text style: always the "new_app_font" family with the "app_emoji" fallback,
 /// a colour and, each optional, a pixel size, a weight (100..900) and a line height factor.
 struct AppTextStyle {
-    QColor color = QColor::fromRgba(0x80FFFFFF);
+    QColor color = QColor::fromRgba(AppColors::textSecondary);
     std::optional<qreal> size;
     std::optional<int> weight;
     std::optional<qreal> lineHeight;
 
     [[nodiscard]] static AppTextStyle of(std::optional<qreal> size, std::optional<int> weight, QRgb color,
                                          std::optional<qreal> lineHeight = std::nullopt);
-    /// 14 px, weight 400, 0xFFDCDCDC: the standard style.
+    /// 14 px, weight 400, `textStandard`: the standard style.
     [[nodiscard]] static AppTextStyle standard();
 
     [[nodiscard]] AppTextStyle withColor(const QColor &newColor) const;

@@ -2,12 +2,13 @@
 
 #include <QColor>
 #include <QString>
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 
 /// Theme extension: the resting colour of the rule under input fields.
 struct InputTheme {
-    QColor inputUnderlineColor = QColor::fromRgba(0xFF282828);
+    QColor inputUnderlineColor = QColor::fromRgba(AppColors::rule);
 
     /// Blends the colour linearly towards `other` by `t` (0..1).
     [[nodiscard]] InputTheme lerp(const InputTheme &other, qreal t) const;

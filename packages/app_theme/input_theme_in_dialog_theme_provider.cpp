@@ -1,6 +1,7 @@
 #include "app_theme/input_theme_in_dialog_theme_provider.h"
 
 #include "app_theme/theme_data_helper.h"
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 
@@ -8,7 +9,7 @@ void InputThemeInDialogThemeProvider::apply(QWidget *dialogFrame)
 {
     ThemeDataHelper::installScope(dialogFrame, [](ThemeData theme) {
         theme.extensions = ThemeExtensions{};
-        theme.extensions.input = InputTheme{QColor::fromRgba(0xFF404040)};
+        theme.extensions.input = InputTheme{QColor::fromRgba(AppColors::ruleStrong)};
         return theme;
     });
 }

@@ -5,7 +5,7 @@ class QWidget;
 namespace app_theme {
 
 /// Puts an application dialog's frame under the surrounding theme with its extensions replaced
-/// by exactly one: `InputTheme` with the rule colour 0xFF404040.
+/// by exactly one: `InputTheme` with the rule colour `ruleStrong`.
 class InputThemeInDialogThemeProvider {
 public:
     static void apply(QWidget *dialogFrame);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 
 /// Theme extension of the message timeline, with the values the root view installs.
 struct MessageTheme {
-    QColor dateTimeTextColor = QColor::fromRgba(0x40FFFFFF);
-    QColor cardBackgroundColor = QColor::fromRgba(0xFF202020);
-    QColor cardIconBackgroundColor = QColor::fromRgba(0xFF282828);
+    QColor dateTimeTextColor = QColor::fromRgba(AppColors::textFaint);
+    QColor cardBackgroundColor = QColor::fromRgba(AppColors::panel);
+    QColor cardIconBackgroundColor = QColor::fromRgba(AppColors::rule);
     qreal cardMaxWidth = 336;
     qreal cardMinWidth = 220;
     qreal cardTitleMaxWidth = 216;

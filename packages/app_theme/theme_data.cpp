@@ -1,6 +1,7 @@
 #include "app_theme/theme_data.h"
 
 #include "app_theme/app_fonts.h"
+#include "app_theme/app_colors.h"
 
 namespace app_theme {
 
@@ -19,7 +20,7 @@ ThemeData appThemeData()
 {
     ThemeData theme = themeData();
     theme.extensions.message = MessageTheme{};
-    theme.extensions.input = InputTheme{QColor::fromRgba(0xFF282828)};
+    theme.extensions.input = InputTheme{QColor::fromRgba(AppColors::rule)};
     return theme;
 }
 

@@ -3,6 +3,7 @@
 #include "app_theme/input_theme.h"
 #include "app_theme/light_dialog_theme.h"
 #include "app_theme/message_theme.h"
+#include "app_theme/app_colors.h"
 
 #include <QColor>
 #include <QString>
@@ -25,7 +26,7 @@ struct ScrollBarTheme {
     bool thumbAlwaysVisible = true;
     qreal thickness = 4;
     qreal radius = 4;
-    QColor thumbColor = QColor::fromRgba(0x1AFFFFFF);
+    QColor thumbColor = QColor::fromRgba(AppColors::hoverVeil);
     bool trackVisible = false;
 
     friend bool operator==(const ScrollBarTheme &, const ScrollBarTheme &) = default;
@@ -36,9 +37,9 @@ struct ThemeData {
     QString fontFamily;
     QStringList fontFamilyFallback;
     ScrollBarTheme scrollBar;
-    QColor cursorColor = QColor::fromRgba(0xFFDCDCDC);
-    QColor selectionColor = QColor::fromRgba(0x33FFFFFF);
-    QColor selectionHandleColor = QColor::fromRgba(0xFF404040);
+    QColor cursorColor = QColor::fromRgba(AppColors::textStandard);
+    QColor selectionColor = QColor::fromRgba(AppColors::faintLine);
+    QColor selectionHandleColor = QColor::fromRgba(AppColors::ruleStrong);
     ThemeExtensions extensions;
 
     friend bool operator==(const ThemeData &, const ThemeData &) = default;
@@ -48,7 +49,7 @@ struct ThemeData {
 [[nodiscard]] const ThemeData &themeData();
 
 /// `themeData` with the extensions the root view adds: `MessageTheme` and `InputTheme`
-/// with the rule colour 0xFF282828.
+/// with the rule colour `rule`.
 [[nodiscard]] ThemeData appThemeData();
 
 } // namespace app_theme

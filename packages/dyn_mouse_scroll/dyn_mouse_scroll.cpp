@@ -1,6 +1,7 @@
 #include "dyn_mouse_scroll/dyn_mouse_scroll.h"
 
 #include "timing/durations.h"
+#include "app_theme/app_colors.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+
+using app_theme::AppColors;
 
 namespace dyn_mouse_scroll {
 
@@ -131,7 +134,7 @@ void SourceScrollBar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(thumbRect()), 4, 4);
-    painter.fillPath(path, QColor::fromRgba(0xFFDCDCDC));
+    painter.fillPath(path, QColor::fromRgba(AppColors::textStandard));
 }
 
 SourceScrollView::SourceScrollView(QWidget *content, QWidget *parent) : QScrollArea(parent)

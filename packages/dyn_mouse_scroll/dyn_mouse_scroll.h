@@ -79,7 +79,7 @@ private:
     QPointer<QWidget> m_view;
 };
 
-/// A scroll bar of only a thumb: 5 px thick, rounded 4 px, 0xFFDCDCDC, 5 px from the edge,
+/// A scroll bar of only a thumb: 5 px thick, rounded 4 px, `textStandard`, 5 px from the edge,
 /// always shown, no track; draggable.
 class SourceScrollBar : public QScrollBar {
     Q_OBJECT

@@ -7,9 +7,9 @@ namespace {
 
 TEST(Dsn, ParsesKeyHostProjectAndDerivesEndpoint)
 {
-    const auto dsn = Dsn::parse("https://5c8e2a6f0b4d9173e6a2c8f4d0b6e913@errors.example.invalid/42");
+    const auto dsn = Dsn::parse("https://0123456789abcdef0123456789abcdef@errors.example.invalid/42");
     ASSERT_TRUE(dsn.has_value());
-    EXPECT_EQ(dsn->publicKey, "5c8e2a6f0b4d9173e6a2c8f4d0b6e913");
+    EXPECT_EQ(dsn->publicKey, "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(dsn->storeEndpoint().toString(), "https://errors.example.invalid/api/42/store/");
 
     const auto local = Dsn::parse("http://key@127.0.0.1:9000/sub/7");

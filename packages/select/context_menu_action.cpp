@@ -1,13 +1,16 @@
 #include "select/context_menu_action.h"
 
 #include "select/context_menu_item_text.h"
-#include "ui/fixed_icon.h"
-#include "ui/menu_empty_area.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/small_views/menu_empty_area.h"
+#include "app_theme/app_colors.h"
 
 #include <QHash>
 #include <QPainter>
 
 #include <atomic>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -47,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(QRectF(10, (height() - 1) / 2.0, width() - 20, 1), QColor::fromRgba(0xFF404040));
+        painter.fillRect(QRectF(10, (height() - 1) / 2.0, width() - 20, 1), QColor::fromRgba(AppColors::ruleStrong));
     }
 };
 
@@ -82,17 +85,17 @@ bool ContextMenuAction::isVisible() const
 
 ContextMenuAction ContextMenuAction::make(const QString &name, ContextMenuActionOptions options)
 {
-    QRgb content = 0xFFDCDCDC;
-    QRgb hover = 0xFFDCDCDC;
-    QRgb press = 0x80FFFFFF;
-    QRgb icon = 0xFFDCDCDC;
-    QRgb pressingIcon = 0x80FFFFFF;
+    QRgb content = AppColors::textStandard;
+    QRgb hover = AppColors::textStandard;
+    QRgb press = AppColors::textSecondary;
+    QRgb icon = AppColors::textStandard;
+    QRgb pressingIcon = AppColors::textSecondary;
     if (options.warning) {
-        content = hover = icon = 0xFFDD3131;
-        press = pressingIcon = 0xFFBF021C;
+        content = hover = icon = AppColors::error;
+        press = pressingIcon = AppColors::errorPressed;
     } else if (options.isLight) {
-        content = 0x66000000;
-        hover = press = 0xFF000000;
+        content = AppColors::lightTextSecondary;
+        hover = press = AppColors::lightText;
     }
     ContextMenuAction action;
     action.name = name;
@@ -115,7 +118,7 @@ ContextMenuAction ContextMenuAction::make(const QString &name, ContextMenuAction
     action.visible = options.visible;
     action.visibleWhen = std::move(options.visibleWhen);
     if (options.isLight) {
-        action.hoverColor = action.pressColor = QColor::fromRgba(0x0D000000);
+        action.hoverColor = action.pressColor = QColor::fromRgba(AppColors::lightPressVeil);
     }
     return action;
 }
@@ -135,11 +138,11 @@ ContextMenuAction ContextMenuAction::withChildren(std::vector<ContextMenuAction>
 {
     ContextMenuAction action;
     action.name = name;
-    action.content = textView(name, {}, 0xFFDCDCDC, 256);
-    action.pressContent = textView(name, {}, 0x80FFFFFF, 256);
+    action.content = textView(name, {}, AppColors::textStandard, 256);
+    action.pressContent = textView(name, {}, AppColors::textSecondary, 256);
     action.iconSource = ContextMenuBase::iconFor(name);
-    action.suffix = iconView(action.iconSource, 0xFFDCDCDC);
-    action.pressingSuffix = iconView(action.iconSource, 0x80FFFFFF);
+    action.suffix = iconView(action.iconSource, AppColors::textStandard);
+    action.pressingSuffix = iconView(action.iconSource, AppColors::textSecondary);
     action.children = std::move(children);
     if (!action.children.empty()) {
         action.anchorLink = std::make_shared<AnchorLink>();
@@ -158,8 +161,8 @@ ContextMenuAction ContextMenuAction::selectable(std::function<void()> onTap, Vie
     action.suffix = std::move(suffix);
     action.pressingSuffix = std::move(pressingSuffix);
     action.closesMenu = false;
-    action.content = textView(name, {}, 0xFFDCDCDC, 256);
-    action.pressContent = textView(name, {}, 0x80FFFFFF, 256);
+    action.content = textView(name, {}, AppColors::textStandard, 256);
+    action.pressContent = textView(name, {}, AppColors::textSecondary, 256);
     return action;
 }
 
@@ -168,9 +171,9 @@ ContextMenuAction ContextMenuAction::disabled()
     const QString name = QStringLiteral("域已开启免打扰");
     ContextMenuAction action;
     action.name = name;
-    action.content = action.hoverContent = action.pressContent = textView(name, {}, 0x80FFFFFF, 256);
+    action.content = action.hoverContent = action.pressContent = textView(name, {}, AppColors::textSecondary, 256);
     action.iconSource = ContextMenuBase::iconFor(name);
-    action.suffix = action.pressingSuffix = iconView(action.iconSource, 0x80FFFFFF);
+    action.suffix = action.pressingSuffix = iconView(action.iconSource, AppColors::textSecondary);
     action.hoverable = false;
     action.closesMenu = false;
     return action;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "app_theme/app_colors.h"
 
 namespace select_ui {
 
@@ -60,8 +61,8 @@ struct ContextMenuAction {
     bool isSelected = false;
     qreal height = 38;
     QMargins insets{12, 0, 12, 0};
-    QColor hoverColor = QColor::fromRgba(0x1AFFFFFF);
-    QColor pressColor = QColor::fromRgba(0x0DFFFFFF);
+    QColor hoverColor = QColor::fromRgba(app_theme::AppColors::hoverVeil);
+    QColor pressColor = QColor::fromRgba(app_theme::AppColors::pressVeil);
     std::function<void()> onTap;
     std::function<void(QPoint)> onTapUp;
     std::function<void()> onDeleted;

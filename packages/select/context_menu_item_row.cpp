@@ -1,6 +1,7 @@
 #include "select/context_menu_item_row.h"
 
-#include "ui/boxed_icon.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "app_theme/app_colors.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -203,7 +206,7 @@ QColor ContextMenuItemRow::backgroundColor() const
         return m_entry.pressColor;
     }
     if (m_entry.isSelected) {
-        return QColor::fromRgba(m_light ? 0x0D000000 : 0xFF282828);
+        return QColor::fromRgba(m_light ? AppColors::lightPressVeil : AppColors::rule);
     }
     return Qt::transparent;
 }
@@ -292,7 +295,7 @@ ContextMenuItemList::ContextMenuItemList(QList<ContextMenuItemRow *> rows, Limit
     m_scroll->viewport()->setAutoFillBackground(false);
     if (m_light) {
         QPalette palette = m_scroll->verticalScrollBar()->palette();
-        palette.setColor(QPalette::Button, QColor::fromRgba(0x66000000));
+        palette.setColor(QPalette::Button, QColor::fromRgba(AppColors::lightTextSecondary));
         m_scroll->verticalScrollBar()->setPalette(palette);
     }
     m_column = new QWidget;
@@ -371,7 +374,7 @@ void ContextMenuItemList::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 4, 4);
-    painter.fillPath(path, QColor::fromRgba(m_light ? 0xFFEEEEEE : 0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(m_light ? AppColors::textHighlight : AppColors::panel));
 }
 
 } // namespace select_ui

@@ -1,13 +1,16 @@
 #include "select/context_menu_item_text.h"
 
 #include "select/context_menu_action.h"
-#include "ui/custom_tooltip.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/hint_icon.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/small_views/hint_icon.h"
+#include "app_theme/app_colors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -21,7 +24,7 @@ class HintBubble : public QWidget {
 public:
     explicit HintBubble(const QString &text)
     {
-        m_props = ui::FixedTextProps{.text = text, .style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC),
+        m_props = ui::FixedTextProps{.text = text, .style = app_theme::AppTextStyle::of(14, 400, AppColors::textStandard),
                                      .maxLines = 2};
         const QSizeF textSize = ui::FixedText::measure(m_props, 300 - 20);
         resize(qCeil(textSize.width()) + 20, qCeil(textSize.height()) + 12);
@@ -31,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgba(0xFF404040));
+        painter.fillRect(rect(), QColor::fromRgba(AppColors::ruleStrong));
         ui::FixedText::paint(painter, QRectF(10, 6, width() - 20, height() - 12), m_props);
     }
 
@@ -113,7 +116,7 @@ QSize ContextMenuItemTextWithIcon::sizeHint() const
 
 QColor ContextMenuItemTextWithIcon::currentColor() const
 {
-    return QColor::fromRgba(isPressed() ? 0x80FFFFFF : 0xFFDCDCDC);
+    return QColor::fromRgba(isPressed() ? AppColors::textSecondary : AppColors::textStandard);
 }
 
 void ContextMenuItemTextWithIcon::tapped(const QPoint &)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_theme/app_text_style.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
+#include "app_theme/app_colors.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ struct ContextMenuItemTextProps {
     QString text;
     /// Empty for none; shown only in the tooltip of the hint icon.
     QString hint;
-    app_theme::AppTextStyle style = app_theme::AppTextStyle::of(14, 400, 0xFFDCDCDC);
+    app_theme::AppTextStyle style = app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textStandard);
     qreal maxTextWidth = 256;
 };
 

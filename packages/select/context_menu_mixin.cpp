@@ -2,8 +2,8 @@
 
 #include "select/context_menu_action_list.h"
 #include "select/context_menu_panels.h"
-#include "ui/build_context_ext.h"
-#include "ui/overlay_host.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/overlay_host.h"
 
 #include <QTimer>
 

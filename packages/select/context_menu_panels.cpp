@@ -2,8 +2,8 @@
 
 #include "select/context_menu_action_list.h"
 #include "timing/durations.h"
-#include "ui/build_context_ext.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
 
 #include <QEasingCurve>
 #include <QEvent>

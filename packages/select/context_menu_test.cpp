@@ -3,8 +3,8 @@
 #include "select/context_menu_panels.h"
 #include "test_window.h"
 #include "timing/durations.h"
-#include "ui/boxed_icon.h"
-#include "ui/overlay_host.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/overlay/overlay_host.h"
 
 #include "support/async_test.h"
 

@@ -1,7 +1,8 @@
 #include "select/date_time_select.h"
 
-#include "ui/fixed_text.h"
-#include "ui/overlay_host.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/overlay/overlay_host.h"
+#include "app_theme/app_colors.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+using app_theme::AppColors;
+
 namespace select_ui {
 
 namespace {
@@ -18,16 +21,16 @@ namespace {
 // The pickers' dark scheme.
 QPalette pickerPalette(QPalette palette)
 {
-    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF202020));
-    palette.setColor(QPalette::Base, QColor::fromRgba(0xFF202020));
-    palette.setColor(QPalette::AlternateBase, QColor::fromRgba(0xFF121212));
-    palette.setColor(QPalette::Button, QColor::fromRgba(0xFF202020));
-    palette.setColor(QPalette::Text, QColor::fromRgba(0xFFFFFFFF));
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(0xFFFFFFFF));
-    palette.setColor(QPalette::ButtonText, QColor::fromRgba(0xFFDBDBDB));
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(0xFFDBDBDB));
-    palette.setColor(QPalette::HighlightedText, QColor::fromRgba(0xFF000000));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(0x61FFFFFF));
+    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
+    palette.setColor(QPalette::Base, QColor::fromRgba(AppColors::panel));
+    palette.setColor(QPalette::AlternateBase, QColor::fromRgba(AppColors::window));
+    palette.setColor(QPalette::Button, QColor::fromRgba(AppColors::panel));
+    palette.setColor(QPalette::Text, QColor::fromRgba(AppColors::textBright));
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(AppColors::textBright));
+    palette.setColor(QPalette::ButtonText, QColor::fromRgba(AppColors::calendarText));
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(AppColors::calendarText));
+    palette.setColor(QPalette::HighlightedText, QColor::fromRgba(AppColors::lightText));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(AppColors::calendarDisabledText));
     return palette;
 }
 
@@ -49,7 +52,7 @@ QColor PickerButton::textColor() const
 
 QSize PickerButton::sizeHint() const
 {
-    const QSizeF size = ui::FixedText::measure(ui::FixedTextProps{.text = m_text, .style = app_theme::AppTextStyle::of(14, 500, 0xFFDCDCDC)});
+    const QSizeF size = ui::FixedText::measure(ui::FixedTextProps{.text = m_text, .style = app_theme::AppTextStyle::of(14, 500, AppColors::textStandard)});
     return QSize(qCeil(size.width()) + 24, 36);
 }
 
@@ -85,8 +88,8 @@ PickerDialog::PickerDialog(QWidget *window, QWidget *picker, QRgb cancelNormal, 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     // The cancel button ignores the press; the confirm button greys while pressed.
-    m_cancel = new PickerButton(QStringLiteral("取消"), {cancelNormal, 0xFFEEEEEE, cancelNormal}, [this] { cancel(); });
-    m_confirm = new PickerButton(QStringLiteral("确定"), {0xFFDCDCDC, 0xFFEEEEEE, confirmPressed}, [this] { confirm(); });
+    m_cancel = new PickerButton(QStringLiteral("取消"), {cancelNormal, AppColors::textHighlight, cancelNormal}, [this] { cancel(); });
+    m_confirm = new PickerButton(QStringLiteral("确定"), {AppColors::textStandard, AppColors::textHighlight, confirmPressed}, [this] { confirm(); });
     buttons->addWidget(m_cancel);
     buttons->addSpacing(16);
     buttons->addWidget(m_confirm);
@@ -104,10 +107,10 @@ void PickerDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor::fromRgba(0x80000000));
+    painter.fillRect(rect(), QColor::fromRgba(AppColors::shade));
     QPainterPath path;
     path.addRoundedRect(QRectF(m_panel->geometry()), 4, 4);
-    painter.fillPath(path, QColor::fromRgba(0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(AppColors::panel));
 }
 
 void PickerDialog::finish(bool confirmed)
@@ -126,7 +129,7 @@ void PickerDialog::finish(bool confirmed)
 
 DatePickerDialog::DatePickerDialog(QWidget *window, QCalendarWidget *calendar,
                                    std::function<void(std::optional<QDate>)> onClosed)
-    : PickerDialog(window, calendar, 0x80FFFFFF, 0x80FFFFFF), m_calendar(calendar), m_onClosed(std::move(onClosed))
+    : PickerDialog(window, calendar, AppColors::textSecondary, AppColors::textSecondary), m_calendar(calendar), m_onClosed(std::move(onClosed))
 {
 }
 
@@ -139,12 +142,12 @@ DatePickerDialog *DatePickerDialog::open(QWidget *window, std::optional<QDate> i
     calendar->setDateRange(first, last);
     if (auto *bar = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
         QPalette palette = pickerPalette(bar->palette());
-        palette.setColor(QPalette::Highlight, QColor::fromRgba(0xFF202020));
-        palette.setColor(QPalette::HighlightedText, QColor::fromRgba(0xFFDBDBDB));
+        palette.setColor(QPalette::Highlight, QColor::fromRgba(AppColors::panel));
+        palette.setColor(QPalette::HighlightedText, QColor::fromRgba(AppColors::calendarText));
         bar->setPalette(palette);
     }
     QTextCharFormat weekend;
-    weekend.setForeground(QColor::fromRgba(0xFFFFFFFF));
+    weekend.setForeground(QColor::fromRgba(AppColors::textBright));
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
     if (initial) {
@@ -163,7 +166,7 @@ void DatePickerDialog::report(bool confirmed)
 }
 
 TimePickerDialog::TimePickerDialog(QWidget *window, QTimeEdit *editor, std::function<void(std::optional<QTime>)> onClosed)
-    : PickerDialog(window, editor, 0xFF606060, 0xFF606060), m_editor(editor), m_onClosed(std::move(onClosed))
+    : PickerDialog(window, editor, AppColors::greyMark, AppColors::greyMark), m_editor(editor), m_onClosed(std::move(onClosed))
 {
 }
 

@@ -2,10 +2,13 @@
 
 #include "app_theme/input_theme.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/fixed_text.h"
-#include "ui/icon_painter.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/text_and_icons/icon_painter.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -37,23 +40,23 @@ QString SelectInput::shownText() const
 QColor SelectInput::textColor() const
 {
     if (m_props.light) {
-        return QColor::fromRgba(0x66000000);
+        return QColor::fromRgba(AppColors::lightTextSecondary);
     }
     if (isHovering() && m_props.enabled) {
-        return QColor::fromRgba(0xFFDCDCDC);
+        return QColor::fromRgba(AppColors::textStandard);
     }
-    return QColor::fromRgba(m_props.enabled ? 0x80FFFFFF : 0x4DFFFFFF);
+    return QColor::fromRgba(m_props.enabled ? AppColors::textSecondary : AppColors::textDisabled);
 }
 
 QColor SelectInput::underlineColor() const
 {
     if (m_props.light) {
-        return QColor::fromRgba(0xFFF6F6F6);
+        return QColor::fromRgba(AppColors::lightFill);
     }
     try {
         return app_theme::ThemeDataHelper::getTheme<app_theme::InputTheme>(this).inputUnderlineColor;
     } catch (const app_theme::ThemeDataError &) {
-        return QColor::fromRgba(0xFF282828);
+        return QColor::fromRgba(AppColors::rule);
     }
 }
 
@@ -79,7 +82,7 @@ void SelectInput::paintEvent(QPaintEvent *)
         const QSizeF natural = ui::IconPainter::naturalSize(kChevron);
         chevronWidth = natural.width();
         const std::optional<QColor> tint =
-            m_props.light ? std::optional<QColor>(QColor::fromRgba(0x88000000)) : std::nullopt;
+            m_props.light ? std::optional<QColor>(QColor::fromRgba(AppColors::lightSearchIcon)) : std::nullopt;
         ui::IconPainter::paint(painter, QRectF(QPointF(width() - natural.width(), (rowHeight - natural.height()) / 2), natural),
                                kChevron, ui::BoxFit::none, tint);
     }

@@ -6,7 +6,7 @@
 #include "select/text_selection_toolbar.h"
 #include "test_window.h"
 #include "timing/durations.h"
-#include "ui/boxed_text.h"
+#include "ui/boxed_rows/boxed_text.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

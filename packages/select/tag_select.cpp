@@ -1,10 +1,11 @@
 #include "select/tag_select.h"
 
 #include "select/text_selection_toolbar.h"
-#include "ui/boxed_icon.h"
-#include "ui/build_context_ext.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -23,7 +26,7 @@ constexpr int kChevronSize = 16;
 
 app_theme::AppTextStyle chipStyle()
 {
-    return app_theme::AppTextStyle::of(16, 400, 0xFFDCDCDC);
+    return app_theme::AppTextStyle::of(16, 400, AppColors::textStandard);
 }
 
 } // namespace
@@ -61,7 +64,7 @@ void Tag::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 2, 2);
-    painter.fillPath(path, QColor::fromRgba(0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(AppColors::panel));
     ui::FixedTextProps text{.text = m_name, .style = chipStyle()};
     const qreal lineHeight = ui::FixedText::rowHeight(text);
     ui::FixedText::paint(painter, QRectF(8, (height() - lineHeight) / 2, width() - 20 - m_close->width(), lineHeight), text);
@@ -88,13 +91,13 @@ TagSelectControl::TagSelectControl(QWidget *parent) : QWidget(parent)
     m_field->setFrame(false);
     m_field->setMaxLength(kMaxLength);
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_field->setFont(app_theme::AppTextStyle::of(16, 400, 0xFFEEEEEE).font());
+    m_field->setFont(app_theme::AppTextStyle::of(16, 400, AppColors::textHighlight).font());
     m_field->installEventFilter(this);
     CustomDesktopTextSelectionToolbar::install(m_field);
     m_chevron = new ui::FixedIcon(ui::FixedIconProps{.source = QStringLiteral("assets/vectors/chevronDown.svg"),
                                                      .size = kChevronSize,
                                                      .colorType = ui::IconColorType::normal,
-                                                     .baseColor = QColor::fromRgba(0x80FFFFFF)},
+                                                     .baseColor = QColor::fromRgba(AppColors::textSecondary)},
                                   this);
     m_chevron->installEventFilter(this);
     m_menu = new ContextMenuMixin(this);
@@ -124,17 +127,17 @@ QList<Tag *> TagSelectControl::chips() const
 QColor TagSelectControl::textColor() const
 {
     if (isReadOnly()) {
-        return QColor::fromRgba(0xFF808080);
+        return QColor::fromRgba(AppColors::midGrey);
     }
-    return QColor::fromRgba(m_field->hasFocus() ? 0xFFEEEEEE : 0x80FFFFFF);
+    return QColor::fromRgba(m_field->hasFocus() ? AppColors::textHighlight : AppColors::textSecondary);
 }
 
 QColor TagSelectControl::lineColor() const
 {
     if (m_field->hasFocus() || m_menuOpen) {
-        return QColor::fromRgba(0xFFEEEEEE);
+        return QColor::fromRgba(AppColors::textHighlight);
     }
-    return QColor::fromRgba(isReadOnly() ? 0xFF404040 : 0xFF282828);
+    return QColor::fromRgba(isReadOnly() ? AppColors::ruleStrong : AppColors::rule);
 }
 
 void TagSelectControl::refreshLook()
@@ -143,7 +146,7 @@ void TagSelectControl::refreshLook()
     m_field->setPlaceholderText(isReadOnly() ? QString() : kPlaceholder);
     QPalette palette = m_field->palette();
     palette.setColor(QPalette::Text, textColor());
-    palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(0x80FFFFFF));
+    palette.setColor(QPalette::PlaceholderText, QColor::fromRgba(AppColors::textSecondary));
     palette.setColor(QPalette::Base, Qt::transparent);
     m_field->setPalette(palette);
     m_chipRow->setVisible(!m_tags.isEmpty());

@@ -1,11 +1,12 @@
 #include "select/text_selection_toolbar.h"
 
 #include "select/context_menu_action.h"
-#include "ui/fixed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/overlay_host.h"
-#include "ui/text_field_menu_hook.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/inputs/text_field_menu_hook.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "app_theme/app_colors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace select_ui {
 
@@ -61,12 +64,12 @@ CustomDesktopTextSelectionToolbarButton::CustomDesktopTextSelectionToolbarButton
 
 QColor CustomDesktopTextSelectionToolbarButton::contentColor() const
 {
-    return QColor::fromRgba(isPressed() ? 0x80FFFFFF : 0xFFDCDCDC);
+    return QColor::fromRgba(isPressed() ? AppColors::textSecondary : AppColors::textStandard);
 }
 
 QColor CustomDesktopTextSelectionToolbarButton::backgroundColor() const
 {
-    return QColor::fromRgba(isHovering() ? 0xFF282828 : 0xFF202020);
+    return QColor::fromRgba(isHovering() ? AppColors::rule : AppColors::panel);
 }
 
 void CustomDesktopTextSelectionToolbarButton::tapped(const QPoint &)
@@ -288,7 +291,7 @@ void CustomDesktopTextSelectionToolbar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 4, 4);
-    painter.fillPath(path, QColor::fromRgba(0xFF202020));
+    painter.fillPath(path, QColor::fromRgba(AppColors::panel));
 }
 
 } // namespace select_ui

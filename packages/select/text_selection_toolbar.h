@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QList>
 #include <QPointer>

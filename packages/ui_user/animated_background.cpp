@@ -1,10 +1,13 @@
 #include "ui_user/animated_background.h"
 
 #include "timing/durations.h"
+#include "app_theme/app_colors.h"
 
 #include <QEasingCurve>
 #include <QPainter>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui_user {
 
@@ -53,7 +56,7 @@ void AnimatedBackground::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF282828));
+    painter.setBrush(QColor::fromRgba(AppColors::rule));
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 

@@ -5,7 +5,7 @@
 
 namespace ui_user {
 
-/// The fading hover background of rows: 0xFF282828 whose opacity runs towards 1 while active and
+/// The fading hover background of rows: `rule` whose opacity runs towards 1 while active and
 /// back towards 0 otherwise, over 300 ms, ease-out; the child sits on top.
 class AnimatedBackground final : public QWidget {
     Q_OBJECT

@@ -1,8 +1,11 @@
 #include "ui_user/drag_item_state.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace ui_user {
 
@@ -31,7 +34,7 @@ void BorderOutline::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(0xFFDCDCDC), 1));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::textStandard), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
@@ -49,7 +52,7 @@ void BackgroundBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF202020));
+    painter.setBrush(QColor::fromRgba(AppColors::panel));
     painter.drawRoundedRect(QRectF(rect()), 4, 4);
 }
 

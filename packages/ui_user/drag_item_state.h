@@ -50,7 +50,7 @@ private:
     DragItemState m_value;
 };
 
-/// A 1-px 0xFFDCDCDC border (corner radius 4) around the child while shown; nothing otherwise.
+/// A 1-px `textStandard` border (corner radius 4) around the child while shown; nothing otherwise.
 class BorderOutline final : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +67,7 @@ private:
     bool m_show;
 };
 
-/// The dragged user's row on a 0xFF202020 box with corner radius 4.
+/// The dragged user's row on the `panel` box with corner radius 4.
 class BackgroundBox final : public QWidget {
     Q_OBJECT
 public:

@@ -1,12 +1,15 @@
 #include "ui_user/progress_bar.h"
 
 #include "timing/durations.h"
+#include "app_theme/app_colors.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+
+using app_theme::AppColors;
 
 namespace ui_user {
 
@@ -47,7 +50,7 @@ void ProgressBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QColor::fromRgba(0x1AFFFFFF), 1));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::hoverVeil), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box, 10, 10);
 
@@ -56,11 +59,11 @@ void ProgressBar::paintEvent(QPaintEvent *)
     clip.addRoundedRect(inner, 10, 10);
     painter.setClipPath(clip);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(inner, QColor::fromRgba(0x1AFFFFFF));
+    painter.fillRect(inner, QColor::fromRgba(AppColors::hoverVeil));
     const QRectF bar(inner.left(), inner.top(), inner.width() * m_drawn, inner.height());
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    gradient.setColorAt(0, QColor::fromRgba(0xFF4FA1ED));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF93CBFF));
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::accent));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::accentLight));
     painter.fillRect(bar, gradient);
 }
 

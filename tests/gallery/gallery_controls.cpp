@@ -11,10 +11,10 @@
 #include "select/tag_select.h"
 #include "select/text_selection_toolbar.h"
 #include "timing/durations.h"
-#include "ui/customer_switch.h"
-#include "ui/gradient_slider.h"
-#include "ui/radio_bar.h"
-#include "ui/slider_with_buttons.h"
+#include "ui/value_controls/customer_switch.h"
+#include "ui/value_controls/gradient_slider.h"
+#include "ui/value_controls/radio_bar.h"
+#include "ui/value_controls/slider_with_buttons.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,22 +4,23 @@
 
 #include "app_theme/light_dialog_theme_provider.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/app_bar.h"
-#include "ui/basic_dialog.h"
-#include "ui/confirm_widget.h"
-#include "ui/dialog_presenters.h"
-#include "ui/dialog_services.h"
-#include "ui/marquee_text.h"
-#include "ui/multi_line_input.h"
-#include "ui/network_lost_dialog.h"
-#include "ui/password_inputs.h"
-#include "ui/phone_inputs.h"
-#include "ui/prompt_dialog.h"
-#include "ui/search_bars.h"
-#include "ui/setting_frame.h"
-#include "ui/single_line_input.h"
-#include "ui/under_line_input.h"
-#include "ui/voice_detail_toggle.h"
+#include "ui/nav/setting_pages.h"
+#include "ui/title_bar/app_bar.h"
+#include "ui/dialogs/basic_dialog.h"
+#include "ui/dialogs/confirm_widget.h"
+#include "ui/dialogs/dialog_presenters.h"
+#include "ui/dialogs/dialog_services.h"
+#include "ui/text_and_icons/marquee_text.h"
+#include "ui/inputs/multi_line_input.h"
+#include "ui/dialogs/network_lost_dialog.h"
+#include "ui/inputs/password_inputs.h"
+#include "ui/inputs/phone_inputs.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/inputs/search_bars.h"
+#include "ui/settings/setting_frame.h"
+#include "ui/inputs/single_line_input.h"
+#include "ui/inputs/under_line_input.h"
+#include "ui/title_bar/voice_detail_toggle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -230,10 +231,10 @@ bool appBarSheet(const QString &out)
     column->addWidget(new SettingButtonText({.text = "退出登录", .icon = "assets/vectors/exit.svg", .warning = true}));
     side->setFixedWidth(240);
     sheet.addWide("settings side bar", side);
-    auto *banner = new SettingBannerWrapper("/setting/voice/device");
+    auto *banner = new SettingBannerWrapper(zeph::settingTitleForRoute("/setting/voice/device"));
     banner->setFixedWidth(500);
     sheet.addWide("SettingBannerWrapper", banner);
-    auto *loading = new SettingBannerWrapper("/setting");
+    auto *loading = new SettingBannerWrapper(zeph::settingTitleForRoute("/setting"));
     loading->setFixedWidth(500);
     sheet.addWide("unknown route", loading);
     sheet.addWide("SettingBanner", new SettingBanner("支付方式"));

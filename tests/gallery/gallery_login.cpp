@@ -6,10 +6,10 @@
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "service/platform/win32_service.h"
-#include "ui/caps_lock_source.h"
+#include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_views.h"
-#include "ui/text_editing_controller.h"
+#include "ui/inputs/text_editing_controller.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

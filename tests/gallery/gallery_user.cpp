@@ -2,8 +2,8 @@
 
 #include "gallery_sheet.h"
 
-#include "ui/custom_tooltip.h"
-#include "ui/session_badge.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/badges/session_badge.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/info_card.h"
 #include "ui/widgets/user/reaction_tag.h"

@@ -1,7 +1,7 @@
 #include "logic/mixin/safe_pop.h"
 
-#include "ui/dialog_route.h"
-#include "ui/overlay_host.h"
+#include "ui/dialogs/dialog_route.h"
+#include "ui/overlay/overlay_host.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/mixin/app_focus_cubit.h"
-#include "ui/dialog_presenters.h"
+#include "ui/dialogs/dialog_presenters.h"
 
 #include <QVBoxLayout>
 

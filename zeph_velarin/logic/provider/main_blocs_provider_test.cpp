@@ -8,9 +8,9 @@
 #include "logic/mixin/app_focus_cubit.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/dialog_presenters.h"
-#include "ui/dialog_route.h"
-#include "ui/overlay_host.h"
+#include "ui/dialogs/dialog_presenters.h"
+#include "ui/dialogs/dialog_route.h"
+#include "ui/overlay/overlay_host.h"
 
 #include <QLabel>
 #include <QPointer>

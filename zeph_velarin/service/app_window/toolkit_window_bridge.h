@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app_window_service.h"
+#include "ui/title_bar/app_window_service.h"
 
 namespace zeph {
 

@@ -1,7 +1,7 @@
 #include "service/app_window/tray_service.h"
 
 #include "service/app_window/qt_tray.h"
-#include "ui/asset_paths.h"
+#include "ui/text_and_icons/asset_paths.h"
 
 namespace zeph {
 

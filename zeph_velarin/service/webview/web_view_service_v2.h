@@ -1,7 +1,7 @@
 #pragma once
 
 #include "electron_webview_runner/electron_webview_runner.h"
-#include "ui/web_view_service_v2.h"
+#include "ui/inputs/web_view_service_v2.h"
 
 #include <QRect>
 #include <QString>

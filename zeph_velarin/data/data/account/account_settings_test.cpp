@@ -1,7 +1,7 @@
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/data/account/settings_provider.h"
 #include "fake_service/default_routes.h"
 #include "platform/auto_start.h"
@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 
 namespace {
@@ -27,7 +27,7 @@ public:
     bool enabled = false;
 };
 
-using AccountSettingsTest = ProviderTest;
+using AccountSettingsTest = BareServiceProviderTest;
 
 TEST_F(AccountSettingsTest, NotificationSwitchesLoadChangeOneKeyAndFallBackToOff)
 {
@@ -148,7 +148,7 @@ TEST_F(AccountSettingsTest, HotkeyDocumentRoundTripsAndReadsTheLegacyForm)
     }
     answer("GET", "/client/v1/settings/v1/shortcuts", "{broken");
     EXPECT_FALSE(test_support::runTask(hotkeys.fetchHotkeySetting()));
-    EXPECT_EQ(m_reports.size(), 1) << "an undecodable document is reported";
+    EXPECT_EQ(m_reportLabels.size(), 1) << "an undecodable document is reported";
     answer("GET", "/client/v1/settings/v1/shortcuts", "");
     EXPECT_FALSE(test_support::runTask(hotkeys.fetchHotkeySetting()));
 

@@ -4,14 +4,14 @@
 
 #include "app_api/area_member_services.h"
 #include "data/data/provider_support.h"
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/data/user_data_provider.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 
 namespace {
@@ -23,7 +23,7 @@ Json channel(const QString &id, const QString &type, bool secret = false, Json s
     return Json{{"id", id}, {"name", "n-" + id}, {"type", type}, {"secret", secret}, {"tag", "COMMON"}, {"settings", settings}};
 }
 
-class AreaDataTest : public ProviderTest {
+class AreaDataTest : public BareServiceProviderTest {
 protected:
     AreaDataProvider &areas = AreaDataProvider::instance();
     void TearDown() override
@@ -57,7 +57,7 @@ TEST_F(AreaDataTest, ChannelListGroupsTextBeforeVoiceAndSkipsBadElements)
     EXPECT_EQ(list->channels[1].maxMembers, 8);
     EXPECT_EQ(list->channels[1].disableVoice, QList<int>{2});
     EXPECT_EQ(list->channels[1].areaId, "a1");
-    EXPECT_EQ(m_reports.size(), 1) << "malformed elements are reported once";
+    EXPECT_EQ(m_reportLabels.size(), 1) << "malformed elements are reported once";
 
     answer("GET", "/client/v1/area/v1/detail/v1/channels", Json::object());
     EXPECT_FALSE(test_support::runTask(areas.fetchChannelList("a1")));

@@ -1,12 +1,12 @@
 #include "data/data/games/play_state_data_provider.h"
 #include "data/data/account/wx_data_provider.h"
 
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 
 namespace {
@@ -33,7 +33,7 @@ GameWhiteListItem game(const QString &id, const QString &cnName, QStringList exe
     return item;
 }
 
-class PlayStateTest : public ProviderTest {
+class PlayStateTest : public BareServiceProviderTest {
 protected:
     void TearDown() override
     {
@@ -139,7 +139,7 @@ TEST_F(PlayStateTest, CustomEntriesAndSavedChoice)
               R"({"playingState":"象棋","selectorId":null,"gameId":7})");
 }
 
-using WxTest = ProviderTest;
+using WxTest = BareServiceProviderTest;
 
 TEST_F(WxTest, LoginPollStopsAtTheFirstFinishedAnswer)
 {

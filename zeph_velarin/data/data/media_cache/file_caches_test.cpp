@@ -2,7 +2,7 @@
 #include "data/data/media_cache/image_data_provider.h"
 
 #include "data/data/provider_support.h"
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/data/account/image_upload_provider.h"
 #include "fake_service/default_routes.h"
 #include "service/download/download_service.h"
@@ -13,14 +13,14 @@
 #include <QFileInfo>
 #include <QImage>
 
-using namespace providers_test;
+using namespace provider_test;
 using zeph::CacheDataProvider;
 using zeph::ImageCacheType;
 using zeph::ImageDataProvider;
 
 namespace {
 
-class FileCachesTest : public ProviderTest {
+class FileCachesTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {

@@ -1,12 +1,12 @@
 #include "data/data/robots/music_robot_data_provider.h"
 #include "data/data/voice/screen_share_data_provider.h"
 
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "logging/logger.h"
 
 #include <QDateTime>
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 
 namespace {
@@ -30,7 +30,7 @@ public:
     QStringList calls;
 };
 
-class RobotsAndShareTest : public ProviderTest {
+class RobotsAndShareTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {

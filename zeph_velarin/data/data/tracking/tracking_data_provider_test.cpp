@@ -1,16 +1,16 @@
 #include "data/data/tracking/tracking_data_provider.h"
 
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/sdk/repository/im_repository.h"
 #include "tracking_service/tracking_event_service.h"
 
-using namespace providers_test;
+using namespace provider_test;
 using zeph::ChannelTypeDetail;
 using zeph::TrackingDataProvider;
 
 namespace {
 
-class TrackingDataProviderTest : public ProviderTest {
+class TrackingDataProviderTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {

@@ -1,9 +1,9 @@
 #include "data/data/voice/voice_channel_detail_provider.h"
 
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/data/tracking/tracking_data_provider.h"
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 
 namespace {
@@ -23,7 +23,7 @@ QCoro::Task<> outcomeInto(QCoro::Task<bool> task, std::shared_ptr<std::optional<
     *outcome = co_await std::move(task);
 }
 
-class VoiceRoomDataTest : public ProviderTest {
+class VoiceRoomDataTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {
@@ -211,11 +211,11 @@ TEST_F(VoiceRoomDataTest, StickerMediaIsDownloadedAndIncompleteListsReportedOnce
     EXPECT_TRUE(stickers[0].audio.endsWith(".mp3"));
     EXPECT_TRUE(stickers[0].originalImage.contains("/interaction_sticker_v0/"));
     // The failure names the three addresses, then what each gave.
-    EXPECT_EQ(m_reports.filter(m_base + "/media/s2-o.png," + m_base + "/media/s2-d.webp," + m_base + "/media/gone.mp3,").size(), 1)
-        << m_reports.join(" | ").toStdString();
-    const qsizetype before = m_reports.size();
+    EXPECT_EQ(m_reportLabels.filter(m_base + "/media/s2-o.png," + m_base + "/media/s2-d.webp," + m_base + "/media/gone.mp3,").size(), 1)
+        << m_reportLabels.join(" | ").toStdString();
+    const qsizetype before = m_reportLabels.size();
     test_support::runTask(detail.interactionStickerList());
-    EXPECT_EQ(m_reports.size(), before) << "reported once a run";
+    EXPECT_EQ(m_reportLabels.size(), before) << "reported once a run";
 }
 
 } // namespace

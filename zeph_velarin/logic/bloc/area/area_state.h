@@ -3,7 +3,7 @@
 #include "data/models/area_detail.h"
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
-#include "ui/slider_with_buttons.h"
+#include "ui/value_controls/slider_with_buttons.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -24,7 +24,7 @@
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
 #include "timing/durations.h"
-#include "ui/dialog_services.h"
+#include "ui/dialogs/dialog_services.h"
 
 #include <QDateTime>
 #include <QDir>

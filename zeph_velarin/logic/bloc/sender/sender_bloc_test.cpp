@@ -1,7 +1,7 @@
 #include "logic/bloc/sender/sender_bloc.h"
 
 #include "data/data/chat/last_edit_data_provider.h"
-#include "data/data/providers_test_support.h"
+#include "data/data/provider_test_support.h"
 #include "data/data/robots/music_robot_data_provider.h"
 #include "data/sdk/repository/im_repository.h"
 #include "etc/toast/toast_presenter.h"

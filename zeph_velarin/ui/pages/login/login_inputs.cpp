@@ -2,9 +2,9 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/password_inputs.h"
-#include "ui/phone_inputs.h"
-#include "ui/text_editing_controller.h"
+#include "ui/inputs/password_inputs.h"
+#include "ui/inputs/phone_inputs.h"
+#include "ui/inputs/text_editing_controller.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/pages/login/login_layout.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/asset_paths.h"
-#include "ui/boxed_text.h"
-#include "ui/fixed_icon.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/text_and_icons/fixed_icon.h"
 #include "ui/pages/login/login_rows.h"
 
 #include <QHBoxLayout>

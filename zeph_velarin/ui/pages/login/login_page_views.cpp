@@ -5,16 +5,16 @@
 #include "constants/text_tools.h"
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
-#include "ui/asset_paths.h"
-#include "ui/boxed_text.h"
-#include "ui/button.h"
-#include "ui/fixed_text.h"
-#include "ui/password_inputs.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/buttons/button.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/inputs/password_inputs.h"
 #include "ui/pages/login/login_input_headers.h"
 #include "ui/pages/login/login_inputs.h"
 #include "ui/pages/login/login_layout.h"
 #include "ui/pages/login/login_rows.h"
-#include "ui/text_editing_controller.h"
+#include "ui/inputs/text_editing_controller.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,17 +1,17 @@
 #include "logic/bloc/login/login_bloc_test_support.h"
 
 #include "data/socket/st_account_payloads.h"
-#include "ui/boxed_text.h"
-#include "ui/button.h"
-#include "ui/caps_lock_source.h"
-#include "ui/input_field.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/buttons/button.h"
+#include "ui/inputs/caps_lock_source.h"
+#include "ui/inputs/input_field.h"
 #include "ui/pages/login/login_input_headers.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_rows.h"
 #include "ui/pages/login/login_views.h"
-#include "ui/password_inputs.h"
-#include "ui/phone_inputs.h"
-#include "ui/text_editing_controller.h"
+#include "ui/inputs/password_inputs.h"
+#include "ui/inputs/phone_inputs.h"
+#include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>
 #include <QTest>

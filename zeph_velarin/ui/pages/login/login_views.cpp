@@ -5,7 +5,7 @@
 #include "logic/bloc/login/login2_bloc.h"
 #include "ui/pages/login/login_page_views.h"
 #include "ui/pages/login/login_rows.h"
-#include "ui/text_editing_controller.h"
+#include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/pending/check_webview_view.h"
 
 #include "logic/bloc/version/ensure_webview_cubit.h"
-#include "ui/asset_paths.h"
+#include "ui/text_and_icons/asset_paths.h"
 
 #include <QLabel>
 #include <QPainter>

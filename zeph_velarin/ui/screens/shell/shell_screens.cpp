@@ -4,7 +4,7 @@
 #include "logic/bloc/updater/updater_bloc.h"
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "ui/app_bar.h"
+#include "ui/title_bar/app_bar.h"
 #include "ui/pages/pending/pending_switcher.h"
 #include "ui/pages/update/downloading.h"
 #include "ui/routes/app_shell_hooks.h"

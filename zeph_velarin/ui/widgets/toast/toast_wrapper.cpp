@@ -1,5 +1,6 @@
 #include "ui/widgets/toast/toast_wrapper.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_fonts.h"
 
 #include <QFontMetrics>
@@ -25,9 +26,9 @@ ToastWrapper::ToastWrapper(QString message, ToastType type, QWidget *parent)
     m_font.setWeight(QFont::Normal);
     if (isSmall()) {
         m_font.setPixelSize(14);
-        m_textColor = QColor(0xDC, 0xDC, 0xDC);
+        m_textColor = QColor::fromRgba(app_theme::AppColors::textStandard);
         auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setColor(QColor(0, 0, 0, 0x66));
+        shadow->setColor(QColor::fromRgba(app_theme::AppColors::dropShadow));
         shadow->setOffset(0, 8);
         shadow->setBlurRadius(60);
         setGraphicsEffect(shadow);

@@ -1,17 +1,20 @@
 #include "ui/widgets/user/info_card.h"
 
 #include "etc/helpers/clipboard_service.h"
-#include "ui/asset_paths.h"
-#include "ui/boxed_icon.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_wrapper.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_avatar.h"
+#include "app_theme/app_colors.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+
+using app_theme::AppColors;
 
 namespace zeph {
 
@@ -66,15 +69,15 @@ private:
 void paintVipBadge(QPainter &painter, const QRectF &box)
 {
     QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, QColor::fromRgba(0xFFBBE4DD));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF42A6C2));
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::memberName));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::gameText));
     const QRectF pill = box.adjusted(34, 8, -10, -8);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     FixedText::paint(painter, pill,
                      FixedTextProps{.text = QStringLiteral("VIP"),
-                                    .style = AppTextStyle::of(16, 700, 0xFF1F1F1F),
+                                    .style = AppTextStyle::of(16, 700, AppColors::vipBadgeText),
                                     .width = pill.width(), .height = pill.height(), .centred = true});
 }
 
@@ -84,15 +87,15 @@ void paintDefaultBanner(QPainter &painter, const QRectF &box)
     clip.addRoundedRect(box, 10, 10);
     painter.setClipPath(clip);
     QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, QColor::fromRgba(0xFF2B3B47));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF1D2A33));
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::cardBannerTop));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::cardBannerBottom));
     painter.fillRect(box, gradient);
 }
 
 void paintHandShake(QPainter &painter, const QRectF &box, bool failed)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(failed ? 0xFF303030 : 0xFF1E3A44));
+    painter.setBrush(QColor::fromRgba(failed ? AppColors::raised : AppColors::cardBadge));
     painter.drawRoundedRect(box, 6, 6);
 }
 
@@ -119,7 +122,7 @@ protected:
             shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
             shape.setFillRule(Qt::WindingFill);
         }
-        painter.fillPath(shape, QColor(0, 0, 0, 178));
+        painter.fillPath(shape, QColor::fromRgba(AppColors::avatarShade));
         const qreal side = std::min<qreal>(24, box.height() / 2);
         const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         if (ui::AssetPaths::exists(m_icon)) {
@@ -127,7 +130,7 @@ protected:
             return;
         }
         // Without the icon file: a plain camera outline.
-        painter.setPen(QPen(QColor::fromRgba(0xFFDCDCDC), 1.5));
+        painter.setPen(QPen(QColor::fromRgba(AppColors::textStandard), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(iconBox.adjusted(0, side * 0.2, 0, -side * 0.1), 3, 3);
         painter.drawEllipse(iconBox.center() + QPointF(0, side * 0.05), side * 0.2, side * 0.2);
@@ -150,7 +153,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(0xFF1C1C1C));
+        painter.setBrush(QColor::fromRgba(AppColors::cardInset));
         painter.drawEllipse(QRectF(rect()));
     }
 };
@@ -163,7 +166,7 @@ public:
     {
         setFixedSize(292, 116);
         if (!data.banner.isEmpty()) {
-            auto props = generalBanner(data.banner, ui::BoxFit::fill, data.member, BannerKind::user, 0xFF202020);
+            auto props = generalBanner(data.banner, ui::BoxFit::fill, data.member, BannerKind::user, AppColors::panel);
             props.clipRadius = 10;
             props.width = 292;
             props.height = 116;
@@ -262,18 +265,18 @@ GameAndTime::GameAndTime(QString gameName, QString gameIcon, qint64 playTimeMs, 
     const qreal small = compact ? 12 : 14;
     auto *title = text(this, FixedTextProps{
                                  .text = gameName.isEmpty() ? QStringLiteral("未检测到任何游戏") : gameName,
-                                 .style = AppTextStyle::of(16, compact ? 700 : 400, 0xFFDCDCDC),
+                                 .style = AppTextStyle::of(16, compact ? 700 : 400, AppColors::textStandard),
                                  .width = 196.0, .maxLines = 1});
     QWidget *second = nullptr;
     const int gap = compact ? 6 : 4;
     if (showTime) {
         second = text(this, FixedTextProps{.text = timeString(gameName, playTimeMs),
-                                           .style = AppTextStyle::of(small, std::nullopt, 0xFF42A6C2), .width = 196.0, .maxLines = 1});
+                                           .style = AppTextStyle::of(small, std::nullopt, AppColors::gameText), .width = 196.0, .maxLines = 1});
     } else {
         second = text(this, FixedTextProps{
                                 .text = gameName.isEmpty() ? QStringLiteral("没看到你的游戏？可以在下方手动添加一个！")
                                                            : QStringLiteral("正在游戏中"),
-                                .style = AppTextStyle::of(small, std::nullopt, gameName.isEmpty() ? 0x80FFFFFF : 0xFF42A6C2),
+                                .style = AppTextStyle::of(small, std::nullopt, gameName.isEmpty() ? AppColors::textSecondary : AppColors::gameText),
                                 .width = 196.0, .maxLines = 1});
     }
     const int extra = showTime ? 0 : 4;
@@ -326,7 +329,7 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
     y += 58 + 7;
 
     if (m_data.deleted) {
-        auto *gone = text(this, FixedTextProps{.text = kDeletedText, .style = AppTextStyle::of(18, 400, 0xFFFFFFFF),
+        auto *gone = text(this, FixedTextProps{.text = kDeletedText, .style = AppTextStyle::of(18, 400, AppColors::textBright),
                                                .width = 128.0, .height = 26.0, .baseline = 17.0});
         gone->setObjectName(QStringLiteral("deleted"));
         gone->move(left, y);
@@ -353,7 +356,7 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
         }
         y += name->height() + 10;
 
-        const auto small = AppTextStyle::of(12, std::nullopt, 0xFFDCDCDC);
+        const auto small = AppTextStyle::of(12, std::nullopt, AppColors::textStandard);
         auto *id = text(this, FixedTextProps{.text = QStringLiteral("ID: ") + m_data.displayId, .style = small,
                                              .height = 18.0, .baseline = 13.0, .maxLines = 1});
         id->setObjectName(QStringLiteral("displayId"));
@@ -374,7 +377,7 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
 
         const int maxIntro = m_data.editable ? 999 : 225;
         auto *intro = new FixedText(FixedTextProps{.text = m_data.introduction.isEmpty() ? kEmptyIntroduction : m_data.introduction,
-                                                   .style = AppTextStyle::of(12, std::nullopt, 0x80FFFFFF, 1.9),
+                                                   .style = AppTextStyle::of(12, std::nullopt, AppColors::textSecondary, 1.9),
                                                    .width = qreal(kCardWidth - 8 - 17 - 20),
                                                    .maxLines = m_data.editable ? 999 : 10},
                                     this);
@@ -409,10 +412,10 @@ void InfoDetailWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(0, 0, kCardWidth, m_cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient gradient(card.topLeft(), card.bottomLeft());
-    gradient.setColorAt(0, QColor::fromRgba(0xFF1F1F1F));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF191919));
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::cardGradientTop));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::cardGradientBottom));
     painter.setBrush(gradient);
-    painter.setPen(QPen(QColor::fromRgba(0x1AFFFFFF), 1));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::hoverVeil), 1));
     painter.drawRoundedRect(card, 10, 10);
 }
 

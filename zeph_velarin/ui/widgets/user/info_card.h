@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/user.h"
+#include "app_theme/app_colors.h"
 
 #include <QWidget>
 
@@ -73,7 +74,7 @@ public:
     /// The height of the card box itself.
     [[nodiscard]] int cardHeight() const { return m_cardHeight; }
     /// Name colour: mint for members.
-    [[nodiscard]] static QRgb nameColor(bool member) { return member ? 0xFFBBE4DD : 0xFFDCDCDC; }
+    [[nodiscard]] static QRgb nameColor(bool member) { return member ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard; }
     static inline const QString kDeletedText = QStringLiteral("此账号已注销");
     static inline const QString kEmptyIntroduction = QStringLiteral("这个人很懒什么都没写 ");
 

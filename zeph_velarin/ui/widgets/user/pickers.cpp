@@ -1,17 +1,20 @@
 #include "ui/widgets/user/pickers.h"
 
 #include "timing/durations.h"
-#include "ui/build_context_ext.h"
-#include "ui/overlay_host.h"
-#include "ui/tooltip_wrapper.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/image_file.h"
 #include "ui_user/popup_placement.h"
+#include "app_theme/app_colors.h"
 
 #include <QEasingCurve>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
+
+using app_theme::AppColors;
 
 namespace zeph {
 
@@ -28,7 +31,7 @@ QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
     auto *panel = new QWidget;
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF202020));
+    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
     panel->setPalette(palette);
     auto *grid = new QGridLayout(panel);
     const QList<Emoji> emojis = {{QStringLiteral("笑"), QStringLiteral("😄"), QStringLiteral("1")},
@@ -219,7 +222,7 @@ void InteractionStickerCardWrapper::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF171717));
+    painter.setBrush(QColor::fromRgba(AppColors::bubble));
     const qreal side = 184 * m_value;
     painter.drawRoundedRect(QRectF(0, 0, side, side), 4, 4);
 }

@@ -3,7 +3,7 @@
 #include "data/data/voice/interaction_sticker_records.h"
 #include "constants/emoji.h"
 #include "data/models/sticker.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QVariantAnimation>

@@ -1,21 +1,24 @@
 #include "ui/widgets/user/reaction_tag.h"
 
 #include "timing/durations.h"
-#include "ui/build_context_ext.h"
-#include "ui/custom_tooltip.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_container.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_container.h"
 #include "ui/widgets/user/user_binders.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
+
+using app_theme::AppColors;
 
 namespace zeph {
 
 namespace {
 using app_theme::AppTextStyle;
-const AppTextStyle kTipStyle = AppTextStyle::of(14, std::nullopt, 0xFFDCDCDC);
-const AppTextStyle kEmojiStyle = AppTextStyle::of(18, std::nullopt, 0xFFDCDCDC);
+const AppTextStyle kTipStyle = AppTextStyle::of(14, std::nullopt, AppColors::textStandard);
+const AppTextStyle kEmojiStyle = AppTextStyle::of(18, std::nullopt, AppColors::textStandard);
 } // namespace
 
 QString ReactionToolTip::textFor(const QStringList &names, int count, const QString &emojiName)
@@ -34,7 +37,7 @@ ReactionToolTip::ReactionToolTip(MessageReaction reaction, ReactorSource *reacto
     , m_users(users)
 {
     m_label = new ui::FixedText(ui::FixedTextProps{.style = kTipStyle});
-    auto *bubble = new ui::TooltipContainer(m_label, QMargins(8, 8, 8, 8), QColor::fromRgba(0xFF202020), nullptr, this);
+    auto *bubble = new ui::TooltipContainer(m_label, QMargins(8, 8, 8, 8), QColor::fromRgba(AppColors::panel), nullptr, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bubble);
@@ -92,12 +95,12 @@ std::optional<ReactionTag::Widths> ReactionTag::widthsFor(int count)
 ReactionTag::Looks ReactionTag::looksFor(bool mine, bool hovering, bool pressed)
 {
     if (pressed) {
-        return {0x1AFFFFFF, mine ? std::nullopt : std::optional<QRgb>(0xFF282828)};
+        return {AppColors::hoverVeil, mine ? std::nullopt : std::optional<QRgb>(AppColors::rule)};
     }
     if (mine) {
         return {hovering ? 0x4DFFFFFFu : 0x33FFFFFFu, std::nullopt};
     }
-    return {0x0FFFFFFF, hovering ? std::optional<QRgb>(0x80FFFFFF) : std::nullopt};
+    return {AppColors::tagFill, hovering ? std::optional<QRgb>(AppColors::textSecondary) : std::nullopt};
 }
 
 ReactionTag::ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent, UserSource *users)
@@ -143,7 +146,7 @@ QSize ReactionTag::sizeHint() const
     }
     const qreal emoji = ui::FixedText::measure(ui::FixedTextProps{.text = m_props.reaction.emoji.character, .style = kEmojiStyle}).width();
     const qreal count = ui::FixedText::measure(ui::FixedTextProps{.text = QString::number(m_props.reaction.count),
-                                                                  .style = AppTextStyle::of(14, std::nullopt, 0xFFDCDCDC)}).width();
+                                                                  .style = AppTextStyle::of(14, std::nullopt, AppColors::textStandard)}).width();
     return {int(std::ceil(emoji + 4 + count + 16)), 26};
 }
 

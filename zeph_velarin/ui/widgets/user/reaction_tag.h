@@ -2,7 +2,8 @@
 
 #include "data/models/message.h"
 #include "data/models/user_id.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
+#include "app_theme/app_colors.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -83,7 +84,7 @@ public:
         std::optional<QRgb> border;
     };
     [[nodiscard]] static Looks looksFor(bool mine, bool hovering, bool pressed);
-    [[nodiscard]] static QRgb countColor(bool mine) { return mine ? 0xFFDCDCDC : 0x80FFFFFF; }
+    [[nodiscard]] static QRgb countColor(bool mine) { return mine ? app_theme::AppColors::textStandard : app_theme::AppColors::textSecondary; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -1,22 +1,25 @@
 #include "ui/widgets/user/user_avatar.h"
 
-#include "ui/asset_paths.h"
-#include "ui/dot.h"
-#include "ui/fixed_text.h"
-#include "ui/tooltip_wrapper.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/badges/dot.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_binders.h"
+#include "app_theme/app_colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+using app_theme::AppColors;
+
 namespace zeph {
 
 namespace {
-constexpr QRgb kOnline = 0xFF68DE0C;
-constexpr QRgb kOffline = 0xFF808080;
-constexpr QRgb kRing = 0xFF121212;
+constexpr QRgb kOnline = AppColors::positive;
+constexpr QRgb kOffline = AppColors::midGrey;
+constexpr QRgb kRing = AppColors::window;
 
 class DotFrame final : public QWidget {
 public:
@@ -91,7 +94,7 @@ void EmptyUserAvatar::paint(QPainter &painter, const QRectF &box)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF3A3A3A));
+    painter.setBrush(QColor::fromRgba(AppColors::avatarBack));
     painter.drawEllipse(box);
     const QString person = QStringLiteral("assets/vectors/person.svg");
     if (ui::AssetPaths::exists(person)) {
@@ -238,11 +241,11 @@ QWidget *AvatarRow::plusEnd(int members)
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(0xFF202020));
+            painter.setBrush(QColor::fromRgba(AppColors::panel));
             painter.drawRoundedRect(QRectF(rect()), 10, 10);
             ui::FixedText::paint(painter, QRectF(rect()),
                                  ui::FixedTextProps{.text = m_text,
-                                                    .style = app_theme::AppTextStyle::of(10, std::nullopt, 0x4DFFFFFF),
+                                                    .style = app_theme::AppTextStyle::of(10, std::nullopt, AppColors::textDisabled),
                                                     .width = 20.0, .height = 20.0, .centred = true});
         }
 

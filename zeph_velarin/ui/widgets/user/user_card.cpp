@@ -4,10 +4,10 @@
 
 #include "service/account/auth_data_provider.h"
 #include "data/data/user_data_provider.h"
-#include "ui/build_context_ext.h"
-#include "ui/card_loading.h"
-#include "ui/overlay_host.h"
-#include "ui/transparent_pointer_mask_layer.h"
+#include "ui/overlay/build_context_ext.h"
+#include "ui/loading/card_loading.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/popup_placement.h"
 
 #include <QVBoxLayout>

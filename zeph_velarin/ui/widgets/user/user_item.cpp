@@ -1,12 +1,15 @@
 #include "ui/widgets/user/user_item.h"
 
-#include "ui/fixed_text.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui_user/animated_background.h"
+#include "app_theme/app_colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+using app_theme::AppColors;
 
 namespace zeph {
 
@@ -25,12 +28,12 @@ void UserItemName::setProps(Props props)
 QRgb UserItemName::colorOf(const Props &props)
 {
     if (props.vip) {
-        return props.hovering || props.pressed ? 0xFFDCFBF6 : 0xFFBBE4DD;
+        return props.hovering || props.pressed ? AppColors::memberNameHover : AppColors::memberName;
     }
     if (props.hovering || props.pressed || props.selected) {
-        return 0xFFEEEEEE;
+        return AppColors::textHighlight;
     }
-    return props.color.value_or(0x80FFFFFF);
+    return props.color.value_or(AppColors::textSecondary);
 }
 
 QSize UserItemName::sizeHint() const
@@ -176,7 +179,7 @@ UserName::UserName(QString name, std::function<void(QPointF)> onTapUp, QWidget *
     , m_onTapUp(std::move(onTapUp))
 {
     setCursor(Qt::PointingHandCursor);
-    const auto size = ui::FixedText::measure(ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, 0xFFDCDCDC)});
+    const auto size = ui::FixedText::measure(ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, AppColors::textStandard)});
     resize(size.toSize());
 }
 
@@ -191,7 +194,7 @@ void UserName::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     ui::FixedText::paint(painter, QRectF(rect()),
-                         ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, 0xFFDCDCDC),
+                         ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, AppColors::textStandard),
                                             .width = qreal(width()), .height = qreal(height())});
 }
 

@@ -2,7 +2,8 @@
 
 #include "data/models/user.h"
 #include "app_theme/app_text_style.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
+#include "app_theme/app_colors.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,7 +35,7 @@ public:
         bool hovering = false;
         bool pressed = false;
         bool selected = false;
-        app_theme::AppTextStyle style = app_theme::AppTextStyle::of(14, std::nullopt, 0x80FFFFFF);
+        app_theme::AppTextStyle style = app_theme::AppTextStyle::of(14, std::nullopt, app_theme::AppColors::textSecondary);
         std::optional<QRgb> color;
         bool vip = false;
     };
@@ -59,7 +60,7 @@ struct UserItemProps {
     std::function<void()> onTap;
     qreal gapBelow = 8;
     std::optional<qreal> width;
-    app_theme::AppTextStyle nameStyle = app_theme::AppTextStyle::of(14, std::nullopt, 0x80FFFFFF);
+    app_theme::AppTextStyle nameStyle = app_theme::AppTextStyle::of(14, std::nullopt, app_theme::AppColors::textSecondary);
     bool nameOpensCard = false;
     std::function<void(QPointF windowPos)> onSecondaryTapDown;
 };
@@ -120,7 +121,7 @@ class MessageUserName final : public QWidget {
     Q_OBJECT
 public:
     MessageUserName(QString name, bool vip, bool bot, QWidget *parent = nullptr);
-    [[nodiscard]] static QRgb colorOf(bool vip, bool bot) { return bot ? 0xFFBBE4DD : vip ? 0xFF81ABA7 : 0x80FFFFFF; }
+    [[nodiscard]] static QRgb colorOf(bool vip, bool bot) { return bot ? app_theme::AppColors::memberName : vip ? app_theme::AppColors::vipName : app_theme::AppColors::textSecondary; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,9 +2,9 @@
 
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/card_loading.h"
-#include "ui/custom_tooltip.h"
-#include "ui/fixed_text.h"
+#include "ui/loading/card_loading.h"
+#include "ui/tooltips/custom_tooltip.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/info_card.h"
 #include "ui/widgets/user/reaction_tag.h"

@@ -2,9 +2,9 @@
 
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/button.h"
-#include "ui/dialog_presenters.h"
-#include "ui/dialog_route.h"
+#include "ui/buttons/button.h"
+#include "ui/dialogs/dialog_presenters.h"
+#include "ui/dialogs/dialog_route.h"
 #include "ui_user/drag_item_state.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/channel_list/voice_members.h"
-#include "ui/session_badge.h"
+#include "ui/badges/session_badge.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui_user/drag_item_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/channel.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 #include "ui/pages/area/channel_list/channel_drag.h"
 
 #include <QPointer>

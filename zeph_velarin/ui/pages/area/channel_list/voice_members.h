@@ -2,7 +2,7 @@
 
 #include "data/models/channel.h"
 #include "data/models/voice_channel_member.h"
-#include "ui/interactive_view.h"
+#include "ui/interaction/interactive_view.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QHash>

@@ -1,0 +1,168 @@
+#include "timing/durations.h"
+#include "ui/buttons/button_setting.h"
+#include "ui/small_views/copy_icon.h"
+#include "ui/small_views/empty_result.h"
+#include "ui/small_views/expanded_icon.h"
+#include "ui/badges/fix_dot.h"
+#include "ui/badges/framed_dot.h"
+#include "ui/loading/loading.h"
+#include "ui/loading/loading_blocks.h"
+#include "ui/loading/card_loading.h"
+#include "ui/small_views/message_capsule.h"
+#include "ui/small_views/radio_icon.h"
+#include "ui/loading/random_message_loading_block.h"
+#include "ui/badges/session_badge.h"
+#include "ui/loading/timer_bar.h"
+#include "app_theme/light_dialog_theme_provider.h"
+
+#include "support/async_test.h"
+
+#include <QMovie>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace std::chrono_literals;
+
+TEST(BadgeTest, FixDotTextsPaddingAndShape)
+{
+    const struct {
+        int count;
+        const char *text;
+        qreal padding;
+    } cases[] = {{1, "1", 0}, {9, "9", 0}, {10, "10", 2.5}, {99, "99", 2.5}, {100, "99+", 4}, {12345, "99+", 4}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(FixDot::text(c.count), QString::fromLatin1(c.text)) << c.count;
+        EXPECT_EQ(FixDot::horizontalPadding(c.count), c.padding) << c.count;
+    }
+    EXPECT_EQ(FixDot::extent(0), QSizeF(8, 8));
+    EXPECT_EQ(FixDot::extent(9), QSizeF(16, 16));
+    EXPECT_EQ(FixDot::color(true).rgba(), 0xFFDD3131u);
+    EXPECT_EQ(FixDot::color(false).rgba(), 0xFF606060u);
+    EXPECT_EQ(FramedDotWrapper::radius(0), 7);
+    EXPECT_EQ(FramedDotWrapper::radius(3), 12);
+    FramedDot framed(0, true);
+    EXPECT_EQ(framed.sizeHint(), QSize(12, 12));
+}
+
+TEST(BadgeTest, SessionBadgeReads99Plus)
+{
+    EXPECT_EQ(SessionBadge::text(7), QStringLiteral("7"));
+    EXPECT_EQ(SessionBadge::text(99), QStringLiteral("99"));
+    EXPECT_EQ(SessionBadge::text(100), QStringLiteral("99+"));
+    EXPECT_EQ(SessionBadge::leadingGap(100), 2);
+    EXPECT_EQ(SessionBadge::leadingGap(99), 0);
+    EXPECT_EQ(SessionBadge::trailingGap(1), 1);
+    EXPECT_EQ(SessionBadge::trailingGap(0), 1);
+    EXPECT_EQ(SessionBadge::trailingGap(2), 0);
+    SessionBadge badge(120, true);
+    EXPECT_EQ(badge.size(), QSize(28, 18));
+    EXPECT_EQ(badge.grab().toImage().pixelColor(3, 9).rgba(), 0xFFDD3131u);
+}
+
+TEST(LoadingTest, PlaceholderSizes)
+{
+    LoadingBlocks joined(16, false, {199, 277});
+    joined.adjustSize();
+    EXPECT_EQ(joined.width(), 476 + 8);
+    LoadingBlocks separate(14, true, {60, 82});
+    separate.adjustSize();
+    EXPECT_EQ(separate.width(), 60 + 8 + 82 + 8);
+    CardLoading card;
+    card.adjustSize();
+    EXPECT_EQ(card.size(), QSize(50, 50));
+    Loading loading;
+    EXPECT_TRUE(loading.movie()->isValid());
+    EXPECT_GT(loading.movie()->frameCount(), 1);
+}
+
+TEST(LoadingTest, SkeletonLayoutComesFromThePick)
+{
+    RandomMessageLoadingBlock third(nullptr, [](int count) {
+        EXPECT_EQ(count, 7);
+        return 2;
+    });
+    EXPECT_EQ(third.layoutIndex(), 2);
+    EXPECT_EQ(RandomMessageLoadingBlock::layouts()[2], (QList<QList<qreal>>{{108, 81}, {232}}));
+}
+
+TEST(TimerBarTest, FormatsMillisecondsOrMicroseconds)
+{
+    const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5, 67));
+    EXPECT_EQ(TimerBar::format(time), QStringLiteral("2026-01-02 03:04:05.067"));
+    EXPECT_EQ(TimerBar::format(time, 8), QStringLiteral("2026-01-02 03:04:05.067008"));
+}
+
+TEST(IconControlsTest, RadioIconReportsTheOppositeAndUsesTheCheckedGroup)
+{
+    std::optional<bool> reported;
+    QWidget window;
+    auto *radio = new RadioIcon(true, [&](bool value) { reported = value; }, RadioIconSize::mini, &window);
+    window.show();
+    EXPECT_EQ(radio->iconProps().source, QStringLiteral("assets/vectors/mixer/radio_checked.svg"));
+    EXPECT_EQ(radio->iconProps().colorType, IconColorType::checked);
+    EXPECT_EQ(radio->sizeHint(), QSize(16, 16));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, radio->rect().center());
+    EXPECT_EQ(reported, false);
+}
+
+TEST(IconControlsTest, CopyIconWithEmptyTextCopiesNothing)
+{
+    QStringList copied;
+    QWidget window;
+    auto *empty = new CopyIcon("", [&](const QString &text) { copied << text; }, &window);
+    auto *code = new CopyIcon("A1B2", [&](const QString &text) { copied << text; }, &window);
+    code->move(40, 0);
+    window.show();
+    QTest::mouseClick(empty, Qt::LeftButton, {}, empty->rect().center());
+    QTest::mouseClick(code, Qt::LeftButton, {}, code->rect().center());
+    EXPECT_EQ(copied, QStringList{"A1B2"});
+}
+
+TEST(IconControlsTest, ExpandedIconColours)
+{
+    EXPECT_EQ(ExpandedIcon::colorFor(false, true, true).rgba(), 0x80FFFFFFu); // collapsed, dimmed, hovered
+    EXPECT_EQ(ExpandedIcon::colorFor(false, false, true).rgba(), 0xFFEEEEEEu);
+    EXPECT_EQ(ExpandedIcon::colorFor(true, false, false).rgba(), 0xFFDCDCDCu);
+    EXPECT_EQ(ExpandedIcon::colorFor(true, true, true).rgba(), 0x80FFFFFFu);
+    EXPECT_EQ(ExpandedIcon::propsFor(true, false, false).source, QStringLiteral("assets/vectors/area/down.svg"));
+}
+
+TEST(IconControlsTest, CapsuleWithoutReplyShowsReactionAndMore)
+{
+    MessageCapsule capsule([](QPoint) {}, {}, [](QPoint) {});
+    ASSERT_EQ(capsule.buttons().size(), 2);
+    EXPECT_EQ(capsule.buttons()[0]->props().tooltip, QStringLiteral("回应表情"));
+    EXPECT_EQ(capsule.buttons()[1]->props().tooltip, QStringLiteral("更多"));
+    MessageCapsule full([](QPoint) {}, [](QPoint) {}, [](QPoint) {});
+    EXPECT_EQ(full.buttons().size(), 3);
+}
+
+TEST(EmptyResultTest, SearchingTypesDotsAndRestarts)
+{
+    timing::ScopedTimeScale scale(0.01);
+    EmptyResult searching({.image = "assets/rasters/searching_black.webp", .caption = "搜索中"});
+    EXPECT_EQ(searching.shownCaption(), QStringLiteral("搜索中"));
+    ASSERT_TRUE(test_support::waitFor([&] { return searching.shownCaption() == QStringLiteral("搜索中..."); }, 2s));
+    ASSERT_TRUE(test_support::waitFor([&] { return searching.shownCaption() == QStringLiteral("搜索中"); }, 2s));
+}
+
+TEST(EmptyResultTest, TopGapAndLightDialogCaption)
+{
+    QWidget light;
+    app_theme::LightDialogThemeProvider::apply(&light);
+    auto *inLight = new EmptyResult({.image = "assets/rasters/empty_result.svg", .caption = "未找到匹配结果",
+                                     .topGap = 0, .alignment = Qt::AlignTop, .imageHeight = 64, .imageWidth = 64,
+                                     .fontSize = 14},
+                                    &light);
+    inLight->resize(200, 200);
+    EXPECT_EQ(inLight->captionSize(), 12);
+    EXPECT_EQ(inLight->captionColor().rgba(), 0x4D000000u);
+    EXPECT_EQ(inLight->imageRect().top(), 0);
+    EmptyResult dark({.image = "assets/rasters/empty_result.svg", .caption = "未找到匹配结果", .topGap = 114,
+                      .alignment = Qt::AlignTop, .imageHeight = 64, .imageWidth = 64, .fontSize = 14});
+    dark.resize(200, 300);
+    EXPECT_EQ(dark.captionSize(), 14);
+    EXPECT_EQ(dark.imageRect().top(), 114);
+}
