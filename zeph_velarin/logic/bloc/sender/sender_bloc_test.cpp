@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QUuid>
 
-using namespace providers_test;
+using namespace provider_test;
 using namespace zeph;
 using namespace std::chrono_literals;
 
@@ -56,7 +56,7 @@ private:
     QString m_frame;
 };
 
-class SenderBlocTest : public ProviderTest {
+class SenderBlocTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {
