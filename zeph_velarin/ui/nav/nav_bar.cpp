@@ -6,8 +6,8 @@
 #include "logic/provider/main_holder.h"
 #include "ui/nav/area_icons_wrapper.h"
 #include "ui/nav/nav_icon.h"
-#include "ui/nav/nav_scroll_controller.h"
 #include "ui/nav/nav_slider.h"
+#include "ui/nav/nav_scroll_controller.h"
 
 #include <QDragMoveEvent>
 #include <QMimeData>
@@ -95,6 +95,17 @@ void NavBar::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_slider && m_nav && m_myAreas && window() != this) {
         m_slider = new NavSlider(*m_nav, *m_myAreas, *m_controller, window());
+    }
+    if (m_slider) {
+        m_slider->setLeft(mapTo(window(), QPoint(0, 0)).x() - 12);
+    }
+}
+
+void NavBar::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_slider) {
+        m_slider->setLeft(mapTo(window(), QPoint(0, 0)).x() - 12);
     }
 }
 

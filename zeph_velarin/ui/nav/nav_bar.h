@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/nav/nav_slider.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class MyAreasBloc;
 class NavBloc;
 class NavIcon;
 class NavScrollController;
-class NavSlider;
+
 
 /// The narrow column at the main window's left edge: the discovery and chat buttons, the strip
 /// of joined areas, the create button, and the marker beside the selected entry.
@@ -45,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
 

@@ -60,11 +60,18 @@ bool NavSlider::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         // The marker is recomputed for the new height; the strip is not nudged.
-        setGeometry(0, 0, 12, parentWidget()->height());
+        setGeometry(m_left, 0, 12, parentWidget()->height());
         raise();
         place();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void NavSlider::setLeft(int x)
+{
+    m_left = std::max(0, x);
+    setGeometry(m_left, 0, 12, parentWidget() ? parentWidget()->height() : height());
+    raise();
 }
 
 void NavSlider::place()

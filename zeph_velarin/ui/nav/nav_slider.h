@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool isMoving() const { return m_animation->state() == QAbstractAnimation::Running; }
     /// Places the marker again (done on every trigger; public for the window's size changes).
     void place();
+    /// The window x of its 12 px column (the nav bar's left less 12).
+    void setLeft(int x);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,6 +50,7 @@ private:
     qreal m_target = 0;
     qreal m_top = -1000;
     bool m_masks = false;
+    int m_left = 0;
     QVariantAnimation *m_animation;
 };
 
