@@ -3,6 +3,7 @@
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
+#include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_webview.h"
 
@@ -359,6 +360,7 @@ int main(int argc, char **argv)
         ok = sheet(out) && ok;
     }
     ok = gallery::mainWindowSheet(out) && ok;
+    ok = gallery::navSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -13,7 +13,6 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
@@ -34,11 +33,10 @@ select_ui::ContextMenuAction disabledEntry(const QString &name)
     action.hoverable = false;
     action.closesMenu = false;
     action.onTap = {};
-    action.content = [name](QWidget *parent) {
-        auto *label = new QLabel(name, parent);
-        label->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.3); font-size: 14px;"));
-        return label;
-    };
+    // The pressed look is the dimmed one: shown in every state.
+    action.content = action.pressContent;
+    action.hoverContent = action.pressContent;
+    action.suffix = action.pressingSuffix;
     return action;
 }
 
