@@ -464,13 +464,38 @@ void installAreaRoutes(FakeService &service)
         const Json &joined = s->data()["joined"][requestUid(*s, r).toStdString()];
         if (joined.is_array()) {
             for (const auto &area : joined) {
-                const Json info = areaInfo(*s, area.get<std::string>());
+                Json info = areaInfo(*s, area.get<std::string>());
                 if (!info.is_null()) {
+                    info["id"] = info["area"];
+                    info["level"] = info.value("owner", "") == requestUid(*s, r).toStdString() ? 16 : 2;
                     list.push_back(info);
                 }
             }
         }
         return Reply::json(envelope(list));
+    });
+    // The new order is kept for the user; ids the user has not joined are dropped, joined areas
+    // the order leaves out go last.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/userSubscribeArea/v1/sortChange"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        Json &joined = s->data()["joined"][requestUid(*s, r).toStdString()];
+        if (!body.is_object() || !body.contains("areas") || !body["areas"].is_array() || !joined.is_array()) {
+            return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+        }
+        Json order = Json::array();
+        for (const auto &id : body["areas"]) {
+            if (id.is_string() && std::find(joined.begin(), joined.end(), id) != joined.end()
+                && std::find(order.begin(), order.end(), id) == order.end()) {
+                order.push_back(id);
+            }
+        }
+        for (const auto &id : joined) {
+            if (std::find(order.begin(), order.end(), id) == order.end()) {
+                order.push_back(id);
+            }
+        }
+        joined = order;
+        return Reply::json(envelope(true));
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/codeDetail"), [s](const RecordedRequest &r) {
         const std::string code = queryText(r, "code");

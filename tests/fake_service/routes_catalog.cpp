@@ -259,6 +259,20 @@ void seedApiData(FakeService &service)
         Json{{"id", "g2"}, {"name", "语音频道"}, {"channels", Json::array({channel("v1", "语音一", "VOICE")})}},
         Json{{"id", "g3"}, {"name", "活动"}, {"channels", Json::array({channel("c3", "公告", "TEXT"), channel("v2", "语音二", "VOICE")})}},
     })}};
+    // Enough areas for user 10001 that the area strip scrolls in a window of usual height.
+    const char *const extraNames[] = {"设计小组", "读书会", "周末球队", "摄影角", "音乐社", "游戏开黑", "旅行计划",
+                                      "美食分享", "编程交流", "电影夜", "跑步打卡"};
+    Json joinedFirst = Json::array({"20001"});
+    for (int i = 0; i < 11; ++i) {
+        const std::string id = std::to_string(20002 + i);
+        data["areas"][id] = Json{{"area", id}, {"name", extraNames[i]}, {"avatar", ""}, {"banner", ""},
+                                 {"owner", i % 3 == 0 ? "10001" : "10002"}, {"code", "EXT" + id},
+                                 {"members", Json::array({"10001", "10002"})}, {"admins", Json::array()}};
+        data["channelGroups"][id] = Json::array({Json{{"id", "g-" + id}, {"name", "文字频道"},
+            {"channels", Json::array({Json{{"type", "TEXT"}, {"secret", false}, {"id", "home-" + id}, {"name", "首页"}, {"tag", "HOME_PAGE"},
+                {"settings", {{"maxMember", nullptr}, {"textGapSecond", 0}, {"disableVoiceLevels", Json::array()}, {"disableTextLevels", Json::array()}}}}})}}});
+        joinedFirst.push_back(id);
+    }
     data["disableTextSelector"] = Json::array({Json{{"label", "10分钟"}, {"seconds", 600}, {"id", "t10"}},
                                                Json{{"label", "1小时"}, {"seconds", 3600}, {"id", "t60"}}});
     data["disableVoiceSelector"] = Json::array({Json{{"label", "5分钟"}, {"seconds", 300}, {"id", "v5"}},
@@ -266,7 +280,7 @@ void seedApiData(FakeService &service)
     data["memberStates"] = Json::object();
     data["voiceMembers"] = Json::object();
     data["channelPasswords"] = Json::object();
-    data["joined"] = Json{{"10001", Json::array({"20001"})}, {"10002", Json::array({"20001"})},
+    data["joined"] = Json{{"10001", joinedFirst}, {"10002", Json::array({"20001"})},
                           {"10003", Json::array({"20001"})}};
     data["friends"] = Json{{"10001", Json::array({"10002"})}, {"10002", Json::array({"10001"})}};
     data["requests"] = Json{{"10001", Json::array({"10003"})}};

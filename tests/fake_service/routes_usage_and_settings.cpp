@@ -23,6 +23,20 @@ void installUsageAndSettingsRoutes(FakeService &service)
         data["trackedEvents"] = Json::array();
     }
 
+    // Guide progress is the text the client last posted, per user; "" before the first post.
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/person/v1/noviceGuide"), [s](const RecordedRequest &request) {
+        const Json &guides = s->data()["noviceGuides"];
+        const std::string uid = requestUid(*s, request).toStdString();
+        return Reply::json(envelope(guides.is_object() && guides.contains(uid) ? guides[uid] : Json("")));
+    });
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/client/v1/person/v1/noviceGuide"), [s](const RecordedRequest &request) {
+        const Json body = request.json();
+        if (!body.is_object() || !body.contains("content") || !body["content"].is_string()) {
+            return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+        }
+        s->data()["noviceGuides"][requestUid(*s, request).toStdString()] = body["content"];
+        return Reply::json(envelope(true));
+    });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/event/push"), [s](const RecordedRequest &request) {
         s->data()["trackedEvents"].push_back(request.json());
         return Reply::json(Json{{"ok", true}});

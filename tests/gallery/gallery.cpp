@@ -6,6 +6,7 @@
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
 #include "gallery_timeline.h"
+#include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
 #include "gallery_webview.h"
@@ -370,6 +371,7 @@ int main(int argc, char **argv)
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;
     ok = gallery::timelineSheet(out) && ok;
+    ok = gallery::navSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

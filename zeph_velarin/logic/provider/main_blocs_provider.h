@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 
@@ -10,13 +12,19 @@ namespace zeph {
 
 class AppFocusCubit;
 class InternetCubit;
+class MainHolder;
+class MyAreasBloc;
 class NavBloc;
+class OnBoardCubit;
+enum class MainHolderRow;
 
-/// The application-wide state holders of the signed-in main window: created when the main
-/// window route is built (navigation on the area to open first, or on discovery), found by
-/// every widget below through `of`, closed when the route goes away. It also shows the
-/// network-lost mask while the network is lost and the main form (not the floating voice
-/// window) is on screen.
+/// The application-wide state holders of the signed-in main window, in their fixed order:
+/// created when the main window route is built (navigation on the area to open first, or on
+/// discovery), found by every widget below through `of`, closed when the route goes away. Rows
+/// built elsewhere come from `MainHolderSlots`; an empty slot stays empty. Its listeners couple
+/// holders: an entered area opens its page, the network-lost mask (not over the floating voice
+/// window), the voice detail following the voice channel and the route, and a changed member
+/// level refetching the area's member list.
 class MainBlocsProvider final : public QWidget {
     Q_OBJECT
 
@@ -34,6 +42,16 @@ public:
     [[nodiscard]] NavBloc &navBloc() const { return *m_nav; }
     [[nodiscard]] InternetCubit &internetCubit() const { return *m_internet; }
     [[nodiscard]] AppFocusCubit &appFocusCubit() const { return *m_appFocus; }
+    [[nodiscard]] OnBoardCubit &onBoardCubit() const { return *m_onBoard; }
+    /// Created (and initialised) on first read.
+    [[nodiscard]] MyAreasBloc &myAreasBloc();
+    /// The supplied holder of a row (created on first read for lazy rows); null while the row's
+    /// slot is empty or for built-in rows.
+    [[nodiscard]] MainHolder *holder(MainHolderRow row);
+    template <class T>
+    [[nodiscard]] T *holderAs(MainHolderRow row) { return qobject_cast<T *>(holder(row)); }
+    /// Names of the holders created so far, in creation order.
+    [[nodiscard]] const QStringList &createdHolders() const { return m_created; }
     [[nodiscard]] QWidget *child() const { return m_child; }
 
     /// The provider above `view`; for views outside it (the window's overlay: dialogs, popups)
@@ -46,11 +64,17 @@ private:
     void createHolders();
     void setChild(QWidget *child);
     void listenToInternet();
+    void listenToHolders();
+    MainHolder *createSupplied(MainHolderRow row);
 
     QString m_initArea;
     NavBloc *m_nav = nullptr;
     InternetCubit *m_internet = nullptr;
     AppFocusCubit *m_appFocus = nullptr;
+    OnBoardCubit *m_onBoard = nullptr;
+    MyAreasBloc *m_myAreas = nullptr;
+    QHash<int, MainHolder *> m_supplied;
+    QStringList m_created;
     QPointer<QWidget> m_child;
 };
 

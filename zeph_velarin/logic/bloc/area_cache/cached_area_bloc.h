@@ -23,6 +23,8 @@ public:
     virtual ~CachedAreaMembersBloc() = default;
     [[nodiscard]] virtual QString areaId() const = 0;
     virtual void closeHolder() = 0;
+    /// Fetches the member list again from its start (a member's level changed).
+    virtual void fetchMembersAgain() {}
 };
 
 } // namespace zeph

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "bloc/bloc.h"
+#include "data/sdk/repository/area_message.h"
+#include "data/sdk/repository/im_event_streams.h"
+#include "logic/bloc/my_areas/my_areas_event.h"
+#include "logic/bloc/my_areas/my_areas_state.h"
+#include "logic/mixin/bloc_stream_mixin.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+
+namespace zeph {
+
+class Message;
+struct MessageUnreadChanged;
+struct AreaDetailChange;
+
+/// The areas the signed-in user has joined, in the user's order, with unread flags and mention
+/// counts kept current from the messaging streams; the one place that enters (and joins) an
+/// area, stores a new order and reacts to being removed from an area.
+class MyAreasBloc final : public bloc::Bloc<MyAreasEvent, MyAreasState>, public BlocStreamMixin {
+public:
+    /// The unread round after a fetch is repeated once after this.
+    static constexpr std::chrono::milliseconds kUnreadRecheckDelay{3000};
+    static inline const QString kInitChannelMessagesToast = QStringLiteral("初始化域聊天消息");
+
+    /// The messaging engine's answers the holder asks for; each defaults to `ImRepository`.
+    struct Dependencies {
+        std::function<QCoro::Task<bool>(QString areaId)> hasUnread;
+        std::function<QCoro::Task<QList<AreaMentionCount>>(bool fromRemote)> mentionCounts;
+        std::function<QCoro::Task<AreaMentionCount>(QString areaId)> singleMentionCount;
+    };
+
+    explicit MyAreasBloc(QString initArea, QObject *parent = nullptr, Dependencies dependencies = {});
+    ~MyAreasBloc() override;
+
+    /// Cancels the stream subscriptions, then closes the holder.
+    void close();
+
+    /// Leaves the area on the server; true when it was left.
+    QCoro::Task<bool> quitArea(QString areaId);
+
+    /// Whether the signed-in user owns the area.
+    [[nodiscard]] bool isAreaOwner(const QString &areaId) const;
+    [[nodiscard]] bool isNotAreaOwner(const QString &areaId) const { return !isAreaOwner(areaId); }
+
+private:
+    void addIfOpen(MyAreasEvent event);
+    void registerEvents();
+    void onAreaMessage(const QString &areaId);
+    void onUnreadChanged(const MessageUnreadChanged &change);
+    void onPushedAreaEvent(const SocketPayload &payload);
+    void onAreaDetailChanged(const AreaDetailChange &change);
+
+    void onInitialize(MyAreasInitialize event, Emitter out);
+    QCoro::Task<> onFetch(MyAreasFetchAreaList event, Emitter out);
+    void onInfoUpdated(MyAreasInfoUpdated event, Emitter out);
+    QCoro::Task<> onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter out);
+    void onAllUnread(MyAreasAllUnreadMessageOrNot event, Emitter out);
+    QCoro::Task<> onUnread(MyAreasUnreadMessageOrNot event, Emitter out);
+    QCoro::Task<> onMentionCount(MyAreasRefreshedMentionCount event, Emitter out);
+    QCoro::Task<> onSingleMentionCount(MyAreasRefreshedMentionCountWithAreaIdFromRemote event, Emitter out);
+    void onQuit(MyAreaHasAreaQuit event, Emitter out);
+    void onClearEnterId(MyAreasClearEnterId event, Emitter out);
+    QCoro::Task<> onSortChanged(MyAreasSortChanged event, Emitter out);
+
+    Dependencies m_dependencies;
+    bool m_registered = false;
+};
+
+} // namespace zeph

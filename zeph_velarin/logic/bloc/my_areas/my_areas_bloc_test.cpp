@@ -1,0 +1,262 @@
+#include "logic/bloc/my_areas/my_areas_bloc.h"
+
+#include "data/data/area/area_data_provider.h"
+#include "data/data/provider_test_support.h"
+#include "data/sdk/repository/im_repository.h"
+#include "data/socket/st_area_payloads.h"
+
+#include <memory>
+
+using namespace zeph;
+using namespace provider_test;
+using test_support::processEventsFor;
+using test_support::runTask;
+using test_support::waitFor;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MyAreasBlocTest : public ProviderTest {
+protected:
+    void TearDown() override
+    {
+        AreaDataProvider::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+
+    // A holder whose engine answers come from this fixture.
+    std::unique_ptr<MyAreasBloc> make(const QString &initArea = {})
+    {
+        MyAreasBloc::Dependencies deps;
+        deps.hasUnread = [this](QString areaId) -> QCoro::Task<bool> {
+            m_unreadAsks.append(areaId);
+            co_return m_unread.value(areaId, false);
+        };
+        deps.mentionCounts = [this](bool fromRemote) -> QCoro::Task<QList<AreaMentionCount>> {
+            m_mentionAsks.append(fromRemote);
+            co_return m_mentions;
+        };
+        deps.singleMentionCount = [this](QString areaId) -> QCoro::Task<AreaMentionCount> {
+            co_return m_single.value(areaId, AreaMentionCount{});
+        };
+        return std::make_unique<MyAreasBloc>(initArea, nullptr, deps);
+    }
+    std::unique_ptr<MyAreasBloc> started(const QString &initArea = {})
+    {
+        auto bloc = make(initArea);
+        bloc->add(MyAreasInitialize{initArea});
+        EXPECT_TRUE(waitFor([&] { return bloc->state().subscribedAreaList.size() == 12; }));
+        return bloc;
+    }
+    [[nodiscard]] Json &data() { return m_service.data(); }
+    static void push(const std::shared_ptr<SocketPackageObject> &payload)
+    {
+        Q_EMIT ImRepository::instance().streams().areaEvent(payload);
+    }
+
+    QStringList m_unreadAsks;
+    QHash<QString, bool> m_unread;
+    QList<bool> m_mentionAsks;
+    QList<AreaMentionCount> m_mentions;
+    QHash<QString, AreaMentionCount> m_single;
+    timing::ScopedTimeScale m_scale{0.01};
+};
+
+TEST_F(MyAreasBlocTest, InitialiseFetchesInServerOrderAndRunsTwoUnreadRounds)
+{
+    m_unread["20003"] = true;
+    m_mentions = {AreaMentionCount{"20002", 1}, AreaMentionCount{"20002", 5}};
+    auto bloc = started();
+    const MyAreasState &state = bloc->state();
+    EXPECT_EQ(state.areaIds().first(), "20001");
+    EXPECT_EQ(state.areaIds().last(), "20012");
+    EXPECT_EQ(state.getAreaById("20002")->name, "设计小组");
+    EXPECT_TRUE(bloc->isAreaOwner("20001"));
+    EXPECT_TRUE(bloc->isNotAreaOwner("20003"));
+    EXPECT_EQ(m_unreadAsks.mid(0, 12), bloc->state().areaIds()) << "one round at once, in list order";
+    ASSERT_TRUE(waitFor([&] { return m_unreadAsks.size() >= 24; })) << "and one 3 s later: " << m_unreadAsks.size();
+    EXPECT_TRUE(bloc->state().areasHasUnreadMessage.value("20003", false));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().areasUnreadMentionMessageCount.value("20002", 0) == 5; }))
+        << "the later pair for an id wins";
+    EXPECT_EQ(m_mentionAsks.first(), true) << "the first count comes from the server";
+
+    const auto withStatus = bloc->state().subscribedAreaListWithUnreadStatus();
+    EXPECT_FALSE(withStatus[0].hasUnread);
+    EXPECT_EQ(withStatus[0].mentionCount, 0);
+    EXPECT_TRUE(withStatus[2].hasUnread);
+    EXPECT_EQ(bloc->state().getAreaIndexInSubscribedAreaListById("nope"), -1);
+    bloc->close();
+}
+
+TEST_F(MyAreasBlocTest, AFetchWithAMalformedEntryOrAFalseStatusChangesNothing)
+{
+    for (const Json &body : {fake_service::envelope(Json::array({Json{{"id", "1"}, {"name", "x"}, {"level", "high"}}})),
+                             fake_service::envelope(Json::array(), false, "失败"),
+                             fake_service::envelope(Json::object())}) {
+        m_service.route("GET", "/userSubscribeArea/v1/list", [body](const RecordedRequest &) { return Reply::json(body); });
+        auto bloc = make();
+        bloc->add(MyAreasFetchAreaList{});
+        processEventsFor(50ms);
+        EXPECT_EQ(bloc->state(), MyAreasState{});
+        EXPECT_TRUE(m_unreadAsks.isEmpty());
+        bloc->close();
+    }
+}
+
+TEST_F(MyAreasBlocTest, EnterTable)
+{
+    struct Case {
+        const char *name;
+        QString area;
+        std::optional<Json> joined; // the enter answer's "joined"; none: absent
+        bool channelsFail;
+        bool entered;
+        int joins;
+        bool channelsFetched;
+    };
+    const Case cases[] = {
+        {"joined area, joined true", "20001", Json(true), false, true, 0, false},
+        {"joined area, joined absent", "20001", std::nullopt, false, true, 0, false},
+        {"new area, joined false", "20020", Json(false), false, true, 1, true},
+        {"new area without channels", "20021", Json(false), true, false, 0, true},
+    };
+    data()["areas"]["20020"] = Json{{"area", "20020"}, {"name", "新域"}, {"avatar", ""}, {"banner", ""}, {"owner", "10002"},
+                                    {"code", "NEW"}, {"members", Json::array({"10002"})}, {"admins", Json::array()}};
+    data()["channelGroups"]["20020"] = Json::array();
+    data()["areas"]["20021"] = data()["areas"]["20020"];
+    data()["areas"]["20021"]["area"] = "20021";
+    env_service::EnvMap env;
+    env.set(QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QStringLiteral("true"));
+    env.set(QStringLiteral("ZEPH_DEV_DEBUG_TOAST"), QStringLiteral("true"));
+    env_service::EnvTable::instance().resetForTest(env, m_dir.filePath("wendro"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_service.clearRequests();
+        m_toasts.clear();
+        const std::optional<Json> joined = c.joined;
+        m_service.route("PATCH", "/client/v1/area/v1/enter", [joined](const RecordedRequest &) {
+            Json answer = Json{{"area", "x"}};
+            if (joined) {
+                answer["joined"] = *joined;
+            }
+            return Reply::json(fake_service::envelope(answer));
+        });
+        if (c.channelsFail) {
+            m_service.route("GET", "/client/v1/area/v1/detail/v1/channels",
+                            [](const RecordedRequest &) { return Reply::json(fake_service::envelope(nullptr, false)); });
+        }
+        auto bloc = started();
+        bloc->add(MyAreasEnterAndJoinArea{c.area});
+        if (c.entered) {
+            ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == c.area; }));
+        } else {
+            processEventsFor(80ms);
+            EXPECT_EQ(bloc->state().enterAreaId, "");
+        }
+        EXPECT_EQ(requestsTo("/area/v1/join").size(), c.joins);
+        EXPECT_EQ(!requestsTo("/detail/v1/channels").isEmpty(), c.channelsFetched) << "only a new area's channels are fetched";
+        bloc->close();
+        fake_service::installDefaultRoutes(m_service);
+        if (c.area != "20001") {
+            Json &list = data()["joined"]["10001"];
+            list.erase(std::remove(list.begin(), list.end(), Json(c.area.toStdString())), list.end());
+        }
+    }
+}
+
+TEST_F(MyAreasBlocTest, EnteringTwiceGivesTwoStampsInArrivalOrder)
+{
+    auto bloc = started("20002");
+    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20002"; }));
+    QList<std::pair<QString, qint64>> enters;
+    QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context, [&] {
+        if (enters.isEmpty() || enters.last().second != bloc->state().enterAreaTime) {
+            enters.append({bloc->state().enterAreaId, bloc->state().enterAreaTime});
+        }
+    });
+    bloc->add(MyAreasEnterAndJoinArea{"20003"});
+    bloc->add(MyAreasEnterAndJoinArea{"20003"});
+    bloc->add(MyAreasEnterAndJoinArea{"20004"});
+    ASSERT_TRUE(waitFor([&] { return enters.size() == 3; }));
+    EXPECT_EQ(enters[0].first, "20003");
+    EXPECT_EQ(enters[1].first, "20003");
+    EXPECT_EQ(enters[2].first, "20004");
+    EXPECT_LT(enters[0].second, enters[1].second);
+    bloc->close();
+}
+
+TEST_F(MyAreasBlocTest, PushedEventsRefetchClearOrUpdateButAnOwnerChangeAloneIsNoNewState)
+{
+    auto bloc = started("20001");
+    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20001"; }));
+    processEventsFor(50ms);
+    int published = 0;
+    QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context, [&] { ++published; });
+
+    auto ownerOnly = std::make_shared<StAreaInfoChanged>();
+    ownerOnly->area = "20002";
+    ownerOnly->name = "设计小组";
+    ownerOnly->owner = "10003";
+    push(ownerOnly);
+    processEventsFor(30ms);
+    EXPECT_EQ(published, 0);
+
+    auto renamed = std::make_shared<StAreaInfoChanged>(*ownerOnly);
+    renamed->name = "新名字";
+    push(renamed);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().getAreaById("20002")->name == "新名字"; }));
+
+    data()["joined"]["10001"].erase(0);
+    const auto fetchesBefore = requestsTo("/userSubscribeArea/v1/list").size();
+    auto kicked = std::make_shared<StAreaPersonKickOut>();
+    push(kicked);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().subscribedAreaList.size() == 11 && bloc->state().enterAreaId.isEmpty(); }));
+    EXPECT_GT(requestsTo("/userSubscribeArea/v1/list").size(), fetchesBefore);
+
+    bloc->close();
+    push(std::make_shared<StAreaDeleted>());
+    processEventsFor(20ms); // ignored once closed: no error, no request
+}
+
+TEST_F(MyAreasBlocTest, ReorderKeepsTheNewOrderOrTheOldOneWhenTheRequestFails)
+{
+    auto bloc = started();
+    QStringList order = bloc->state().areaIds();
+    order.move(0, 2); // 20001 after 20003
+    QStringList placeholders;
+    QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context,
+                     [&] { placeholders.append(bloc->state().needSortAreaId); });
+    bloc->add(MyAreasSortChanged{"20001", order});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().areaIds() == order; }));
+    EXPECT_EQ(placeholders.first(), "20001");
+    EXPECT_EQ(bloc->state().needSortAreaId, "");
+    ASSERT_EQ(requestsTo("/sortChange").size(), 1);
+    EXPECT_EQ(requestsTo("/sortChange")[0].json()["areas"][2], "20001");
+    EXPECT_EQ(data()["joined"]["10001"][2], "20001") << "the service keeps the order";
+
+    m_service.route("POST", "/userSubscribeArea/v1/sortChange",
+                    [](const RecordedRequest &) { return Reply::json(fake_service::envelope(nullptr, false)); });
+    QStringList another = order;
+    another.move(5, 0);
+    bloc->add(MyAreasSortChanged{another[0], another});
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/sortChange").size() == 2 && bloc->state().needSortAreaId.isEmpty(); }));
+    processEventsFor(20ms);
+    EXPECT_EQ(bloc->state().areaIds(), order);
+    bloc->close();
+}
+
+TEST_F(MyAreasBlocTest, QuitLeavesOnlyOnATrueAnswerAndRefetches)
+{
+    auto bloc = started();
+    QStringList exited;
+    QObject::connect(&AreaDataProvider::instance(), &AreaDataProvider::areaExited, &m_context,
+                     [&](const QString &id) { exited.append(id); });
+    EXPECT_TRUE(runTask(bloc->quitArea("20003")));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().subscribedAreaList.size() == 11; }));
+    EXPECT_FALSE(bloc->state().isAreaSubscribed("20003"));
+    EXPECT_EQ(exited, QStringList{"20003"});
+    EXPECT_FALSE(runTask(bloc->quitArea("nope")));
+    bloc->close();
+}
+
+} // namespace

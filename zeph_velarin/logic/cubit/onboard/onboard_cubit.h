@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bloc/cubit.h"
+#include "logic/cubit/onboard/onboard_state.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace zeph {
+
+/// The user's progress through the novice guides: loaded from the server once per main window,
+/// advanced one step per press and posted back after each step (not awaited).
+class OnBoardCubit final : public bloc::Cubit<OnBoardState> {
+public:
+    explicit OnBoardCubit(QObject *parent = nullptr);
+
+    /// Loads the progress; an empty stored text starts every guide at step 1, a failed load
+    /// leaves everything at 9999 (no guide this run).
+    QCoro::Task<> onboardInit();
+    /// Advances the page's guide by one step unless it is done, and posts the new progress.
+    QCoro::Task<> onboardClick(OnboardPage page);
+    QCoro::Task<> promptDialogShown();
+};
+
+} // namespace zeph

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace zeph {
+
+/// A state holder of the main window tree that another part of the application supplies. The
+/// tree creates it, sends its start once, and closes it when the main window route goes.
+class MainHolder : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    /// Its start event or call (none by default).
+    virtual void start() {}
+    /// Cancels its subscriptions and timers; called once, when the route goes.
+    virtual void close() = 0;
+};
+
+/// What the voice mixer holder exposes to the tree's listeners.
+struct MixerView {
+    QString channelId;
+    QString channelAreaId;
+    bool showVoiceChannelDetailSetting = false;
+    /// The voice detail is shown: the setting is on and the user is in a voice channel.
+    [[nodiscard]] bool voiceChannelDetailShow() const { return showVoiceChannelDetailSetting && !channelId.isEmpty(); }
+    friend bool operator==(const MixerView &, const MixerView &) = default;
+};
+
+class MixerHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    [[nodiscard]] virtual MixerView view() const = 0;
+    virtual void showVoiceChannelDetailChanged(bool show, bool syncVoiceSettings) = 0;
+    virtual void stopMicTester() = 0;
+
+Q_SIGNALS:
+    void viewChanged(const zeph::MixerView &view);
+};
+
+class VoiceChannelDetailHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    virtual void switchChannelId(const QString &channelId, const QString &channelAreaId) = 0;
+    virtual void closeOrOpenPrompt(bool open) = 0;
+    virtual void switchToggle(bool show) = 0;
+    /// The user asked not to be prompted about the hidden voice detail again.
+    [[nodiscard]] virtual bool noMorePrompt() const = 0;
+};
+
+class LocalAccompanimentHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    virtual void stopSystemAudioLoopback() = 0;
+};
+
+/// A member level change in progress: who changes (target), in which area, to what (identity).
+struct MemberLevelView {
+    QString identity;
+    QString target;
+    QString areaId;
+    friend bool operator==(const MemberLevelView &, const MemberLevelView &) = default;
+};
+
+class AreaChangeMemberLevelHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    [[nodiscard]] virtual MemberLevelView view() const = 0;
+
+Q_SIGNALS:
+    void viewChanged(const zeph::MemberLevelView &view);
+};
+
+class ChangelogHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    [[nodiscard]] virtual QCoro::Task<bool> needShowChangeLogDialog() = 0;
+    virtual void setSeenVersionToFile() = 0;
+    /// The change log's content, one entry per item (shown in the basic dialog).
+    [[nodiscard]] virtual QWidget *buildChangelogView() = 0;
+};
+
+/// The channel invitation to deal with, as the invitation dialog shows it.
+struct ChannelInvitationDetail {
+    QString status;
+    QString areaId;
+    QString areaName;
+    QString areaAvatar;
+    QString channelId;
+    QString channelName;
+    QString channelType;
+    QString inviter;
+    friend bool operator==(const ChannelInvitationDetail &, const ChannelInvitationDetail &) = default;
+};
+
+class ChannelInvitationHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    /// The invitation dialog's content for `detail`.
+    [[nodiscard]] virtual QWidget *buildInvitationDialog(const ChannelInvitationDetail &detail) = 0;
+
+Q_SIGNALS:
+    /// The user pressed "enter" on an invitation (each press a new signal).
+    void enterChannelPressed(const QString &areaId);
+    /// An invitation has to be dealt with (each a new signal).
+    void invitationToDeal(const zeph::ChannelInvitationDetail &detail);
+};
+
+/// Pending friend requests or unread direct chats: the chat button's dot. The sessions holder
+/// offers it once it exists.
+class ChatDotHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    [[nodiscard]] virtual bool hasDot() const = 0;
+
+Q_SIGNALS:
+    void dotChanged(bool dot);
+};
+
+/// The do-not-disturb switches of areas.
+class DisturbHolder : public MainHolder {
+    Q_OBJECT
+
+public:
+    using MainHolder::MainHolder;
+    [[nodiscard]] virtual bool areaNotificationsAllowed(const QString &areaId) const = 0;
+    virtual void setAreaDisturb(const QString &areaId, bool disturb) = 0;
+
+Q_SIGNALS:
+    void changed();
+};
+
+} // namespace zeph

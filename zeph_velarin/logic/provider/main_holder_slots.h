@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace zeph {
+
+class MainHolder;
+
+/// The 31 rows of the main window's state-holder tree, in creation order.
+enum class MainHolderRow {
+    channelInvitation, nav, user, relationships, sessions, addFriendRequest, stickers, setting, voiceSetting, emojis,
+    reaction, mixer, notificationSetting, privacySetting, invitationRewards, myAreas, areaJoinChannel, myAreasCode,
+    channelSetting, internet, onBoard, voiceChannelDetail, mention, topMessage, appFocus, areaChangeMemberLevel,
+    changelog, localAccompaniment, screenShare, screenSharePurchase, disturb
+};
+inline constexpr int kMainHolderRows = 31;
+
+struct MainHolderRowInfo {
+    MainHolderRow row;
+    const char *name;
+    bool lazy;
+    /// Built here (not supplied through a slot).
+    bool builtIn;
+};
+
+/// The table: each row's holder name, whether it is created on first read, and whether the tree
+/// builds it itself.
+[[nodiscard]] const std::array<MainHolderRowInfo, kMainHolderRows> &mainHolderRows();
+[[nodiscard]] const MainHolderRowInfo &mainHolderRow(MainHolderRow row);
+
+/// The holders other parts of the application supply, one factory per row; a row without a
+/// factory stays empty (and what needs it stays off). Installed once by the application; tests
+/// install fakes and reset.
+class MainHolderSlots {
+public:
+    /// Makes the row's holder, parented to `parent`; `initArea` is the area to open first.
+    using Factory = std::function<MainHolder *(QObject *parent, const QString &initArea)>;
+
+    /// The chat view's three holders (chatting, sender, rich editor) for a tag, started in order.
+    using ChatHoldersFactory = std::function<std::array<MainHolder *, 3>(QObject *parent, const QString &tag)>;
+
+    [[nodiscard]] static MainHolderSlots &installed();
+    /// Fills (or, with an empty factory, empties) one row's slot. Built-in rows are refused.
+    void fill(MainHolderRow row, Factory factory);
+    [[nodiscard]] const Factory &factory(MainHolderRow row) const;
+
+    ChatHoldersFactory chatHolders;
+    /// The SMS-code holder of the account pages.
+    Factory sms;
+
+    /// Test-only: every slot empty.
+    void resetForTest();
+
+private:
+    std::array<Factory, kMainHolderRows> m_factories;
+};
+
+} // namespace zeph

@@ -1,0 +1,54 @@
+#include "ui/screens/main_window/main_window_content.h"
+
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/cubit/internet/internet_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/nav/nav_bar.h"
+#include "ui/nav/nav_icon.h"
+#include "ui/screens/main_window/main_channel_invitation_listener.h"
+#include "ui/screens/main_window/main_window_control.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+#include "ui/screens/main_window/nav_bloc_main_window_nav.h"
+
+namespace zeph {
+
+MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *parent)
+{
+    return new MainBlocsProvider(
+        initArea,
+        [](MainBlocsProvider &provider) -> QWidget * {
+            auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
+            QPointer<MainBlocsProvider> scope(&provider);
+            MainWindowSlots panels;
+            panels.navBar = [scope]() -> QWidget * {
+                if (!scope) {
+                    return nullptr;
+                }
+                NavBar::Options options;
+                options.chatDot = scope->holderAs<ChatDotHolder>(MainHolderRow::sessions);
+                options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
+                return new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
+            };
+            panels.navBanner = [] {
+                auto *banner = new NavBanner(NavBanner::Type::defaultType);
+                banner->followEngineWhenSwitched();
+                return banner;
+            };
+            panels.pageView = [scope]() -> QWidget * { return scope ? new MainWindowPageView(*scope) : nullptr; };
+            MainWindowControl::Options options;
+            options.panels = std::move(panels);
+            options.changeWindow = [scope](bool floating) {
+                if (scope) {
+                    scope->internetCubit().changeWindow(floating);
+                }
+            };
+            auto *control = new MainWindowControl(nav, std::move(options));
+            return new MainChannelInvitationListener(
+                control, provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation));
+        },
+        parent);
+}
+
+} // namespace zeph

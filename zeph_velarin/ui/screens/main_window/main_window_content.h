@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class MainBlocsProvider;
+
+/// The signed-in main window's whole content for the main route: the state-holder tree around
+/// the invitation listener around the window control, with the nav bar, the banner and the page
+/// view in the frame's slots. `initArea`: the area to open first ("" for discovery).
+[[nodiscard]] MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *parent = nullptr);
+
+} // namespace zeph

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/dialogs/dialog_route.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+
+#include <functional>
+
+
+namespace zeph {
+
+class MainBlocsProvider;
+
+/// The four pages of the main window, each supplied by its own part of the application; an
+/// empty builder gives a plain page naming its section.
+class MainWindowPages {
+public:
+    using Build = std::function<QWidget *(MainBlocsProvider &provider)>;
+    Build discovery;
+    Build chat;
+    Build settings;
+    /// The area page (`AreaDetailWrapper`), for "/area/detail", "/area/setting", ...
+    Build area;
+
+    [[nodiscard]] static MainWindowPages &installed();
+};
+
+/// The main window's page area: discovery, chat, settings and area pages (indexes 0 to 3, each
+/// in its focus wrapper), jumping to the route's page; around them the listeners that open and
+/// close the novice guide, show the change log once a loaded guide allows it, stop the
+/// microphone test when the voice settings are left, and let an invitation open its area for a
+/// user who has none.
+class MainWindowPageView final : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    static inline const QString kRestorationId = QStringLiteral("main_window_page");
+
+    explicit MainWindowPageView(MainBlocsProvider &provider, QWidget *parent = nullptr);
+
+    /// The index for a route at creation: discovery 0, an area's page 3, chat 1, else 2.
+    [[nodiscard]] static int initialPage(const QString &route);
+    /// The index a route change jumps to; none when no page matches.
+    [[nodiscard]] static std::optional<int> pageForRoute(const QString &route);
+    /// The open guide overlay, if any.
+    [[nodiscard]] ui::DialogRoute *guideRoute() const { return m_guide; }
+
+private:
+    void listen();
+    void openGuide(bool discovery);
+    void closeGuide();
+    void afterGuideLoaded(bool discovery);
+
+    QPointer<MainBlocsProvider> m_provider;
+    QPointer<ui::DialogRoute> m_guide;
+};
+
+/// Shows the change log in the basic dialog.
+void showChangelog(QWidget *context, QWidget *changelogView);
+
+} // namespace zeph
