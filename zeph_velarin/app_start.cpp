@@ -1,3 +1,4 @@
+#include "ui/pages/area/page/area_page.h"
 #include "app_start.h"
 
 #include "app_api/app_urls.h"
@@ -207,6 +208,7 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
+    installAreaPage();
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
 

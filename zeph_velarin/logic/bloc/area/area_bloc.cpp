@@ -142,6 +142,58 @@ AreaBloc::~AreaBloc()
     stopTimers();
 }
 
+void AreaBloc::unregisterEvents()
+{
+    for (const auto &connection : std::as_const(m_subscriptions)) {
+        QObject::disconnect(connection);
+    }
+    m_subscriptions.clear();
+}
+
+void AreaBloc::closeTimers()
+{
+    m_active = false;
+    stopTimers();
+}
+
+bool AreaBloc::isHolderClosed() const
+{
+    return isClosed();
+}
+
+void AreaBloc::setTimersOpen(bool open)
+{
+    if (open) {
+        addIfOpen(AreaOpenTimer{});
+    } else {
+        addIfOpen(AreaCloseTimer{});
+    }
+}
+
+void AreaBloc::rejoinTextChannel(const QString &channelId)
+{
+    for (const Channel &channel : state().channelList) {
+        if (channel.id == channelId
+            && (channel.channelType == ChannelTypeDetail::textChannel
+                || channel.channelType == ChannelTypeDetail::privacyTextChannel)) {
+            addIfOpen(AreaJoinChannel::fromChannel(channel));
+            return;
+        }
+    }
+}
+
+void AreaBloc::refreshOnReentry()
+{
+    addIfOpen(AreaGetAreaInfo{});
+    addIfOpen(AreaChannelListFetching{false, true});
+    addIfOpen(AreaUpdatedChannelListMentionCount{true});
+}
+
+void AreaBloc::joinTextChannel(const QString &channelId)
+{
+    addIfOpen(AreaJoinChannel{channelId, false, true, false});
+}
+
 void AreaBloc::close()
 {
     if (isClosed()) {

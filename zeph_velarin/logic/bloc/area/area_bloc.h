@@ -4,6 +4,7 @@
 #include "app_api/area_service.h"
 #include "bloc/bloc.h"
 #include "data/sdk/repository/im_event_streams.h"
+#include "logic/bloc/area_cache/cached_area_bloc.h"
 #include "logic/bloc/area/area_event.h"
 #include "logic/bloc/area/area_state.h"
 
@@ -24,7 +25,7 @@ struct MessageUnreadChanged;
 /// The state holder of one area: channel list and groups, unread and mention counts, the text
 /// selection, expansion, area details, the signed-in user's bans, and the moderation requests
 /// the member menus send. Every timer it starts is its own and ends with `close()`.
-class AreaBloc final : public bloc::Bloc<AreaEvent, AreaState> {
+class AreaBloc final : public bloc::Bloc<AreaEvent, AreaState>, public CachedAreaBloc {
 public:
     /// How often a join waits for the first channel list, and how many times.
     static constexpr std::chrono::milliseconds kJoinRetryPeriod{500};
@@ -41,7 +42,18 @@ public:
     AreaBloc(QString areaId, qint64 timestamp, QObject *parent = nullptr);
     ~AreaBloc() override;
 
-    [[nodiscard]] const QString &areaId() const { return m_areaId; }
+    [[nodiscard]] QString areaId() const override { return m_areaId; }
+
+    // What the application's holder cache asks of a holder.
+    void unregisterEvents() override;
+    void closeTimers() override;
+    void closeHolder() override { close(); }
+    [[nodiscard]] bool isHolderClosed() const override;
+    void initHolder() override { addIfOpen(AreaInit{}); }
+    void setTimersOpen(bool open) override;
+    void rejoinTextChannel(const QString &channelId) override;
+    void refreshOnReentry() override;
+    void joinTextChannel(const QString &channelId) override;
     [[nodiscard]] bool isActive() const { return m_active; }
 
     /// Where member volume changes go; none drops them. Not owned.

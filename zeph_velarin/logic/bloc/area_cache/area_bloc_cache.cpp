@@ -1,6 +1,15 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 
+#include "data/data/area_data_detail_provider.h"
+#include "data/data/channel_data_provider.h"
+#include "data/data/last_text_channel_provider.h"
+#include "data/data/last_voice_channel_provider.h"
 #include "logging/logger.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "timing/durations.h"
+
+#include <QDateTime>
+#include <QTimer>
 
 namespace zeph {
 
@@ -8,6 +17,103 @@ AreaBlocCache &AreaBlocCache::instance()
 {
     static AreaBlocCache *cache = new AreaBlocCache();
     return *cache;
+}
+
+namespace {
+
+AreaBlocCache::AreaFactory defaultAreaFactory()
+{
+    return [](const QString &areaId) -> AreaBlocCache::AreaBlocPtr {
+        return std::make_shared<AreaBloc>(areaId, QDateTime::currentMSecsSinceEpoch() * 1000);
+    };
+}
+
+} // namespace
+
+AreaBlocCache::AreaBlocCache()
+    : m_areaFactory(defaultAreaFactory())
+{
+}
+
+AreaBlocCache::AreaBlocPtr AreaBlocCache::build(const QString &areaId)
+{
+    AreaBlocPtr bloc = m_areaFactory ? m_areaFactory(areaId) : nullptr;
+    if (bloc) {
+        bloc->initHolder();
+        insert(bloc);
+    }
+    return bloc;
+}
+
+std::pair<AreaBlocCache::AreaBlocPtr, AreaBlocCache::MembersBlocPtr> AreaBlocCache::activateMainAreaBloc(const QString &areaId)
+{
+    log(QStringLiteral("activateMainAreaBloc areaId %1 start").arg(areaId));
+    AreaBlocPtr cached = find(areaId);
+    log(QStringLiteral("activateMainAreaBloc bloc caches %1 ").arg(cached ? cached->areaId() : QString()));
+    AreaBlocPtr bloc = cached ? cached : build(areaId);
+    setCurrentAreaBloc(bloc);
+    const QString lastText = LastTextChannelProvider::lastTextChannelId(areaId);
+    if (bloc && cached) {
+        if (!lastText.isEmpty()) {
+            bloc->rejoinTextChannel(lastText);
+        }
+        bloc->refreshOnReentry();
+    }
+    if (bloc && !lastText.isEmpty()) {
+        bloc->joinTextChannel(lastText);
+    }
+    const QString lastVoice = LastVoiceChannelProvider::lastVoiceChannelId(areaId);
+    if (!lastVoice.isEmpty()) {
+        LastVoiceChannelProvider::removeVoiceChannelCache(areaId);
+        std::chrono::milliseconds delay{0};
+        if (!ChannelDataProvider::instance().cachedChannel(lastVoice)) {
+            delay += std::chrono::milliseconds(500);
+        }
+        if (!AreaDataDetailProvider::instance().getCacheById(areaId)) {
+            delay += std::chrono::milliseconds(500);
+        }
+        QTimer::singleShot(timing::scaled(delay), this, [areaId, lastVoice] {
+            ChannelDataProvider::instance().triggerJoinChannel(areaId, lastVoice);
+        });
+    }
+    if (!m_members || m_members->areaId() != areaId) {
+        if (MembersBlocPtr old = std::exchange(m_members, nullptr)) {
+            old->closeHolder();
+        }
+        if (m_membersFactory) {
+            m_members = m_membersFactory(areaId);
+            if (m_members) {
+                m_members->start();
+            }
+        }
+    }
+    openOrCloseTimer();
+    return {bloc, m_members};
+}
+
+AreaBlocCache::AreaBlocPtr AreaBlocCache::activateMixerAreaBloc(const QString &areaId)
+{
+    AreaBlocPtr bloc = find(areaId);
+    if (!bloc) {
+        bloc = build(areaId);
+    }
+    openOrCloseTimer();
+    return bloc;
+}
+
+void AreaBlocCache::openOrCloseTimer()
+{
+    const QString shown = m_current ? m_current->areaId() : QString();
+    const QString voiceArea = ChannelDataProvider::instance().currentVoiceChannelAreaId();
+    // A copy: a holder reacting synchronously must not change the list being walked.
+    const QStringList order = m_order;
+    for (const QString &id : order) {
+        const AreaBlocPtr bloc = m_blocs.value(id);
+        if (!bloc || bloc->isHolderClosed()) {
+            continue;
+        }
+        bloc->setTimersOpen((!shown.isEmpty() && id == shown) || (!voiceArea.isEmpty() && id == voiceArea));
+    }
 }
 
 AreaBlocCache::AreaBlocPtr AreaBlocCache::find(const QString &areaId) const
@@ -22,7 +128,7 @@ AreaBlocCache::AreaBlocPtr AreaBlocCache::obtain(const QString &areaId, const st
     }
     AreaBlocPtr created = create ? create() : nullptr;
     if (created) {
-        m_blocs.insert(areaId, created);
+        insert(created);
     }
     return created;
 }
@@ -31,12 +137,16 @@ void AreaBlocCache::insert(AreaBlocPtr bloc)
 {
     if (bloc) {
         const QString areaId = bloc->areaId();
+        if (!m_blocs.contains(areaId)) {
+            m_order.append(areaId);
+        }
         m_blocs.insert(areaId, std::move(bloc));
     }
 }
 
 AreaBlocCache::AreaBlocPtr AreaBlocCache::take(const QString &areaId)
 {
+    m_order.removeAll(areaId);
     return m_blocs.take(areaId);
 }
 
@@ -59,6 +169,7 @@ void AreaBlocCache::cleanAreaBlocCache()
     log(QStringLiteral("cleanAreaBlocCache"));
     // Taken out first, so that a holder reacting to its close cannot change the map being walked.
     const QHash<QString, AreaBlocPtr> blocs = std::exchange(m_blocs, {});
+    m_order.clear();
     for (const AreaBlocPtr &bloc : blocs) {
         bloc->unregisterEvents();
         bloc->closeTimers();
@@ -78,6 +189,9 @@ void AreaBlocCache::log(const QString &text)
 void AreaBlocCache::resetForTest()
 {
     m_blocs.clear();
+    m_order.clear();
+    m_areaFactory = defaultAreaFactory();
+    m_membersFactory = {};
     m_current.reset();
     m_members.reset();
 }

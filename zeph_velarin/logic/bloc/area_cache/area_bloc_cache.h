@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zeph {
 
@@ -51,15 +52,39 @@ public:
     /// An info record under "log.cache.bloc".
     static void log(const QString &text);
 
-    /// Test-only: forgets everything without closing.
+    /// Test-only: forgets everything without closing, and restores the default factories.
     void resetForTest();
+
+    /// How holders are built (the application's `AreaBloc` by default).
+    using AreaFactory = std::function<AreaBlocPtr(const QString &areaId)>;
+    using MembersFactory = std::function<MembersBlocPtr(const QString &areaId)>;
+    void setAreaFactory(AreaFactory factory) { m_areaFactory = std::move(factory); }
+    void setMembersFactory(MembersFactory factory) { m_membersFactory = std::move(factory); }
+
+    /// The holder of the area shown in the main window (alias of the current holder).
+    [[nodiscard]] AreaBlocPtr mainAreaBloc() const { return m_current; }
+    /// The cached holder of the area, or null.
+    [[nodiscard]] AreaBlocPtr getAreaBlocCacheWithAreaId(const QString &areaId) const { return find(areaId); }
+    /// Makes the area the shown one: its holder (built, or reused and refreshed with its last
+    /// text channel selected again), its member-list holder, and the remembered voice channel
+    /// rejoined after 0, 500 or 1000 ms depending on what is cached.
+    std::pair<AreaBlocPtr, MembersBlocPtr> activateMainAreaBloc(const QString &areaId);
+    /// The holder of the current voice channel's area, built when missing, kept active.
+    AreaBlocPtr activateMixerAreaBloc(const QString &areaId);
+    /// Only the shown area's holder and the current voice area's holder run their timers.
+    void openOrCloseTimer();
 
 Q_SIGNALS:
     void currentAreaBlocChanged();
 
 private:
-    AreaBlocCache() = default;
+    AreaBlocCache();
+    AreaBlocPtr build(const QString &areaId);
     QHash<QString, AreaBlocPtr> m_blocs;
+    // Insertion order, which the timer pass walks.
+    QStringList m_order;
+    AreaFactory m_areaFactory;
+    MembersFactory m_membersFactory;
     AreaBlocPtr m_current;
     MembersBlocPtr m_members;
 };

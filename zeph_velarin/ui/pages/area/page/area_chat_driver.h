@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace zeph {
+
+class ChattingBloc;
+
+/// What the area chat column tells the chat's holders: the timeline, the send state, the
+/// mention picker and the pinned bar. The send state's shake stamp comes back as a signal.
+class AreaChatDriver : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    /// Points the timeline at the channel (a fresh timeline, its session entered).
+    virtual void createTimeline(const QString &channelId, const QString &areaId) = 0;
+    /// Stores the previous channel's unsent text and restores the new one's.
+    virtual void senderSessionChanged(const QString &channelId, int textGapSeconds, const QString &editorText,
+                                      const QString &areaId) = 0;
+    virtual void mentionAreaInfo(const QString &areaId, const QString &channelId) = 0;
+    virtual void pinnedSessionChanged(const QString &channelId, const QString &areaId) = 0;
+    /// Stores the unsent text of the current channel.
+    virtual void cacheEditing(const QString &text) = 0;
+    virtual void setTextGap(int seconds) = 0;
+
+Q_SIGNALS:
+    /// The send state's last shake time changed (0 after a reset).
+    void shakeStampChanged(qint64 stamp);
+};
+
+/// The timeline goes to the real holder; the composer parts are recorded until their holders
+/// are placed here. Tests read the record.
+class RecordingAreaChatDriver : public AreaChatDriver {
+    Q_OBJECT
+public:
+    explicit RecordingAreaChatDriver(ChattingBloc *timeline = nullptr, QObject *parent = nullptr);
+    void createTimeline(const QString &channelId, const QString &areaId) override;
+    void senderSessionChanged(const QString &channelId, int textGapSeconds, const QString &editorText,
+                              const QString &areaId) override;
+    void mentionAreaInfo(const QString &areaId, const QString &channelId) override;
+    void pinnedSessionChanged(const QString &channelId, const QString &areaId) override;
+    void cacheEditing(const QString &text) override;
+    void setTextGap(int seconds) override;
+    /// Sets the shake stamp, as the send state would.
+    void setShakeStamp(qint64 stamp);
+
+    QStringList calls;
+
+private:
+    ChattingBloc *m_timeline;
+    qint64 m_stamp = 0;
+};
+
+} // namespace zeph

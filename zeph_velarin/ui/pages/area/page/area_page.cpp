@@ -1,0 +1,598 @@
+#include "ui/pages/area/page/area_page.h"
+
+#include "etc/helpers/clipboard_service.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/mixin/page_focus_wrapper.h"
+#include "logic/provider/chat_bloc_provider.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "ui/loading/loading_block.h"
+#include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+#include "ui/small_views/copy_icon.h"
+#include "ui/small_views/shake_widget.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace zeph {
+
+namespace {
+
+QLabel *label(const QString &text, int px, QRgb color, int weight = 400)
+{
+    auto *l = new QLabel(text);
+    QFont font = l->font();
+    font.setPixelSize(px);
+    font.setWeight(QFont::Weight(weight));
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    l->setPalette(palette);
+    return l;
+}
+
+class Divider final : public QWidget {
+public:
+    explicit Divider(QRgb color, QWidget *parent = nullptr)
+        : QWidget(parent)
+        , m_color(color)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromRgba(m_color)); }
+
+private:
+    QRgb m_color;
+};
+
+std::optional<Channel> channelOf(const AreaState &state)
+{
+    return state.selectedTextChannel();
+}
+
+} // namespace
+
+// ---- header ----
+
+AreaHeader::AreaHeader(QString code, QString name, QWidget *more, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedWidth(230);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 10, 0, 10);
+    column->setSpacing(8);
+    auto *row1 = new QHBoxLayout;
+    row1->setContentsMargins(0, 0, 0, 0);
+    if (name.isEmpty()) {
+        row1->addWidget(new ui::LoadingBlock(180, 24));
+    } else {
+        auto *n = label(name, 22, 0xFFDCDCDC, 700);
+        n->setObjectName(QStringLiteral("AreaBarAreaName"));
+        n->setFixedWidth(178);
+        n->setToolTip(name);
+        n->setText(n->fontMetrics().elidedText(name, Qt::ElideRight, 178));
+        n->setProperty("fullText", name);
+        row1->addWidget(n);
+    }
+    row1->addStretch(1);
+    if (more) {
+        row1->addWidget(more);
+    }
+    auto *top = new QWidget;
+    top->setFixedHeight(30);
+    top->setLayout(row1);
+    column->addWidget(top);
+    auto *row2 = new QWidget;
+    row2->setFixedSize(216, 22);
+    auto *codeRow = new QHBoxLayout(row2);
+    codeRow->setContentsMargins(0, 0, 0, 0);
+    if (code.isEmpty()) {
+        codeRow->addWidget(new ui::LoadingBlock(90, 22));
+        codeRow->addStretch(1);
+    } else {
+        auto *c = label(QStringLiteral("ID: ") + code, 14, 0x80FFFFFF);
+        c->setObjectName(QStringLiteral("AreaCodeSpan"));
+        codeRow->addWidget(c);
+        codeRow->addWidget(new ui::CopyIcon(code, [](const QString &text) { copyCode(text); }));
+        codeRow->addStretch(1);
+    }
+    column->addWidget(row2);
+}
+
+QString AreaHeader::nameText() const
+{
+    auto *n = findChild<QLabel *>(QStringLiteral("AreaBarAreaName"));
+    return n ? n->property("fullText").toString() : QString();
+}
+
+QString AreaHeader::codeText() const
+{
+    auto *c = findChild<QLabel *>(QStringLiteral("AreaCodeSpan"));
+    return c ? c->text() : QString();
+}
+
+void AreaHeader::copyCode(const QString &code)
+{
+    if (!code.isEmpty()) {
+        ClipboardService::copy(code, true, ui::CopyIcon::notice);
+    }
+}
+
+LoadingChannelList::LoadingChannelList(QWidget *parent)
+    : QWidget(parent)
+{
+    // The fixed pattern of long (true) and short blocks under the first long one.
+    static const bool kLong[] = {false, true, true, true, true, true, true, false, true, true, true, false, true};
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 10, 0, 0);
+    column->setSpacing(0);
+    auto addBlock = [column](bool isLong) {
+        auto *holder = new QWidget;
+        auto *l = new QHBoxLayout(holder);
+        l->setContentsMargins(0, 7, 0, 7);
+        l->addWidget(new ui::LoadingBlock(isLong ? 180 : 75, 22));
+        l->addStretch(1);
+        column->addWidget(holder);
+    };
+    addBlock(true);
+    for (bool isLong : kLong) {
+        addBlock(isLong);
+    }
+    column->addStretch(1);
+}
+
+AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
+    : QWidget(parent)
+    , m_bloc(&bloc)
+    , m_switcher(new QStackedWidget)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new QWidget); // the header's place, filled by rebuild
+    column->addWidget(m_switcher, 1);
+    m_switcher->addWidget(new LoadingChannelList);
+    auto *list = new ChannelListWrapper(&bloc);
+    m_switcher->addWidget(list);
+    connect(list, &ChannelListWrapper::channelSingleTapped, this, [this](const Channel &channel) {
+        if (m_bloc) {
+            m_bloc->add(AreaJoinChannel::fromChannel(channel));
+        }
+    });
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
+    rebuild();
+}
+
+ChannelListWrapper *AreaBar::channelList() const
+{
+    return qobject_cast<ChannelListWrapper *>(m_switcher->widget(1));
+}
+
+bool AreaBar::showsPlaceholder() const
+{
+    return m_switcher->currentIndex() == 0;
+}
+
+void AreaBar::rebuild()
+{
+    if (!m_bloc) {
+        return;
+    }
+    const AreaState &state = m_bloc->state();
+    const AreaDetail detail = state.areaDetail();
+    if (!m_built || detail.code != m_code || detail.name != m_name) {
+        m_built = true;
+        m_code = detail.code;
+        m_name = detail.name;
+        auto *old = layout()->itemAt(0)->widget();
+        auto *header = new AreaHeader(m_code, m_name);
+        static_cast<QVBoxLayout *>(layout())->replaceWidget(old, header);
+        old->deleteLater();
+        m_header = header;
+    }
+    // Switched only when the list's emptiness changes.
+    const int page = state.channelList.isEmpty() ? 0 : 1;
+    if (m_switcher->currentIndex() != page) {
+        m_switcher->setCurrentIndex(page);
+    }
+}
+
+// ---- chat header ----
+
+AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 29, 0, 16);
+    auto *rowWidget = new QWidget;
+    rowWidget->setFixedHeight(32);
+    auto *row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(14, 0, 8, 0);
+    row->setSpacing(0);
+    ChannelIcon::Props props;
+    props.kind = channel ? channel->channelType : ChannelTypeDetail::unknownChannel;
+    props.selected = true;
+    props.large = true;
+    props.home = !channel || channel->tag == ChannelTag::homePage;
+    row->addWidget(new ChannelIcon(props));
+    row->addSpacing(10);
+    m_title = label(channel ? channel->name : QStringLiteral("主页"), 24, 0xFFDCDCDC);
+    m_title->setObjectName(QStringLiteral("channelTitle"));
+    row->addWidget(m_title, 1);
+    if (channel) {
+        auto *invite = label(QStringLiteral("+"), 20, 0x80FFFFFF);
+        invite->setObjectName(QStringLiteral("channelInvitation"));
+        invite->setToolTip(kInviteTooltip);
+        invite->setCursor(Qt::PointingHandCursor);
+        m_invite = invite;
+        row->addWidget(invite);
+    }
+    row->addSpacing(10);
+    auto *divider = new Divider(0x80FFFFFF);
+    divider->setFixedSize(1, 16);
+    row->addWidget(divider);
+    row->addSpacing(6);
+    auto *pinnedSlot = new QWidget;
+    pinnedSlot->setObjectName(QStringLiteral("pinnedListButtonSlot"));
+    pinnedSlot->setFixedSize(24, 24);
+    row->addWidget(pinnedSlot);
+    row->addSpacing(6);
+    auto *memberSlot = new QWidget;
+    memberSlot->setObjectName(QStringLiteral("memberListButtonSlot"));
+    memberSlot->setFixedSize(24, 24);
+    row->addWidget(memberSlot);
+    column->addWidget(rowWidget);
+    setFixedHeight(77);
+}
+
+QString AreaChattingListHeader::title() const
+{
+    return m_title->text();
+}
+
+// ---- chat page ----
+
+AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_bloc(&bloc)
+    , m_driver(driver)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (timeline) {
+        layout->addWidget(new AreaMessagesPage(*timeline));
+    }
+    const AreaState &state = bloc.state();
+    if (auto channel = channelOf(state)) {
+        updateChannel(bloc.areaId(), *channel);
+    }
+    auto last = std::make_shared<AreaState>(state);
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this, last] {
+        if (!m_bloc) {
+            return;
+        }
+        const AreaState &now = m_bloc->state();
+        const std::optional<Channel> before = channelOf(*last);
+        const std::optional<Channel> after = channelOf(now);
+        *last = now;
+        const std::optional<QString> beforeId = before ? std::optional(before->id) : std::nullopt;
+        const std::optional<QString> afterId = after ? std::optional(after->id) : std::nullopt;
+        if (beforeId != afterId) {
+            if (after) {
+                updateChannel(m_bloc->areaId(), *after);
+            }
+        } else if (after && before->textGapSecond != after->textGapSecond && after->textGapSecond) {
+            m_driver.setTextGap(*after->textGapSecond);
+        }
+    });
+    auto lastRoute = std::make_shared<QString>(nav.state().route);
+    connect(&nav, &bloc::BlocBase::stateChanged, this, [this, lastRoute, navPtr = QPointer<NavBloc>(&nav)] {
+        if (!navPtr) {
+            return;
+        }
+        const QString route = navPtr->state().route;
+        const QString before = std::exchange(*lastRoute, route);
+        const bool leaving = before.startsWith(QLatin1String("/area/detail"))
+            && (route.startsWith(QLatin1String("/area/setting")) || !route.startsWith(QLatin1String("/area/channel/setting")));
+        if (leaving && !m_channelId.isEmpty()) {
+            m_driver.cacheEditing(m_text.toPlainText());
+        }
+    });
+}
+
+void AreaChattingPage::updateChannel(const QString &areaId, const Channel &channel)
+{
+    m_channelId = channel.id;
+    m_gap = channel.textGapSecond;
+    m_driver.createTimeline(channel.id, areaId);
+    m_driver.senderSessionChanged(channel.id, channel.textGapSecond.value_or(0), m_text.toPlainText(), areaId);
+    m_driver.mentionAreaInfo(areaId, channel.id);
+    m_driver.pinnedSessionChanged(channel.id, areaId);
+}
+
+ShakeSendBar::ShakeSendBar(QWidget *sendBar, AreaChatDriver &driver, QWidget *parent)
+    : QWidget(parent)
+{
+    m_animation.setDuration(200);
+    m_animation.setStartValue(0.0);
+    m_animation.setEndValue(1.0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ui::ShakeWidget(sendBar, &m_animation, 0.2, 1));
+    connect(&driver, &AreaChatDriver::shakeStampChanged, this, [this](qint64 stamp) {
+        if (stamp != 0) {
+            ++m_shakes;
+            ui::ShakeWidget::shake(&m_animation);
+        }
+    });
+}
+
+// ---- chat area frame ----
+
+AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent)
+    : QWidget(parent)
+    , m_bloc(&bloc)
+    , m_column(new QWidget(this))
+    , m_headerSlot(new QWidget)
+    , m_page(chatPage)
+{
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_headerSlot);
+    column->addWidget(chatPage, 1);
+    auto *headerLayout = new QVBoxLayout(m_headerSlot);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto rebuildHeader = [this, headerLayout] {
+        std::optional<Channel> channel = m_bloc ? channelOf(m_bloc->state()) : std::nullopt;
+        delete m_header;
+        m_header = new AreaChattingListHeader(channel);
+        headerLayout->addWidget(m_header);
+    };
+    rebuildHeader();
+    // Rebuilt only when the selected channel's name changes (no channel is a value of its own).
+    auto lastName = std::make_shared<std::optional<QString>>();
+    if (auto c = channelOf(bloc.state())) {
+        *lastName = c->name;
+    }
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this, lastName, rebuildHeader] {
+        if (!m_bloc) {
+            return;
+        }
+        auto c = channelOf(m_bloc->state());
+        std::optional<QString> name = c ? std::optional(c->name) : std::nullopt;
+        if (name != *lastName) {
+            *lastName = name;
+            rebuildHeader();
+        }
+    });
+    for (QVariantAnimation *a : {&m_topAnimation, &m_rightAnimation}) {
+        a->setDuration(300);
+        a->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    connect(&m_topAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_top = v.toInt();
+        place();
+    });
+    connect(&m_rightAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_right = v.toInt();
+        place();
+    });
+}
+
+void AreaChattingPageWrapper::animate(int &value, int target, QVariantAnimation &animation)
+{
+    animation.stop();
+    if (!isVisible()) {
+        value = target;
+        place();
+        return;
+    }
+    animation.setStartValue(value);
+    animation.setEndValue(target);
+    animation.start();
+}
+
+void AreaChattingPageWrapper::setVoiceDetailShown(bool shown)
+{
+    animate(m_top, shown ? 309 : 0, m_topAnimation);
+}
+
+void AreaChattingPageWrapper::setMemberPanelShown(bool shown)
+{
+    animate(m_right, shown ? 240 : 0, m_rightAnimation);
+}
+
+void AreaChattingPageWrapper::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void AreaChattingPageWrapper::place()
+{
+    m_column->setGeometry(0, m_top, std::max(0, width() - m_right), std::max(0, height() - m_top));
+}
+
+// ---- pages ----
+
+AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
+                               QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *left = new QWidget;
+    left->setFixedWidth(230);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 72, 0, 0);
+    m_bar = new AreaBar(bloc);
+    leftColumn->addWidget(m_bar);
+    row->addWidget(left);
+    row->addSpacing(10);
+    auto *divider = new Divider(0xFF202020);
+    divider->setFixedWidth(1);
+    row->addWidget(divider);
+    m_page = new AreaChattingPage(bloc, driver, nav, timeline);
+    m_chat = new AreaChattingPageWrapper(bloc, m_page);
+    row->addWidget(m_chat, 1);
+}
+
+int AreaDetailPages::initialPage(const QString &route)
+{
+    if (route.startsWith(QLatin1String("/area/detail"))) {
+        return 0;
+    }
+    if (route.startsWith(QLatin1String("/area/setting"))) {
+        return 1;
+    }
+    if (route.startsWith(QLatin1String("/area/channel/setting"))) {
+        return 2;
+    }
+    return 0;
+}
+
+AreaDetailPages::AreaDetailPages(NavBloc &nav, Build detail, Build setting, Build channelSetting, QWidget *parent)
+    : QStackedWidget(parent)
+    , m_nav(&nav)
+    , m_builds{std::move(detail), std::move(setting), std::move(channelSetting)}
+{
+    for (int i = 0; i < 3; ++i) {
+        auto *holder = new QWidget;
+        auto *l = new QVBoxLayout(holder);
+        l->setContentsMargins(0, 0, 0, 0);
+        addWidget(holder);
+    }
+    show(initialPage(nav.state().route));
+    connect(&nav, &bloc::BlocBase::stateChanged, this, [this] {
+        if (!m_nav) {
+            return;
+        }
+        const QString route = m_nav->state().route;
+        const bool flags[] = {route.startsWith(QLatin1String("/area/detail")), route.startsWith(QLatin1String("/area/setting")),
+                              route.startsWith(QLatin1String("/area/channel/setting"))};
+        for (int i = 0; i < 3; ++i) {
+            if (flags[i]) {
+                if (currentIndex() != i) {
+                    show(i);
+                }
+                return;
+            }
+        }
+    });
+}
+
+void AreaDetailPages::show(int page)
+{
+    // Only the shown sub-page's content exists.
+    for (int i = 0; i < 3; ++i) {
+        QLayout *l = widget(i)->layout();
+        if (i != page) {
+            while (QLayoutItem *item = l->takeAt(0)) {
+                delete item->widget();
+                delete item;
+            }
+        } else if (l->count() == 0) {
+            QWidget *content = m_builds[i] ? m_builds[i]() : nullptr;
+            l->addWidget(content ? content : new QWidget);
+        }
+    }
+    setCurrentIndex(page);
+}
+
+QWidget *AreaDetailPages::shownContent() const
+{
+    QLayout *l = currentWidget()->layout();
+    return l->count() > 0 ? l->itemAt(0)->widget() : nullptr;
+}
+
+MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
+    : QWidget(parent)
+    , m_nav(&nav)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto follow = [this] {
+        if (!m_nav) {
+            return;
+        }
+        const QString route = m_nav->state().route;
+        const QString areaId = NavRoutes::areaIdOf(route);
+        if (route.startsWith(QLatin1String("/area/detail")) && !areaId.isEmpty() && areaId != m_areaId) {
+            enter(areaId);
+        }
+    };
+    connect(&nav, &bloc::BlocBase::stateChanged, this, follow);
+    follow();
+}
+
+void MainAreaBlocProvider::enter(const QString &areaId)
+{
+    auto [cached, members] = AreaBlocCache::instance().activateMainAreaBloc(areaId);
+    Q_UNUSED(members);
+    auto bloc = std::dynamic_pointer_cast<AreaBloc>(cached);
+    if (!bloc) {
+        return;
+    }
+    m_areaId = areaId;
+    m_bloc = bloc;
+    delete m_content;
+    auto *content = new QWidget;
+    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), content);
+    auto *driver = new RecordingAreaChatDriver(timeline, content);
+    m_driver = driver;
+    NavBloc &nav = *m_nav;
+    AreaBloc *raw = bloc.get();
+    auto *pages = new AreaDetailPages(nav, [raw, driver, &nav, timeline] {
+        return new AreaDetailPage(*raw, *driver, nav, timeline);
+    });
+    m_pages = pages;
+    auto *l = new QVBoxLayout(content);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new ChatBlocProvider(ChatBlocProvider::areaTag(areaId), pages));
+    m_content = content;
+    layout()->addWidget(content);
+    Q_EMIT areaEntered(areaId);
+}
+
+AreaDetailPage *MainAreaBlocProvider::detailPage() const
+{
+    return m_pages ? qobject_cast<AreaDetailPage *>(m_pages->shownContent()) : nullptr;
+}
+
+RecordingAreaChatDriver *MainAreaBlocProvider::driver() const
+{
+    return m_driver;
+}
+
+AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
+    : QWidget(parent)
+    , m_provider(new MainAreaBlocProvider(nav))
+{
+    setObjectName(QStringLiteral("/area"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_provider);
+}
+
+void installAreaPage()
+{
+    MainWindowPages::installed().area = [](MainBlocsProvider &provider) -> QWidget * {
+        return new AreaDetailWrapper(provider.navBloc());
+    };
+}
+
+} // namespace zeph

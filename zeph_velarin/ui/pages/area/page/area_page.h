@@ -1,0 +1,218 @@
+#pragma once
+
+#include "data/models/channel.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace zeph {
+
+class AreaBloc;
+class AreaChatDriver;
+class RecordingAreaChatDriver;
+class ChattingBloc;
+class ChannelListWrapper;
+class NavBloc;
+struct AreaState;
+
+/// The area header: name (or a 180 x 24 loading block), the "more" control, and "ID: " with
+/// the code and its copy control (or a 90 x 22 loading block).
+class AreaHeader final : public QWidget {
+    Q_OBJECT
+public:
+    AreaHeader(QString code, QString name, QWidget *more = nullptr, QWidget *parent = nullptr);
+    [[nodiscard]] QString nameText() const;
+    [[nodiscard]] QString codeText() const;
+    /// Copies the code with the "已复制" notice ("复制失败" when the clipboard refuses); an
+    /// empty code does nothing.
+    static void copyCode(const QString &code);
+};
+
+/// The placeholder of a channel list that has not arrived: a long block, then 13 short and
+/// long blocks.
+class LoadingChannelList final : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoadingChannelList(QWidget *parent = nullptr);
+};
+
+/// The header above the list of the area in the holder, rebuilt on each of its states, and the
+/// list (or its placeholder while the list is empty). A single tap on a channel row selects it.
+class AreaBar final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AreaBar(AreaBloc &bloc, QWidget *parent = nullptr);
+    [[nodiscard]] AreaHeader *header() const { return m_header; }
+    [[nodiscard]] ChannelListWrapper *channelList() const;
+    [[nodiscard]] bool showsPlaceholder() const;
+
+private:
+    void rebuild();
+    QPointer<AreaBloc> m_bloc;
+    AreaHeader *m_header = nullptr;
+    QStackedWidget *m_switcher;
+    QString m_code;
+    QString m_name;
+    bool m_built = false;
+};
+
+/// The chat header: the selected channel's icon and name ("主页" without a channel), its invite
+/// control, a divider, then slots for the pinned-list and member buttons.
+class AreaChattingListHeader final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AreaChattingListHeader(std::optional<Channel> channel, QWidget *parent = nullptr);
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool hasInvitation() const { return m_invite != nullptr; }
+    static inline const QString kInviteTooltip = QStringLiteral("邀请其他人");
+
+private:
+    QLabel *m_title;
+    QWidget *m_invite = nullptr;
+};
+
+/// The channel column: keeps the chat pointed at the selected text channel, stores unsent text
+/// when the area page is left (not for a channel's settings), passes slow-mode changes on.
+class AreaChattingPage final : public QWidget {
+    Q_OBJECT
+public:
+    AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
+                     QWidget *parent = nullptr);
+    /// The editor's text (the send bar edits it).
+    [[nodiscard]] QTextDocument *textController() { return &m_text; }
+    [[nodiscard]] QString shownChannelId() const { return m_channelId; }
+
+private:
+    void updateChannel(const QString &areaId, const Channel &channel);
+    QPointer<AreaBloc> m_bloc;
+    AreaChatDriver &m_driver;
+    QTextDocument m_text;
+    QString m_channelId;
+    std::optional<int> m_gap;
+};
+
+/// Shakes the send bar (200 ms, amplitude 0.2) once per new non-zero shake stamp.
+class ShakeSendBar final : public QWidget {
+    Q_OBJECT
+public:
+    ShakeSendBar(QWidget *sendBar, AreaChatDriver &driver, QWidget *parent = nullptr);
+    [[nodiscard]] int shakes() const { return m_shakes; }
+
+private:
+    QVariantAnimation m_animation;
+    int m_shakes = 0;
+};
+
+/// The chat area: header over the channel column, the member panel place at the right (240 px
+/// while shown) and the 309 px top inset while the voice detail shows, both animated 300 ms.
+class AreaChattingPageWrapper final : public QWidget {
+    Q_OBJECT
+public:
+    AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent = nullptr);
+    void setVoiceDetailShown(bool shown);
+    void setMemberPanelShown(bool shown);
+    [[nodiscard]] int topInset() const { return m_top; }
+    [[nodiscard]] int memberInset() const { return m_right; }
+    [[nodiscard]] AreaChattingListHeader *header() const { return m_header; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void animate(int &value, int target, QVariantAnimation &animation);
+    void place();
+    QPointer<AreaBloc> m_bloc;
+    QWidget *m_column;
+    QWidget *m_headerSlot;
+    AreaChattingListHeader *m_header = nullptr;
+    QWidget *m_page;
+    QVariantAnimation m_topAnimation;
+    QVariantAnimation m_rightAnimation;
+    int m_top = 0;
+    int m_right = 0;
+};
+
+/// The channel sub-page: 230 px left column (72 px space, area bar), 10 px gap, a divider,
+/// the chat area.
+class AreaDetailPage final : public QWidget {
+    Q_OBJECT
+public:
+    AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
+                   QWidget *parent = nullptr);
+    [[nodiscard]] AreaBar *bar() const { return m_bar; }
+    [[nodiscard]] AreaChattingPageWrapper *chatArea() const { return m_chat; }
+    [[nodiscard]] AreaChattingPage *chatPage() const { return m_page; }
+
+private:
+    AreaBar *m_bar;
+    AreaChattingPageWrapper *m_chat;
+    AreaChattingPage *m_page;
+};
+
+/// The three sub-pages ("/area/detail", "/area/setting", "/area/channel/setting") switched by
+/// route without animation; only the shown one is built. The settings pages are slots.
+class AreaDetailPages final : public QStackedWidget {
+    Q_OBJECT
+public:
+    using Build = std::function<QWidget *()>;
+    AreaDetailPages(NavBloc &nav, Build detail, Build setting = {}, Build channelSetting = {},
+                    QWidget *parent = nullptr);
+    /// The first page for a route at creation.
+    [[nodiscard]] static int initialPage(const QString &route);
+    [[nodiscard]] QWidget *shownContent() const;
+
+private:
+    void show(int page);
+    QPointer<NavBloc> m_nav;
+    Build m_builds[3];
+};
+
+/// Enters the area of each "/area/detail?areaId=…" route (an area different from the shown
+/// one): activates its holders in the cache and builds its page with its own chat timeline.
+/// The cache owns the holders; nothing is closed here.
+class MainAreaBlocProvider final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainAreaBlocProvider(NavBloc &nav, QWidget *parent = nullptr);
+    [[nodiscard]] QString areaId() const { return m_areaId; }
+    [[nodiscard]] AreaDetailPages *pages() const { return m_pages; }
+    [[nodiscard]] AreaDetailPage *detailPage() const;
+    [[nodiscard]] RecordingAreaChatDriver *driver() const;
+
+Q_SIGNALS:
+    void areaEntered(const QString &areaId);
+
+private:
+    void enter(const QString &areaId);
+    QPointer<NavBloc> m_nav;
+    QString m_areaId;
+    std::shared_ptr<AreaBloc> m_bloc;
+    QPointer<QWidget> m_content;
+    QPointer<AreaDetailPages> m_pages;
+    QPointer<RecordingAreaChatDriver> m_driver;
+};
+
+/// The main window's area page.
+class AreaDetailWrapper final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AreaDetailWrapper(NavBloc &nav, QWidget *parent = nullptr);
+    [[nodiscard]] MainAreaBlocProvider *provider() const { return m_provider; }
+
+private:
+    MainAreaBlocProvider *m_provider;
+};
+
+/// Makes the main window's area page this one.
+void installAreaPage();
+
+} // namespace zeph
