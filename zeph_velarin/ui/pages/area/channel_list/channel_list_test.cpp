@@ -246,7 +246,12 @@ TEST_F(ChannelListTest, MemberFormsFollowTheCountAndExpansionPersists)
     };
     for (const Case &c : cases) {
         Q_EMIT provider.voiceMembersStream(membersOf("v2", c.count));
-        processEventsFor(5ms);
+        ASSERT_TRUE(waitFor([&] {
+            const ChannelMemberListView *shown = row("v2")->members();
+            return shown->form() == c.form
+                && (c.form != ChannelMemberListView::Form::full
+                    || (shown->fullList() != nullptr && shown->fullList()->items().size() == c.count));
+        })) << c.count;
         ChannelMemberListView *view = row("v2")->members();
         EXPECT_EQ(view->form(), c.form) << c.count;
         EXPECT_EQ(view->toggle() != nullptr, c.toggle) << c.count;
@@ -266,15 +271,17 @@ TEST_F(ChannelListTest, MemberFormsFollowTheCountAndExpansionPersists)
     EXPECT_NE(row("v2")->members()->toggle(), nullptr);
     open();
     Q_EMIT provider.voiceMembersStream(membersOf("v2", 14));
-    processEventsFor(5ms);
-    EXPECT_EQ(row("v2")->members()->form(), ChannelMemberListView::Form::full);
+    EXPECT_TRUE(waitFor([&] { return row("v2")->members()->form() == ChannelMemberListView::Form::full; }));
 
     // A member whose record is unknown takes no space; the same member in another channel is
     // not speaking there.
     VoiceChannelMembers withStranger = membersOf("v2", 3);
     withStranger.members[2].id = "stranger";
     Q_EMIT provider.voiceMembersStream(withStranger);
-    processEventsFor(5ms);
+    ASSERT_TRUE(waitFor([&] {
+        const auto *list = row("v2")->members()->fullList();
+        return list != nullptr && list->items().size() == 3;
+    }));
     const auto items = row("v2")->members()->fullList()->items();
     ASSERT_EQ(items.size(), 3);
     int shown = 0;
@@ -427,7 +434,11 @@ TEST_F(ChannelListTest, OnlyLowerMembersAndNonHomeChannelsCanBePickedUp)
     const int ownLevel = m_bloc->state().level;
     VoiceChannelMembers members = membersOf("v2", 2, ownLevel);
     Q_EMIT AreaVoiceMemberDataProvider::instance().voiceMembersStream(members);
-    processEventsFor(5ms);
+    // The member list is built on a later turn of the event loop: wait for it, not for a time.
+    ASSERT_TRUE(waitFor([&] {
+        const auto *list = row("v2")->members()->fullList();
+        return list != nullptr && list->items().size() == 2;
+    }));
     const auto items = row("v2")->members()->fullList()->items();
     ASSERT_EQ(items.size(), 2);
     ChannelUserItemLoaded *equal = nullptr;
