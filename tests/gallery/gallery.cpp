@@ -371,6 +371,7 @@ int main(int argc, char **argv)
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;
     ok = gallery::timelineSheet(out) && ok;
+    ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 
 #include "bloc/observe.h"
 #include "etc/helpers/selection_service.h"
@@ -16,7 +17,7 @@ namespace zeph {
 MessageList::MessageList(ChattingBloc &bloc, RowFactoryMaker rows, QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
-    , m_rows(rows ? std::move(rows) : RowFactoryMaker([] { return MessageRowFactory::preview(); }))
+    , m_rows(rows ? std::move(rows) : RowFactoryMaker([&bloc] { return MessageRowsFactory::forBloc(bloc); }))
 {
     setFocusPolicy(Qt::ClickFocus);
     setObjectName(QStringLiteral("MessageList-SelectionArea"));
@@ -86,6 +87,17 @@ void MessageList::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+} // namespace zeph
+
+namespace zeph {
+
+void MessageList::leaveEvent(QEvent *event)
+{
+    // Leaving the list darkens its hovered row.
+    MessageHoverNotifier::scope(MessageHoverScope::messageList).removeHovering();
+    QWidget::leaveEvent(event);
 }
 
 } // namespace zeph

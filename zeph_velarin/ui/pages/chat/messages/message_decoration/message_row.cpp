@@ -1,0 +1,728 @@
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+
+#include "app_theme/app_text_style.h"
+#include "app_theme/theme_data_helper.h"
+#include "data/data/user_data_provider.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "timing/durations.h"
+#include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
+#include "ui/small_views/message_capsule.h"
+#include "ui/widgets/user/user_avatar.h"
+#include "ui/widgets/user/user_card.h"
+
+#include <QEasingCurve>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTextLayout>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace zeph {
+namespace {
+
+using message_container::MessageContainerDecorationType;
+
+constexpr int kBodyLeft = 7;
+constexpr int kBodyRight = 20;
+constexpr int kDateLineHeight = 20;
+constexpr int kLayoutLeft = 7, kLayoutTop = 6, kLayoutRight = 8, kLayoutBottom = 4;
+constexpr int kAvatar = 36;
+constexpr int kBotAvatar = 30;
+constexpr int kAvatarGap = 10;
+constexpr int kQuoteHeight = 24;
+constexpr int kFooterHeight = 20;
+constexpr int kFooterTop = 10;
+constexpr int kFooterMinWidth = 150;
+constexpr int kChipHeight = 26;
+constexpr int kChipGap = 10;
+constexpr int kCapsuleTop = 6;
+const QRgb kHighlight = 0xFF1C1C1C;
+const QRgb kRed = 0xFFDD3131;
+
+QFont textFont(int size, int weight = 400)
+{
+    return app_theme::AppTextStyle::of(size, weight, app_theme::AppColors::textStandard).font();
+}
+
+int wrappedHeight(const QString &text, const QFont &font, int width, int *natural = nullptr)
+{
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    layout.beginLayout();
+    qreal y = 0;
+    qreal widest = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (natural) {
+        *natural = int(std::ceil(widest));
+    }
+    return int(std::ceil(y));
+}
+
+int chipWidth(const MessageReaction &reaction)
+{
+    if (reaction.count < 10) {
+        return 42;
+    }
+    if (reaction.count < 100) {
+        return 50;
+    }
+    if (reaction.count < 1000) {
+        return 58;
+    }
+    if (reaction.count < 10000) {
+        return 66;
+    }
+    // From five digits on the chip is as wide as its content: emoji, gap and count.
+    return 8 + 18 + 6 + QFontMetrics(textFont(14)).horizontalAdvance(QString::number(reaction.count)) + 10;
+}
+
+bool isRobotAvatar(const Message &message)
+{
+    return message.common().isBot;
+}
+
+QString footerLabel(MessageFooterItem::Kind kind)
+{
+    switch (kind) {
+    case MessageFooterItem::Kind::resend:
+        return QStringLiteral("重新发送");
+    case MessageFooterItem::Kind::cancelUpload:
+        return QStringLiteral("取消发送");
+    case MessageFooterItem::Kind::startDownload:
+        return QStringLiteral("下载");
+    case MessageFooterItem::Kind::cancelDownload:
+        return QStringLiteral("取消接收");
+    case MessageFooterItem::Kind::text:
+        break;
+    }
+    return {};
+}
+
+MessageFooterItem button(MessageFooterItem::Kind kind)
+{
+    return MessageFooterItem{kind, footerLabel(kind),
+                             kind == MessageFooterItem::Kind::cancelUpload || kind == MessageFooterItem::Kind::cancelDownload};
+}
+
+} // namespace
+
+QRgb messageSenderNameColor(bool isBot, bool isVipOrService)
+{
+    if (isBot) {
+        return 0xFFBBE4DD;
+    }
+    return isVipOrService ? 0xFF81ABA7 : 0x80FFFFFF;
+}
+
+QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugState)
+{
+    QList<MessageFooterItem> items;
+    const MessageStatus state = message.state();
+    const bool failed = state == MessageStatus::failed;
+    switch (message.kind()) {
+    case MessageKind::first:
+        return items;
+    case MessageKind::file:
+    case MessageKind::audio:
+    case MessageKind::video: {
+        const bool missing = failed && !GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty()
+            ? false
+            : failed && GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty();
+        if (failed && !missing) {
+            items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
+        } else if (failed) {
+            items.append({MessageFooterItem::Kind::text,
+                          message.kind() == MessageKind::video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true});
+        }
+        if (debugState) {
+            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+        }
+        if (failed && !missing) {
+            items.append(button(MessageFooterItem::Kind::resend));
+        }
+        break;
+    }
+    default:
+        if (failed) {
+            items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
+        }
+        if (debugState) {
+            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+        }
+        if (failed) {
+            items.append(button(MessageFooterItem::Kind::resend));
+        }
+        break;
+    }
+    return items;
+}
+
+MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowContext &context, int width,
+                                    const app_theme::MessageTheme &theme)
+{
+    MessageRowGeometry g;
+    if (message.kind() == MessageKind::first || ExtensionMessageStatus::isDeleted(message)
+        || ExtensionMessageStatus::isRecall(message)) {
+        return g; // the opening cards are not built yet: the marker row takes no height either
+    }
+    g.empty = false;
+    const int gap = context.previousIsFirstMessage ? 2 : 28;
+    int y = gap;
+    if (!context.isFirst && context.hasDataSplit) {
+        g.divider = QRect(kBodyLeft, y, std::max(0, width - kBodyLeft - kBodyRight), kDateLineHeight);
+        y += kDateLineHeight + gap;
+    }
+    const int bodyTop = y;
+    const int bodyLeft = kBodyLeft;
+    const int bodyWidth = std::max(1, width - kBodyLeft - kBodyRight);
+    const int avatarSize = isRobotAvatar(message) ? kBotAvatar : kAvatar;
+    g.avatar = QRect(bodyLeft + kLayoutLeft, bodyTop + kLayoutTop, avatarSize, avatarSize);
+    const int columnLeft = bodyLeft + kLayoutLeft + avatarSize + kAvatarGap;
+    const int columnWidth = std::max(1, bodyLeft + bodyWidth - kLayoutRight - columnLeft);
+    g.notText = message.kind() != MessageKind::text;
+    y = bodyTop + kLayoutTop;
+    g.header = QRect(columnLeft, y, columnWidth, g.notText ? 20 : 18);
+    y += g.header.height() + 4;
+
+    g.decoration = message_container::decorationTypeFromTags(ExtensionBackgroundStyle::styleTags(message));
+    const QMargins frameInsets = g.decoration == MessageContainerDecorationType::none
+        ? QMargins()
+        : message_container::kContentInsets
+            + (g.decoration == MessageContainerDecorationType::officialMessage
+                   ? QMargins(0, 0, message_container::kOfficialOffset, message_container::kOfficialOffset)
+                   : QMargins());
+    // The light bulb stands 4 px out of the official frame: keep it inside the row.
+    const int overhang = g.decoration == MessageContainerDecorationType::officialMessage ? message_container::kBulbOverhang : 0;
+    const int frameLeft = columnLeft + overhang;
+    const int innerWidth = std::max(1, columnWidth - overhang - frameInsets.left() - frameInsets.right());
+    y += overhang;
+
+    int quote = 0;
+    if (const auto *text = message.as<TextMessage>(); text && !text->referencedId.isEmpty()) {
+        quote = kQuoteHeight;
+    }
+    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
+    int natural = 0;
+    const int textHeight = wrappedHeight(g.contentText, textFont(14), innerWidth, &natural);
+    const int contentWidth = g.notText ? std::max(natural + 24, 120) : std::max(natural, 1);
+    const int contentHeight = quote + (g.notText ? std::max(textHeight, 20) + 20 : textHeight);
+    const QSize inner(std::min(contentWidth, innerWidth), contentHeight);
+    const QSize framed = message_container::framedSize(g.decoration, inner);
+    g.frame = QRect(QPoint(frameLeft, y), framed);
+    g.content = message_container::contentRect(g.decoration, g.frame);
+    if (quote) {
+        g.quote = QRect(g.content.left(), g.content.top(), g.content.width(), quote);
+    }
+    y = g.frame.bottom() + 1;
+
+    const auto footer = messageFooterItems(message);
+    if (!footer.isEmpty()) {
+        const int footerWidth = g.notText ? std::max(kFooterMinWidth, g.frame.width()) : std::max(kFooterMinWidth, columnWidth);
+        g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
+        y = g.footer.bottom() + 1;
+    }
+
+    const auto &reactions = message.common().reactions;
+    if (theme.showReactions && !reactions.isEmpty()) {
+        y += 4;
+        int x = columnLeft;
+        for (const auto &reaction : reactions) {
+            const int w = chipWidth(reaction);
+            if (x > columnLeft && x + w > columnLeft + columnWidth) {
+                x = columnLeft;
+                y += kChipHeight + kChipGap;
+            }
+            g.chips.append(QRect(x, y, w, kChipHeight));
+            x += w + kChipGap;
+        }
+        y += kChipHeight;
+    }
+    y += kLayoutBottom;
+    g.body = QRect(bodyLeft, bodyTop, bodyWidth, y - bodyTop);
+    g.toolbarSlot = QRect(g.body.right() + 1 - int(theme.suffixWidth), bodyTop, int(theme.suffixWidth), 40);
+    g.height = y;
+    return g;
+}
+
+MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr<MessageRowActions> actions)
+    : QWidget(parent)
+    , m_scope(scope)
+    , m_actions(actions ? std::move(actions) : std::make_shared<MessageRowActions>())
+{
+    setMouseTracking(true);
+    m_fade = new QVariantAnimation(this);
+    m_fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_highlight = value.toReal();
+        update(m_geometry.body);
+    });
+    connect(&MessageHoverNotifier::scope(m_scope), &MessageHoverNotifier::changed, this, [this] {
+        // The next loop turn: never rebuild rows while another view is being notified.
+        QTimer::singleShot(0, this, [this] { onHoverChanged(); });
+    });
+    m_userStream = connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
+        if (user && m_message && user->uid == m_message->common().senderUid) {
+            bindAvatar();
+            update();
+        }
+    });
+}
+
+MessageRow::~MessageRow() = default;
+
+app_theme::MessageTheme MessageRow::theme() const
+{
+    try {
+        return app_theme::ThemeDataHelper::getTheme<app_theme::MessageTheme>(this);
+    } catch (const app_theme::ThemeDataError &) {
+        return app_theme::MessageTheme::timeline();
+    }
+}
+
+UserCardPresenter *MessageRow::cards() const
+{
+    if (!m_cards) {
+        m_cards = new UserCardPresenter(const_cast<MessageRow *>(this));
+    }
+    return m_cards;
+}
+
+void MessageRow::bind(const Message &message, const MessageRowContext &context)
+{
+    const bool other = !m_message || m_message->id() != message.id();
+    m_message = message;
+    m_context = context;
+    if (other) {
+        // A reused row is a new row: it takes the lit state of its message and fades in.
+        m_fade->stop();
+        m_highlight = 0;
+        m_lit = false;
+    }
+    relayout();
+    bindAvatar();
+    onHoverChanged();
+    update();
+}
+
+int MessageRow::heightAt(int width) const
+{
+    return m_message ? layoutMessageRow(*m_message, m_context, width, theme()).height : 0;
+}
+
+void MessageRow::relayout()
+{
+    if (m_message) {
+        m_geometry = layoutMessageRow(*m_message, m_context, width(), theme());
+    }
+    if (m_avatar) {
+        m_avatar->setGeometry(m_geometry.avatar);
+        m_avatar->setVisible(!m_geometry.empty);
+    }
+    updateCapsule();
+}
+
+void MessageRow::resizeEvent(QResizeEvent *)
+{
+    relayout();
+}
+
+void MessageRow::bindAvatar()
+{
+    if (!m_message || m_geometry.empty) {
+        if (m_avatar) {
+            m_avatar->hide();
+        }
+        return;
+    }
+    const auto &common = m_message->common();
+    UserAvatarProps props;
+    props.size = m_geometry.avatar.width();
+    props.showOnlineDot = false;
+    if (common.isBot) {
+        const auto robot = UserDataProvider::instance().getRobotSync(MessageExtension::senderId(*m_message));
+        props.source = robot ? robot->avatar : QString();
+    } else {
+        const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid));
+        props.source = user ? user->avatar : QString();
+        const QString uid = common.senderUid;
+        const bool self = common.fromSelf;
+        // Gestures do nothing while the sender is unknown.
+        if (self || user) {
+            props.onTapUp = [this, uid, self](QPointF windowPos) {
+                if (self) {
+                    cards()->showSelfUserCard(windowPos);
+                } else {
+                    cards()->showCard(windowPos, uid);
+                }
+            };
+        }
+    }
+    if (!m_avatar) {
+        m_avatar = new UserAvatar(props, this);
+    } else {
+        m_avatar->setProps(props);
+    }
+    m_avatar->setGeometry(m_geometry.avatar);
+    m_avatar->show();
+}
+
+void MessageRow::enterEvent(QEnterEvent *)
+{
+    if (m_message && !m_geometry.empty) {
+        MessageHoverNotifier::scope(m_scope).addHoveringByMessageId(m_message->id());
+    }
+}
+
+void MessageRow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_message && !m_geometry.empty) {
+        MessageHoverNotifier::scope(m_scope).addHoveringByMessageId(m_message->id());
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void MessageRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_message || event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const auto &reactions = m_message->common().reactions;
+    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size(); ++i) {
+        if (m_geometry.chips[i].contains(pos) && m_actions->setReaction) {
+            m_actions->setReaction(m_message->id(), reactions[i].emoji.character, !reactions[i].mine);
+            return;
+        }
+    }
+    if (m_geometry.footer.contains(pos) && m_actions->footer) {
+        const auto items = messageFooterItems(*m_message);
+        // Buttons sit at the right end, in their order.
+        int right = m_geometry.footer.right() + 1;
+        const QFontMetrics fm(textFont(12));
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            if (it->kind == MessageFooterItem::Kind::text) {
+                continue;
+            }
+            const int w = fm.horizontalAdvance(it->label) + 4 + 16 + 8;
+            if (pos.x() >= right - w && pos.x() < right) {
+                m_actions->footer(*m_message, it->kind);
+                return;
+            }
+            right -= w;
+        }
+    }
+}
+
+void MessageRow::onHoverChanged()
+{
+    const auto &scope = MessageHoverNotifier::scope(m_scope);
+    setLit(m_message && !m_geometry.empty && scope.isMessageSelecting(m_message->id()));
+}
+
+void MessageRow::setLit(bool lit)
+{
+    if (lit == m_lit) {
+        return;
+    }
+    m_lit = lit;
+    m_fade->stop();
+    m_fade->setStartValue(m_highlight);
+    m_fade->setEndValue(lit ? 1.0 : 0.0);
+    m_fade->setDuration(int(timing::scaled(std::chrono::milliseconds(300)).count()));
+    m_fade->start();
+    updateCapsule();
+}
+
+void MessageRow::updateCapsule()
+{
+    // The toolbar only for sent messages; no reply for bots.
+    const bool show = m_lit && m_message && !m_geometry.empty && m_message->state() == MessageStatus::success
+        && m_scope == MessageHoverScope::messageList;
+    if (!show) {
+        if (m_capsule) {
+            m_capsule->hide();
+        }
+        return;
+    }
+    const bool bot = m_message->common().isBot;
+    if (m_capsule && m_capsuleForBot != bot) {
+        delete m_capsule;
+        m_capsule = nullptr;
+    }
+    if (!m_capsule) {
+        auto actions = m_actions;
+        QPointer<MessageRow> self(this);
+        auto current = [self]() -> std::optional<Message> { return self && self->m_message ? self->m_message : std::nullopt; };
+        ui::MessageCapsule::Handler reply;
+        if (!bot) {
+            reply = [actions, current](QPoint) {
+                if (auto m = current(); m && actions->reply) {
+                    actions->reply(*m);
+                }
+            };
+        }
+        m_capsule = new ui::MessageCapsule(
+            [actions, current, self](QPoint p) {
+                if (auto m = current(); m && actions->reaction) {
+                    actions->reaction(*m, self->mapToGlobal(p));
+                }
+            },
+            reply,
+            [actions, current, self](QPoint p) {
+                if (auto m = current(); m && actions->more) {
+                    actions->more(*m, self->mapToGlobal(p));
+                }
+            },
+            this);
+        m_capsuleForBot = bot;
+    }
+    const QSize size = m_capsule->sizeHint();
+    m_capsule->setGeometry(QRect(QPoint(m_geometry.toolbarSlot.right() + 1 - size.width(), m_geometry.toolbarSlot.top() + kCapsuleTop), size));
+    m_capsule->show();
+    m_capsule->raise();
+}
+
+void MessageRow::paintHeader(QPainter &p)
+{
+    const auto &common = m_message->common();
+    const QRect header = m_geometry.header;
+    const auto theme = this->theme();
+    const QFont timeFont = textFont(12);
+    const QString time = ExtensionMessageTimestamp::time(*m_message);
+    const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(time);
+    int x = header.left();
+    const int limit = header.right() + 1 - int(theme.suffixWidth);
+    QString name;
+    bool vip = false;
+    QList<UserBadge> badges;
+    if (common.isBot) {
+        if (const auto robot = UserDataProvider::instance().getRobotSync(MessageExtension::senderId(*m_message))) {
+            name = robot->name;
+        }
+    } else if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
+        name = user->name;
+        vip = user->isVip();
+        badges = user->badges;
+    }
+    const bool known = !name.isEmpty();
+    if (!known) {
+        x += 30;
+    } else {
+        int badgeWidth = 0;
+        for (const auto &badge : badges) {
+            badgeWidth += badge.type == UserBadgeType::unknown ? 0 : 20;
+        }
+        const int reserve = (badges.isEmpty() ? 0 : 4 + badgeWidth) + 6 + timeWidth;
+        const QFont nameFont = textFont(14);
+        p.setFont(nameFont);
+        p.setPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
+        const int room = std::max(0, limit - x - reserve);
+        const QString shown = QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, room);
+        const int nameWidth = std::min(room, QFontMetrics(nameFont).horizontalAdvance(shown));
+        p.drawText(QRect(x, header.top(), nameWidth + 2, header.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        x += nameWidth;
+        if (!badges.isEmpty()) {
+            x += 4;
+            for (const auto &badge : badges) {
+                if (badge.type == UserBadgeType::unknown) {
+                    continue;
+                }
+                // Badge pictures come from the badge image cache; a rounded mark stands in here.
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor::fromRgba(0xFF3A6F6A));
+                p.drawRoundedRect(QRectF(x + 3, header.center().y() - 7, 14, 14), 3, 3);
+                x += 20;
+            }
+        }
+        x += 6;
+    }
+    p.setFont(timeFont);
+    p.setPen(theme.dateTimeTextColor);
+    const QString shownTime = QFontMetrics(timeFont).elidedText(time, Qt::ElideRight, std::max(0, limit - x));
+    const int ascent = QFontMetrics(timeFont).ascent();
+    p.drawText(QPoint(x, header.top() + 15 - (ascent - QFontMetrics(timeFont).ascent()) + (header.height() - 18) / 2), shownTime);
+}
+
+void MessageRow::paintFooter(QPainter &p)
+{
+    const auto items = messageFooterItems(*m_message);
+    if (items.isEmpty()) {
+        return;
+    }
+    const QFont font = textFont(12);
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    int x = m_geometry.footer.left();
+    for (const auto &item : items) {
+        if (item.kind != MessageFooterItem::Kind::text) {
+            continue;
+        }
+        p.setPen(QColor::fromRgba(item.error ? kRed : app_theme::AppColors::textStandard));
+        p.drawText(QRect(x, m_geometry.footer.top(), fm.horizontalAdvance(item.label) + 2, kFooterHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, item.label);
+        x += fm.horizontalAdvance(item.label) + 8;
+    }
+    int right = m_geometry.footer.right() + 1;
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if (it->kind == MessageFooterItem::Kind::text) {
+            continue;
+        }
+        const int labelWidth = fm.horizontalAdvance(it->label);
+        const int w = labelWidth + 4 + 16 + 8;
+        const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
+        p.setPen(QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
+        p.drawText(QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, it->label);
+        // The button's icon: a small circular arrow or cross drawn in the label's colour.
+        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 6, 12, 12);
+        p.setBrush(Qt::NoBrush);
+        if (it->kind == MessageFooterItem::Kind::resend) {
+            p.drawArc(icon, 60 * 16, 300 * 16);
+        } else {
+            p.drawLine(icon.topLeft(), icon.bottomRight());
+            p.drawLine(icon.topRight(), icon.bottomLeft());
+        }
+        right -= w;
+    }
+}
+
+void MessageRow::paintReactions(QPainter &p)
+{
+    const auto &reactions = m_message->common().reactions;
+    const QFont emojiFont = textFont(18);
+    const QFont countFont = textFont(14);
+    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size(); ++i) {
+        const QRect chip = m_geometry.chips[i];
+        const auto &reaction = reactions[i];
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(reaction.mine ? 0xFF2F3A39 : 0xFF242424));
+        p.drawRoundedRect(chip, 6, 6);
+        p.setFont(emojiFont);
+        p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
+        p.drawText(QRect(chip.left() + 6, chip.top(), 22, chip.height()), Qt::AlignCenter, reaction.emoji.character);
+        p.setFont(countFont);
+        p.setPen(QColor::fromRgba(reaction.mine ? app_theme::AppColors::textStandard : app_theme::AppColors::textSecondary));
+        p.drawText(QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(reaction.count));
+    }
+}
+
+void MessageRow::paintEvent(QPaintEvent *)
+{
+    if (!m_message || m_geometry.empty) {
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_geometry.divider) {
+        p.setFont(textFont(12));
+        p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
+        p.drawText(m_geometry.divider->adjusted(61, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ExtensionMessageTimestamp::date(*m_message));
+    }
+    if (m_highlight > 0) {
+        QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : 0xFF303030);
+        fill.setAlphaF(fill.alphaF() * m_highlight);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(m_geometry.body, 4, 4);
+    }
+    paintHeader(p);
+    message_container::paintBehind(p, m_geometry.decoration, m_geometry.frame);
+    QRect text = m_geometry.content;
+    if (!m_geometry.quote.isEmpty()) {
+        const auto *t = m_message->as<TextMessage>();
+        if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
+            const QRect row(m_geometry.quote.left(), m_geometry.quote.top() + 4, m_geometry.quote.width(), 20);
+            p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
+            p.drawLine(row.left() + 4, row.top() + 14, row.left() + 4, row.top() + 6);
+            p.drawLine(row.left() + 4, row.top() + 6, row.left() + 14, row.top() + 6);
+            p.setFont(textFont(14));
+            const QString quote = MessageTextBuilder::text(*quoted, UserDataProvider::nameLookup());
+            p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QFontMetrics(textFont(14)).elidedText(quote, Qt::ElideRight, row.width() - 20));
+        }
+        text.setTop(text.top() + m_geometry.quote.height());
+    }
+    if (m_geometry.notText) {
+        // Kinds whose own view is not built yet show their one-line preview in a plain card.
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme().cardBackgroundColor);
+        p.drawRoundedRect(text, 6, 6);
+        if (ExtensionMessageStatus::isFailed(*m_message)) {
+            p.fillRect(QRect(text.left(), text.bottom() - 1, text.width(), 2), QColor::fromRgba(kRed)); // the failure bar
+        }
+        text = text.adjusted(12, 10, -12, -10);
+    }
+    p.setFont(textFont(14));
+    p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_geometry.contentText);
+    message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
+    paintFooter(p);
+    paintReactions(p);
+}
+
+MessageRowsFactory::MessageRowsFactory(std::shared_ptr<MessageRowActions> actions)
+    : m_actions(actions ? std::move(actions) : std::make_shared<MessageRowActions>())
+{
+}
+
+QWidget *MessageRowsFactory::create(QWidget *parent)
+{
+    return new MessageRow(parent, MessageHoverScope::messageList, m_actions);
+}
+
+void MessageRowsFactory::bind(QWidget *row, const Message &message, const MessageRowContext &context)
+{
+    static_cast<MessageRow *>(row)->bind(message, context);
+}
+
+int MessageRowsFactory::heightForWidth(QWidget *row, int width)
+{
+    return static_cast<MessageRow *>(row)->heightAt(width);
+}
+
+std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc)
+{
+    auto actions = std::make_shared<MessageRowActions>();
+    QPointer<ChattingBloc> target(&bloc);
+    actions->footer = [target](const Message &message, MessageFooterItem::Kind kind) {
+        if (!target) {
+            return;
+        }
+        switch (kind) {
+        case MessageFooterItem::Kind::resend:
+            target->add(ChattingResendMessage{message});
+            break;
+        case MessageFooterItem::Kind::cancelUpload:
+            target->add(ChattingCancelUpload{message});
+            break;
+        case MessageFooterItem::Kind::cancelDownload:
+            target->add(ChattingCancelDownload{message});
+            break;
+        case MessageFooterItem::Kind::startDownload: {
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+            if (!folder.isEmpty()) {
+                target->add(ChattingStartDownload{message, folder});
+            }
+            break;
+        }
+        case MessageFooterItem::Kind::text:
+            break;
+        }
+    };
+    return std::make_unique<MessageRowsFactory>(std::move(actions));
+}
+
+} // namespace zeph

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app_theme/message_theme.h"
+#include "data/models/message.h"
+#include "message_container/message_container.h"
+#include "ui/pages/chat/messages/list_layout/message_row_factory.h"
+#include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QVariantAnimation;
+
+namespace ui {
+class MessageCapsule;
+}
+
+namespace zeph {
+
+class ChattingBloc;
+class UserAvatar;
+class UserCardPresenter;
+
+/// One footer item: a status text or a button.
+struct MessageFooterItem {
+    enum class Kind { text, resend, cancelUpload, startDownload, cancelDownload };
+    Kind kind = Kind::text;
+    QString label;
+    bool error = false; ///< red text / warning button
+};
+
+/// The footer of a message by its kind and state; empty when nothing is to be said.
+[[nodiscard]] QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugState = false);
+
+/// Where everything of a row goes at a width: a pure function of the message, what the list
+/// tells about its neighbours, the width and the theme, so the list's height cache and the
+/// painted row always agree.
+struct MessageRowGeometry {
+    int height = 0;
+    bool empty = true;            ///< marker, deleted or recalled: nothing drawn
+    std::optional<QRect> divider; ///< the date line
+    QRect body;                   ///< the lit area (row container)
+    QRect avatar;
+    QRect header;
+    QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing)
+    QRect frame;                  ///< framed content, including frame
+    QRect content;                ///< the content inside the frame
+    QRect footer;
+    QList<QRect> chips;           ///< one per reaction
+    QRect toolbarSlot;
+    message_container::MessageContainerDecorationType decoration = message_container::MessageContainerDecorationType::none;
+    QString contentText;
+    bool notText = false;
+};
+
+[[nodiscard]] MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowContext &context, int width,
+                                                  const app_theme::MessageTheme &theme);
+
+/// What rows do beyond themselves: actions of the toolbar, footer buttons and avatar menus.
+/// Unset entries leave their buttons inert.
+struct MessageRowActions {
+    std::function<void(const Message &, QPoint globalPos)> reaction;
+    std::function<void(const Message &)> reply;
+    std::function<void(const Message &, QPoint globalPos)> more;
+    std::function<void(const Message &, MessageFooterItem::Kind)> footer;
+    std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
+};
+
+/// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
+/// reactions, lit while hovered through its list's shared hover scope.
+class MessageRow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MessageRow(QWidget *parent = nullptr, MessageHoverScope scope = MessageHoverScope::messageList,
+                        std::shared_ptr<MessageRowActions> actions = {});
+    ~MessageRow() override;
+
+    void bind(const Message &message, const MessageRowContext &context);
+    [[nodiscard]] int heightAt(int width) const;
+    [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
+    [[nodiscard]] const MessageRowGeometry &geometryNow() const { return m_geometry; }
+    [[nodiscard]] bool lit() const { return m_lit; }
+    [[nodiscard]] qreal highlight() const { return m_highlight; }
+    [[nodiscard]] ui::MessageCapsule *capsule() const { return m_capsule; }
+    [[nodiscard]] UserAvatar *avatar() const { return m_avatar; }
+    [[nodiscard]] UserCardPresenter *cards() const;
+    [[nodiscard]] app_theme::MessageTheme theme() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void relayout();
+    void onHoverChanged();
+    void setLit(bool lit);
+    void updateCapsule();
+    void bindAvatar();
+    void paintHeader(QPainter &p);
+    void paintFooter(QPainter &p);
+    void paintReactions(QPainter &p);
+
+    MessageHoverScope m_scope;
+    std::shared_ptr<MessageRowActions> m_actions;
+    std::optional<Message> m_message;
+    MessageRowContext m_context;
+    MessageRowGeometry m_geometry;
+    bool m_lit = false;
+    qreal m_highlight = 0;
+    QVariantAnimation *m_fade = nullptr;
+    UserAvatar *m_avatar = nullptr;
+    ui::MessageCapsule *m_capsule = nullptr;
+    bool m_capsuleForBot = false;
+    mutable UserCardPresenter *m_cards = nullptr;
+    QMetaObject::Connection m_userStream;
+};
+
+/// The row factory of the timeline.
+class MessageRowsFactory final : public MessageRowFactory {
+public:
+    explicit MessageRowsFactory(std::shared_ptr<MessageRowActions> actions = {});
+    [[nodiscard]] QWidget *create(QWidget *parent) override;
+    void bind(QWidget *row, const Message &message, const MessageRowContext &context) override;
+    [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
+    /// Actions that send the footer buttons' events to `bloc`.
+    [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(ChattingBloc &bloc);
+
+private:
+    std::shared_ptr<MessageRowActions> m_actions;
+};
+
+/// The name colour of a sender: bots mint, VIP and service accounts teal, others dimmed.
+[[nodiscard]] QRgb messageSenderNameColor(bool isBot, bool isVipOrService);
+
+} // namespace zeph
