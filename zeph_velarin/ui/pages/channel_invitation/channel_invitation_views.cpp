@@ -129,6 +129,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         props.source = icon;
         props.size = expired ? 28 : 20;
         props.fit = ui::BoxFit::contain;
+        props.baseColor = QColor::fromRgba(expired ? 0x66000000 : 0xFF000000); // dark icons on the light box
         auto *iconView = new ui::FixedIcon(props, channelBox);
         iconView->setObjectName(QStringLiteral("titleIcon"));
         iconView->setFixedSize(expired ? QSize(28, 23) : QSize(20, 20));
