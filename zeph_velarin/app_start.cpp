@@ -31,6 +31,7 @@
 #include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
+#include "ui/pages/channel_invitation/channel_invitation_holder.h"
 #include "ui/root/app.h"
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/screens/root_window.h"
@@ -83,6 +84,8 @@ HttpLocalServerHooks localServerHooks()
 // and start-up goes on with what is up.
 QCoro::Task<> startServices()
 {
+    // Filled before any await, so the main window's tree always finds it.
+    ChannelInvitationMainHolder::install();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

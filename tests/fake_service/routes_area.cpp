@@ -499,9 +499,20 @@ void installAreaRoutes(FakeService &service)
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/codeDetail"), [s](const RecordedRequest &r) {
         const std::string code = queryText(r, "code");
+        // "OLD999" stands for a code whose invitation has run out.
+        const bool expired = code == "OLD999";
         for (const auto &[id, area] : s->data()["areas"].items()) {
-            if (area["code"] == code) {
-                return Reply::json(envelope(areaInfo(*s, id)));
+            if (area["code"] == code || (expired && area.value("owner", "") == "10001")) {
+                Json info = areaInfo(*s, id);
+                info["status"] = expired ? "INVITE_EXPIRE" : "INVITE_NORMAL";
+                info["inviteUid"] = area.value("owner", "");
+                info["area"] = id;
+                info["areaName"] = area.value("name", "");
+                info["areaAvatar"] = area.value("avatar", "");
+                info["channel"] = "";
+                info["channelName"] = "";
+                info["channelType"] = "";
+                return Reply::json(envelope(info));
             }
         }
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));

@@ -1,5 +1,6 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
+#include "gallery_invitation.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -373,6 +374,7 @@ int main(int argc, char **argv)
     ok = gallery::timelineSheet(out) && ok;
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
+    ok = gallery::invitationSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -197,13 +197,26 @@ TEST_F(AreaDataTest, InvitationDetailsAreAskedOnceUntilSignOut)
     invites.clearCache();
     answer("GET", "/invite/v1/codeDetail", nullptr, false);
     EXPECT_FALSE(test_support::runTask(invites.getInvitationDetailsFromCode("abc123")));
+    // A number where a text belongs, or a key left out, is refused and not remembered.
     answer("GET", "/invite/v1/codeDetail", Json{{"status", 1}, {"area", "a1"}, {"areaName", "区"}, {"channel", "c1"}});
+    EXPECT_FALSE(test_support::runTask(invites.getInvitationDetailsFromCode("abc123")));
+    const Json full{{"status", "INVITE_NORMAL"}, {"inviteUid", "10002"}, {"area", "a1"}, {"areaName", "区"},
+                    {"areaAvatar", ""}, {"channel", "c1"}, {"channelName", "大厅"}, {"channelType", "TEXT"}};
+    for (const char *key : {"status", "inviteUid", "area", "areaName", "areaAvatar", "channel", "channelName", "channelType"}) {
+        Json partial = full;
+        partial.erase(key);
+        EXPECT_FALSE(ChannelInvitationDetailModel::fromJson(partial)) << key;
+        partial[key] = Json::array();
+        EXPECT_FALSE(ChannelInvitationDetailModel::fromJson(partial)) << key;
+    }
+    answer("GET", "/invite/v1/codeDetail", full);
     const auto detail = test_support::runTask(invites.getInvitationDetailsFromCode("abc123"));
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->status, "1");
+    EXPECT_TRUE(detail->legal());
+    EXPECT_TRUE(detail->isTextChannel());
     EXPECT_EQ(detail->areaName, "区");
     EXPECT_EQ(test_support::runTask(invites.getInvitationDetailsFromCode("abc123")), detail);
-    EXPECT_EQ(count("/invite/v1/codeDetail"), 2) << "a failure is asked again, a success is not";
+    EXPECT_EQ(count("/invite/v1/codeDetail"), 3) << "failures are asked again, a success is not";
 
     answer("GET", "/invite/v1/tokenDetail", Json{{"area", "a2"}});
     test_support::runTask(invites.getInvitationDetailsFromToken("tok"));

@@ -14,19 +14,16 @@ namespace zeph {
 
 namespace {
 
-QString textOf(const json_qt::Json &map, const char *key)
+std::optional<QString> textOf(const json_qt::Json &map, const char *key)
 {
-    const auto it = map.is_object() ? map.find(key) : map.end();
-    if (!map.is_object() || it == map.end()) {
-        return {};
+    if (!map.is_object()) {
+        return std::nullopt;
     }
-    if (it->is_string()) {
-        return QString::fromStdString(it->get<std::string>());
+    const auto it = map.find(key);
+    if (it == map.end() || !it->is_string()) {
+        return std::nullopt;
     }
-    if (it->is_number_integer()) {
-        return QString::number(it->get<qint64>());
-    }
-    return {};
+    return QString::fromStdString(it->get<std::string>());
 }
 
 QCoro::Task<std::optional<ChannelInvitationDetailModel>> lookUp(QHash<QString, ChannelInvitationDetailModel> *cache,
@@ -47,16 +44,36 @@ QCoro::Task<std::optional<ChannelInvitationDetailModel>> lookUp(QHash<QString, C
         co_return std::nullopt;
     }
     const auto detail = ChannelInvitationDetailModel::fromJson(data);
-    cache->insert(key, detail);
+    if (!detail) {
+        co_return std::nullopt;
+    }
+    cache->insert(key, *detail);
     co_return detail;
 }
 
 } // namespace
 
-ChannelInvitationDetailModel ChannelInvitationDetailModel::fromJson(const json_qt::Json &map)
+std::optional<ChannelInvitationDetailModel> ChannelInvitationDetailModel::fromJson(const json_qt::Json &map)
 {
-    return {textOf(map, "status"), textOf(map, "inviteUid"), textOf(map, "area"),        textOf(map, "areaName"),
-            textOf(map, "areaAvatar"), textOf(map, "channel"), textOf(map, "channelName"), textOf(map, "channelType")};
+    ChannelInvitationDetailModel detail;
+    const std::pair<const char *, QString *> fields[] = {
+        {"status", &detail.status},         {"inviteUid", &detail.inviteUid},   {"area", &detail.area},
+        {"areaName", &detail.areaName},     {"areaAvatar", &detail.areaAvatar}, {"channel", &detail.channel},
+        {"channelName", &detail.channelName}, {"channelType", &detail.channelType}};
+    for (const auto &[key, target] : fields) {
+        auto text = textOf(map, key);
+        if (!text) {
+            return std::nullopt;
+        }
+        *target = std::move(*text);
+    }
+    return detail;
+}
+
+bool ChannelInvitationDetailModel::fromSelf() const
+{
+    const QString uid = providers::currentUid();
+    return !uid.isEmpty() && inviteUid == uid;
 }
 
 InvitationChannelProvider &InvitationChannelProvider::instance()

@@ -23,8 +23,15 @@ struct ChannelInvitationDetailModel {
     QString channelName;
     QString channelType;
 
-    /// Absent keys give ""; numbers are kept as their decimal text.
-    [[nodiscard]] static ChannelInvitationDetailModel fromJson(const json_qt::Json &map);
+    /// None unless every key holds a text: a half-read invitation must not be shown or entered.
+    [[nodiscard]] static std::optional<ChannelInvitationDetailModel> fromJson(const json_qt::Json &map);
+
+    [[nodiscard]] bool expired() const { return status == QLatin1String("INVITE_EXPIRE"); }
+    [[nodiscard]] bool legal() const { return status == QLatin1String("INVITE_NORMAL"); }
+    [[nodiscard]] bool isVoiceChannel() const { return channelType == QLatin1String("VOICE"); }
+    [[nodiscard]] bool isTextChannel() const { return channelType == QLatin1String("TEXT"); }
+    /// The signed-in user sent it.
+    [[nodiscard]] bool fromSelf() const;
     friend bool operator==(const ChannelInvitationDetailModel &, const ChannelInvitationDetailModel &) = default;
 };
 
