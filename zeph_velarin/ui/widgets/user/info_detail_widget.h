@@ -36,29 +36,6 @@ struct InfoDetailData {
     [[nodiscard]] static InfoDetailData fromDetail(const UserDetail &detail);
 };
 
-/// The game being played and for how long (also on the game-activity settings page).
-class GameAndTime final : public QWidget {
-    Q_OBJECT
-public:
-    GameAndTime(QString gameName, QString gameIcon, qint64 playTimeMs, bool showTime, bool compact,
-                QWidget *parent = nullptr, ImageSource *images = nullptr);
-    /// "刚刚开始" under a minute, "已经玩了N分钟" under an hour, else "已经玩了H小时M分钟"; "" without a game.
-    [[nodiscard]] static QString timeString(const QString &gameName, qint64 playTimeMs);
-};
-
-/// The membership badge of the profile card (129 x 45); an empty view for non-members.
-class VipIcon final : public QWidget {
-    Q_OBJECT
-public:
-    explicit VipIcon(bool member, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_member;
-};
-
 /// The 300-pixel-wide profile card: banner, avatar with online dot, name with badges, display
 /// id with copy button, IP location, introduction and the game being played. The membership
 /// badge stands 22 px out of the card's right edge, so the view is wider than the card.
