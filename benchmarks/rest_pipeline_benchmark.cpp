@@ -1,4 +1,4 @@
-#include "app_api/general_services.h"
+#include "app_api/general_service.h"
 #include "dispatcher/dispatcher.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"

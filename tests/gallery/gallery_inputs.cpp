@@ -17,10 +17,14 @@
 #include "ui/inputs/phone_inputs.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/inputs/search_bars.h"
-#include "ui/settings/setting_frame.h"
+#include "ui/settings/setting_main_header.h"
+#include "ui/settings/setting_button_text.h"
+#include "ui/settings/setting_banner_wrapper.h"
+#include "ui/settings/setting_banner.h"
 #include "ui/inputs/single_line_input.h"
 #include "ui/inputs/under_line_input.h"
-#include "ui/title_bar/voice_detail_toggle.h"
+#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
+#include "ui/title_bar/create_channel_top_title.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,10 +7,12 @@
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/value_controls/radio_bar.h"
-#include "ui/settings/setting_frame.h"
+#include "ui/settings/text_title.h"
+#include "ui/settings/setting_banner_wrapper.h"
 #include "ui/small_views/shake_widget.h"
 #include "ui/inputs/verification_code_widget.h"
-#include "ui/title_bar/voice_detail_toggle.h"
+#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
+#include "ui/title_bar/create_channel_top_title.h"
 
 #include <QKeyEvent>
 #include <QLabel>

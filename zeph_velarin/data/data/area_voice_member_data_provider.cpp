@@ -1,6 +1,6 @@
 #include "data/data/area_voice_member_data_provider.h"
 
-#include "app_api/area_member_services.h"
+#include "app_api/area_service_v2.h"
 #include "service/account/auth_data_provider.h"
 #include "etc/error/error_service.h"
 

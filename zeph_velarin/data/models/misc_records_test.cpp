@@ -2,6 +2,7 @@
 #include "data/models/game_item.h"
 #include "data/models/invitation_rewards_detail.h"
 #include "data/models/robot_playing_data.h"
+#include "data/models/client_music_bot_prepare_data.h"
 #include "data/models/screen_share_purchase.h"
 #include "data/models/wx_data.h"
 

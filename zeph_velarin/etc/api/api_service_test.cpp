@@ -1,7 +1,7 @@
 #include "etc/api/api_service.h"
 
 #include "app_api/app_urls.h"
-#include "app_api/area_member_services.h"
+#include "app_api/area_setting_service.h"
 #include "app_api/area_service.h"
 #include "dispatcher/dispatcher.h"
 #include "error_reporting/error_reporter.h"

@@ -1,6 +1,6 @@
 #include "service/app_setting/app_setting_service.h"
 
-#include "app_api/general_services.h"
+#include "app_api/general_service.h"
 #include "logging/logger.h"
 
 namespace zeph {

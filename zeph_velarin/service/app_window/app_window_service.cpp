@@ -1,6 +1,6 @@
 #include "service/app_window/app_window_service.h"
 
-#include "app_api/account_services.h"
+#include "app_api/login_service.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/tracking/tracking_data_provider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/setting_frame.h"
+#include "ui/settings/setting_banner_wrapper.h"
 
 #include <QString>
 

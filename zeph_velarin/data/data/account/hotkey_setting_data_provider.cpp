@@ -1,6 +1,6 @@
 #include "data/data/account/hotkey_setting_data_provider.h"
 
-#include "app_api/contact_services.h"
+#include "app_api/voice_setting_service.h"
 #include "data/data/provider_support.h"
 #include "etc/error/error_service.h"
 

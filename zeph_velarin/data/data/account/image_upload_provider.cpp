@@ -1,6 +1,6 @@
 #include "data/data/account/image_upload_provider.h"
 
-#include "app_api/contact_services.h"
+#include "app_api/upload_image_service.h"
 #include "service/account/auth_data_provider.h"
 #include "json_qt/json_qt.h"
 #include "service/media/image_service.h"

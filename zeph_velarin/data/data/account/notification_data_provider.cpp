@@ -1,6 +1,6 @@
 #include "data/data/account/notification_data_provider.h"
 
-#include "app_api/contact_services.h"
+#include "app_api/notification_setting_service.h"
 #include "data/data/provider_support.h"
 #include "etc/toast/toast_service.h"
 #include "service/store/store_service.h"

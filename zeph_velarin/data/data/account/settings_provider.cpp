@@ -1,7 +1,8 @@
 #include "data/data/account/settings_provider.h"
 
-#include "app_api/account_services.h"
-#include "app_api/contact_services.h"
+#include "app_api/user_service.h"
+#include "app_api/play_state_service.h"
+#include "app_api/privacy_setting_service.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/provider_support.h"
 #include "platform/auto_start.h"

@@ -1,6 +1,7 @@
 #include "data/data/account/wx_data_provider.h"
 
-#include "app_api/account_services.h"
+#include "app_api/other_login_service.h"
+#include "app_api/other_binding_service.h"
 #include "data/data/provider_support.h"
 #include "timing/durations.h"
 

@@ -2,7 +2,7 @@
 #include "data/data/area/area_member_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
 
-#include "app_api/area_member_services.h"
+#include "app_api/area_service_v2.h"
 #include "data/data/provider_support.h"
 #include "data/data/provider_test_support.h"
 #include "data/data/user_data_provider.h"

@@ -1,6 +1,6 @@
 #include "data/data/area/invitation_channel_provider.h"
 
-#include "app_api/area_member_services.h"
+#include "app_api/channel_invite_service.h"
 #include "data/data/provider_support.h"
 
 #include <QRegularExpression>

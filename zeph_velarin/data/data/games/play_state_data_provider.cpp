@@ -1,6 +1,6 @@
 #include "data/data/games/play_state_data_provider.h"
 
-#include "app_api/contact_services.h"
+#include "app_api/play_state_service.h"
 #include "data/data/provider_support.h"
 #include "service/app_setting/app_setting_service.h"
 #include "service/download/download_service.h"

@@ -1,6 +1,6 @@
 #include "data/data/robots/music_robot_data_provider.h"
 
-#include "app_api/general_services.h"
+#include "app_api/robot_service.h"
 #include "data/data/provider_support.h"
 #include "env_service/env_service.h"
 #include "logging/logger.h"

@@ -2,6 +2,7 @@
 
 #include "data/data/robots/music_bot_operate.h"
 #include "data/models/robot_playing_data.h"
+#include "data/models/client_music_bot_prepare_data.h"
 
 #include <QString>
 

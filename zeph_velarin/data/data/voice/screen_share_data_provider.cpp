@@ -1,6 +1,7 @@
 #include "data/data/voice/screen_share_data_provider.h"
 
-#include "app_api/general_services.h"
+#include "app_api/screen_share_api_service.h"
+#include "app_api/screen_share_api_service_v2.h"
 #include "data/data/provider_support.h"
 
 namespace zeph {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app_api/area_member_services.h"
+#include "app_api/area_service_v2.h"
+#include "app_api/area_setting_service.h"
 #include "app_api/area_service.h"
 #include "bloc/bloc.h"
 #include "data/sdk/repository/im_event_streams.h"

@@ -1,6 +1,6 @@
 #include "logic/bloc/area_cache/area_owner_operations.h"
 
-#include "app_api/area_member_services.h"
+#include "app_api/area_setting_service.h"
 #include "constants/text_tools.h"
 #include "service/account/auth_data_provider.h"
 #include "http_api/api_response.h"

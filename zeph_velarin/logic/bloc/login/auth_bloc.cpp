@@ -1,6 +1,6 @@
 #include "logic/bloc/login/auth_bloc.h"
 
-#include "app_api/account_services.h"
+#include "app_api/login_service.h"
 #include "bloc/value_text.h"
 #include "constants/text_tools.h"
 #include "etc/error/error_service.h"

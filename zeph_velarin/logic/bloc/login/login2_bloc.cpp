@@ -1,8 +1,10 @@
 #include "logic/bloc/login/login2_bloc.h"
 
-#include "app_api/account_services.h"
-#include "app_api/area_member_services.h"
-#include "app_api/general_services.h"
+#include "app_api/login_service.h"
+#include "app_api/user_service.h"
+#include "app_api/device_service.h"
+#include "app_api/my_areas_service.h"
+#include "app_api/general_service.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/provider_session.h"

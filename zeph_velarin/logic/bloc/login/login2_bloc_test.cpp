@@ -1,6 +1,6 @@
 #include "logic/bloc/login/login_bloc_test_support.h"
 
-#include "app_api/account_services.h"
+#include "app_api/user_service.h"
 #include "data/socket/st_account_payloads.h"
 #include "logic/bloc/login/login_text.h"
 #include "platform/secret_sealer.h"

@@ -1,6 +1,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 
-#include "app_api/area_member_services.h"
+#include "app_api/my_areas_service.h"
+#include "app_api/my_areas_service_v2.h"
 #include "app_api/area_service.h"
 #include "data/data/area/area_data_provider.h"
 #include "data/data/area_data_detail_provider.h"

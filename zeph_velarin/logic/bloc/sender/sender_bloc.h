@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
-#include "data/models/robot_playing_data.h"
+#include "data/models/client_music_bot_prepare_data.h"
 #include "logic/bloc/sender/sender_event.h"
 #include "logic/bloc/sender/sender_state.h"
 #include "logic/mixin/bloc_stream_mixin.h"

@@ -1,6 +1,6 @@
 #include "logic/bloc/version/version_bloc.h"
 
-#include "app_api/general_services.h"
+#include "app_api/remote_version_service.h"
 #include "env_service/env_service.h"
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"

@@ -1,6 +1,6 @@
 #include "logic/cubit/onboard/onboard_cubit.h"
 
-#include "app_api/contact_services.h"
+#include "app_api/onboard_service.h"
 #include "logic/mixin/bloc_auth_data_mixin.h"
 
 #include <QPointer>

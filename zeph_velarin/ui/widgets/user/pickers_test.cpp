@@ -5,7 +5,10 @@
 #include "http_api/api_header.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/widgets/user/pickers.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/interaction_sticker_sender.h"
+#include "ui/widgets/user/interaction_sticker_card_wrapper.h"
+#include "ui/widgets/user/interaction_sticker_presenter.h"
 
 #include <QAbstractButton>
 #include <QLabel>

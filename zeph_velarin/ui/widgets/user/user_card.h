@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/user.h"
-#include "ui/widgets/user/info_card.h"
+#include "ui/widgets/user/info_detail_widget.h"
 
 #include <QObject>
 #include <QPointer>

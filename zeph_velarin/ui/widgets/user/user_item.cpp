@@ -1,54 +1,15 @@
 #include "ui/widgets/user/user_item.h"
 
+#include "ui/widgets/user/user_item_name.h"
+
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui_user/animated_background.h"
-#include "app_theme/app_colors.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-
-using app_theme::AppColors;
 
 namespace zeph {
-
-UserItemName::UserItemName(Props props, QWidget *parent)
-    : QWidget(parent)
-    , m_props(std::move(props))
-{
-}
-
-void UserItemName::setProps(Props props)
-{
-    m_props = std::move(props);
-    update();
-}
-
-QRgb UserItemName::colorOf(const Props &props)
-{
-    if (props.vip) {
-        return props.hovering || props.pressed ? AppColors::memberNameHover : AppColors::memberName;
-    }
-    if (props.hovering || props.pressed || props.selected) {
-        return AppColors::textHighlight;
-    }
-    return props.color.value_or(AppColors::textSecondary);
-}
-
-QSize UserItemName::sizeHint() const
-{
-    return ui::FixedText::measure(ui::FixedTextProps{.text = m_props.name, .style = m_props.style}).toSize();
-}
-
-void UserItemName::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    ui::FixedText::paint(painter, QRectF(rect()),
-                         ui::FixedTextProps{.text = m_props.name,
-                                            .style = m_props.style.withColor(QColor::fromRgba(colorOf(m_props))),
-                                            .width = qreal(width()), .height = qreal(height())});
-}
 
 UserItem::UserItem(UserItemProps props, QWidget *parent, CardDataSource *cards, ImageSource *images, UserSource *users)
     : ui::InteractiveView(parent)
@@ -171,47 +132,6 @@ void UserItem::mousePressEvent(QMouseEvent *event)
         m_props.onSecondaryTapDown(QPointF(mapTo(window(), event->position().toPoint())));
     }
     ui::InteractiveView::mousePressEvent(event);
-}
-
-UserName::UserName(QString name, std::function<void(QPointF)> onTapUp, QWidget *parent)
-    : ui::InteractiveView(parent)
-    , m_name(std::move(name))
-    , m_onTapUp(std::move(onTapUp))
-{
-    setCursor(Qt::PointingHandCursor);
-    const auto size = ui::FixedText::measure(ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, AppColors::textStandard)});
-    resize(size.toSize());
-}
-
-void UserName::tapped(const QPoint &position)
-{
-    if (m_onTapUp) {
-        m_onTapUp(QPointF(mapTo(window(), position)));
-    }
-}
-
-void UserName::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    ui::FixedText::paint(painter, QRectF(rect()),
-                         ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(24, std::nullopt, AppColors::textStandard),
-                                            .width = qreal(width()), .height = qreal(height())});
-}
-
-MessageUserName::MessageUserName(QString name, bool vip, bool bot, QWidget *parent)
-    : QWidget(parent)
-    , m_name(std::move(name))
-    , m_color(colorOf(vip, bot))
-{
-    resize(ui::FixedText::measure(ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(14, std::nullopt, m_color)}).toSize());
-}
-
-void MessageUserName::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    ui::FixedText::paint(painter, QRectF(rect()),
-                         ui::FixedTextProps{.text = m_name, .style = app_theme::AppTextStyle::of(14, std::nullopt, m_color),
-                                            .width = qreal(width()), .height = qreal(height())});
 }
 
 } // namespace zeph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/user/user_item_name.h"
 #include "data/models/user.h"
 #include "app_theme/app_text_style.h"
 #include "ui/interaction/interactive_view.h"
@@ -11,9 +12,6 @@
 #include <functional>
 #include <optional>
 
-namespace ui {
-class FixedText;
-}
 namespace ui_user {
 class AnimatedBackground;
 }
@@ -25,31 +23,6 @@ class ImageSource;
 class UserAvatar;
 class UserCardPresenter;
 class UserSource;
-
-/// The name in person rows: mint for members and service accounts, grey that brightens on hover.
-class UserItemName final : public QWidget {
-    Q_OBJECT
-public:
-    struct Props {
-        QString name;
-        bool hovering = false;
-        bool pressed = false;
-        bool selected = false;
-        app_theme::AppTextStyle style = app_theme::AppTextStyle::of(14, std::nullopt, app_theme::AppColors::textSecondary);
-        std::optional<QRgb> color;
-        bool vip = false;
-    };
-    explicit UserItemName(Props props, QWidget *parent = nullptr);
-    void setProps(Props props);
-    [[nodiscard]] static QRgb colorOf(const Props &props);
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Props m_props;
-};
 
 struct UserItemProps {
     std::shared_ptr<const User> user;
@@ -99,36 +72,6 @@ private:
     QList<QWidget *> m_trailing;
     QPointer<QWidget> m_hoverIcon;
     UserCardPresenter *m_cards = nullptr;
-};
-
-/// The large name of the direct-chat header; a tap opens the user card through the handler.
-class UserName final : public ui::InteractiveView {
-    Q_OBJECT
-public:
-    UserName(QString name, std::function<void(QPointF windowPos)> onTapUp, QWidget *parent = nullptr);
-
-protected:
-    void tapped(const QPoint &position) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_name;
-    std::function<void(QPointF)> m_onTapUp;
-};
-
-/// The sender name of a message header.
-class MessageUserName final : public QWidget {
-    Q_OBJECT
-public:
-    MessageUserName(QString name, bool vip, bool bot, QWidget *parent = nullptr);
-    [[nodiscard]] static QRgb colorOf(bool vip, bool bot) { return bot ? app_theme::AppColors::memberName : vip ? app_theme::AppColors::vipName : app_theme::AppColors::textSecondary; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_name;
-    QRgb m_color;
 };
 
 } // namespace zeph

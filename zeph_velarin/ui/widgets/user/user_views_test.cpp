@@ -6,11 +6,13 @@
 #include "ui/tooltips/custom_tooltip.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/cache_image.h"
-#include "ui/widgets/user/info_card.h"
+#include "ui/widgets/user/info_detail_widget.h"
+#include "ui/widgets/user/game_and_time.h"
 #include "ui/widgets/user/reaction_tag.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui/widgets/user/user_item.h"
+#include "ui/widgets/user/user_item_name.h"
 #include "ui_user/image_file.h"
 
 #include <QLabel>

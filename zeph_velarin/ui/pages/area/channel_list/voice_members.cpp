@@ -12,7 +12,7 @@
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_binders.h"
 #include "ui/widgets/user/user_card.h"
-#include "ui/widgets/user/user_item.h"
+#include "ui/widgets/user/user_item_name.h"
 #include "ui_user/drag_item_state.h"
 
 #include <QGraphicsOpacityEffect>

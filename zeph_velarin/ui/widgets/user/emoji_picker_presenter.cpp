@@ -1,0 +1,135 @@
+#include "ui/widgets/user/emoji_picker_presenter.h"
+
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "ui_user/image_file.h"
+#include "ui_user/popup_placement.h"
+#include "app_theme/app_colors.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+using app_theme::AppColors;
+
+namespace zeph {
+
+namespace {
+EmojiPanelFactory &panelFactory()
+{
+    static EmojiPanelFactory factory;
+    return factory;
+}
+
+/// The stand-in panel: a few common emoji as plain buttons.
+QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
+{
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
+    panel->setPalette(palette);
+    auto *grid = new QGridLayout(panel);
+    const QList<Emoji> emojis = {{QStringLiteral("笑"), QStringLiteral("😄"), QStringLiteral("1")},
+                                 {QStringLiteral("赞"), QStringLiteral("👍"), QStringLiteral("2")},
+                                 {QStringLiteral("爱心"), QStringLiteral("❤"), QStringLiteral("3")},
+                                 {QStringLiteral("哭"), QStringLiteral("😭"), QStringLiteral("4")}};
+    int i = 0;
+    for (const auto &emoji : emojis) {
+        auto *button = new QPushButton(emoji.character, panel);
+        button->setFlat(true);
+        QObject::connect(button, &QPushButton::clicked, panel, [onEmoji, emoji] {
+            if (onEmoji) {
+                onEmoji(emoji);
+            }
+        });
+        grid->addWidget(button, i / 6, i % 6);
+        ++i;
+    }
+    return panel;
+}
+
+void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointerMaskLayer> &mask)
+{
+    if (mask) {
+        // The mask may be reporting the press that closes the picker: let it finish first.
+        mask.release()->deleteLater();
+    }
+    if (entry) {
+        QWidget *widget = entry.data();
+        entry.clear();
+        if (auto *overlay = ui::OverlayHost::of(widget)) {
+            overlay->remove(widget);
+        }
+    }
+}
+} // namespace
+
+EmojiPickerPresenter::EmojiPickerPresenter(QWidget *opener)
+    : QObject(opener)
+    , m_opener(opener)
+{
+}
+
+EmojiPickerPresenter::~EmojiPickerPresenter()
+{
+    removeEntry(m_entry, m_mask);
+}
+
+void EmojiPickerPresenter::setPanelFactory(EmojiPanelFactory factory)
+{
+    panelFactory() = std::move(factory);
+}
+
+QSize EmojiPickerPresenter::pickerSize(const QList<PanelType> &types)
+{
+    return types.size() < 2 ? QSize(276, 240) : QSize(276, 278);
+}
+
+void EmojiPickerPresenter::showEmoji(bool closeAfterPick, std::function<void(const Emoji &)> onEmoji, QPointF windowPos,
+                                     QList<PanelType> types, std::function<void(const Sticker &)> onStickerTap)
+{
+    if (isOpen() || !m_opener) {
+        return;
+    }
+    const QSize size = pickerSize(types);
+    QPointer<EmojiPickerPresenter> self(this);
+    auto emojiPicked = [self, onEmoji, closeAfterPick](const Emoji &emoji) {
+        if (onEmoji) {
+            onEmoji(emoji);
+        }
+        if (self && closeAfterPick) {
+            self->dismissEmojiPanel();
+        }
+    };
+    auto stickerPicked = [self, onStickerTap, closeAfterPick](const Sticker &sticker) {
+        if (onStickerTap) {
+            onStickerTap(sticker);
+        }
+        if (self && closeAfterPick) {
+            self->dismissEmojiPanel();
+        }
+    };
+    QWidget *panel = panelFactory() ? panelFactory()(types, emojiPicked, stickerPicked) : plainPanel(emojiPicked);
+    panel->setObjectName(QStringLiteral("emojiPicker"));
+    panel->setFixedSize(size);
+    auto *overlay = ui::OverlayHost::of(m_opener);
+    const QPointF at = ui_user::placeEmojiPicker(windowPos, QSizeF(size), ui::BuildContextExt::globalSize(m_opener));
+    overlay->insert(panel);
+    panel->move(at.toPoint());
+    panel->show();
+    m_entry = panel;
+    m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissEmojiPanel(); });
+}
+
+void EmojiPickerPresenter::dismissEmojiPanel()
+{
+    const bool wasOpen = isOpen();
+    removeEntry(m_entry, m_mask);
+    if (wasOpen && onDismissed) {
+        onDismissed();
+    }
+}
+
+} // namespace zeph

@@ -1,0 +1,340 @@
+#include "ui/widgets/user/info_detail_widget.h"
+
+#include "ui/widgets/user/game_and_time.h"
+#include "ui/widgets/user/vip_icon.h"
+
+#include "etc/helpers/clipboard_service.h"
+#include "ui/text_and_icons/asset_paths.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/widgets/user/cache_image.h"
+#include "ui/widgets/user/user_avatar.h"
+#include "app_theme/app_colors.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+using app_theme::AppColors;
+
+namespace zeph {
+
+namespace {
+
+using app_theme::AppTextStyle;
+using ui::FixedText;
+using ui::FixedTextProps;
+
+FixedText *text(QWidget *parent, FixedTextProps props)
+{
+    auto *view = new FixedText(std::move(props), parent);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    view->adjustSize();
+    return view;
+}
+
+/// A picture asset, or a painted stand-in while the asset is not part of the build.
+class AssetPicture final : public QWidget {
+public:
+    AssetPicture(QString asset, QSize size, std::function<void(QPainter &, const QRectF &)> fallback, QWidget *parent)
+        : QWidget(parent)
+        , m_asset(std::move(asset))
+        , m_fallback(std::move(fallback))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (ui::AssetPaths::exists(m_asset)) {
+            if (ui::AssetPaths::isSvg(m_asset)) {
+                QSvgRenderer(ui::AssetPaths::resolve(m_asset)).render(&painter, QRectF(rect()));
+            } else {
+                painter.drawImage(QRectF(rect()), QImage(ui::AssetPaths::resolve(m_asset)));
+            }
+        } else if (m_fallback) {
+            m_fallback(painter, QRectF(rect()));
+        }
+    }
+
+private:
+    QString m_asset;
+    std::function<void(QPainter &, const QRectF &)> m_fallback;
+};
+
+void paintVipBadge(QPainter &painter, const QRectF &box)
+{
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::memberName));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::gameText));
+    const QRectF pill = box.adjusted(34, 8, -10, -8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    FixedText::paint(painter, pill,
+                     FixedTextProps{.text = QStringLiteral("VIP"),
+                                    .style = AppTextStyle::of(16, 700, AppColors::vipBadgeText),
+                                    .width = pill.width(), .height = pill.height(), .centred = true});
+}
+
+void paintDefaultBanner(QPainter &painter, const QRectF &box)
+{
+    QPainterPath clip;
+    clip.addRoundedRect(box, 10, 10);
+    painter.setClipPath(clip);
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::cardBannerTop));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::cardBannerBottom));
+    painter.fillRect(box, gradient);
+}
+
+void paintHandShake(QPainter &painter, const QRectF &box, bool failed)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(failed ? AppColors::raised : AppColors::cardBadge));
+    painter.drawRoundedRect(box, 6, 6);
+}
+
+/// The "change picture" mask of the editable card: black at 70 % with a camera in the middle.
+class UpdateImageMask final : public QWidget {
+public:
+    UpdateImageMask(QSize size, qreal radius, bool topCornersOnly, QString icon)
+        : m_radius(radius)
+        , m_topOnly(topCornersOnly)
+        , m_icon(std::move(icon))
+    {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        const QRectF box(rect());
+        shape.addRoundedRect(box, m_radius, m_radius);
+        if (m_topOnly) {
+            shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+            shape.setFillRule(Qt::WindingFill);
+        }
+        painter.fillPath(shape, QColor::fromRgba(AppColors::avatarShade));
+        const qreal side = std::min<qreal>(24, box.height() / 2);
+        const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+        if (ui::AssetPaths::exists(m_icon)) {
+            QSvgRenderer(ui::AssetPaths::resolve(m_icon)).render(&painter, iconBox);
+            return;
+        }
+        // Without the icon file: a plain camera outline.
+        painter.setPen(QPen(QColor::fromRgba(AppColors::textStandard), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(iconBox.adjusted(0, side * 0.2, 0, -side * 0.1), 3, 3);
+        painter.drawEllipse(iconBox.center() + QPointF(0, side * 0.05), side * 0.2, side * 0.2);
+    }
+
+private:
+    qreal m_radius;
+    bool m_topOnly;
+    QString m_icon;
+};
+
+/// The 58-px dark disc behind the card's avatar.
+class AvatarFrame final : public QWidget {
+public:
+    explicit AvatarFrame(QWidget *parent) : QWidget(parent) { setFixedSize(58, 58); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(AppColors::cardInset));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+/// The 292 x 116 banner clipped to corner radius 10.
+class Banner final : public QWidget {
+public:
+    Banner(const InfoDetailData &data, QWidget *parent, ImageSource *images, UserSource *users)
+        : QWidget(parent)
+    {
+        setFixedSize(292, 116);
+        if (!data.banner.isEmpty()) {
+            auto props = generalBanner(data.banner, ui::BoxFit::fill, data.member, BannerKind::user, AppColors::panel);
+            props.clipRadius = 10;
+            props.width = 292;
+            props.height = 116;
+            auto *picture = new CacheImage(std::move(props), this, images, users);
+            picture->move(0, 0);
+        } else {
+            new AssetPicture(QStringLiteral("assets/vectors/setting/icon_banner_default.svg"), size(),
+                             paintDefaultBanner, this);
+        }
+    }
+};
+
+} // namespace
+
+InfoDetailData InfoDetailData::fromDetail(const UserDetail &detail)
+{
+    InfoDetailData data;
+    data.member = detail.role == UserRoles::vip || detail.type == UserTypes::service;
+    data.name = detail.name;
+    data.avatar = detail.avatar;
+    data.displayId = detail.pid;
+    data.introduction = detail.introduction;
+    data.banner = detail.banner;
+    data.ipLocation = detail.ipAddress.value_or(QString());
+    data.online = detail.online.value_or(false);
+    data.deleted = detail.status == UserAccountStatus::deleted || detail.status == UserAccountStatus::disabled;
+    const QString playing = detail.playingState ? detail.playingState->playingState : QString();
+    data.playing = !playing.isEmpty();
+    data.gameName = playing;
+    data.gameImage = detail.playingGameImage;
+    data.playTimeMs = detail.playingTime;
+    data.badges = detail.badges;
+    return data;
+}
+
+InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSource *images, UserSource *users)
+    : QWidget(parent)
+    , m_data(std::move(data))
+{
+    QWidget *banner = new Banner(m_data, nullptr, images, users);
+    if (m_data.editable) {
+        banner = new TopContentWidget(
+            banner,
+            [] {
+                return new UpdateImageMask(QSize(292, 116), 10, true,
+                                           QStringLiteral("assets/vectors/setting/camera_add_large.svg"));
+            },
+            true, m_data.bannerAction);
+        banner->setObjectName(QStringLiteral("editableBanner"));
+    }
+    banner->setParent(this);
+    banner->move(4, 4);
+
+    // Main information from 78 px below the top; the avatar overlaps the banner's lower edge.
+    const int left = 4 + 17;
+    int y = 4 + 78;
+    auto *avatarBox = new AvatarFrame(this);
+    avatarBox->setObjectName(QStringLiteral("infoAvatar"));
+    avatarBox->move(left, y);
+    auto *avatar = new UserAvatar(UserAvatarProps{.source = m_data.avatar, .size = 50, .animated = m_data.member,
+                                                  .online = m_data.online, .dotSize = 8, .dotFrame = 3,
+                                                  .showOnlineDot = true},
+                                  avatarBox, images, users);
+    avatar->move(4, 4);
+    if (m_data.editable) {
+        // Clicking the avatar or its mask runs the avatar action.
+        auto *editable = new TopContentWidget(
+            new QWidget,
+            [] { return new UpdateImageMask(QSize(50, 50), 25, false, QStringLiteral("assets/vectors/setting/camera_add.svg")); },
+            true, m_data.avatarAction, avatarBox);
+        editable->setObjectName(QStringLiteral("editableAvatar"));
+        editable->setGeometry(4, 4, 50, 50);
+        editable->raise();
+    }
+    y += 58 + 7;
+
+    if (m_data.deleted) {
+        auto *gone = text(this, FixedTextProps{.text = kDeletedText, .style = AppTextStyle::of(18, 400, AppColors::textBright),
+                                               .width = 128.0, .height = 26.0, .baseline = 17.0});
+        gone->setObjectName(QStringLiteral("deleted"));
+        gone->move(left, y);
+        y += 26;
+    } else {
+        auto *name = new FixedText(FixedTextProps{.text = m_data.name,
+                                                  .style = AppTextStyle::of(16, 700, nameColor(m_data.member))},
+                                   this);
+        name->setObjectName(QStringLiteral("name"));
+        name->adjustSize();
+        name->setFixedWidth(std::min(name->width(), 226));
+        name->move(left, y);
+        new ui::TooltipWrapper(name, ui::TooltipWrapperProps{.text = m_data.name, .offset = QPointF(0, -10)});
+        int badgeX = left + name->width() + 9;
+        for (const auto &badge : m_data.badges) {
+            CacheImageProps props;
+            props.source = badge.imageUrl;
+            props.type = ImageCacheType::badge();
+            props.width = 20;
+            props.height = 20;
+            auto *picture = new CacheImage(std::move(props), this, images, users);
+            picture->move(badgeX, y);
+            badgeX += 24;
+        }
+        y += name->height() + 10;
+
+        const auto small = AppTextStyle::of(12, std::nullopt, AppColors::textStandard);
+        auto *id = text(this, FixedTextProps{.text = QStringLiteral("ID: ") + m_data.displayId, .style = small,
+                                             .height = 18.0, .baseline = 13.0, .maxLines = 1});
+        id->setObjectName(QStringLiteral("displayId"));
+        id->setFixedWidth(std::min(id->width(), 110));
+        id->move(left, y);
+        const QString displayId = m_data.displayId;
+        auto *copy = new ui::BoxedIcon(ui::BoxedIconProps{.source = QStringLiteral("assets/vectors/copy.svg"), .size = 16.0,
+                                                          .onTap = [displayId] { ClipboardService::copy(displayId, true); }},
+                                       this);
+        copy->setObjectName(QStringLiteral("copyId"));
+        copy->move(id->x() + id->width() + 5, y + 1);
+        auto *ip = text(this, FixedTextProps{.text = QStringLiteral("IP: ") + m_data.ipLocation, .style = small,
+                                             .height = 18.0, .baseline = 13.0, .maxLines = 1});
+        ip->setObjectName(QStringLiteral("ip"));
+        ip->move(copy->x() + 16 + 30, y);
+        ip->setFixedWidth(std::max(0, std::min(ip->width(), kCardWidth - 4 - ip->x() - 20)));
+        y += 18 + 20;
+
+        const int maxIntro = m_data.editable ? 999 : 225;
+        auto *intro = new FixedText(FixedTextProps{.text = m_data.introduction.isEmpty() ? kEmptyIntroduction : m_data.introduction,
+                                                   .style = AppTextStyle::of(12, std::nullopt, AppColors::textSecondary, 1.9),
+                                                   .width = qreal(kCardWidth - 8 - 17 - 20),
+                                                   .maxLines = m_data.editable ? 999 : 10},
+                                    this);
+        intro->setObjectName(QStringLiteral("introduction"));
+        intro->setAttribute(Qt::WA_TransparentForMouseEvents);
+        intro->adjustSize();
+        intro->setFixedHeight(std::min(intro->height(), maxIntro));
+        intro->move(left, y);
+        const bool showGames = m_data.playing && !m_data.gameName.isEmpty();
+        y += intro->height() + (showGames ? 10 : 20);
+        if (showGames && !m_data.editable) {
+            auto *game = new GameAndTime(m_data.gameName, m_data.gameImage, m_data.playTimeMs, true, true, this, images);
+            game->setObjectName(QStringLiteral("game"));
+            game->move(left, y + (80 - game->height()) / 2);
+            y += 80;
+        }
+    }
+    m_cardHeight = y + 4;
+
+    if (m_data.member) {
+        auto *vip = new VipIcon(true, this);
+        vip->setObjectName(QStringLiteral("vipIcon"));
+        vip->move(4 + 292 + kVipOverhang - 129, 4 - 3);
+        vip->raise();
+    }
+    setFixedSize(kCardWidth + kVipOverhang, m_cardHeight);
+}
+
+void InfoDetailWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(0, 0, kCardWidth, m_cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient gradient(card.topLeft(), card.bottomLeft());
+    gradient.setColorAt(0, QColor::fromRgba(AppColors::cardGradientTop));
+    gradient.setColorAt(1, QColor::fromRgba(AppColors::cardGradientBottom));
+    painter.setBrush(gradient);
+    painter.setPen(QPen(QColor::fromRgba(AppColors::hoverVeil), 1));
+    painter.drawRoundedRect(card, 10, 10);
+}
+
+} // namespace zeph

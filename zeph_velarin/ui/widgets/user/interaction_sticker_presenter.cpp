@@ -1,0 +1,106 @@
+#include "ui/widgets/user/interaction_sticker_presenter.h"
+
+#include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/interaction_sticker_sender.h"
+#include "ui/widgets/user/interaction_sticker_card_wrapper.h"
+
+#include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/overlay_host.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "ui_user/image_file.h"
+#include "ui_user/popup_placement.h"
+#include "app_theme/app_colors.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+using app_theme::AppColors;
+
+namespace zeph {
+
+namespace {
+EmojiPanelFactory &panelFactory()
+{
+    static EmojiPanelFactory factory;
+    return factory;
+}
+
+/// The stand-in panel: a few common emoji as plain buttons.
+QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
+{
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
+    panel->setPalette(palette);
+    auto *grid = new QGridLayout(panel);
+    const QList<Emoji> emojis = {{QStringLiteral("笑"), QStringLiteral("😄"), QStringLiteral("1")},
+                                 {QStringLiteral("赞"), QStringLiteral("👍"), QStringLiteral("2")},
+                                 {QStringLiteral("爱心"), QStringLiteral("❤"), QStringLiteral("3")},
+                                 {QStringLiteral("哭"), QStringLiteral("😭"), QStringLiteral("4")}};
+    int i = 0;
+    for (const auto &emoji : emojis) {
+        auto *button = new QPushButton(emoji.character, panel);
+        button->setFlat(true);
+        QObject::connect(button, &QPushButton::clicked, panel, [onEmoji, emoji] {
+            if (onEmoji) {
+                onEmoji(emoji);
+            }
+        });
+        grid->addWidget(button, i / 6, i % 6);
+        ++i;
+    }
+    return panel;
+}
+
+void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointerMaskLayer> &mask)
+{
+    if (mask) {
+        // The mask may be reporting the press that closes the picker: let it finish first.
+        mask.release()->deleteLater();
+    }
+    if (entry) {
+        QWidget *widget = entry.data();
+        entry.clear();
+        if (auto *overlay = ui::OverlayHost::of(widget)) {
+            overlay->remove(widget);
+        }
+    }
+}
+} // namespace
+
+InteractionStickerPresenter::InteractionStickerPresenter(QWidget *opener, InteractionStickerSender *sender)
+    : QObject(opener)
+    , m_opener(opener)
+    , m_sender(sender)
+{
+}
+
+InteractionStickerPresenter::~InteractionStickerPresenter()
+{
+    removeEntry(m_entry, m_mask);
+}
+
+void InteractionStickerPresenter::showInteractionSticker(const QString &areaId, const QString &channelId,
+                                                         const QList<CardInteractionSticker> &stickers,
+                                                         QPointF windowPos, const QString &targetUid)
+{
+    if (isOpen() || !m_opener) {
+        return;
+    }
+    auto *grid = new InteractionStickerCardWrapper(targetUid, areaId, channelId, stickers, m_sender);
+    auto *overlay = ui::OverlayHost::of(m_opener);
+    overlay->insert(grid);
+    grid->move(ui_user::placeStickerPicker(windowPos, ui::BuildContextExt::globalSize(m_opener)).toPoint());
+    grid->show();
+    m_entry = grid;
+    m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissCard(); });
+}
+
+void InteractionStickerPresenter::dismissCard()
+{
+    removeEntry(m_entry, m_mask);
+}
+
+} // namespace zeph
