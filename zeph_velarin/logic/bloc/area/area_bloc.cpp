@@ -147,15 +147,25 @@ void AreaBloc::close()
     if (isClosed()) {
         return;
     }
+    unregisterEvents();
+    // What the close-timer event does, done now: the holder closes right after and would
+    // not handle the event any more.
+    closeTimers();
+    BlocBase::close();
+}
+
+void AreaBloc::unregisterEvents()
+{
     for (const auto &connection : std::as_const(m_subscriptions)) {
         QObject::disconnect(connection);
     }
     m_subscriptions.clear();
-    // What the close-timer event does, done now: the holder closes right after and would
-    // not handle the event any more.
+}
+
+void AreaBloc::closeTimers()
+{
     m_active = false;
     stopTimers();
-    BlocBase::close();
 }
 
 int AreaBloc::liveTimerCount() const

@@ -6,6 +6,7 @@
 #include "data/sdk/repository/im_event_streams.h"
 #include "logic/bloc/area/area_event.h"
 #include "logic/bloc/area/area_state.h"
+#include "logic/bloc/area_cache/cached_area_bloc.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -24,7 +25,7 @@ struct MessageUnreadChanged;
 /// The state holder of one area: channel list and groups, unread and mention counts, the text
 /// selection, expansion, area details, the signed-in user's bans, and the moderation requests
 /// the member menus send. Every timer it starts is its own and ends with `close()`.
-class AreaBloc final : public bloc::Bloc<AreaEvent, AreaState> {
+class AreaBloc final : public bloc::Bloc<AreaEvent, AreaState>, public CachedAreaBloc {
 public:
     /// How often a join waits for the first channel list, and how many times.
     static constexpr std::chrono::milliseconds kJoinRetryPeriod{500};
@@ -41,7 +42,7 @@ public:
     AreaBloc(QString areaId, qint64 timestamp, QObject *parent = nullptr);
     ~AreaBloc() override;
 
-    [[nodiscard]] const QString &areaId() const { return m_areaId; }
+    [[nodiscard]] QString areaId() const override { return m_areaId; }
     [[nodiscard]] bool isActive() const { return m_active; }
 
     /// Where member volume changes go; none drops them. Not owned.
@@ -49,6 +50,11 @@ public:
 
     /// Cancels the subscriptions, stops every timer, marks the holder inactive, then closes it.
     void close();
+
+    // What the area holder cache does with a cached holder at the end of a session.
+    void unregisterEvents() override;
+    void closeTimers() override;
+    void closeHolder() override { close(); }
 
     /// Blocks the member from the area; true when the server agreed.
     QCoro::Task<bool> onAreaBanned(QString targetUid, QString areaId);
