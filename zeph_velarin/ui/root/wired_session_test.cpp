@@ -115,6 +115,22 @@ TEST_F(WiredSessionTest, SignInReachesTheMainWindowSignOutReturnsAndTheNextStart
     EXPECT_FALSE(source->autoLogin());
 }
 
+TEST_F(WiredSessionTest, BothKindsOfSignInOpenTheAreaVisitedLast)
+{
+    const QList<AuthEvent> signIns = {
+        AuthLoginWithPassword{QStringLiteral("13800000001"), QStringLiteral("Test1234")},
+        AuthLoginWithSmsCode{QStringLiteral("13800000001"), QStringLiteral("123456")},
+    };
+    for (const AuthEvent &signIn : signIns) {
+        start();
+        ASSERT_TRUE(lands("/login")) << where().toStdString();
+        source->auth().add(signIn);
+        ASSERT_TRUE(lands("/?initArea=20001")) << where().toStdString();
+        source->login().add(LoginExit{true});
+        ASSERT_TRUE(lands("/login")) << where().toStdString();
+    }
+}
+
 TEST_F(WiredSessionTest, AWrongPasswordStaysOnTheLoginWindow)
 {
     start();
