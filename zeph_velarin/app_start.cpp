@@ -17,6 +17,7 @@
 #include "etc/toast/toast_service.h"
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
+#include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -32,12 +33,16 @@
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/login/login_pages.h"
 #include "ui/root/app.h"
 #include "ui/routes/app_shell_hooks.h"
+#include "ui/routes/bloc_session_source.h"
+#include "ui/screens/main_window/main_window_content.h"
 #include "ui/screens/root_window.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/theme_data_helper.h"
+#include "ui/inputs/caps_lock_source.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -55,6 +60,8 @@ namespace {
 using namespace std::chrono_literals;
 
 QPointer<RootWindow> g_rootWindow;
+// The sign-in holders of the running root view; the login window reads them.
+QPointer<BlocSessionSource> g_session;
 
 logging::Logger initLog()
 {
@@ -131,10 +138,54 @@ QCoro::Task<> openStateStore()
     }
 }
 
+// The session's steps that belong to the window, the area holders and the web views.
+SessionHooks sessionHooks()
+{
+    SessionHooks hooks;
+    hooks.loadUserSetting = [] { AppWindowService::instance().loadUserSetting(); };
+    hooks.closeApplication = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited
+    hooks.restartApplication = [] { AppWindowService::instance().restart(); };
+    hooks.whenMaxRestore = []() -> QCoro::Task<> {
+        AppWindowService::instance().whenMaxRestore();
+        co_return;
+    };
+    hooks.cleanAreaBlocCache = [] { AreaBlocCache::instance().cleanAreaBlocCache(); };
+    // Cleaning the cache closes its member-list holder too.
+    hooks.closeAreaMembers = [] { AreaBlocCache::instance().cleanAreaBlocCache(); };
+    hooks.ensureWebView = [] { auto ensuring = WebViewServiceV2::instance().ensure(); }; // started, not awaited
+    return hooks;
+}
+
+std::unique_ptr<RouterSessionSource> makeSession()
+{
+    Login2Bloc::Services session;
+    session.hooks = sessionHooks();
+    AuthBloc::Services auth;
+    auth.webView = []() -> ui::WebViewServiceV2 * { return &WebViewServiceV2::instance(); };
+    auth.createWebView = [] { auto ensuring = WebViewServiceV2::instance().ensure(); }; // started, not awaited
+    auto source = std::make_unique<BlocSessionSource>(std::move(session), std::move(auth));
+    g_session = source.get();
+    return source;
+}
+
+QWidget *makeLoginPages()
+{
+    if (!g_session) {
+        return nullptr;
+    }
+    auto capsLock = ui::CapsLockSource::createPlatformSource();
+    auto *pages = new LoginPages(LoginScope{g_session->auth(), g_session->login(), capsLock.get(), LoginScope::defaultSiteUrl()});
+    capsLock.release()->setParent(pages);
+    return pages;
+}
+
 // The shell's screens reach the window service through these.
 void installShellHooks()
 {
     AppShellHooks hooks;
+    hooks.makeSession = &makeSession;
+    hooks.loginPages = &makeLoginPages;
+    hooks.mainContent = [](const QString &initArea) { return buildMainWindowContent(initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

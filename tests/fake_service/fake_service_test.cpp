@@ -189,6 +189,29 @@ TEST(FakeServiceStateFileTest, ASessionIssuedInOneRunSignsInAutomaticallyInTheNe
     const Answer answer = send(network, QStringLiteral("POST"), url, {{"zeph_signature", QByteArray::fromStdString(signature)}}, body);
     EXPECT_EQ(fake_service::Json::parse(answer.body.toStdString())["status"], true) << answer.body.toStdString();
 
+    // Guide progress posted in one run is read back in the next.
+    {
+        FakeService third;
+        fake_service::installDefaultRoutes(third);
+        fake_service::StateFile kept(third, path);
+        ASSERT_TRUE(third.listen());
+        QUrl guide = third.httpUrl();
+        guide.setPath(QStringLiteral("/client/v1/person/v1/noviceGuide"));
+        const QList<std::pair<QByteArray, QByteArray>> signedIn = {{"zeph_signature", QByteArray::fromStdString(signature)},
+                                                                  {"Content-Type", "application/json"}};
+        send(network, QStringLiteral("POST"), guide, signedIn, R"({"content":"done-3"})");
+        ASSERT_TRUE(waitFor([&] {
+            QFile written(path);
+            return written.open(QIODevice::ReadOnly) && written.readAll().contains("done-3");
+        }));
+    }
+    {
+        FakeService fourth;
+        fake_service::installDefaultRoutes(fourth);
+        fake_service::StateFile kept(fourth, path);
+        EXPECT_EQ(fourth.data()["noviceGuides"]["10001"], "done-3");
+    }
+
     // An expired signature answers 428 to every request that carries it.
     QUrl expire = second.httpUrl();
     expire.setPath(QStringLiteral("/__fake/session/expire"));

@@ -157,12 +157,14 @@ void installAccountRoutes(FakeService &service)
         return Reply::json(envelope(Json{{"uid", user["uid"]}, {"signature", signature}, {"phone", user["phone"]},
                                          {"name", user["name"]}, {"newUser", "false"}}));
     });
-    for (const char *path : {"/login/v1/logout", "/login/v1/exit"}) {
-        safeRoute(service, QStringLiteral("DELETE"), base + QLatin1String(path), [s](const RecordedRequest &r) {
-            s->data()["sessions"].erase(r.header("zeph_signature").toStdString());
-            return Reply::json(envelope(true));
-        });
-    }
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/login/v1/logout"), [s](const RecordedRequest &r) {
+        s->data()["sessions"].erase(r.header("zeph_signature").toStdString());
+        return Reply::json(envelope(true));
+    });
+    // The client closing: the user goes offline but stays signed in, so the next start's
+    // automatic sign-in still holds.
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/login/v1/exit"),
+              [](const RecordedRequest &) { return Reply::json(envelope(true)); });
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/person/v1/selfDetail"), [s](const RecordedRequest &r) {
         const Json &users = s->data()["users"];
         const std::string uid = requestUid(*s, r).toStdString();

@@ -7,7 +7,7 @@
 namespace fake_service {
 
 namespace {
-constexpr const char *kKept[] = {"sessions", "expired", "users", "nextId"};
+constexpr const char *kKept[] = {"sessions", "expired", "users", "nextId", "joined", "noviceGuides"};
 }
 
 StateFile::StateFile(FakeService &service, QString path)
@@ -44,7 +44,9 @@ void StateFile::load()
         for (const char *key : kKept) {
             const auto it = stored.find(key);
             // Only values of the seeded kind replace the seed: a damaged file starts afresh.
-            if (it != stored.end() && data.contains(key) && (it->type() == data[key].type() || (it->is_number_integer() && data[key].is_number_integer()))) {
+            // A part the seed leaves out (written only by requests) is kept when it is an object.
+            const bool unseeded = !data.contains(key) || data[key].is_null();
+            if (it != stored.end() && ((unseeded && it->is_object()) || (!unseeded && (it->type() == data[key].type() || (it->is_number_integer() && data[key].is_number_integer()))))) {
                 data[key] = *it;
             }
         }

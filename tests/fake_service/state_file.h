@@ -7,7 +7,8 @@
 namespace fake_service {
 
 /// Keeps the parts of the service's data that a later run needs (issued sessions, expired
-/// signatures, registered users, the id counter) in a JSON file: loaded at creation, written
+/// signatures, registered users, the id counter, joined areas and their order, novice-guide
+/// progress) in a JSON file: loaded at creation, written
 /// after each request that changed them.
 class StateFile final : public QObject {
 public:

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace zeph {
 
+class MainBlocsProvider;
 class RouterSessionSource;
 
 /// The window form a top-level screen applies after its first frame.
@@ -33,6 +34,9 @@ struct AppShellHooks {
     std::function<std::unique_ptr<RouterSessionSource>()> makeSession;
     /// The panels other parts put into the main window's frame; none leaves their places empty.
     std::function<MainWindowSlots()> mainWindowSlots;
+    /// The main route's whole content for the area to open first; when set it replaces the
+    /// frame built from `mainWindowSlots`.
+    std::function<MainBlocsProvider *(const QString &initArea)> mainContent;
     /// The sign-in pages and the on-board pages; none shows the plain themed background.
     std::function<QWidget *()> loginPages;
     std::function<QWidget *()> onboardPages;

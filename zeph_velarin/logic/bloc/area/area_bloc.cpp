@@ -199,14 +199,10 @@ void AreaBloc::close()
     if (isClosed()) {
         return;
     }
-    for (const auto &connection : std::as_const(m_subscriptions)) {
-        QObject::disconnect(connection);
-    }
-    m_subscriptions.clear();
+    unregisterEvents();
     // What the close-timer event does, done now: the holder closes right after and would
     // not handle the event any more.
-    m_active = false;
-    stopTimers();
+    closeTimers();
     BlocBase::close();
 }
 

@@ -7,6 +7,7 @@
 #include "data/socket/st_area_payloads.h"
 #include "data/socket/st_voice_channel_payloads.h"
 #include "logic/bloc/area/remote_volume_sink.h"
+#include "logic/bloc/area_cache/area_bloc_cache.h"
 
 #include <functional>
 #include <memory>
@@ -145,6 +146,28 @@ TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryT
         EXPECT_TRUE(closing.state() == atClose) << closing.state().toString().toStdString() << "\n" << atClose.toString().toStdString();
         EXPECT_TRUE(m_reports.isEmpty()) << "nothing is reported after close";
     }
+}
+
+TEST_F(AreaBlocTest, TheEndOfASessionClosesEveryCachedAreaHolderAndItsTimers)
+{
+    AreaBlocCache &cache = AreaBlocCache::instance();
+    cache.resetForTest();
+    std::shared_ptr<AreaBloc> first = started();
+    std::shared_ptr<AreaBloc> second = std::make_shared<AreaBloc>(QStringLiteral("20002"), 1);
+    second->add(AreaVoiceForbiddenChanged{true, QDateTime::currentDateTime().addSecs(60)});
+    cache.insert(first);
+    cache.insert(second);
+    ASSERT_EQ(cache.find("20001"), first);
+    ASSERT_GT(second->liveTimerCount(), 0);
+
+    cache.cleanAreaBlocCache();
+    EXPECT_EQ(cache.size(), 0);
+    for (const auto &bloc : {first, second}) {
+        EXPECT_TRUE(bloc->isClosed()) << bloc->areaId().toStdString();
+        EXPECT_FALSE(bloc->isActive());
+        EXPECT_EQ(bloc->liveTimerCount(), 0);
+    }
+    cache.resetForTest();
 }
 
 TEST_F(AreaBlocTest, DropsSendTheOrderedChannelsOfTheDestinationGroup)

@@ -165,9 +165,10 @@ MainWindowMetal::MainWindowMetal(const QString &initArea, QWidget *parent)
     , m_focusLogger(QStringLiteral("primaryFocus"))
 {
     setObjectName(QStringLiteral("MainWindowMetal"));
+    const auto &contentHook = AppShellHooks::instance().mainContent;
     const auto &slotsHook = AppShellHooks::instance().mainWindowSlots;
     MainWindowSlots panels = slotsHook ? slotsHook() : MainWindowSlots{};
-    m_provider = new MainBlocsProvider(initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
+    m_provider = contentHook ? contentHook(initArea) : new MainBlocsProvider(initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
         MainWindowControl::Options options;
         options.panels = panels;
         QPointer<InternetCubit> internet(&provider.internetCubit());
