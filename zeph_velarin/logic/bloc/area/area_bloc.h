@@ -63,11 +63,6 @@ public:
     /// Cancels the subscriptions, stops every timer, marks the holder inactive, then closes it.
     void close();
 
-    // What the area holder cache does with a cached holder at the end of a session.
-    void unregisterEvents() override;
-    void closeTimers() override;
-    void closeHolder() override { close(); }
-
     /// Blocks the member from the area; true when the server agreed.
     QCoro::Task<bool> onAreaBanned(QString targetUid, QString areaId);
     /// Mutes the member's text for the chosen `disableTextSelector` entry.
