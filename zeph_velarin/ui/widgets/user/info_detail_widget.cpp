@@ -1,106 +1,28 @@
 #include "ui/widgets/user/info_detail_widget.h"
 
+#include "ui/widgets/user/info_card_parts.h"
+
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/widgets/user/cache_image.h"
+#include "ui/widgets/user/user_avatar.h"
+
 #include "ui/widgets/user/game_and_time.h"
 #include "ui/widgets/user/vip_icon.h"
 
 #include "etc/helpers/clipboard_service.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/tooltips/tooltip_wrapper.h"
-#include "ui/widgets/user/cache_image.h"
-#include "ui/widgets/user/user_avatar.h"
-#include "app_theme/app_colors.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QSvgRenderer>
 
 using app_theme::AppColors;
 
 namespace zeph {
+
+using namespace info_card;
 
 namespace {
 
 using app_theme::AppTextStyle;
 using ui::FixedText;
 using ui::FixedTextProps;
-
-FixedText *text(QWidget *parent, FixedTextProps props)
-{
-    auto *view = new FixedText(std::move(props), parent);
-    view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    view->adjustSize();
-    return view;
-}
-
-/// A picture asset, or a painted stand-in while the asset is not part of the build.
-class AssetPicture final : public QWidget {
-public:
-    AssetPicture(QString asset, QSize size, std::function<void(QPainter &, const QRectF &)> fallback, QWidget *parent)
-        : QWidget(parent)
-        , m_asset(std::move(asset))
-        , m_fallback(std::move(fallback))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (ui::AssetPaths::exists(m_asset)) {
-            if (ui::AssetPaths::isSvg(m_asset)) {
-                QSvgRenderer(ui::AssetPaths::resolve(m_asset)).render(&painter, QRectF(rect()));
-            } else {
-                painter.drawImage(QRectF(rect()), QImage(ui::AssetPaths::resolve(m_asset)));
-            }
-        } else if (m_fallback) {
-            m_fallback(painter, QRectF(rect()));
-        }
-    }
-
-private:
-    QString m_asset;
-    std::function<void(QPainter &, const QRectF &)> m_fallback;
-};
-
-void paintVipBadge(QPainter &painter, const QRectF &box)
-{
-    QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, QColor::fromRgba(AppColors::memberName));
-    gradient.setColorAt(1, QColor::fromRgba(AppColors::gameText));
-    const QRectF pill = box.adjusted(34, 8, -10, -8);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    FixedText::paint(painter, pill,
-                     FixedTextProps{.text = QStringLiteral("VIP"),
-                                    .style = AppTextStyle::of(16, 700, AppColors::vipBadgeText),
-                                    .width = pill.width(), .height = pill.height(), .centred = true});
-}
-
-void paintDefaultBanner(QPainter &painter, const QRectF &box)
-{
-    QPainterPath clip;
-    clip.addRoundedRect(box, 10, 10);
-    painter.setClipPath(clip);
-    QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, QColor::fromRgba(AppColors::cardBannerTop));
-    gradient.setColorAt(1, QColor::fromRgba(AppColors::cardBannerBottom));
-    painter.fillRect(box, gradient);
-}
-
-void paintHandShake(QPainter &painter, const QRectF &box, bool failed)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(failed ? AppColors::raised : AppColors::cardBadge));
-    painter.drawRoundedRect(box, 6, 6);
-}
 
 /// The "change picture" mask of the editable card: black at 70 % with a camera in the middle.
 class UpdateImageMask final : public QWidget {
