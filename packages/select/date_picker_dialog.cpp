@@ -13,26 +13,6 @@ using app_theme::AppColors;
 
 namespace select_ui {
 
-namespace {
-
-// The pickers' dark scheme.
-QPalette pickerPalette(QPalette palette)
-{
-    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
-    palette.setColor(QPalette::Base, QColor::fromRgba(AppColors::panel));
-    palette.setColor(QPalette::AlternateBase, QColor::fromRgba(AppColors::window));
-    palette.setColor(QPalette::Button, QColor::fromRgba(AppColors::panel));
-    palette.setColor(QPalette::Text, QColor::fromRgba(AppColors::textBright));
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(AppColors::textBright));
-    palette.setColor(QPalette::ButtonText, QColor::fromRgba(AppColors::calendarText));
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(AppColors::calendarText));
-    palette.setColor(QPalette::HighlightedText, QColor::fromRgba(AppColors::lightText));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(AppColors::calendarDisabledText));
-    return palette;
-}
-
-} // namespace
-
 DatePickerDialog::DatePickerDialog(QWidget *window, QCalendarWidget *calendar,
                                    std::function<void(std::optional<QDate>)> onClosed)
     : PickerDialog(window, calendar, AppColors::textSecondary, AppColors::textSecondary), m_calendar(calendar), m_onClosed(std::move(onClosed))

@@ -15,9 +15,6 @@ using app_theme::AppColors;
 
 namespace select_ui {
 
-namespace {
-
-// The pickers' dark scheme.
 QPalette pickerPalette(QPalette palette)
 {
     palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
@@ -32,6 +29,8 @@ QPalette pickerPalette(QPalette palette)
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(AppColors::calendarDisabledText));
     return palette;
 }
+
+namespace {
 
 } // namespace
 

@@ -2,9 +2,13 @@
 
 #include "select/picker_button.h"
 
+#include <QPalette>
 #include <QWidget>
 
 namespace select_ui {
+
+/// The pickers' dark scheme over `palette`.
+QPalette pickerPalette(QPalette palette);
 
 /// A modal picker in the window's overlay: a dimmed full-window layer with the dark panel, the
 /// picker and cancel / confirm. Closing reports the result (nothing when cancelled).

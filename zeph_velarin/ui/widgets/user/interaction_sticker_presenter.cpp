@@ -20,40 +20,6 @@ using app_theme::AppColors;
 namespace zeph {
 
 namespace {
-EmojiPanelFactory &panelFactory()
-{
-    static EmojiPanelFactory factory;
-    return factory;
-}
-
-/// The stand-in panel: a few common emoji as plain buttons.
-QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
-{
-    auto *panel = new QWidget;
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(AppColors::panel));
-    panel->setPalette(palette);
-    auto *grid = new QGridLayout(panel);
-    const QList<Emoji> emojis = {{QStringLiteral("笑"), QStringLiteral("😄"), QStringLiteral("1")},
-                                 {QStringLiteral("赞"), QStringLiteral("👍"), QStringLiteral("2")},
-                                 {QStringLiteral("爱心"), QStringLiteral("❤"), QStringLiteral("3")},
-                                 {QStringLiteral("哭"), QStringLiteral("😭"), QStringLiteral("4")}};
-    int i = 0;
-    for (const auto &emoji : emojis) {
-        auto *button = new QPushButton(emoji.character, panel);
-        button->setFlat(true);
-        QObject::connect(button, &QPushButton::clicked, panel, [onEmoji, emoji] {
-            if (onEmoji) {
-                onEmoji(emoji);
-            }
-        });
-        grid->addWidget(button, i / 6, i % 6);
-        ++i;
-    }
-    return panel;
-}
-
 void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointerMaskLayer> &mask)
 {
     if (mask) {
