@@ -33,6 +33,8 @@ public:
     QCoro::Task<bool> tryJoinChannel(QString password = {});
 
     [[nodiscard]] ChannelPasswordLocalCache &passwords() { return m_passwords; }
+    /// Shows `state` as it is, without the server: previews and measurements of the dialog.
+    void preview(AreaJoinChannelState state) { emitState(std::move(state)); }
 
 protected:
     void cancelRunning() override;

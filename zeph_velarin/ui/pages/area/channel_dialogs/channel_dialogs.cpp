@@ -40,14 +40,16 @@ QLabel *paragraph(const QString &before, const QString &highlighted, const QStri
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setText(QStringLiteral("<p style=\"line-height:%1%\"><span style=\"color:#%2\">%3</span>"
-                                  "<span style=\"color:#%4;font-weight:500\">%5</span>"
-                                  "<span style=\"color:#%2\">%6</span></p>")
+    auto css = [](QRgb color) {
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color)).arg(qAlpha(color) / 255.0);
+    };
+    label->setText(QStringLiteral("<p style=\"line-height:%1%\"><span style=\"color:%2\">%3</span>"
+                                  "<span style=\"color:%4;font-weight:500\">%5</span>"
+                                  "<span style=\"color:%2\">%6</span></p>")
                        .arg(qRound(lineHeight * 100))
-                       .arg(QString::number(kDimText & 0xFFFFFF, 16))
-                       .arg(html(before))
-                       .arg(QString::number(kHighlight & 0xFFFFFF, 16))
-                       .arg(html(highlighted), html(after)));
+                       .arg(css(kDimText), html(before), css(kHighlight), html(highlighted), html(after)));
+    // A fixed width gives the wrapped paragraph its true height inside the dialog's column.
+    label->setFixedWidth(kChannelDialogWidth - 32);
     QFont font = label->font();
     font.setPixelSize(14);
     label->setFont(font);
@@ -128,10 +130,10 @@ CopyChannel::CopyChannel(CopyChannelHolder &holder, QWidget *parent)
     layout->addWidget(m_input);
     layout->addSpacing(16);
     QHBoxLayout *row = buttonRow();
-    m_cancel = makeCancel(this, {}, {});
+    m_cancel = makeCancel(this, {}, 24);
     row->addWidget(m_cancel);
     row->addSpacing(24);
-    m_create = new ui::BoxedText({.text = QStringLiteral("创建频道")});
+    m_create = new ui::BoxedText({.text = QStringLiteral("创建频道"), .height = 24});
     row->addWidget(m_create);
     layout->addLayout(row);
     connect(&holder, &CopyChannelHolder::changed, this, &CopyChannel::render);
@@ -153,7 +155,8 @@ void CopyChannel::render()
     const CopyChannelView &view = m_holder->view();
     const bool blank = view.name.trimmed().isEmpty();
     ui::BoxedTextProps create{.text = QStringLiteral("创建频道"),
-                              .style = AppTextStyle::of(16, 400, blank ? kDimText : AppColors::textHighlight)};
+                              .style = AppTextStyle::of(16, 400, blank ? kDimText : AppColors::textHighlight),
+                              .height = 24};
     create.disabled = !view.canSave();
     if (!create.disabled) {
         create.action = [this] { copyChannel(); };

@@ -51,6 +51,7 @@ JoinChannelDialog::JoinChannelDialog(AreaJoinChannelCubit &cubit, QWidget *paren
     row->addStretch(1);
     m_cancel = new ui::BoxedText({.text = QStringLiteral("取消"),
                                   .style = AppTextStyle::of(14, 400, AppColors::textSecondary),
+                                  .height = 24,
                                   .action = [this] {
                                       if (auto *route = ui::DialogRoute::of(this)) {
                                           route->pop();
@@ -58,7 +59,7 @@ JoinChannelDialog::JoinChannelDialog(AreaJoinChannelCubit &cubit, QWidget *paren
                                   }});
     row->addWidget(m_cancel);
     row->addSpacing(32);
-    m_confirm = new ui::BoxedText({.text = QStringLiteral("确认")});
+    m_confirm = new ui::BoxedText({.text = QStringLiteral("确认"), .height = 24});
     row->addWidget(m_confirm);
     column->addLayout(row);
     connect(&cubit, &bloc::BlocBase::stateChanged, this, &JoinChannelDialog::render);
@@ -82,7 +83,7 @@ void JoinChannelDialog::render()
                        .height = 26,
                        .maxLines = 1,
                        .error = error});
-    ui::BoxedTextProps confirm{.text = QStringLiteral("确认"), .style = AppTextStyle::of(14, 400, AppColors::textStandard)};
+    ui::BoxedTextProps confirm{.text = QStringLiteral("确认"), .style = AppTextStyle::of(14, 400, AppColors::textStandard), .height = 24};
     confirm.disabled = !canConfirm();
     if (!confirm.disabled) {
         confirm.action = [this] { submit(); };

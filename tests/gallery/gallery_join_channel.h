@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace gallery {
+
+/// The voice channel's password dialog (empty, typed, refused) and the channel copy, channel
+/// deletion and group deletion dialogs.
+bool joinChannelSheet(const QString &out);
+
+} // namespace gallery
