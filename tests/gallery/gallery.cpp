@@ -369,6 +369,7 @@ int main(int argc, char **argv)
         ok = sheet(out) && ok;
     }
     ok = gallery::joinChannelSheet(out) && ok;
+    ok = gallery::lotterySheet(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;

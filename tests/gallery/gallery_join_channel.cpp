@@ -7,6 +7,7 @@
 #include "ui/inputs/under_line_input.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/join_channel/join_channel_dialog.h"
+#include "ui/pages/area/lottery/create_lottery.h"
 #include "app_theme/app_colors.h"
 
 #include "timing/durations.h"
@@ -81,6 +82,29 @@ bool joinChannelSheet(const QString &out)
                   {boxed(new DeleteGroup(QStringLiteral("活动"), "g3", "20001", nullptr)), Drive::none}});
     settle(dialogs);
     return dialogs.save(out, "channel_dialogs") && ok;
+}
+
+bool lotterySheet(const QString &out)
+{
+    timing::ScopedTimeScale instant{0.0001};
+    GallerySheet sheet(QStringLiteral("发起抽奖"), {QStringLiteral("空白"), QStringLiteral("已填写")});
+    auto *empty = new CreateLotteryCubit("20001", "c1", &sheet);
+    auto *filled = new CreateLotteryCubit("20001", "c1", &sheet);
+    auto *filledView = new CreateLottery(*filled);
+    filledView->activityInput()->field()->setText(QStringLiteral("周年庆"));
+    filledView->prizeInput()->field()->setText(QStringLiteral("无线耳机"));
+    filledView->qtyInput()->field()->setText(QStringLiteral("3"));
+    filled->changeActivityName(QStringLiteral("周年庆"));
+    filled->changePrize(QStringLiteral("无线耳机"));
+    filled->changeQty(3);
+    filled->changeDate(QDate(2030, 5, 1));
+    filled->changeTimeOfDay(QTime(20, 30));
+    auto box = [](QWidget *content) {
+        return new ui::BasicDialog(QColor::fromRgba(app_theme::AppColors::panel), content, CreateLottery::kWidth);
+    };
+    sheet.addRow(QStringLiteral("抽奖"), {{box(new CreateLottery(*empty)), Drive::none}, {box(filledView), Drive::none}});
+    settle(sheet);
+    return sheet.save(out, "create_lottery");
 }
 
 } // namespace gallery
