@@ -75,31 +75,45 @@ QString ChannelPasswordLocalCache::getLocalPasswordFromChannel(const QString &ch
         return {};
     }
     const QString value = QString::fromStdString((*document)[key].get<std::string>());
-    if (value.startsWith(QLatin1Char(kSealedMarker))) {
-        const std::optional<QByteArray> sealed = strictBase64(value.mid(1));
-        if (!sealed) {
-            return {};
-        }
-        platform::SecretSealer sealer(m_sealFolder);
-        const std::optional<QByteArray> plain = sealer.unseal(*sealed);
-        if (!plain) {
-            return {};
-        }
-        return strictUtf8(*plain).value_or(QString());
-    }
-    const std::optional<QByteArray> legacy = strictBase64(value);
-    if (!legacy) {
-        return {};
-    }
-    const std::optional<QString> password = strictUtf8(*legacy);
-    if (!password || password->isEmpty()) {
+    platform::SecretSealer sealer(m_sealFolder);
+    const std::optional<Decoded> decoded = decodeStored(value, sealer);
+    if (!decoded) {
         return {};
     }
     // An older client's clear value: seal it now, so the clear form leaves the document.
-    if (!setLocalPasswordFromChannel(channelId, areaId, *password)) {
+    if (decoded->legacy && !setLocalPasswordFromChannel(channelId, areaId, decoded->password)) {
         deleteLocalPasswordFromChannel(channelId, areaId);
     }
-    return *password;
+    return decoded->password;
+}
+
+std::optional<ChannelPasswordLocalCache::Decoded> ChannelPasswordLocalCache::decodeStored(const QString &value,
+                                                                                          platform::SecretSealer &sealer)
+{
+    if (value.startsWith(QLatin1Char(kSealedMarker))) {
+        const std::optional<QByteArray> sealed = strictBase64(value.mid(1));
+        if (!sealed) {
+            return std::nullopt;
+        }
+        const std::optional<QByteArray> plain = sealer.unseal(*sealed);
+        if (!plain) {
+            return std::nullopt;
+        }
+        const std::optional<QString> password = strictUtf8(*plain);
+        if (!password) {
+            return std::nullopt;
+        }
+        return Decoded{*password, false};
+    }
+    const std::optional<QByteArray> legacy = strictBase64(value);
+    if (!legacy) {
+        return std::nullopt;
+    }
+    const std::optional<QString> password = strictUtf8(*legacy);
+    if (!password || password->isEmpty()) {
+        return std::nullopt;
+    }
+    return Decoded{*password, true};
 }
 
 bool ChannelPasswordLocalCache::deleteLocalPasswordFromChannel(const QString &channelId, const QString &areaId)

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+#include <optional>
+
+namespace platform {
+class SecretSealer;
+}
+
 namespace zeph {
 
 class Store;
@@ -28,6 +34,16 @@ public:
     bool deleteLocalPasswordFromChannel(const QString &channelId, const QString &areaId);
 
     [[nodiscard]] static QString keyOf(const QString &areaId, const QString &channelId);
+
+    /// A stored value read back.
+    struct Decoded {
+        QString password;
+        /// Written by an older client in clear: to be sealed again.
+        bool legacy = false;
+    };
+    /// Reads one stored value; none when it is neither a sealed value `sealer` opens nor the
+    /// plain Base64 of a non-empty UTF-8 text.
+    [[nodiscard]] static std::optional<Decoded> decodeStored(const QString &value, platform::SecretSealer &sealer);
 
 private:
     [[nodiscard]] Store &store() const;

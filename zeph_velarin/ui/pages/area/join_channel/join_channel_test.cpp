@@ -14,6 +14,9 @@
 #include "etc/toast/toast_service.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
+#include "logic/bloc/nav/nav_service.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 #include "platform/secret_sealer.h"
 #include "service/store/store_service.h"
 #include "ui/boxed_rows/boxed_text.h"
@@ -390,6 +393,28 @@ TEST_F(JoinChannelTest, ARowRemovedDuringTheMicrophoneCheckJoinsNothing)
     processEventsFor(30ms);
     EXPECT_FALSE(inVoice("v2"));
     EXPECT_TRUE(m_voice.fetched.isEmpty());
+}
+
+TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRoute)
+{
+    NavService::instance().resetForTest();
+    NavService::instance().installHooks();
+    MainHolderSlots::installed().resetForTest();
+    fillAreaJoinChannelSlot(sealFolder());
+    QPointer<AreaJoinChannelHolder> holder;
+    {
+        MainBlocsProvider provider("");
+        EXPECT_FALSE(provider.createdHolders().contains("AreaJoinChannelCubit")) << "created on first read";
+        holder = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->cubit().subscriptionCount(), 2) << "join requests and pushed moves";
+        ChannelDataProvider::instance().triggerJoinChannel("20001", "v1");
+        ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v1"; }));
+        EXPECT_EQ(holder->cubit().state().channelId, "v1");
+    }
+    EXPECT_TRUE(holder.isNull());
+    MainHolderSlots::installed().resetForTest();
+    NavService::instance().resetForTest();
 }
 
 } // namespace
