@@ -29,6 +29,8 @@
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <qcoro/qcorosignal.h>
 #include <QTest>
 #include <QVBoxLayout>
@@ -169,6 +171,17 @@ protected:
     {
         return StoreService::instance().userStore().readCacheSync("channel", {"token"});
     }
+    /// The service's own route for a new channel password.
+    void changePassword(const QString &channel, const QString &password)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/__fake/channel/password")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = network.post(
+            request, QByteArray::fromStdString(Json{{"channel", channel.toStdString()}, {"password", password.toStdString()}}.dump()));
+        ASSERT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+    }
     void enterFree(const QString &channel)
     {
         doubleClick(channel);
@@ -266,7 +279,8 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     EXPECT_EQ(m_listener->dialog(), nullptr);
 
     // The password changes on the service: the old one is tried, forgotten, and the dialog says so.
-    m_service.data()["channelPasswords"]["v4"] = "97531";
+    changePassword("v4", "97531");
+    ASSERT_EQ(m_service.data()["channelPasswords"]["v4"], "97531");
     enterFree("v1");
     doubleClick("v4");
     ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
