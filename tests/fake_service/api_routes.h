@@ -22,6 +22,12 @@ void seedApiData(FakeService &service);
 /// 10002 and 10003 in voice channel v1, and voice channel v3 "热闹语音" (capacity 50) in group g2
 /// with the twelve extra users 10004 to 10015 in it.
 void seedVoiceRooms(FakeService &service);
+/// The password of the protected voice channel v4 until a test changes it.
+inline constexpr const char *kProtectedVoicePassword = "2468";
+/// Voice channel v4 "加密语音" in group g2 of area 20001, entered only with its password
+/// (`kProtectedVoicePassword`); POST "/__fake/channel/password" {"channel", "password"} changes
+/// a channel's password (an empty one removes it).
+void seedProtectedVoiceChannel(FakeService &service);
 
 /// Every REST endpoint of the client answers 200 with an envelope whose data has the kind the
 /// client expects; the routes below replace the ones that work on the in-memory data.

@@ -41,6 +41,7 @@ int main(int argc, char **argv)
     fake_service::FakeService service;
     fake_service::installDefaultRoutes(service);
     fake_service::seedVoiceRooms(service);
+    fake_service::seedProtectedVoiceChannel(service);
     std::unique_ptr<fake_service::StateFile> state;
     if (parser.isSet(stateOption)) {
         state = std::make_unique<fake_service::StateFile>(service, parser.value(stateOption));

@@ -321,6 +321,19 @@ void seedVoiceRooms(FakeService &service)
     data["voiceMembers"]["v3"] = crowd;
 }
 
+void seedProtectedVoiceChannel(FakeService &service)
+{
+    seedApiData(service);
+    Json &data = service.data();
+    for (auto &group : data["channelGroups"]["20001"]) {
+        if (group["id"] == "g2") {
+            group["channels"].push_back(Json{{"type", "VOICE"}, {"secret", false}, {"id", "v4"}, {"name", "加密语音"}, {"tag", "COMMON"},
+                                             {"settings", {{"maxMember", nullptr}, {"textGapSecond", 0}, {"disableVoiceLevels", Json::array()}, {"disableTextLevels", Json::array()}}}});
+        }
+    }
+    data["channelPasswords"]["v4"] = kProtectedVoicePassword;
+}
+
 void installApiCatalogRoutes(FakeService &service)
 {
     for (const Endpoint &endpoint : kEndpoints) {

@@ -94,6 +94,22 @@ void installProviderRoutes(FakeService &service)
         return Reply::json(envelope(true));
     });
 
+    // Test-only: a channel's password changes (an empty one removes it).
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/channel/password"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        const std::string channel = body.is_object() ? body.value("channel", "") : std::string();
+        if (channel.empty()) {
+            return Reply::withStatus(400);
+        }
+        const std::string password = body.value("password", "");
+        if (password.empty()) {
+            s->data()["channelPasswords"].erase(channel);
+        } else {
+            s->data()["channelPasswords"][channel] = password;
+        }
+        return Reply::json(Json{{"status", true}});
+    });
+
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/info"), [](const RecordedRequest &r) {
         const std::string type = text(r, "type");
         if (type.empty()) {

@@ -6,6 +6,7 @@
 #include "gallery_main_window.h"
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
+#include "gallery_join_channel.h"
 #include "gallery_timeline.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
@@ -368,6 +369,8 @@ int main(int argc, char **argv)
     for (auto sheet : {gallery::channelListSheet, gallery::channelMembersSheet, gallery::channelDragSheet}) {
         ok = sheet(out) && ok;
     }
+    ok = gallery::joinChannelSheet(out) && ok;
+    ok = gallery::lotterySheet(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/models/channel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace zeph {
+
+enum class CreateStatus { creating, succeeded, failed };
+
+/// What the copy dialog reads of a channel copy in progress.
+struct CopyChannelView {
+    static constexpr int kMaxNameLength = 20;
+
+    Channel source;
+    /// The new name; the source channel's name until the user types.
+    QString name;
+    QString areaId;
+    CreateStatus status = CreateStatus::creating;
+    /// Known once the copy succeeded.
+    std::optional<QString> newChannelId;
+
+    /// Not blank, and at most 20 user-perceived characters.
+    [[nodiscard]] bool canSave() const;
+    /// The name the service gets: trailing blanks dropped, leading ones kept.
+    [[nodiscard]] QString nameToSend() const;
+    friend bool operator==(const CopyChannelView &, const CopyChannelView &) = default;
+};
+
+/// The copy's state holder as the dialog drives it; the channel administration implements it.
+class CopyChannelHolder : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual const CopyChannelView &view() const = 0;
+    virtual void nameChanged(const QString &name) = 0;
+    /// Asks the service for the copy; the status follows.
+    virtual void submit() = 0;
+
+Q_SIGNALS:
+    void changed();
+};
+
+/// A copy that answers what the test or sheet decides: submit records the name sent and moves
+/// to the set outcome (a new id: succeeded; none: failed), or stays creating when told to wait.
+class FakeCopyChannelHolder final : public CopyChannelHolder {
+    Q_OBJECT
+public:
+    FakeCopyChannelHolder(Channel source, QString areaId, QObject *parent = nullptr);
+    [[nodiscard]] const CopyChannelView &view() const override { return m_view; }
+    void nameChanged(const QString &name) override;
+    void submit() override;
+
+    /// The outcome of the next submit.
+    void setOutcome(std::optional<QString> newChannelId, bool wait = false);
+    [[nodiscard]] const QStringList &sent() const { return m_sent; }
+
+private:
+    CopyChannelView m_view;
+    std::optional<QString> m_outcome;
+    bool m_wait = false;
+    QStringList m_sent;
+};
+
+} // namespace zeph

@@ -1,0 +1,120 @@
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
+
+#include "data/data/channel_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
+#include "data/socket/st_area_payloads.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/inputs/text_length.h"
+
+namespace zeph {
+
+AreaJoinChannelCubit::AreaJoinChannelCubit(QString sealFolder, QObject *parent)
+    : Cubit(AreaJoinChannelState{}, parent)
+    , m_passwords(std::move(sealFolder))
+{
+}
+
+void AreaJoinChannelCubit::registerEvents()
+{
+    addSubscription(connect(&ChannelDataProvider::instance(), &ChannelDataProvider::triggerJoinChannelStream, this,
+                            [this](const AreaChannelJoined &request) {
+                                updateAreaConfig(request.areaId, request.channelId);
+                                tryJoinChannel(); // not awaited
+                            }));
+    addSubscription(ImRepository::instance().areaEvent(this, [this](const SocketPayload &payload) {
+        const auto *moved = dynamic_cast<const StAreaPersonMoved *>(payload.get());
+        if (moved == nullptr || isClosed() || moved->area != state().areaId || state().areaId.isEmpty()) {
+            return;
+        }
+        updateAreaConfig(moved->area, moved->to);
+        tryJoinChannel(); // not awaited
+    }));
+}
+
+void AreaJoinChannelCubit::updateAreaConfig(const QString &areaId, const QString &channelId)
+{
+    AreaJoinChannelState next = state();
+    next.areaId = areaId;
+    next.channelId = channelId;
+    emitState(std::move(next));
+}
+
+void AreaJoinChannelCubit::passwordEdited(const QString &text)
+{
+    AreaJoinChannelState next = state();
+    next.password = text;
+    const int length = ui::charLength(text);
+    next.passwordValidated = length >= 1 && length <= kMaxPasswordLength;
+    emitState(std::move(next));
+}
+
+QCoro::Task<bool> AreaJoinChannelCubit::tryJoinChannel(QString password)
+{
+    QPointer<AreaJoinChannelCubit> self(this);
+    {
+        AreaJoinChannelState next = state();
+        next.step = AreaJoinChannelStep::processing;
+        emitState(std::move(next));
+    }
+    const QString areaId = state().areaId;
+    const QString channelId = state().channelId;
+    auto joining = ChannelDataProvider::instance().joinVoiceChannel(areaId, channelId, password);
+    const AreaJoinChannelResult result = co_await std::move(joining);
+    if (!self || isClosed()) {
+        co_return false;
+    }
+    if (result == AreaJoinChannelResult::inputPassword) {
+        AreaJoinChannelState next = state();
+        next.step = AreaJoinChannelStep::waitingForPasswords;
+        next.errorMessage.clear();
+        next.passwordValidated = false;
+        emitState(std::move(next));
+    } else if (result == AreaJoinChannelResult::passwordError) {
+        AreaJoinChannelState next = state();
+        next.errorMessage = QStringLiteral("密码错误");
+        next.step = AreaJoinChannelStep::passwordError;
+        emitState(std::move(next));
+    }
+    if (result != AreaJoinChannelResult::success) {
+        co_return false;
+    }
+    if (!password.isEmpty()) {
+        m_passwords.setLocalPasswordFromChannel(channelId, areaId, password);
+        AreaJoinChannelState next = state();
+        next.step = AreaJoinChannelStep::joined;
+        emitState(std::move(next));
+    }
+    ChannelDataProvider::instance().joinVoiceChannelSuccess(areaId, channelId);
+    co_return true;
+}
+
+void AreaJoinChannelCubit::cancelRunning()
+{
+    unregisterEvents();
+}
+
+AreaJoinChannelHolder::AreaJoinChannelHolder(QString sealFolder, QObject *parent)
+    : MainHolder(parent)
+    , m_cubit(new AreaJoinChannelCubit(std::move(sealFolder), this))
+{
+}
+
+void AreaJoinChannelHolder::start()
+{
+    m_cubit->registerEvents();
+}
+
+void AreaJoinChannelHolder::close()
+{
+    m_cubit->close();
+}
+
+void fillAreaJoinChannelSlot(const QString &sealFolder)
+{
+    MainHolderSlots::installed().fill(MainHolderRow::areaJoinChannel,
+                                      [sealFolder](QObject *parent, const QString &) -> MainHolder * {
+                                          return new AreaJoinChannelHolder(sealFolder, parent);
+                                      });
+}
+
+} // namespace zeph

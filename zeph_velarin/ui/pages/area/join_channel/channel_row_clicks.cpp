@@ -1,0 +1,86 @@
+#include "ui/pages/area/join_channel/channel_row_clicks.h"
+
+#include "data/models/channel.h"
+#include "etc/toast/toast_service.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/cubit/join_channel/voice_join_services.h"
+#include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/area/channel_list/channel_row.h"
+
+namespace zeph {
+
+namespace {
+/// The hint sits this far above the row.
+constexpr int kHintLift = 30;
+
+bool isVoiceRow(const Channel &channel)
+{
+    return channel.channelType == ChannelTypeDetail::voiceChannel
+        || channel.channelType == ChannelTypeDetail::privacyVoiceChannel;
+}
+} // namespace
+
+ChannelRowClicks::ChannelRowClicks(ChannelListWrapper *list, AreaBloc *bloc, ChannelRowClickServices services)
+    : QObject(list)
+    , m_list(list)
+    , m_bloc(bloc)
+    , m_services(services)
+{
+    connect(list, &ChannelListWrapper::channelSingleTapped, this, &ChannelRowClicks::singleTapped);
+    connect(list, &ChannelListWrapper::channelDoubleTapped, this, [this](const Channel &channel) {
+        doubleTapped(channel); // not awaited
+    });
+}
+
+void ChannelRowClicks::singleTapped(const Channel &channel)
+{
+    if (!m_list) {
+        return;
+    }
+    if (isVoiceRow(channel)) {
+        ChannelItemWithMembers *row = m_list->channelRow(channel.id);
+        if (row == nullptr || !row->isVisible()) {
+            return;
+        }
+        const QPoint corner = row->mapTo(row->window(), QPoint(0, 0));
+        ToastService::positionToast(corner - QPoint(0, kHintLift));
+        return;
+    }
+    if (m_bloc && !m_bloc->isClosed()) {
+        m_bloc->add(AreaJoinChannel::fromChannel(channel));
+    }
+}
+
+QCoro::Task<> ChannelRowClicks::doubleTapped(Channel channel)
+{
+    if (!isVoiceRow(channel) || !m_list || m_services.joinChannel == nullptr) {
+        co_return;
+    }
+    QPointer<ChannelRowClicks> self(this);
+    QPointer<ChannelItemWithMembers> row = m_list->channelRow(channel.id);
+    if (m_services.onBoard != nullptr) {
+        showOnboardDialogForVoiceChannel(m_list, *m_services.onBoard, m_services.nav); // not awaited
+    }
+    if (m_services.microphone != nullptr) {
+        auto check = m_services.microphone->ensureMicrophonePermission();
+        co_await std::move(check);
+    }
+    // The row may have gone (another area, a rebuild without it) while the check ran.
+    if (!self || !m_list || !row || m_list->channelRow(channel.id) != row || m_services.joinChannel == nullptr) {
+        co_return;
+    }
+    const QString areaId = row->inputs().areaId;
+    m_services.joinChannel->updateAreaConfig(areaId, channel.id);
+    m_services.joinChannel->tryJoinChannel(); // not awaited
+    if (m_services.voice != nullptr) {
+        m_services.voice->fetchMuteDuration(m_bloc ? m_bloc->state().id : areaId);
+    }
+}
+
+ChannelRowClicks *connectChannelRowClicks(ChannelListWrapper *list, AreaBloc *bloc, ChannelRowClickServices services)
+{
+    return new ChannelRowClicks(list, bloc, services);
+}
+
+} // namespace zeph

@@ -1,0 +1,434 @@
+#include "ui/pages/area/join_channel/channel_row_clicks.h"
+#include "ui/pages/area/join_channel/join_channel_dialog.h"
+#include "ui/pages/area/join_channel/join_voice_channel_listener.h"
+
+#include "bloc/bloc_observer.h"
+#include "data/data/area/area_data_provider.h"
+#include "data/data/channel_data_provider.h"
+#include "data/data/last_text_channel_provider.h"
+#include "data/data/provider_test_support.h"
+#include "data/sdk/repository/im_event_streams.h"
+#include "data/sdk/repository/im_repository.h"
+#include "data/socket/st_area_payloads.h"
+#include "etc/toast/toast_presenter.h"
+#include "etc/toast/toast_service.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/cubit/join_channel/voice_join_services.h"
+#include "logic/bloc/nav/nav_service.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "platform/secret_sealer.h"
+#include "service/store/store_service.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/dialogs/dialog_route.h"
+#include "ui/inputs/under_line_input.h"
+#include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/voice_members.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <qcoro/qcorosignal.h>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace zeph;
+using namespace provider_test;
+using test_support::processEventsFor;
+using test_support::waitFor;
+using namespace std::chrono_literals;
+using json_qt::Json;
+
+namespace {
+
+class RecordingPresenter final : public ToastPresenter {
+public:
+    void present(const ToastRequest &request) override { shown.append(request); }
+    QList<ToastRequest> shown;
+};
+
+class RecordingVoice final : public VoiceMuteDurationSink {
+public:
+    void fetchMuteDuration(const QString &areaId) override { fetched.append(areaId); }
+    QStringList fetched;
+};
+
+/// A microphone check the test completes by hand.
+class HeldMicrophone final : public MicrophonePermission {
+public:
+    QCoro::Task<bool> ensureMicrophonePermission() override
+    {
+        ++asked;
+        co_await qCoro(&m_gate, &QObject::objectNameChanged);
+        co_return true;
+    }
+    void grant() { m_gate.setObjectName(QString::number(asked)); }
+    int asked = 0;
+
+private:
+    QObject m_gate;
+};
+
+const QString kPassword = QString::fromLatin1(fake_service::kProtectedVoicePassword);
+
+class JoinChannelTest : public ProviderTest {
+protected:
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        fake_service::seedVoiceRooms(m_service);
+        fake_service::seedProtectedVoiceChannel(m_service);
+        UserSource::setCurrent(&m_users);
+        for (const char *uid : {"10001", "10002", "10003"}) {
+            m_users.put(user_widgets_test::person(QString::fromLatin1(uid), QStringLiteral("用户") + QString::fromLatin1(uid)));
+        }
+        QObject::connect(&logging::RootLogger::instance(), &logging::RootLogger::recordEmitted, &m_context,
+                         [this](const logging::LogRecord &record) {
+                             m_log.append(record.loggerName + QLatin1Char(' ') + record.message + QLatin1Char(' ') + record.error);
+                         });
+        ToastService::setAppStarted(true);
+        ToastService::setPresenter(&m_presenter);
+        m_cubit = std::make_unique<AreaJoinChannelCubit>(sealFolder());
+        m_cubit->registerEvents();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        if (m_bloc) {
+            m_bloc->close();
+            m_bloc.reset();
+        }
+        m_cubit->close();
+        m_cubit.reset();
+        ToastService::setPresenter(nullptr);
+        UserSource::setCurrent(nullptr);
+        AreaDataProvider::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+    [[nodiscard]] QString sealFolder() const { return m_dir.filePath("config"); }
+
+    /// The area holder, its channel list inside the listener, the clicks connected.
+    void open(MicrophonePermission *microphone = nullptr)
+    {
+        m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
+        m_bloc->add(AreaInit{});
+        ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "home"; }));
+        m_window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(m_window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_list = new ChannelListWrapper(m_bloc.get(), ChannelListSources{.voice = &m_voiceSource, .detail = &m_detail,
+                                                                          .disturb = &m_disturb, .self = &m_self});
+        m_listener = new JoinVoiceChannelListener(*m_cubit, m_list);
+        layout->addWidget(m_listener);
+        connectChannelRowClicks(m_list, m_bloc.get(),
+                                {.joinChannel = m_cubit.get(), .microphone = microphone ? microphone : &m_granted, .voice = &m_voice});
+        m_window->resize(270, 900);
+        m_window->show();
+        processEventsFor(20ms);
+    }
+    ChannelItemWithMembers *row(const QString &id) const { return m_list->channelRow(id); }
+    void doubleClick(const QString &id) { QTest::mouseDClick(row(id)->row(), Qt::LeftButton, {}, QPoint(40, 19)); }
+    [[nodiscard]] bool inVoice(const QString &channel)
+    {
+        const Json &members = m_service.data()["voiceMembers"][channel.toStdString()];
+        return std::find(members.begin(), members.end(), Json("10001")) != members.end();
+    }
+    [[nodiscard]] JoinChannelDialog *dialog() const
+    {
+        ui::DialogRoute *route = m_listener->dialog();
+        return route ? route->findChild<JoinChannelDialog *>() : nullptr;
+    }
+    [[nodiscard]] QString title() const { return dialog()->title()->props().text; }
+    void type(const QString &text)
+    {
+        dialog()->input()->field()->clear();
+        QTest::keyClicks(dialog()->input()->field(), text);
+    }
+    [[nodiscard]] QStringList passwordsSent(const QString &channel) const
+    {
+        QStringList sent;
+        for (const auto &request : requestsTo(QStringLiteral("/channel/v1/enter"))) {
+            const Json body = request.json();
+            if (request.query.queryItemValue("channel") == channel || body.value("channel", "") == channel.toStdString()) {
+                sent.append(QString::fromStdString(body.is_object() ? body.value("password", "") : ""));
+            }
+        }
+        return sent;
+    }
+    [[nodiscard]] QByteArray storeFile()
+    {
+        StoreService::instance().userStore().flush();
+        QFile file(StoreService::instance().userStore().documentPath("channel", {"token"}));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    [[nodiscard]] std::optional<Json> storedDocument()
+    {
+        return StoreService::instance().userStore().readCacheSync("channel", {"token"});
+    }
+    /// The service's own route for a new channel password.
+    void changePassword(const QString &channel, const QString &password)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/__fake/channel/password")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = network.post(
+            request, QByteArray::fromStdString(Json{{"channel", channel.toStdString()}, {"password", password.toStdString()}}.dump()));
+        ASSERT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+    }
+    void enterFree(const QString &channel)
+    {
+        doubleClick(channel);
+        ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == channel; }));
+    }
+
+    timing::ScopedTimeScale m_scale{0.01};
+    user_widgets_test::FakeUserSource m_users;
+    FakeCurrentVoiceChannel m_voiceSource;
+    FakeVoiceDetail m_detail;
+    FakeDisturb m_disturb;
+    FakeSelfUser m_self;
+    RecordingPresenter m_presenter;
+    RecordingVoice m_voice;
+    GrantedMicrophonePermission m_granted;
+    QStringList m_log;
+    std::unique_ptr<AreaJoinChannelCubit> m_cubit;
+    std::unique_ptr<AreaBloc> m_bloc;
+    std::unique_ptr<QWidget> m_window;
+    ChannelListWrapper *m_list = nullptr;
+    JoinVoiceChannelListener *m_listener = nullptr;
+};
+
+TEST_F(JoinChannelTest, AClickOnATextRowSelectsItAndAClickOnAVoiceRowOnlyHints)
+{
+    open();
+    QTest::mouseClick(row("c2")->row(), Qt::LeftButton, {}, QPoint(40, 19));
+    ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "c2"; }));
+    ASSERT_TRUE(waitFor([&] { return LastTextChannelProvider::lastTextChannelId("20001") == "c2"; }));
+    processEventsFor(30ms);
+
+    const int enters = requestsTo(QStringLiteral("/channel/v1/enter")).size();
+    QTest::mouseClick(row("v1")->row(), Qt::LeftButton, {}, QPoint(40, 19));
+    ASSERT_TRUE(waitFor([&] { return !m_presenter.shown.isEmpty(); }));
+    const ToastRequest hint = m_presenter.shown.last();
+    EXPECT_EQ(hint.message, "双击进入语音频道");
+    EXPECT_EQ(hint.anchor, ToastRequest::Anchor::topLeft);
+    EXPECT_EQ(hint.offset, row("v1")->mapTo(m_window.get(), QPoint(0, 0)) - QPoint(0, 30));
+    processEventsFor(30ms);
+    EXPECT_EQ(requestsTo(QStringLiteral("/channel/v1/enter")).size(), enters) << "a single click joins nothing";
+    EXPECT_EQ(m_bloc->state().selectedTextChannelId, "c2");
+}
+
+TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheMember)
+{
+    open();
+    ASSERT_TRUE(waitFor([&] { return row("v1")->members()->memberCount() == 2; })) << "10002 and 10003 sit there";
+    doubleClick("v1");
+    ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v1"; }));
+    EXPECT_TRUE(inVoice("v1"));
+    ASSERT_TRUE(waitFor([&] { return row("v1")->members()->memberCount() == 3; }));
+    EXPECT_EQ(m_voice.fetched, QStringList({"20001"}));
+    EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::processing) << "a join without a password stays processing";
+    EXPECT_EQ(m_listener->dialog(), nullptr);
+}
+
+TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndForgetsItWhenChanged)
+{
+    open();
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(title(), "输入频道密码");
+    EXPECT_TRUE(dialog()->confirmButton()->isUnavailable());
+    // Enter on the empty input does nothing; letters are refused; 15 digits at most.
+    QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
+    QTest::keyClicks(dialog()->input()->field(), "ab");
+    EXPECT_EQ(dialog()->input()->text(), "");
+    QTest::keyClicks(dialog()->input()->field(), "12345678901234567");
+    EXPECT_EQ(dialog()->input()->text(), "123456789012345");
+    EXPECT_FALSE(dialog()->confirmButton()->isUnavailable());
+
+    type("1111");
+    QTest::mouseClick(dialog()->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_cubit->state().step == AreaJoinChannelStep::passwordError; }));
+    EXPECT_EQ(title(), "密码错误");
+    EXPECT_TRUE(dialog()->title()->props().error);
+    EXPECT_FALSE(inVoice("v4"));
+
+    type(kPassword);
+    QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
+    EXPECT_TRUE(inVoice("v4"));
+    EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::joined);
+    EXPECT_EQ(m_cubit->passwords().getLocalPasswordFromChannel("v4", "20001"), kPassword);
+    const std::optional<Json> document = storedDocument();
+    ASSERT_TRUE(document);
+    EXPECT_EQ((*document)["20001_v4"].get<std::string>().front(), '!');
+
+    // Second time: the remembered password, no dialog.
+    enterFree("v1");
+    const int asked = passwordsSent("v4").size();
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v4"; }));
+    EXPECT_EQ(passwordsSent("v4").mid(asked), QStringList({"", kPassword}));
+    EXPECT_EQ(m_listener->dialog(), nullptr);
+
+    // The password changes on the service: the old one is tried, forgotten, and the dialog says so.
+    changePassword("v4", "97531");
+    ASSERT_EQ(m_service.data()["channelPasswords"]["v4"], "97531");
+    enterFree("v1");
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(title(), "密码错误");
+    EXPECT_EQ(m_cubit->passwords().getLocalPasswordFromChannel("v4", "20001"), "");
+    type("97531");
+    QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr && inVoice("v4"); }));
+
+    // Neither the store file nor any log line holds a password in clear (or plainly encoded).
+    const QByteArray file = storeFile();
+    ASSERT_FALSE(file.isEmpty());
+    for (const QByteArray secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
+        EXPECT_FALSE(file.contains(secret)) << secret.constData();
+        EXPECT_FALSE(file.contains(secret.toBase64())) << secret.constData();
+        for (const QString &line : m_log) {
+            EXPECT_FALSE(line.contains(QString::fromUtf8(secret))) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(m_log.contains("join.voice.channel.listener AreaJoinChannelStep.waitingForPasswords "));
+}
+
+TEST_F(JoinChannelTest, AnOlderClearEntryIsUsedAndSealedAgain)
+{
+    StoreService::instance().userStore().writeCacheSync(
+        "channel", Json{{"20001_v4", kPassword.toUtf8().toBase64().toStdString()}}, {"token"});
+    open();
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return inVoice("v4"); }));
+    EXPECT_EQ(m_listener->dialog(), nullptr);
+    const std::string stored = (*storedDocument())["20001_v4"].get<std::string>();
+    ASSERT_EQ(stored.front(), '!');
+    platform::SecretSealer sealer(sealFolder());
+    EXPECT_EQ(sealer.unseal(QByteArray::fromBase64(QByteArray::fromStdString(stored.substr(1)))), kPassword.toUtf8());
+    EXPECT_FALSE(storeFile().contains(kPassword.toUtf8().toBase64()));
+}
+
+TEST_F(JoinChannelTest, StoredValuesThatCannotBeReadAreNoPassword)
+{
+    ChannelPasswordLocalCache cache(sealFolder());
+    EXPECT_EQ(cache.getLocalPasswordFromChannel("v4", "20001"), "") << "no document";
+    EXPECT_TRUE(cache.deleteLocalPasswordFromChannel("v4", "20001"));
+    ASSERT_TRUE(cache.setLocalPasswordFromChannel("v4", "20001", "密码1"));
+    EXPECT_EQ(cache.getLocalPasswordFromChannel("v4", "20001"), "密码1");
+    EXPECT_EQ(cache.getLocalPasswordFromChannel("v1", "20001"), "") << "missing key";
+
+    ChannelPasswordLocalCache otherUser(m_dir.filePath("other-config"));
+    EXPECT_EQ(otherUser.getLocalPasswordFromChannel("v4", "20001"), "") << "sealed for someone else";
+
+    auto &store = StoreService::instance().userStore();
+    for (const auto &[name, value] : std::initializer_list<std::pair<const char *, Json>>{
+             {"not text", Json(1234)},
+             {"marker only", Json("!")},
+             {"marker and no Base64", Json("!@@@")},
+             {"marker and unsealed bytes", Json("!" + QByteArray("1234").toBase64().toStdString())},
+             {"no Base64", Json("%%%")},
+             {"empty", Json("")},
+             {"Base64 of bad UTF-8", Json(QByteArray("\xff\xfe").toBase64().toStdString())}}) {
+        store.writeCacheSync("channel", Json{{"20001_v4", value}}, {"token"});
+        EXPECT_EQ(cache.getLocalPasswordFromChannel("v4", "20001"), "") << name;
+    }
+    store.writeCacheSync("channel", Json::array(), {"token"});
+    EXPECT_EQ(cache.getLocalPasswordFromChannel("v4", "20001"), "") << "not an object";
+    EXPECT_TRUE(cache.setLocalPasswordFromChannel("v4", "20001", "42"));
+    EXPECT_EQ(cache.getLocalPasswordFromChannel("v4", "20001"), "42");
+    EXPECT_TRUE(cache.deleteLocalPasswordFromChannel("v4", "20001"));
+    EXPECT_FALSE(storedDocument()->contains("20001_v4"));
+}
+
+TEST_F(JoinChannelTest, PasswordValidationCountsCharactersAndTheTextFormHidesThePassword)
+{
+    for (const auto &[text, valid] : std::initializer_list<std::pair<QString, bool>>{
+             {"", false},
+             {"1", true},
+             {"123456789012345", true},
+             {"1234567890123456", false},
+             {QString::fromUtf8("👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽"), true}}) {
+        m_cubit->passwordEdited(text);
+        EXPECT_EQ(m_cubit->state().passwordValidated, valid) << text.toStdString();
+    }
+    m_cubit->passwordEdited("8642");
+    const QString form = m_cubit->state().toString();
+    EXPECT_FALSE(form.contains("8642")) << form.toStdString();
+    EXPECT_TRUE(form.contains("<redacted>"));
+    EXPECT_EQ(toString(AreaJoinChannelStep::waitingForPasswords), "AreaJoinChannelStep.waitingForPasswords");
+    EXPECT_EQ(bloc::describe(m_cubit->state()), form);
+}
+
+TEST_F(JoinChannelTest, APushedMoveJoinsInTheCurrentAreaOnlyAndJoinRequestsJoin)
+{
+    open();
+    enterFree("v1");
+    auto moved = std::make_shared<StAreaPersonMoved>();
+    moved->area = "20099";
+    moved->from = "v1";
+    moved->to = "v2";
+    Q_EMIT ImRepository::instance().streams().areaEvent(moved);
+    processEventsFor(30ms);
+    EXPECT_FALSE(inVoice("v2")) << "another area's move";
+
+    moved = std::make_shared<StAreaPersonMoved>();
+    moved->area = "20001";
+    moved->from = "v1";
+    moved->to = "v2";
+    Q_EMIT ImRepository::instance().streams().areaEvent(moved);
+    ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v2"; }));
+    EXPECT_TRUE(inVoice("v2"));
+
+    ChannelDataProvider::instance().triggerJoinChannel("20001", "v3");
+    ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v3"; }));
+    EXPECT_EQ(m_cubit->state().channelId, "v3");
+}
+
+TEST_F(JoinChannelTest, ARowRemovedDuringTheMicrophoneCheckJoinsNothing)
+{
+    HeldMicrophone microphone;
+    open(&microphone);
+    doubleClick("v2");
+    ASSERT_TRUE(waitFor([&] { return microphone.asked == 1; }));
+    delete m_list; // the area's page went away meanwhile
+    m_list = nullptr;
+    processEventsFor(10ms);
+    microphone.grant();
+    processEventsFor(30ms);
+    EXPECT_FALSE(inVoice("v2"));
+    EXPECT_TRUE(m_voice.fetched.isEmpty());
+}
+
+TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRoute)
+{
+    NavService::instance().resetForTest();
+    NavService::instance().installHooks();
+    MainHolderSlots::installed().resetForTest();
+    fillAreaJoinChannelSlot(sealFolder());
+    QPointer<AreaJoinChannelHolder> holder;
+    {
+        MainBlocsProvider provider("");
+        EXPECT_FALSE(provider.createdHolders().contains("AreaJoinChannelCubit")) << "created on first read";
+        holder = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->cubit().subscriptionCount(), 2) << "join requests and pushed moves";
+        ChannelDataProvider::instance().triggerJoinChannel("20001", "v1");
+        ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v1"; }));
+        EXPECT_EQ(holder->cubit().state().channelId, "v1");
+    }
+    EXPECT_TRUE(holder.isNull());
+    MainHolderSlots::installed().resetForTest();
+    NavService::instance().resetForTest();
+}
+
+} // namespace
