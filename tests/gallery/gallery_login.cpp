@@ -99,6 +99,46 @@ bool loginSheets(const QString &out)
         sheet.addWide(QStringLiteral("password set"), new Preview(LoginViews::passwordModified, nothing));
         ok = sheet.save(out, QStringLiteral("login_other")) && ok;
     }
+    {
+        GallerySheet sheet(QStringLiteral("Login: code, password and WeChat flows"), {QStringLiteral("page")});
+        sheet.addWide(QStringLiteral("code sent: counting down"), new Preview(LoginViews::smsLogin, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.count = 42;
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("new password: weak, repeated differs"), new Preview(LoginViews::settingPassword, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.settingPassword = true;
+                          state.isFirstPasswordError = true;
+                          state.firstPasswordError = QStringLiteral("密码不符合要求");
+                          state.isSecondPasswordError = true;
+                          state.secondPasswordError = QStringLiteral("两次输入的密码不一致");
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("forgotten password: code refused"), new Preview(LoginViews::forgetPassword, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isSmsCodeError = true;
+                          state.smsCodeError = QStringLiteral("验证码错误");
+                          state.count = 17;
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("WeChat binding: code refused"), new Preview(LoginViews::wxBinding, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isThirdPartyBindingPhone = true;
+                          state.wxNickName = QStringLiteral("微信新用户");
+                          state.isSmsCodeError = true;
+                          state.smsCodeError = QStringLiteral("验证码错误");
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("cooling-off after the password check"), new Preview(LoginViews::pendingAfterPasswordCheck, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isFrozen = true;
+                          state.name = QStringLiteral("冷静期用户");
+                          state.frozenStartTime = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).toMSecsSinceEpoch();
+                          auth.setStateForTest(state);
+                      }));
+        ok = sheet.save(out, QStringLiteral("login_flows")) && ok;
+    }
     Win32Service::instance().resetForTest();
     bloc::Storage::install(nullptr);
     return ok;
