@@ -32,6 +32,8 @@ void installAreaRoutes(FakeService &service);
 void installAccountRoutes(FakeService &service);
 /// WeChat QR sign-in (a scan address on this service), phone binding, withdrawing a deletion.
 void installWxLoginRoutes(FakeService &service);
+/// Area templates and creation from one, finding an area by its six-digit id.
+void installFirstRunRoutes(FakeService &service);
 /// Friends, friend requests, blocks, joined areas.
 void installContactRoutes(FakeService &service);
 /// Server app settings and the other general answers.

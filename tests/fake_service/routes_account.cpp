@@ -109,6 +109,7 @@ void installAccountRoutes(FakeService &service)
         return Reply::json(envelope(Json::object(), ok, ok ? QString() : QStringLiteral("验证码错误")));
     });
     installWxLoginRoutes(service);
+    installFirstRunRoutes(service);
     safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/login/v1/login"), [s](const RecordedRequest &r) {
         const Json body = r.json();
         if (!body.is_object()) {
