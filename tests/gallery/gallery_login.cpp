@@ -9,6 +9,8 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_views.h"
+#include "ui/pages/user_onboard/onboard_pages.h"
+#include "service/account/auth_data_provider.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QDateTime>
@@ -138,6 +140,31 @@ bool loginSheets(const QString &out)
                           auth.setStateForTest(state);
                       }));
         ok = sheet.save(out, QStringLiteral("login_flows")) && ok;
+    }
+    {
+        // The first-run window; without a service its lists stay empty.
+        GallerySheet sheet(QStringLiteral("First run: profile and area pages"), {QStringLiteral("page")});
+        Login2Bloc session(Login2Bloc::Services{});
+        const auto firstRun = [&session](UserInfoView::Page page, const std::function<void(OnboardPages &)> &prepare) {
+            auto *pages = new OnboardPages(OnboardScope{session, AuthDataProvider::instance(), {}, [] { return true; }});
+            pages->setFixedSize(630, 380);
+            pages->view()->goPage(page);
+            prepare(*pages);
+            return pages;
+        };
+        sheet.addWide(QStringLiteral("profile: name typed"), firstRun(UserInfoView::info, [](OnboardPages &pages) {
+                          pages.view()->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("新用户"));
+                          pages.view()->editPage()->nameController()->setText(QStringLiteral("新用户"));
+                          pages.view()->editPage()->codeController()->setText(QStringLiteral("AB12CD"));
+                      }));
+        sheet.addWide(QStringLiteral("profile: empty name, create dimmed"), firstRun(UserInfoView::info, [](OnboardPages &) {}));
+        sheet.addWide(QStringLiteral("create or join"), firstRun(UserInfoView::crateOrJoin, [](OnboardPages &) {}));
+        sheet.addWide(QStringLiteral("area name editor"), firstRun(UserInfoView::create, [](OnboardPages &pages) {
+                          pages.view()->selectModel()->bloc().add(CreateAreaChangeModelId{QStringLiteral("m-game")});
+                          pages.view()->selectModel()->bloc().add(CreateAreaNameChanged{QStringLiteral("我的域")});
+                      }));
+        sheet.addWide(QStringLiteral("find by id"), firstRun(UserInfoView::join, [](OnboardPages &) {}));
+        ok = sheet.save(out, QStringLiteral("first_run_pages")) && ok;
     }
     Win32Service::instance().resetForTest();
     bloc::Storage::install(nullptr);

@@ -81,6 +81,18 @@ ui::Button *textLink(const QString &text, std::function<void()> action)
     return button;
 }
 
+/// A toolkit button without an action shows itself unavailable.
+void setAvailable(ui::Button *button, bool available, std::function<void()> action)
+{
+    if (button->isEnabled() == available && bool(button->props().action) == available) {
+        return;
+    }
+    ui::ButtonProps props = button->props();
+    props.action = available ? std::move(action) : std::function<void()>();
+    button->setProps(props);
+    button->setEnabled(available);
+}
+
 } // namespace
 
 // ---- small parts ----
@@ -224,7 +236,7 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
 
     const auto render = [this] {
         const AvatarAndNameUpdateInitial &state = m_profile.state();
-        m_create->setEnabled(state.canSave());
+        setAvailable(m_create, state.canSave(), [this] { submit(); });
         // The picture itself loads once the avatar cache serves it; until then the mark shows.
         m_avatar->setText(state.avatarPath.isEmpty() ? QStringLiteral("头像") : QStringLiteral("✓"));
         if (m_name->text().isEmpty() && !state.name.isEmpty()) {
@@ -350,7 +362,8 @@ bool SelectModel::showsTemplates() const
 void SelectModel::rebuild()
 {
     const CreateAreaState &state = m_bloc->state();
-    m_submit->setEnabled(!state.name.trimmed().isEmpty() && state.createStatus != CreateStatus::loading);
+    setAvailable(m_submit, !state.name.trimmed().isEmpty() && state.createStatus != CreateStatus::loading,
+                 [this] { m_bloc->add(CreateAreaSubmitCreateArea{}); });
     m_stack->setCurrentWidget(state.modelId.isEmpty() ? m_templates : m_editor);
     // The template list is rebuilt when its items change.
     const QList<PlayerTypeItemLogin *> items = m_templates->findChildren<PlayerTypeItemLogin *>();
