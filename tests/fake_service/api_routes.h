@@ -36,6 +36,10 @@ void installApiCatalogRoutes(FakeService &service);
 void installAreaRoutes(FakeService &service);
 /// Sign-in (SMS code "123456", password, saved signature), SMS codes, profiles, devices.
 void installAccountRoutes(FakeService &service);
+/// WeChat QR sign-in (a scan address on this service), phone binding, withdrawing a deletion.
+void installWxLoginRoutes(FakeService &service);
+/// Area templates and creation from one, finding an area by its six-digit id.
+void installFirstRunRoutes(FakeService &service);
 /// Friends, friend requests, blocks, joined areas.
 void installContactRoutes(FakeService &service);
 /// Server app settings and the other general answers.

@@ -51,6 +51,16 @@ Reply userUpdate(FakeService &service, const RecordedRequest &request, const cha
     return Reply::json(envelope(answerProfile ? publicUser(users[uid]) : Json(true), true, QStringLiteral("修改成功")));
 }
 
+// An account in its deletion cooling-off period signs in with "status" "DISABLED".
+Json withCoolingOff(Json answer, const Json &user)
+{
+    if (user.contains("disabledStartTime")) {
+        answer["status"] = "DISABLED";
+        answer["disabledStartTime"] = user["disabledStartTime"];
+    }
+    return answer;
+}
+
 constexpr int kAttemptLimit = 5;
 constexpr qint64 kLockMs = 10 * 60 * 1000;
 
@@ -98,6 +108,8 @@ void installAccountRoutes(FakeService &service)
         const bool ok = r.json().value("smsCode", "") == kTestSmsCode;
         return Reply::json(envelope(Json::object(), ok, ok ? QString() : QStringLiteral("验证码错误")));
     });
+    installWxLoginRoutes(service);
+    installFirstRunRoutes(service);
     safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/login/v1/login"), [s](const RecordedRequest &r) {
         const Json body = r.json();
         if (!body.is_object()) {
@@ -129,7 +141,7 @@ void installAccountRoutes(FakeService &service)
                                           {"disabled", false}};
                 return Reply::json(envelope(signIn(*s, data["users"][uid], true)));
             }
-            return Reply::json(envelope(signIn(*s, *user, false)));
+            return Reply::json(envelope(withCoolingOff(signIn(*s, *user, false), *user)));
         }
         if (type == "PASSWORD") {
             if (user == nullptr) {
@@ -139,7 +151,7 @@ void installAccountRoutes(FakeService &service)
                 return wrongCode(*s, phone, QStringLiteral("账号或密码错误"));
             }
             s->data()["failures"].erase(phone);
-            return Reply::json(envelope(signIn(*s, *user, false)));
+            return Reply::json(envelope(withCoolingOff(signIn(*s, *user, false), *user)));
         }
         if (type == "MOBILE_AUTH" && !body.value("mobileAuthToken", "").empty()) {
             Json *first = &s->data()["users"]["10001"];

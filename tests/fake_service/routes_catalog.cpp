@@ -243,6 +243,9 @@ void seedApiData(FakeService &service)
     data["users"] = Json{{"10001", user("10001", "测试用户", "13800000001", "100001")},
                          {"10002", user("10002", "好友甲", "13800000002", "100002")},
                          {"10003", user("10003", "路人乙", "13800000003", "100003")}};
+    // In the cooling-off period after asking for the account's deletion.
+    data["users"]["19001"] = user("19001", "冷静期用户", "13800000099", "119001");
+    data["users"]["19001"]["disabledStartTime"] = 1767225600000;
     data["sessions"] = Json{{"sig-10001", "10001"}};
     data["areas"] = Json{{"20001", {{"area", "20001"}, {"name", "测试区域"}, {"avatar", ""}, {"banner", ""},
                                     {"owner", "10001"}, {"code", "ABC123"},

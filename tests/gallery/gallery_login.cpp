@@ -9,6 +9,8 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_views.h"
+#include "ui/pages/user_onboard/onboard_pages.h"
+#include "service/account/auth_data_provider.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QDateTime>
@@ -98,6 +100,71 @@ bool loginSheets(const QString &out)
         sheet.addWide(QStringLiteral("forgotten password"), new Preview(LoginViews::forgetPassword, nothing));
         sheet.addWide(QStringLiteral("password set"), new Preview(LoginViews::passwordModified, nothing));
         ok = sheet.save(out, QStringLiteral("login_other")) && ok;
+    }
+    {
+        GallerySheet sheet(QStringLiteral("Login: code, password and WeChat flows"), {QStringLiteral("page")});
+        sheet.addWide(QStringLiteral("code sent: counting down"), new Preview(LoginViews::smsLogin, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.count = 42;
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("new password: weak, repeated differs"), new Preview(LoginViews::settingPassword, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.settingPassword = true;
+                          state.isFirstPasswordError = true;
+                          state.firstPasswordError = QStringLiteral("密码不符合要求");
+                          state.isSecondPasswordError = true;
+                          state.secondPasswordError = QStringLiteral("两次输入的密码不一致");
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("forgotten password: code refused"), new Preview(LoginViews::forgetPassword, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isSmsCodeError = true;
+                          state.smsCodeError = QStringLiteral("验证码错误");
+                          state.count = 17;
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("WeChat binding: code refused"), new Preview(LoginViews::wxBinding, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isThirdPartyBindingPhone = true;
+                          state.wxNickName = QStringLiteral("微信新用户");
+                          state.isSmsCodeError = true;
+                          state.smsCodeError = QStringLiteral("验证码错误");
+                          auth.setStateForTest(state);
+                      }));
+        sheet.addWide(QStringLiteral("cooling-off after the password check"), new Preview(LoginViews::pendingAfterPasswordCheck, [](AuthBloc &auth, Login2Bloc &, LoginViews &) {
+                          AuthState state = auth.state();
+                          state.isFrozen = true;
+                          state.name = QStringLiteral("冷静期用户");
+                          state.frozenStartTime = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).toMSecsSinceEpoch();
+                          auth.setStateForTest(state);
+                      }));
+        ok = sheet.save(out, QStringLiteral("login_flows")) && ok;
+    }
+    {
+        // The first-run window; without a service its lists stay empty.
+        GallerySheet sheet(QStringLiteral("First run: profile and area pages"), {QStringLiteral("page")});
+        Login2Bloc session(Login2Bloc::Services{});
+        const auto firstRun = [&session](UserInfoView::Page page, const std::function<void(OnboardPages &)> &prepare) {
+            auto *pages = new OnboardPages(OnboardScope{session, AuthDataProvider::instance(), {}, [] { return true; }});
+            pages->setFixedSize(630, 380);
+            pages->view()->goPage(page);
+            prepare(*pages);
+            return pages;
+        };
+        sheet.addWide(QStringLiteral("profile: name typed"), firstRun(UserInfoView::info, [](OnboardPages &pages) {
+                          pages.view()->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("新用户"));
+                          pages.view()->editPage()->nameController()->setText(QStringLiteral("新用户"));
+                          pages.view()->editPage()->codeController()->setText(QStringLiteral("AB12CD"));
+                      }));
+        sheet.addWide(QStringLiteral("profile: empty name, create dimmed"), firstRun(UserInfoView::info, [](OnboardPages &) {}));
+        sheet.addWide(QStringLiteral("create or join"), firstRun(UserInfoView::crateOrJoin, [](OnboardPages &) {}));
+        sheet.addWide(QStringLiteral("area name editor"), firstRun(UserInfoView::create, [](OnboardPages &pages) {
+                          pages.view()->selectModel()->bloc().add(CreateAreaChangeModelId{QStringLiteral("m-game")});
+                          pages.view()->selectModel()->bloc().add(CreateAreaNameChanged{QStringLiteral("我的域")});
+                      }));
+        sheet.addWide(QStringLiteral("find by id"), firstRun(UserInfoView::join, [](OnboardPages &) {}));
+        ok = sheet.save(out, QStringLiteral("first_run_pages")) && ok;
     }
     Win32Service::instance().resetForTest();
     bloc::Storage::install(nullptr);

@@ -110,16 +110,16 @@ AuthBloc::AuthBloc(Services services, QObject *parent)
         next.enabledAutoLogin = event.enabled;
         out(next);
     });
-    on<AuthAccountDisabled>(&AuthBloc::onAccountDisabled);
-    on<AuthUnfrozen>([this](AuthUnfrozen event, Emitter out) { logOnly(event, out); });
-    on<AuthResetPasswordUnfrozen>([this](AuthResetPasswordUnfrozen event, Emitter out) { logOnly(event, out); });
-    on<AuthCaptcha>([this](AuthCaptcha event, Emitter out) { logOnly(event, out); });
-    on<AuthRequireSmsCode>([this](AuthRequireSmsCode event, Emitter out) { logOnly(event, out); });
-    on<AuthSmsCodeCountDown>([this](AuthSmsCodeCountDown event, Emitter out) { logOnly(event, out); });
+    on<AuthAccountDisabled>(&AuthBloc::onAccountDisabledAsync);
+    on<AuthUnfrozen>([this](AuthUnfrozen, Emitter out) { return onUnfrozen(false, std::move(out)); });
+    on<AuthResetPasswordUnfrozen>([this](AuthResetPasswordUnfrozen, Emitter out) { return onUnfrozen(true, std::move(out)); });
+    on<AuthCaptcha>(&AuthBloc::onCaptcha);
+    on<AuthRequireSmsCode>(&AuthBloc::onRequireSmsCode);
+    on<AuthSmsCodeCountDown>(&AuthBloc::onCountDown);
     on<AuthShowMask>(&AuthBloc::onShowMask);
-    on<AuthRequiredForgetPassword>([this](AuthRequiredForgetPassword event, Emitter out) { logOnly(event, out); });
-    on<AuthPasswordsLostFocus>([this](AuthPasswordsLostFocus event, Emitter out) { logOnly(event, out); });
-    on<AuthUpdatePassword>([this](AuthUpdatePassword event, Emitter out) { logOnly(event, out); });
+    on<AuthRequiredForgetPassword>(&AuthBloc::onRequiredForgetPassword);
+    on<AuthPasswordsLostFocus>(&AuthBloc::onPasswordsLostFocus);
+    on<AuthUpdatePassword>(&AuthBloc::onUpdatePassword);
     on<AuthPasswordSettingBack>([this](AuthPasswordSettingBack, Emitter out) {
         AuthState next = state();
         next.settingPassword = false;
@@ -130,7 +130,7 @@ AuthBloc::AuthBloc(Services services, QObject *parent)
         next.success = true;
         out(next);
     });
-    on<AuthWxLogin>([this](AuthWxLogin event, Emitter out) { logOnly(event, out); });
+    on<AuthWxLogin>(&AuthBloc::onWxLogin);
     on<AuthSaveWxInfo>([this](AuthSaveWxInfo event, Emitter out) {
         AuthState next = state();
         next.wxAvatar = event.wxAvatar;
@@ -143,15 +143,10 @@ AuthBloc::AuthBloc(Services services, QObject *parent)
         next.isThirdPartyBindingPhone = true;
         out(next);
     });
-    on<AuthBindingPhone>([this](AuthBindingPhone event, Emitter out) { logOnly(event, out); });
+    on<AuthBindingPhone>(&AuthBloc::onBindingPhone);
     on<AuthTurnToMain>(&AuthBloc::onTurnToMain);
 }
 
-template <class E>
-void AuthBloc::logOnly(E event, Emitter)
-{
-    kLog.warning(QStringLiteral("not handled yet: ") + bloc::describe(event));
-}
 
 void AuthBloc::onChange(const AuthState &current, const AuthState &next)
 {
@@ -377,15 +372,6 @@ void AuthBloc::onPhoneLostFocus(AuthPhoneLostFocus event, Emitter out)
     } else {
         next.isPhoneError = false;
     }
-    out(next);
-}
-
-void AuthBloc::onAccountDisabled(AuthAccountDisabled event, Emitter out)
-{
-    // The cooling-off flow is not part of this holder yet; the attempt ends here.
-    logOnly(event, out);
-    AuthState next = state();
-    next.pending = false;
     out(next);
 }
 

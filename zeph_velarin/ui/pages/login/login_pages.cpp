@@ -1,5 +1,7 @@
 #include "ui/pages/login/login_pages.h"
 
+#include "logic/bloc/keyboard/keyboard_bloc.h"
+
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
 #include "service/platform/platform.h"
@@ -53,10 +55,15 @@ QString LoginScope::defaultSiteUrl()
     return configured && !configured->isEmpty() ? *configured : QStringLiteral("https://www.wendro.invalid");
 }
 
-LoginPages::LoginPages(const LoginScope &scope, QWidget *parent)
+LoginPages::LoginPages(const LoginScope &given, QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(630, 380);
+    LoginScope scope = given;
+    if (scope.capsLock == nullptr) {
+        m_keyboard = std::make_unique<KeyboardBloc>();
+        scope.capsLock = m_keyboard->capsLockSource();
+    }
     m_views = new LoginViews(scope);
     m_mask = new LoginMask(scope.auth, nullptr);
     auto *background = new LoginBackground(m_views, m_mask, true, this);
@@ -64,6 +71,16 @@ LoginPages::LoginPages(const LoginScope &scope, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(background);
     bloc::observeSelect(scope.auth, this, [](const AuthState &s) { return s.showMask; }, [this](bool show) { m_mask->setVisible(show); });
+}
+
+LoginPages::~LoginPages()
+{
+    // The inputs read the keyboard holder's source: they go first.
+    delete layout();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (m_keyboard) {
+        m_keyboard->close();
+    }
 }
 
 } // namespace zeph

@@ -6,9 +6,12 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/inputs/input_field.h"
 #include "ui/pages/login/login_input_headers.h"
+#include "logic/bloc/keyboard/keyboard_bloc.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_rows.h"
 #include "ui/pages/login/login_views.h"
+
+#include <QSignalSpy>
 #include "ui/inputs/password_inputs.h"
 #include "ui/inputs/phone_inputs.h"
 #include "ui/inputs/text_editing_controller.h"
@@ -214,6 +217,23 @@ TEST_F(LoginPagesTest, BindingPageEmptiesThePhoneAndAgreementLinksOpenTheSite)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://site.invalid/agreement/service")}));
     click(views().page(LoginViews::smsLogin)->findChild<zeph::AgreementRow *>()->consentText());
     EXPECT_FALSE(m_auth->state().agreementChecked);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginPagesTest, WithoutAGivenSourceTheWindowKeepsItsOwnKeyboardHolder)
+{
+    EXPECT_EQ(open().keyboard(), nullptr);
+    m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, nullptr, "https://site.invalid"});
+    zeph::KeyboardBloc *keyboard = m_pages->keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(keyboard->filterInstalled());
+    EXPECT_EQ(keyboard->capsLockSource()->capsLockOn(), keyboard->state().capsLock);
+    QSignalSpy closed(keyboard, &zeph::KeyboardBloc::closed);
+    m_pages.reset();
+    EXPECT_EQ(closed.count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "bloc/bloc.h"
+#include "bloc/cubit.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+#include <variant>
+
+namespace zeph {
+
+class AuthDataProvider;
+
+// The least of the first-run pages' state holders: the profile name and avatar, area creation
+// from a template (no picture upload yet) and finding an area by its id.
+
+struct AvatarAndNameUpdateInitial {
+    QString name;
+    QString avatarPath;
+    qint64 timestamp = 0;
+    QString wxAvatar;
+    QString wxNickName;
+    bool forBindingView = false;
+
+    /// A trimmed name that is not empty and at most 10 user-perceived characters.
+    [[nodiscard]] bool canSave() const;
+    friend bool operator==(const AvatarAndNameUpdateInitial &, const AvatarAndNameUpdateInitial &) = default;
+};
+
+class AvatarAndNameUpdateCubit final : public bloc::Cubit<AvatarAndNameUpdateInitial> {
+public:
+    static constexpr int kNameLimit = 10;
+    AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, QObject *parent = nullptr);
+
+    /// Loads the profile: the saved name, else the WeChat nickname; the saved avatar, else the
+    /// WeChat picture.
+    QCoro::Task<> onAvatarAndNameUpdate();
+    void onAvatarAndNameUpdateChangeName(const QString &name);
+    /// Whether the service accepted the name.
+    QCoro::Task<bool> onNameSubmit();
+
+private:
+    AuthDataProvider &m_auth;
+};
+
+/// A template of area creation.
+struct ModelType {
+    QString id;
+    QString name;
+    QString desc;
+    friend bool operator==(const ModelType &, const ModelType &) = default;
+};
+
+enum class CreateStatus { initial, loading, succeeded, failed };
+
+struct CreateAreaState {
+    QString name;
+    QString avatarFile;
+    QString modelId;
+    QList<ModelType> modelList;
+    CreateStatus createStatus = CreateStatus::initial;
+    QString createdAreaId;
+    friend bool operator==(const CreateAreaState &, const CreateAreaState &) = default;
+};
+
+struct CreateAreaInitMyCreateArea {
+    friend bool operator==(const CreateAreaInitMyCreateArea &, const CreateAreaInitMyCreateArea &) = default;
+};
+struct CreateAreaChangeModelId {
+    QString id;
+    friend bool operator==(const CreateAreaChangeModelId &, const CreateAreaChangeModelId &) = default;
+};
+struct CreateAreaNameChanged {
+    QString name;
+    friend bool operator==(const CreateAreaNameChanged &, const CreateAreaNameChanged &) = default;
+};
+/// A cropped picture chosen for the area; kept for the later picture upload.
+struct CreateAreaAvatar {
+    QString file;
+    friend bool operator==(const CreateAreaAvatar &, const CreateAreaAvatar &) = default;
+};
+struct CreateAreaSubmitCreateArea {
+    friend bool operator==(const CreateAreaSubmitCreateArea &, const CreateAreaSubmitCreateArea &) = default;
+};
+using CreateAreaEvent = std::variant<CreateAreaInitMyCreateArea, CreateAreaChangeModelId, CreateAreaNameChanged,
+                                     CreateAreaAvatar, CreateAreaSubmitCreateArea>;
+
+class CreateAreaBloc final : public bloc::Bloc<CreateAreaEvent, CreateAreaState> {
+public:
+    explicit CreateAreaBloc(AuthDataProvider &auth, QObject *parent = nullptr);
+
+private:
+    QCoro::Task<> onInit(CreateAreaInitMyCreateArea event, Emitter out);
+    QCoro::Task<> onSubmit(CreateAreaSubmitCreateArea event, Emitter out);
+    AuthDataProvider &m_auth;
+};
+
+/// An area found by its id.
+struct AreaVisitedItem {
+    QString id;
+    QString name;
+    QString avatar;
+    QString banner;
+    friend bool operator==(const AreaVisitedItem &, const AreaVisitedItem &) = default;
+};
+
+struct MyAreasCodeState {
+    QString areaSearchCode;
+    bool isCodeSearching = false;
+    std::optional<AreaVisitedItem> areaFindItem;
+    friend bool operator==(const MyAreasCodeState &, const MyAreasCodeState &) = default;
+};
+
+struct MyAreaCodeFindById {
+    QString code;
+    friend bool operator==(const MyAreaCodeFindById &, const MyAreaCodeFindById &) = default;
+};
+using MyAreasCodeEvent = std::variant<MyAreaCodeFindById>;
+
+class MyAreasCodeBloc final : public bloc::Bloc<MyAreasCodeEvent, MyAreasCodeState> {
+public:
+    explicit MyAreasCodeBloc(AuthDataProvider &auth, QObject *parent = nullptr);
+    /// Enters and joins the area; whether the join succeeded.
+    QCoro::Task<bool> onMyAreasCodeJoinArea(QString areaId);
+
+private:
+    QCoro::Task<> onFind(MyAreaCodeFindById event, Emitter out);
+    AuthDataProvider &m_auth;
+    quint64 m_lookup = 0;
+};
+
+/// Submits an inviter's code; the answer's toast shows this long after it arrives, once the
+/// first-run pages have moved on. Changes no state.
+inline constexpr std::chrono::milliseconds kDelayedInvitationToast{5000};
+QCoro::Task<> onDelayedInvitationCodeSubmit(QString code, QString uid, QString signature);
+
+} // namespace zeph

@@ -1,0 +1,140 @@
+#include "ui/pages/user_onboard/onboard_pages.h"
+
+#include "logic/bloc/login/login_bloc_test_support.h"
+#include "ui/buttons/button.h"
+#include "ui/inputs/text_editing_controller.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace login_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class OnboardPagesTest : public LoginTest {
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        createLogin();
+        // The first-run pages open after a sign-in.
+        signIn(QStringLiteral("10001"));
+        m_service.data()["users"]["10001"]["name"] = "";
+    }
+
+    std::unique_ptr<zeph::UserInfoView> open(bool areaStep)
+    {
+        zeph::OnboardScope scope{*m_login, zeph::AuthDataProvider::instance(), [this] { ++m_toMain; }, [areaStep] { return areaStep; }};
+        auto view = std::make_unique<zeph::UserInfoView>(std::move(scope));
+        view->resize(630, 380);
+        view->show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    static void click(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible());
+        QCoreApplication::processEvents();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QCoreApplication::processEvents();
+    }
+
+    int m_toMain = 0;
+};
+
+TEST_F(OnboardPagesTest, NameRulesSavingAndTheInviterCode)
+{
+    for (const bool areaStep : {false, true}) {
+        SCOPED_TRACE(areaStep);
+        m_toMain = 0;
+        auto view = open(areaStep);
+        zeph::EditAvatarAndName *edit = view->editPage();
+        for (const QString &name : {QStringLiteral("   "), QStringLiteral("一二三四五六七八九十一")}) {
+            edit->nameController()->setText(name);
+            view->profile().onAvatarAndNameUpdateChangeName(name);
+            EXPECT_FALSE(edit->createButton()->isEnabled());
+            edit->submit();
+        }
+        EXPECT_TRUE(requestsTo("/person/v1/createName").isEmpty() || areaStep);
+        view->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("新用户"));
+        EXPECT_TRUE(edit->createButton()->isEnabled());
+        edit->codeController()->setText(areaStep ? QStringLiteral("AB12CD") : QStringLiteral("   "));
+        click(edit->createButton());
+        if (areaStep) {
+            ASSERT_TRUE(test_support::waitFor([&] { return view->currentPage() == zeph::UserInfoView::crateOrJoin; }));
+            ASSERT_TRUE(test_support::waitFor([&] { return !requestsTo("/v1/submitInviter").isEmpty(); }));
+            EXPECT_EQ(m_toMain, 0);
+        } else {
+            ASSERT_TRUE(test_support::waitFor([&] { return m_toMain == 1; }));
+            EXPECT_TRUE(requestsTo("/v1/submitInviter").isEmpty());
+        }
+        EXPECT_EQ(m_login->state().username, "新用户");
+    }
+}
+
+TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)
+{
+    answer(QStringLiteral("PUT"), QStringLiteral("/client/v1/person/v1/createName"), false, false);
+    auto view = open(true);
+    view->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("重名"));
+    view->editPage()->submit();
+    ASSERT_TRUE(test_support::waitFor([&] { return !requestsTo("/person/v1/createName").isEmpty(); }));
+    test_support::waitFor([] { return false; }, 100ms);
+    EXPECT_EQ(view->currentPage(), zeph::UserInfoView::info);
+    EXPECT_TRUE(m_login->state().username.isEmpty());
+}
+
+TEST_F(OnboardPagesTest, CreatingFromATemplateOpensTheMainWindowOnce)
+{
+    auto view = open(true);
+    view->goPage(zeph::UserInfoView::create);
+    zeph::SelectModel *select = view->selectModel();
+    ASSERT_TRUE(test_support::waitFor([&] { return select->findChildren<zeph::PlayerTypeItemLogin *>().size() == 2; }));
+    EXPECT_TRUE(select->showsTemplates());
+    click(select->findChildren<zeph::PlayerTypeItemLogin *>().first());
+    EXPECT_FALSE(select->showsTemplates());
+    auto *create = select->findChild<ui::Button *>(QStringLiteral("创建"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_FALSE(create->isEnabled());
+    for (zeph::BackAndIcon *back : select->findChildren<zeph::BackAndIcon *>()) {
+        if (back->isVisible()) {
+            click(back);
+        }
+    }
+    EXPECT_TRUE(select->showsTemplates());
+    EXPECT_TRUE(select->bloc().state().modelId.isEmpty());
+
+    select->bloc().add(zeph::CreateAreaChangeModelId{"m-chat"});
+    select->bloc().add(zeph::CreateAreaNameChanged{"新域"});
+    EXPECT_TRUE(create->isEnabled());
+    click(create);
+    ASSERT_TRUE(test_support::waitFor([&] { return m_toMain == 1; }));
+    select->bloc().add(zeph::CreateAreaNameChanged{"新域2"});
+    test_support::waitFor([] { return false; }, 50ms);
+    EXPECT_EQ(m_toMain, 1);
+}
+
+TEST_F(OnboardPagesTest, SearchShowsNoMatchWhileTypingAndJoinsTheFoundArea)
+{
+    signIn(QStringLiteral("10003"));
+    auto view = open(true);
+    view->goPage(zeph::UserInfoView::join);
+    zeph::SearchAreaPage *search = view->searchPage();
+    auto *line = search->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("12345"));
+    ASSERT_TRUE(test_support::waitFor([&] { return search->emptyResult()->isVisible(); }));
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    ASSERT_TRUE(test_support::waitFor([&] { return !search->emptyResult()->isVisible(); }));
+    QTest::keyClicks(line, QStringLiteral("200010"));
+    ASSERT_TRUE(test_support::waitFor([&] { return search->foundRow()->isVisible(); }));
+    click(search->foundRow()->findChild<ui::Button *>(QStringLiteral("加入")));
+    ASSERT_TRUE(test_support::waitFor([&] { return m_toMain == 1; }));
+}
+
+} // namespace
