@@ -552,6 +552,9 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     delete m_content;
     auto *content = new QWidget;
     auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), content);
+    // Started before any channel is bound: without its stream subscriptions the engine's
+    // session-ready answer is missed and the timeline stays pending.
+    timeline->add(ChattingInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
     m_driver = driver;
     NavBloc &nav = *m_nav;
