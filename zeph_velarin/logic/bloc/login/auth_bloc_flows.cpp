@@ -1,7 +1,13 @@
 // The sign-in holder's captcha, SMS code, WeChat, forgotten-password and cooling-off flows.
 #include "logic/bloc/login/auth_bloc.h"
 
-#include "app_api/account_services.h"
+#include "app_api/login_service.h"
+#include "app_api/sms_service.h"
+#include "app_api/wx_login_service.h"
+#include "app_api/other_login_service.h"
+#include "app_api/other_binding_service.h"
+#include "app_api/user_service.h"
+#include "app_api/device_service.h"
 #include "constants/text_tools.h"
 #include "data/data/account/wx_data_provider.h"
 #include "etc/error/error_service.h"

@@ -1,6 +1,12 @@
 #include "logic/bloc/sms/sms_bloc.h"
 
-#include "app_api/account_services.h"
+#include "app_api/login_service.h"
+#include "app_api/sms_service.h"
+#include "app_api/wx_login_service.h"
+#include "app_api/other_login_service.h"
+#include "app_api/other_binding_service.h"
+#include "app_api/user_service.h"
+#include "app_api/device_service.h"
 #include "constants/text_tools.h"
 #include "etc/error/error_service.h"
 #include "etc/network/network_service.h"

@@ -2,7 +2,12 @@
 
 #include "app_theme/app_colors.h"
 #include "etc/helpers/throttler.h"
-#include "select/date_time_select.h"
+#include "select/picker_button.h"
+#include "select/picker_dialog.h"
+#include "select/date_picker_dialog.h"
+#include "select/time_picker_dialog.h"
+#include "select/date_select.h"
+#include "select/time_select.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"

@@ -1,7 +1,12 @@
 #include "ui/pages/area/lottery/create_lottery.h"
 
 #include "data/data/provider_test_support.h"
-#include "select/date_time_select.h"
+#include "select/picker_button.h"
+#include "select/picker_dialog.h"
+#include "select/date_picker_dialog.h"
+#include "select/time_picker_dialog.h"
+#include "select/date_select.h"
+#include "select/time_select.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/inputs/under_line_input.h"
