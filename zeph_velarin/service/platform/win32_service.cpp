@@ -2,6 +2,7 @@
 
 #include "logging/logger.h"
 #include "platform/login_record_store.h"
+#include "platform/secret_sealer.h"
 #include "platform/single_instance.h"
 #include "service/path/path_service.h"
 
@@ -64,6 +65,11 @@ platform::LoginRecordStore &Win32Service::records()
         m_records = std::make_unique<platform::LoginRecordStore>(m_configFolder);
     }
     return *m_records;
+}
+
+QString Win32Service::sealFolder() const
+{
+    return m_configFolder.isEmpty() ? platform::SecretSealer::defaultFolder() : m_configFolder;
 }
 
 platform::WindowPrograms &Win32Service::programs()

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] QString fetchLoginInfo();
     /// Removes the stored record (sign-out, ejection, expiry).
     void deleteLoginInfo();
+    /// The folder whose key seals the record; other small secrets are sealed with it too.
+    [[nodiscard]] QString sealFolder() const;
 
     /// Closes this process's visible titled windows (open file dialogs; the main window gets a
     /// close request).

@@ -1,12 +1,14 @@
 #include "ui/screens/main_window/main_window_content.h"
 
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_icon.h"
+#include "ui/pages/area/join_channel/join_voice_channel_listener.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 #include "ui/screens/main_window/main_window_control.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -45,8 +47,12 @@ MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *pare
                 }
             };
             auto *control = new MainWindowControl(nav, std::move(options));
-            return new MainChannelInvitationListener(
+            QWidget *content = new MainChannelInvitationListener(
                 control, provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation));
+            if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
+                content = new JoinVoiceChannelListener(join->cubit(), content);
+            }
+            return content;
         },
         parent);
 }

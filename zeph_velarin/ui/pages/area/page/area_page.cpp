@@ -5,12 +5,16 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/cubit/join_channel/voice_join_services.h"
 #include "logic/mixin/page_focus_wrapper.h"
 #include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 #include "ui/loading/loading_block.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/join_channel/channel_row_clicks.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -55,6 +59,24 @@ protected:
 private:
     QRgb m_color;
 };
+
+/// The window's holders the row clicks use; without the main window (previews) only the text
+/// rows select.
+ChannelRowClickServices channelRowClickServices(MainBlocsProvider *provider)
+{
+    static GrantedMicrophonePermission granted;
+    ChannelRowClickServices services;
+    services.microphone = &granted;
+    if (provider == nullptr) {
+        return services;
+    }
+    if (auto *join = provider->holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
+        services.joinChannel = &join->cubit();
+    }
+    services.onBoard = &provider->onBoardCubit();
+    services.nav = &provider->navBloc();
+    return services;
+}
 
 std::optional<Channel> channelOf(const AreaState &state)
 {
@@ -165,11 +187,7 @@ AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
     m_switcher->addWidget(new LoadingChannelList);
     auto *list = new ChannelListWrapper(&bloc);
     m_switcher->addWidget(list);
-    connect(list, &ChannelListWrapper::channelSingleTapped, this, [this](const Channel &channel) {
-        if (m_bloc) {
-            m_bloc->add(AreaJoinChannel::fromChannel(channel));
-        }
-    });
+    connectChannelRowClicks(list, &bloc, channelRowClickServices(MainBlocsProvider::maybeOf(this)));
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }
