@@ -18,6 +18,7 @@
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -34,7 +35,9 @@
 #include "ui/nav/nav_route_source.h"
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
 #include "ui/pages/login/login_pages.h"
+#include "ui/pages/user_onboard/onboard_pages.h"
 #include "ui/root/app.h"
+#include "ui/routes/app_router.h"
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/bloc_session_source.h"
 #include "ui/screens/main_window/main_window_content.h"
@@ -91,8 +94,9 @@ HttpLocalServerHooks localServerHooks()
 // and start-up goes on with what is up.
 QCoro::Task<> startServices()
 {
-    // Filled before any await, so the main window's tree always finds it.
+    // Filled before any await, so the main window's tree always finds them.
     ChannelInvitationMainHolder::install();
+    fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
@@ -160,10 +164,7 @@ std::unique_ptr<RouterSessionSource> makeSession()
 {
     Login2Bloc::Services session;
     session.hooks = sessionHooks();
-    AuthBloc::Services auth;
-    auth.webView = []() -> ui::WebViewServiceV2 * { return &WebViewServiceV2::instance(); };
-    auth.createWebView = [] { auto ensuring = WebViewServiceV2::instance().ensure(); }; // started, not awaited
-    auto source = std::make_unique<BlocSessionSource>(std::move(session), std::move(auth));
+    auto source = std::make_unique<BlocSessionSource>(std::move(session), AuthBloc::Services::ofApplication());
     g_session = source.get();
     return source;
 }
@@ -179,12 +180,32 @@ QWidget *makeLoginPages()
     return pages;
 }
 
+// The first-run pages end in the main window: the root route resolves to it once signed in
+// with a name.
+void goToMainWindow()
+{
+    App *app = g_rootWindow ? g_rootWindow->findChild<App *>() : nullptr;
+    if (app != nullptr && app->router() != nullptr) {
+        app->router()->go(QStringLiteral("/"));
+    }
+}
+
+QWidget *makeOnboardPages()
+{
+    if (!g_session) {
+        return nullptr;
+    }
+    OnboardScope scope{g_session->login(), AuthDataProvider::instance(), [] { goToMainWindow(); }, {}};
+    return new OnboardPages(std::move(scope));
+}
+
 // The shell's screens reach the window service through these.
 void installShellHooks()
 {
     AppShellHooks hooks;
     hooks.makeSession = &makeSession;
     hooks.loginPages = &makeLoginPages;
+    hooks.onboardPages = &makeOnboardPages;
     hooks.mainContent = [](const QString &initArea) { return buildMainWindowContent(initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
