@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -28,19 +30,33 @@ namespace {
 using namespace zeph;
 using Json = nlohmann::json;
 
-qint64 residentKiB()
+// Resident memory after handing freed heap back to the system, so what earlier benchmarks
+// freed does not hide (or pose as) what this one keeps.
+qint64 residentBytes()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
         }
     }
     return 0;
 }
+
+// Heap bytes in use: exact, whatever the allocator keeps cached.
+qint64 heapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+struct MemoryMark {
+    qint64 heap = heapInUse();
+    qint64 resident = residentBytes();
+};
 
 void spin(int ms)
 {
@@ -196,39 +212,53 @@ void BM_TimelineMergeAndReplace(benchmark::State &state)
 BENCHMARK(BM_TimelineMergeAndReplace)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Scroll frames on the list: each iteration scrolls one wheel step and lays out. Reports the
-// worst frame, the row widgets alive and resident memory after the first screen and after
-// scrolling through the whole window.
+// worst frame, the row widgets alive, and memory (heap in use and resident, both against the
+// mark before the window was built): the records per message, after the first screen, and
+// after scrolling through the whole window.
 void BM_TimelineScrollFrame(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const qint64 before = residentKiB();
+    const MemoryMark before;
     ChattingBloc bloc(QStringLiteral("bench"), windowOf(count));
+    const MemoryMark records;
     MessageList list(bloc);
     list.resize(480, 720);
     list.show();
     spin(10);
     MessagesScrollView *view = list.stack()->view();
-    const qint64 firstScreen = residentKiB();
+    const MemoryMark firstScreen;
     const int firstWidgets = view->rowWidgetCount();
     QScrollBar *bar = view->verticalScrollBar();
     qint64 worstNs = 0;
+    qint64 totalNs = 0;
+    qint64 frames = 0;
     for (auto _ : state) {
         QElapsedTimer frame;
         frame.start();
         bar->setValue(bar->value() > bar->minimum() ? bar->value() - 120 : bar->maximum());
-        worstNs = std::max(worstNs, frame.nsecsElapsed());
+        const qint64 ns = frame.nsecsElapsed();
+        worstNs = std::max(worstNs, ns);
+        totalNs += ns;
+        ++frames;
     }
     // Through the whole window, a viewport at a time.
     bar->setValue(bar->maximum());
     while (bar->value() > bar->minimum()) {
         bar->setValue(bar->value() - view->viewport()->height());
     }
+    QCoreApplication::processEvents();
+    const MemoryMark afterAll;
+    const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
+    state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
     state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
     state.counters["row_widgets_first_screen"] = firstWidgets;
     state.counters["row_widgets_after_all"] = view->rowWidgetCount();
-    state.counters["rss_kib_first_screen"] = double(firstScreen - before);
-    state.counters["rss_kib_after_all"] = double(residentKiB() - before);
-    state.counters["record_bytes_per_message"] = double((firstScreen - before) * 1024) / count;
+    state.counters["record_bytes_per_message"] = double(records.heap - before.heap) / count;
+    state.counters["heap_kib_first_screen"] = kib(firstScreen.heap - before.heap);
+    state.counters["heap_kib_after_all"] = kib(afterAll.heap - before.heap);
+    state.counters["view_bytes_per_message_after_all"] = double(afterAll.heap - firstScreen.heap) / count;
+    state.counters["rss_kib_first_screen"] = kib(firstScreen.resident - before.resident);
+    state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);
 }
 BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

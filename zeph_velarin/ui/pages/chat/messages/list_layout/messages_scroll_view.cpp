@@ -226,7 +226,10 @@ void MessagesScrollView::decideDirection()
 MessagesScrollView::Anchor MessagesScrollView::captureAnchor() const
 {
     Anchor anchor;
-    anchor.atBottom = distanceToBottom() <= 1;
+    // Judged against the height the list was laid out for: in a resize the viewport already has
+    // its new height, and a shorter one would make a list resting at its end look scrolled up.
+    const int laidOutMaxTop = std::max(minTop(), contentBottom() - m_laidOutHeight);
+    anchor.atBottom = m_top >= laidOutMaxTop - 1;
     if (m_model.rowCount() == 0) {
         return anchor;
     }
@@ -273,6 +276,7 @@ void MessagesScrollView::setTop(int top)
 void MessagesScrollView::updateScrollRange()
 {
     QScrollBar *bar = verticalScrollBar();
+    m_laidOutHeight = viewport()->height();
     m_applying = true;
     bar->setPageStep(viewport()->height());
     bar->setRange(minTop(), maxTop());

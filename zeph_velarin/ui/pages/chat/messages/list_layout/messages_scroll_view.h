@@ -126,6 +126,7 @@ private:
     double m_skeletonFraction = 0;
 
     int m_top = 0; // content y at the viewport's top
+    int m_laidOutHeight = 0; // the viewport height m_top and the scroll range were set for
     bool m_bottomUp = true;
     bool m_applying = false;
     qint64 m_scrollRequest = 0;

@@ -186,6 +186,24 @@ TEST_F(MessagesScrollViewTest, AShortChatStandsAtTheTopWithoutASkeletonWhenItBeg
     EXPECT_FALSE(list->stack()->button()->isVisible());
 }
 
+TEST_F(MessagesScrollViewTest, ABottomUpListStaysAtItsBottomAcrossResizes)
+{
+    seed(200);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->bottomUp());
+    ASSERT_EQ(view->distanceToBottom(), 0);
+    // Shorter, taller, narrower, wider: the last row keeps resting on the bottom edge.
+    const QList<QSize> sizes = {{480, 360}, {480, 700}, {300, 500}, {640, 420}, {420, 360}};
+    for (const QSize &size : sizes) {
+        list->resize(size);
+        processEventsFor(20ms);
+        const QString last = bloc->state().messages().last().id();
+        EXPECT_EQ(view->distanceToBottom(), 0) << size.width() << "x" << size.height();
+        EXPECT_EQ(view->rowRect(last).bottom() + 1, view->viewport()->height()) << size.width() << "x" << size.height();
+    }
+}
+
 TEST(ScrollDownButton, CountText)
 {
     ScrollDownButton button;
