@@ -2,12 +2,18 @@
 
 #include "data/data/provider_test_support.h"
 #include "data/data/area/area_data_provider.h"
+#include "app_api/app_urls.h"
+#include "data/sdk/im/sdk_init.h"
+#include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
+#include "data/sdk/websocket/websocket_service.h"
 #include "data/socket/st_area_channel_setting_changed.h"
 #include "data/socket/st_area_payloads.h"
 #include "data/socket/st_voice_channel_payloads.h"
 #include "logic/bloc/area/remote_volume_sink.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+
+#include "fake_service/socket_behaviour.h"
 
 #include <functional>
 #include <memory>
@@ -358,4 +364,70 @@ TEST_F(AreaBlocTest, AVolumeChangeReachesTheSinkAndSavedTheVolumeFile)
     bloc.close();
 }
 
+// The real engine front end in WebSocket mode, signed in to the test service's event channel, so
+// a frame the service pushes travels the whole way to the area state holder.
+class AreaBlocOverWebSocketTest : public ProviderTest {
+protected:
+    AreaBlocOverWebSocketTest()
+        : ProviderTest({.mockEngine = false, .defaultRoutes = true, .timeScale = 0.01})
+    {
+    }
+
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        setCorvaneLibraryPathForTesting(QStringLiteral(CORVANE_LIBRARY_FILE));
+        setSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true")}});
+        const QString url = m_service.webSocketUrl().toString();
+        WebsocketService::instance().setUrlSource([url] { return url; });
+        runTask(IM::instance().init());
+        ASSERT_TRUE(waitFor([] { return IM::instance().databaseReady(); }));
+        ASSERT_TRUE(runTask(ImRepository::instance().login(QStringLiteral("DEV-1"), QStringLiteral("sig-10001"),
+                                                           QStringLiteral("10001"))));
+        ASSERT_TRUE(runTask(ImRepository::instance().ensureLoginSuccess()));
+    }
+
+    void TearDown() override
+    {
+        runTask(ImRepository::instance().logout());
+        WebsocketService::instance().setUrlSource([] { return app_api::AppUrls::websocketUrl(); });
+        AreaDataProvider::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+
+    [[nodiscard]] fake_service::SocketBehaviour &socket()
+    {
+        return *m_service.findChild<fake_service::SocketBehaviour *>();
+    }
+};
+
+TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
+{
+    AreaBloc bloc(QStringLiteral("20001"), 1);
+    bloc.add(AreaInit{});
+    ASSERT_TRUE(waitFor([&] { return !bloc.state().channelList.isEmpty(); }));
+    ASSERT_FALSE(bloc.state().isTextForbidden);
+    ASSERT_GE(socket().receivedCount(253), 1) << "the engine signed in over the WebSocket";
+
+    const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    // Another area's ban is not this holder's; the one after it is.
+    socket().push(12, json_qt::Json{{"area", "29999"}, {"disableTo", QString::number(future).toStdString()}});
+    socket().push(12, json_qt::Json{{"area", "20001"}, {"disableTo", QString::number(future).toStdString()}});
+    ASSERT_TRUE(waitFor([&] { return bloc.state().isTextForbidden; }, 3s));
+    ASSERT_TRUE(bloc.state().textForbiddenEndTime.has_value());
+    EXPECT_EQ(bloc.state().textForbiddenEndTime->toMSecsSinceEpoch(), future);
+
+    // A channel's new settings pushed the same way rename it in the list.
+    socket().push(18, json_qt::Json{{"area", "20001"}, {"channel", "c2"}, {"name", "改名"}, {"type", "TEXT"},
+                                    {"secret", false}, {"memberPublic", true}, {"textGapSecond", 5},
+                                    {"accessible", json_qt::Json::array()}, {"disableVoice", json_qt::Json::array()},
+                                    {"disableText", json_qt::Json::array()}});
+    EXPECT_TRUE(waitFor([&] {
+        const auto c = bloc.state().getChannelById("c2");
+        return c && c->name == "改名";
+    }, 3s));
+    bloc.close();
+}
+
 } // namespace
+
