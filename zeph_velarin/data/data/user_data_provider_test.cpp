@@ -1,4 +1,5 @@
 #include "data/data/provider_test_support.h"
+#include "data/models/mention_tools.h"
 
 #include <QSignalSpy>
 
@@ -207,6 +208,15 @@ TEST_F(UserDataProviderTest, LookupsAboutOtherUsers)
     m_service.route("GET", "/client/v1/area/v1/mutual",
                     [](const RecordedRequest &) { return envelope(nullptr, false, "err"); });
     EXPECT_TRUE(test_support::runTask(users().getMutualAreas("u1")).isEmpty());
+}
+
+TEST_F(UserDataProviderTest, MentionsAreNamedThroughTheUserCache)
+{
+    const auto names = UserDataProvider::nameLookup();
+    const QString text = "(met)u1(met) hello (met)teamAll(met)";
+    EXPECT_EQ(zeph::MentionTools::translateMention(text, names), "@unknown hello @全体成员");
+    users().putUser(std::make_shared<User>(user("u1", "Lin")));
+    EXPECT_EQ(zeph::MentionTools::translateMention(text, names), "@Lin hello @全体成员");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "data/models/mention_tools.h"
-#include "data/data/user_data_provider.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -21,22 +21,20 @@ TEST(MentionTools, ListsMarkersInOrder)
     EXPECT_EQ(MentionTools::mentionList("(met)(met)x(met)").first().uid, "(met)x");
 }
 
-TEST(MentionTools, TranslatesThroughTheUserCache)
+TEST(MentionTools, TranslatesThroughTheNameLookup)
 {
-    auto &users = UserDataProvider::instance();
-    users.resetForTest();
-    const MentionTools::MentionNames names = [&users](const QString &uid) { return users.cachedName(uid); };
+    QHash<QString, QString> known;
+    const MentionTools::MentionNames names = [&known](const QString &uid) -> std::optional<QString> {
+        const auto found = known.constFind(uid);
+        return found == known.constEnd() ? std::nullopt : std::optional<QString>(*found);
+    };
     const QString text = "(met)u1(met) hello (met)teamAll(met)";
     EXPECT_EQ(MentionTools::translateMention(text, names), "@unknown hello @全体成员");
-    auto user = std::make_shared<User>();
-    user->uid = "u1";
-    user->name = "Lin";
-    users.putUser(user);
+    known.insert("u1", "Lin");
     EXPECT_EQ(MentionTools::translateMention(text, names), "@Lin hello @全体成员");
     TextMessage message;
     message.content = "**(met)u1(met)** says <u>hi<u>";
     EXPECT_EQ(MentionTools::readableTextSync(message, names), "@Lin says hi");
-    users.resetForTest();
 }
 
 TEST(MentionTools, InsertsAtTheSelection)

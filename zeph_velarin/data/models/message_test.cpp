@@ -1,6 +1,4 @@
-#include "service/account/auth_data_provider.h"
 #include "constants/emoji_data_provider.h"
-#include "data/data/user_data_provider.h"
 #include "data/models/file_size_text.h"
 #include "data/models/message.h"
 #include "data/models/message_list.h"
