@@ -517,7 +517,10 @@ void installAreaRoutes(FakeService &service)
         return Reply::json(envelope(list));
     });
     safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/member/v1/removeFromChannel"), [s](const RecordedRequest &r) {
-        if (auto refused = refuseModeration(*s, r, queryText(r, "area"), queryText(r, "target"), "MOVE_VOICE")) {
+        // Leaving a voice channel is the same request with oneself as the target.
+        const bool leaving = queryText(r, "target") == requestUid(*s, r).toStdString();
+        if (auto refused = leaving ? std::nullopt
+                                   : refuseModeration(*s, r, queryText(r, "area"), queryText(r, "target"), "MOVE_VOICE")) {
             return *refused;
         }
         Json &members = s->data()["voiceMembers"][queryText(r, "channel")];

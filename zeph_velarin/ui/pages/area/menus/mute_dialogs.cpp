@@ -62,6 +62,8 @@ QLabel *paragraph(QWidget *parent)
 void setRuns(QLabel *label, const QString &runs)
 {
     label->setText(QStringLiteral("<p style=\"line-height:150%\">%1</p>").arg(runs));
+    // The dialog's column asks for size hints only: give the wrapped paragraph its true height.
+    label->setFixedHeight(label->heightForWidth(kContentWidth));
 }
 
 ui::FixedText *titleText(const QString &text)
@@ -143,8 +145,12 @@ MuteDialog::MuteDialog(Kind kind, User member, QList<ui::SliderValue> choices, A
     if (canConfirm()) {
         action = [this] { confirm(); };
     }
-    column->addWidget(new ui::DialogBottomButton(text ? QStringLiteral("确认禁言") : QStringLiteral("确认静音"),
-                                                 std::move(action)));
+    auto *buttons = new ui::DialogBottomButton(text ? QStringLiteral("确认禁言") : QStringLiteral("确认静音"),
+                                               std::move(action));
+    buttons->setFixedHeight(22);
+    column->addWidget(buttons);
+    // The dialog box follows the content's hint; never let it squeeze the buttons away.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 QCoro::Task<> MuteDialog::confirm()
@@ -192,7 +198,7 @@ CancelMuteDialog::CancelMuteDialog(Kind kind, User member, AreaBloc *bloc, BanEn
     m_timer.setInterval(int(timing::scaled(std::chrono::milliseconds(1000)).count()));
     connect(&m_timer, &QTimer::timeout, this, &CancelMuteDialog::tick);
     render();
-    if (lookup && m_bloc) {
+    if (lookup) {
         setTime(std::move(lookup));
     } else {
         m_timer.start();
@@ -212,7 +218,7 @@ QString CancelMuteDialog::remainingText() const
 QCoro::Task<> CancelMuteDialog::setTime(BanEndsLookup lookup)
 {
     QPointer<CancelMuteDialog> self(this);
-    auto task = lookup(m_member.uid, m_bloc->state().id);
+    auto task = lookup(m_member.uid, m_bloc ? m_bloc->state().id : QString());
     const std::pair<qint64, qint64> ends = co_await std::move(task);
     if (!self) {
         co_return;
