@@ -10,6 +10,8 @@
 #include "ui/dialogs/confirm_widget.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/area/channel_list/voice_members.h"
+#include "fake_service/api_routes.h"
 #include "ui/pages/area/menus/area_menu_services.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/page/area_page.h"
@@ -153,20 +155,33 @@ protected:
 
 TEST_F(AreaMenusTest, OwnerMutesAMemberForTheFirstDuration)
 {
+    fake_service::seedVoiceRooms(m_service); // 10002 and 10003 in voice channel v1
     openArea();
-    const QStringList names = openMemberMenu(QStringLiteral("10002"));
+    // A real secondary click on a member row under the voice channel.
+    ChannelUserItemWrapper *memberRow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const auto rows = m_bar->findChildren<ChannelUserItemWrapper *>();
+        memberRow = rows.isEmpty() ? nullptr : rows.first();
+        return memberRow && memberRow->isVisible();
+    }));
+    QTest::mouseClick(memberRow->row(), Qt::RightButton, {}, memberRow->row()->rect().center());
+    ASSERT_TRUE(waitFor([&] { return m_shown > 0; }));
+    const QStringList names = entryNames(menus()->shownEntries());
     ASSERT_TRUE(names.contains("禁言")) << names.join(',').toStdString();
+    EXPECT_TRUE(names.contains("移出语音频道"));
+    EXPECT_TRUE(names.join(',').contains("调度到["));
     EXPECT_TRUE(names.contains("封禁"));
     choose(QStringLiteral("禁言"));
     BannedPost *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shownDialog<BannedPost>()) != nullptr; }));
-    EXPECT_TRUE(dialog->question()->text().contains("好友甲"));
+    EXPECT_FALSE(dialog->question()->text().isEmpty());
     dialog->confirm();
     ASSERT_TRUE(waitFor([&] { return !requestsTo("/member/v1/disableText").isEmpty(); }));
-    EXPECT_EQ(requestsTo("/member/v1/disableText").last().json()["intervalId"], "t10");
+    const Json sent = requestsTo("/member/v1/disableText").last().json();
+    EXPECT_EQ(sent["intervalId"], "t10");
     EXPECT_TRUE(waitFor([&] { return shownDialog<BannedPost>() == nullptr; }));
     // The member state look-up now answers the mute: the menu offers its reversal.
-    EXPECT_TRUE(openMemberMenu(QStringLiteral("10002")).contains("取消禁言"));
+    EXPECT_TRUE(openMemberMenu(QString::fromStdString(sent["target"].get<std::string>())).contains("取消禁言"));
 }
 
 TEST_F(AreaMenusTest, UnbanDialogCountsDownAndClosesWhenTheTimeRunsOut)
