@@ -7,6 +7,7 @@
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
+#include "gallery_area_menus.h"
 #include "gallery_timeline.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
@@ -371,6 +372,7 @@ int main(int argc, char **argv)
     }
     ok = gallery::joinChannelSheet(out) && ok;
     ok = gallery::lotterySheet(out) && ok;
+    ok = gallery::areaMenusSheets(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;

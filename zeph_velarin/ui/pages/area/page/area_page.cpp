@@ -15,6 +15,9 @@
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
+#include "ui/pages/area/menus/area_menus.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "data/data/user_data_provider.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -188,6 +191,20 @@ AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
     auto *list = new ChannelListWrapper(&bloc);
     m_switcher->addWidget(list);
     connectChannelRowClicks(list, &bloc, channelRowClickServices(MainBlocsProvider::maybeOf(this)));
+    // Right clicks on rows and headers open the area's menus.
+    connect(list, &ChannelListWrapper::channelMenuRequested, this, [this](const Channel &channel, QPoint at) {
+        AreaMenus::of(this, m_bloc)->showChannelMenu(channel, at);
+    });
+    connect(list, &ChannelListWrapper::groupMenuRequested, this, [this](const ChannelGroup &group, QPoint at) {
+        AreaMenus::of(this, m_bloc)->showGroupMenu(group, at);
+    });
+    connect(list, &ChannelListWrapper::memberMenuRequested, this,
+            [this](QPoint at, const UserPtr &user, int level, const QString &) {
+                if (user) {
+                    AreaMenus::of(this, m_bloc)->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt,
+                                                                true);
+                }
+            });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }
@@ -214,7 +231,8 @@ void AreaBar::rebuild()
         m_code = detail.code;
         m_name = detail.name;
         auto *old = layout()->itemAt(0)->widget();
-        auto *header = new AreaHeader(m_code, m_name);
+        auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc)->showMoreMenu(at); });
+        auto *header = new AreaHeader(m_code, m_name, more);
         static_cast<QVBoxLayout *>(layout())->replaceWidget(old, header);
         old->deleteLater();
         m_header = header;
@@ -281,6 +299,11 @@ QString AreaChattingListHeader::title() const
 
 // ---- chat page ----
 
+AreaBloc *AreaChattingPage::bloc() const
+{
+    return m_bloc;
+}
+
 AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                                    QWidget *parent)
     : QWidget(parent)
@@ -291,6 +314,21 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
         layout->addWidget(new AreaMessagesPage(*timeline));
+    }
+    // A secondary click on a sender's avatar in an area channel opens the member menu, without
+    // "调度到"; the level is looked up.
+    if (!MessageRowActions::avatarMenuHook) {
+        MessageRowActions::avatarMenuHook = [](QWidget *row, const QString &uid, QPoint global) {
+            for (QWidget *up = row; up; up = up->parentWidget()) {
+                if (auto *page = qobject_cast<AreaChattingPage *>(up); page && page->bloc()) {
+                    const UserPtr known = UserDataProvider::instance().getUserSync(UserId::fromUid(uid));
+                    User member = known ? User(*known) : User();
+                    member.uid = uid;
+                    AreaMenus::of(page, page->bloc())->showAvatarMenu(global, member, std::nullopt, false);
+                    return;
+                }
+            }
+        };
     }
     const AreaState &state = bloc.state();
     if (auto channel = channelOf(state)) {

@@ -90,6 +90,7 @@ public:
     /// The editor's text (the send bar edits it).
     [[nodiscard]] QTextDocument *textController() { return &m_text; }
     [[nodiscard]] QString shownChannelId() const { return m_channelId; }
+    [[nodiscard]] AreaBloc *bloc() const;
 
 private:
     void updateChannel(const QString &areaId, const Channel &channel);

@@ -368,6 +368,14 @@ void MessageRow::bindAvatar()
                     cards()->showCard(windowPos, uid);
                 }
             };
+            props.onSecondaryTapUp = [this, uid](QPointF windowPos) {
+                const QPoint global = window()->mapToGlobal(windowPos.toPoint());
+                if (m_actions->avatarMenu && m_message) {
+                    m_actions->avatarMenu(*m_message, global);
+                } else if (MessageRowActions::avatarMenuHook) {
+                    MessageRowActions::avatarMenuHook(this, uid, global);
+                }
+            };
         }
     }
     if (!m_avatar) {

@@ -68,6 +68,11 @@ struct MessageRowActions {
     std::function<void(const Message &, QPoint globalPos)> more;
     std::function<void(const Message &, MessageFooterItem::Kind)> footer;
     std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
+    /// A secondary click on a person's avatar; none: `avatarMenuHook`.
+    std::function<void(const Message &, QPoint globalPos)> avatarMenu;
+    /// The process-wide fallback of `avatarMenu`, installed by the page that offers member menus
+    /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
+    static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
