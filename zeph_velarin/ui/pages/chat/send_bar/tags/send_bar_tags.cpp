@@ -79,9 +79,10 @@ private:
     std::function<void()> m_onTap;
 };
 
-QWidget *icon(const QString &source, qreal size, bool stateImages = false)
+/// An icon in its own colours.
+QWidget *icon(const QString &source, qreal size)
 {
-    return new ui::FixedIcon({.source = source, .size = size, .stateImages = stateImages});
+    return new ui::FixedIcon({.source = source, .size = size, .stateImages = true});
 }
 
 } // namespace
