@@ -321,6 +321,8 @@ void RichEditor::buildField()
 {
     const bool hadFocus = m_field != nullptr && m_field->hasFocus();
     if (m_field != nullptr) {
+        // Its listener goes now, not with the field: two pane listeners would write a click twice.
+        delete m_field->findChild<RichEditorListener *>();
         m_field->hide();
         m_field->deleteLater();
     }

@@ -192,6 +192,16 @@ TEST_F(RichEditorPaneTest, DirectChatGapNoTagButtonsAndHintsByMode)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(m_controller.text(), "a\nb");
     EXPECT_TRUE(m_editor.state().isOpenRichEditor);
+
+    // Back in text mode after two field rebuilds, a style click writes once.
+    m_sender.add(SenderModeChanged{SenderMode::text});
+    EXPECT_EQ(w->editor()->hint(), "发送给 小李");
+    m_controller.setValue({QStringLiteral("xy"), TextSelection::collapsed(1), {}});
+    ASSERT_TRUE(waitFor([&] { return !m_editor.state().isOn(RichEditorButtonType::bold); }));
+    QTest::mouseClick(w->toolBar()->buttons().first(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_controller.text() != "xy"; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_controller.text(), "x****y");
 }
 
 } // namespace
