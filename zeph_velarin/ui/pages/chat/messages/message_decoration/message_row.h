@@ -22,6 +22,7 @@ class MessageCapsule;
 namespace zeph {
 
 class ChattingBloc;
+class MediaBlock;
 class UserAvatar;
 class UserCardPresenter;
 
@@ -68,6 +69,7 @@ struct MessageRowActions {
     std::function<void(const Message &, QPoint globalPos)> more;
     std::function<void(const Message &, MessageFooterItem::Kind)> footer;
     std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
+    QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -120,6 +122,8 @@ private:
     bool m_capsuleForBot = false;
     mutable UserCardPresenter *m_cards = nullptr;
     QMetaObject::Connection m_userStream;
+    QPointer<MediaBlock> m_block; ///< the media body, for kinds that have one
+    void bindBlock();
 };
 
 /// The row factory of the timeline.
