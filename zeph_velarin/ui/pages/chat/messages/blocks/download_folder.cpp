@@ -25,6 +25,7 @@ QString messageDownloadFolder()
 {
     const QString system = systemLookup() ? systemLookup()() : PathService().downloadDirPath();
     if (!system.isEmpty()) {
+        QDir().mkpath(system); // the engine places the file inside an existing folder
         return system;
     }
     ToastService::info(QStringLiteral("无法获取下载文件夹"));

@@ -73,7 +73,7 @@ QList<MessageFooterItem> mediaFooterItems(const Message &message, bool debugStat
             items.append(text(facts->progressText, false));
         }
     } else if (debugState) {
-        items.append(text(QStringLiteral("MessageStatus.") + toString(status), false));
+        items.append(text(toString(status), false)); // "MessageStatus.<member>"
     }
     if (failed && facts->state == S::ready) {
         items.append(button(K::resend));

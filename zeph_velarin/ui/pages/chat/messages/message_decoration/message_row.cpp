@@ -147,7 +147,7 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
             items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
         }
         if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+            items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed) {
             items.append(button(MessageFooterItem::Kind::resend));

@@ -82,7 +82,9 @@ QSize MessageCardContainer::sizeFor(const MessageCardProps &props, int maxWidth)
     const QFontMetrics description(cardFont(14));
     const int texts = std::max(std::min(title.horizontalAdvance(props.title), int(theme.cardTitleMaxWidth)),
                                description.horizontalAdvance(props.description));
-    const int natural = textLeft() + texts + kTrailingRoom + kPad;
+    // A title that has to shrink takes the widest card.
+    const bool cut = title.horizontalAdvance(props.title) > int(theme.cardTitleMaxWidth);
+    const int natural = cut ? int(theme.cardMaxWidth) : textLeft() + texts + kTrailingRoom + kPad;
     const int width = std::clamp(natural, int(theme.cardMinWidth), int(theme.cardMaxWidth));
     return {std::max(1, std::min(width, maxWidth)), props.showProgressBar ? kHeightWithBar : kHeight};
 }
