@@ -223,7 +223,14 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
 
     const auto footer = messageFooterItems(message);
     if (!footer.isEmpty()) {
-        const int footerWidth = g.notText ? std::max(kFooterMinWidth, g.frame.width()) : std::max(kFooterMinWidth, columnWidth);
+        // A footer wider than its frame (a progress text and a button under a small picture)
+        // takes the room its texts and buttons need.
+        const QFontMetrics fm(textFont(12));
+        int natural = 16;
+        for (const auto &item : footer) {
+            natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
+        }
+        const int footerWidth = g.notText ? std::max({kFooterMinWidth, g.frame.width(), natural}) : std::max(kFooterMinWidth, columnWidth);
         g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
         y = g.footer.bottom() + 1;
     }
