@@ -315,8 +315,9 @@ TEST(MessageImageBlock, DimsWhileMovingMarksFailuresAndOpensTheViewerWhenReady)
     EXPECT_TRUE(failed.container()->props().showErrorBar);
     ASSERT_TRUE(waitFor([&] { return rec.count<ChattingTryDownloadMessageThumbnail>() == 1; }));
     failed.setMessage(image(MessageStatus::failed, dir.filePath(QStringLiteral("gone.png"))));
+    MessageImageBlock again(image(MessageStatus::success, dir.filePath(QStringLiteral("gone.png"))), rec.host());
     test_support::processEventsFor(50ms);
-    EXPECT_EQ(rec.count<ChattingTryDownloadMessageThumbnail>(), 1);
+    EXPECT_EQ(rec.count<ChattingTryDownloadMessageThumbnail>(), 1); // another row of the same path asks no more
 
     EXPECT_EQ(footerTexts(messageFooterItems(image(MessageStatus::failed, thumb))),
               (QStringList{QStringLiteral("发送失败"), QStringLiteral("[重新发送]")}));

@@ -116,6 +116,15 @@ void MediaImageCache::store(const QString &key, const QImage &image)
     }
 }
 
+bool MediaImageCache::firstMissing(const QString &path)
+{
+    if (m_missing.contains(path)) {
+        return false;
+    }
+    m_missing.insert(path);
+    return true;
+}
+
 void MediaImageCache::clear()
 {
     m_entries.clear();

@@ -36,6 +36,10 @@ public:
     /// never scaled up, with the allocation limit.
     [[nodiscard]] static Result decode(const QString &path, QSize size);
 
+    /// True the first time a path is found missing: the thumbnail is asked for again once per
+    /// path, however many rows show it.
+    bool firstMissing(const QString &path);
+
     void clear();
     void setByteLimit(qint64 bytes);
     [[nodiscard]] qint64 byteLimit() const { return m_limit; }
@@ -61,6 +65,7 @@ private:
     QHash<QString, std::list<Entry>::iterator> m_index;
     QHash<QString, QList<Waiter>> m_pending;
     QSet<QString> m_reported;
+    QSet<QString> m_missing;
     qint64 m_limit = 96LL * 1024 * 1024;
     qint64 m_bytes = 0;
     quint64 m_decodes = 0;

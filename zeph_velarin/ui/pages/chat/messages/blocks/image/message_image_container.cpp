@@ -136,11 +136,8 @@ void MessageImageContainer::load()
             break;
         }
         case MediaImageCache::Outcome::missing:
-            if (self->m_missingReported != path) {
-                self->m_missingReported = path;
-                if (self->m_props.onMissing) {
-                    self->m_props.onMissing();
-                }
+            if (MediaImageCache::instance().firstMissing(path) && self->m_props.onMissing) {
+                self->m_props.onMissing();
             }
             break;
         case MediaImageCache::Outcome::failed:

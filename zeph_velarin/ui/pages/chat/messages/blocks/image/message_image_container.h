@@ -27,7 +27,7 @@ struct MessageImageContainerProps {
     bool showMask = false;
     bool ignorePointer = false;
     std::function<void()> onTap;     ///< none: the box is inert
-    std::function<void()> onMissing; ///< the path names no file (once per path)
+    std::function<void()> onMissing; ///< the path names no file (once per path in the process)
 };
 
 /// The picture box of image and video messages: the picture cut to its box with a 4-px corner
@@ -66,7 +66,6 @@ private:
 
     MessageImageContainerProps m_props;
     QString m_loadedPath;
-    QString m_missingReported;
     QImage m_image;
     QMovie *m_movie = nullptr;
     ui::Loading *m_loading = nullptr;
