@@ -58,10 +58,12 @@ void ImagePreviewer::build(const Message &message)
     const auto *image = message.as<ImageMessage>();
     ChattingSink sink = chattingSinkOf(m_bloc);
     if (m_useZooming && image && !path.isEmpty()) {
+        // The whole window, the view inside the inset (12 left, 72 top, 12 right, 12 bottom).
+        setFixedSize(m_window);
         m_zooming = new ZoomingImageView(path, image->attachment.size(), message, sink, m_close, this);
         m_zooming->setWindowSize(m_window);
-        layout()->addWidget(m_zooming);
-        setFixedSize(m_zooming->size());
+        m_zooming->move(12, 72);
+        m_zooming->show();
     } else {
         m_fitted = new FittedImagePreview(message, m_bloc, sink, m_window, this);
         layout()->addWidget(m_fitted);
