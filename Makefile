@@ -32,6 +32,7 @@ run: build
 bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks
 	$(BUILD_DIR)/bin/channel_list_benchmarks
+	$(BUILD_DIR)/bin/media_benchmarks
 
 fuzz:
 	scripts/install-deps --fuzz

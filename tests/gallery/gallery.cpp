@@ -9,6 +9,7 @@
 #include "gallery_join_channel.h"
 #include "gallery_area_menus.h"
 #include "gallery_timeline.h"
+#include "gallery_media.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
@@ -382,6 +383,7 @@ int main(int argc, char **argv)
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
     ok = gallery::composerExtrasSheets(out) && ok;
+    ok = gallery::mediaSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

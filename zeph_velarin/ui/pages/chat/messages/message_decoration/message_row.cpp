@@ -5,6 +5,9 @@
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
+#include "ui/pages/chat/messages/blocks/download_folder.h"
+#include "ui/pages/chat/messages/blocks/media_blocks.h"
+#include "ui/pages/chat/messages/blocks/media_footer.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -137,30 +140,14 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
         return items;
     case MessageKind::file:
     case MessageKind::audio:
-    case MessageKind::video: {
-        const bool missing = failed && !GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty()
-            ? false
-            : failed && GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty();
-        if (failed && !missing) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
-        } else if (failed) {
-            items.append({MessageFooterItem::Kind::text,
-                          message.kind() == MessageKind::video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true});
-        }
-        if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
-        }
-        if (failed && !missing) {
-            items.append(button(MessageFooterItem::Kind::resend));
-        }
-        break;
-    }
+    case MessageKind::video:
+        return mediaFooterItems(message, debugState);
     default:
         if (failed) {
             items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
         }
         if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+            items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed) {
             items.append(button(MessageFooterItem::Kind::resend));
@@ -214,12 +201,18 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     if (const auto *text = message.as<TextMessage>(); text && !text->referencedId.isEmpty()) {
         quote = kQuoteHeight;
     }
-    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
-    int natural = 0;
-    const int textHeight = wrappedHeight(g.contentText, textFont(14), innerWidth, &natural);
-    const int contentWidth = g.notText ? std::max(natural + 24, 120) : std::max(natural, 1);
-    const int contentHeight = quote + (g.notText ? std::max(textHeight, 20) + 20 : textHeight);
-    const QSize inner(std::min(contentWidth, innerWidth), contentHeight);
+    QSize inner;
+    if (media_blocks::handles(message)) {
+        const QSize block = media_blocks::size(message, innerWidth);
+        inner = QSize(std::min(block.width(), innerWidth), quote + block.height());
+    } else {
+        g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
+        int natural = 0;
+        const int textHeight = wrappedHeight(g.contentText, textFont(14), innerWidth, &natural);
+        const int contentWidth = g.notText ? std::max(natural + 24, 120) : std::max(natural, 1);
+        const int contentHeight = quote + (g.notText ? std::max(textHeight, 20) + 20 : textHeight);
+        inner = QSize(std::min(contentWidth, innerWidth), contentHeight);
+    }
     const QSize framed = message_container::framedSize(g.decoration, inner);
     g.frame = QRect(QPoint(frameLeft, y), framed);
     g.content = message_container::contentRect(g.decoration, g.frame);
@@ -230,7 +223,14 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
 
     const auto footer = messageFooterItems(message);
     if (!footer.isEmpty()) {
-        const int footerWidth = g.notText ? std::max(kFooterMinWidth, g.frame.width()) : std::max(kFooterMinWidth, columnWidth);
+        // A footer wider than its frame (a progress text and a button under a small picture)
+        // takes the room its texts and buttons need.
+        const QFontMetrics fm(textFont(12));
+        int natural = 16;
+        for (const auto &item : footer) {
+            natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
+        }
+        const int footerWidth = g.notText ? std::max({kFooterMinWidth, g.frame.width(), natural}) : std::max(kFooterMinWidth, columnWidth);
         g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
         y = g.footer.bottom() + 1;
     }
@@ -331,7 +331,28 @@ void MessageRow::relayout()
         m_avatar->setGeometry(m_geometry.avatar);
         m_avatar->setVisible(!m_geometry.empty);
     }
+    bindBlock();
     updateCapsule();
+}
+
+void MessageRow::bindBlock()
+{
+    if (!m_message || m_geometry.empty || !media_blocks::handles(*m_message)) {
+        if (m_block) {
+            m_block->hide();
+        }
+        return;
+    }
+    if (!media_blocks::rebind(m_block, *m_message)) {
+        delete m_block;
+        m_block = media_blocks::create(*m_message, media_blocks::hostFor(m_actions->chatting, this), this);
+    }
+    if (m_block) {
+        QRect area = m_geometry.content;
+        area.setTop(area.top() + m_geometry.quote.height());
+        m_block->setGeometry(area);
+        m_block->show();
+    }
 }
 
 void MessageRow::resizeEvent(QResizeEvent *)
@@ -663,7 +684,7 @@ void MessageRow::paintEvent(QPaintEvent *)
         }
         text.setTop(text.top() + m_geometry.quote.height());
     }
-    if (m_geometry.notText) {
+    if (m_geometry.notText && !media_blocks::handles(*m_message)) {
         // Kinds whose own view is not built yet show their one-line preview in a plain card.
         p.setPen(Qt::NoPen);
         p.setBrush(theme().cardBackgroundColor);
@@ -705,6 +726,7 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
 {
     auto actions = std::make_shared<MessageRowActions>();
     QPointer<ChattingBloc> target(&bloc);
+    actions->chatting = &bloc;
     actions->footer = [target](const Message &message, MessageFooterItem::Kind kind) {
         if (!target) {
             return;
@@ -720,10 +742,7 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             target->add(ChattingCancelDownload{message});
             break;
         case MessageFooterItem::Kind::startDownload: {
-            QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-            if (!folder.isEmpty()) {
-                target->add(ChattingStartDownload{message, folder});
-            }
+            target->add(ChattingStartDownload{message, messageDownloadFolder()});
             break;
         }
         case MessageFooterItem::Kind::text:

@@ -22,6 +22,7 @@ class MessageCapsule;
 namespace zeph {
 
 class ChattingBloc;
+class MediaBlock;
 class UserAvatar;
 class UserCardPresenter;
 
@@ -73,6 +74,7 @@ struct MessageRowActions {
     /// The process-wide fallback of `avatarMenu`, installed by the page that offers member menus
     /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
     static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
+    QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -125,6 +127,8 @@ private:
     bool m_capsuleForBot = false;
     mutable UserCardPresenter *m_cards = nullptr;
     QMetaObject::Connection m_userStream;
+    QPointer<MediaBlock> m_block; ///< the media body, for kinds that have one
+    void bindBlock();
 };
 
 /// The row factory of the timeline.
