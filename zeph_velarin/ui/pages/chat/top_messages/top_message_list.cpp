@@ -55,7 +55,7 @@ QLabel *label(const QString &text, int px, int weight, QRgb color, QWidget *pare
 }
 
 /// The area holder of the pinned channel, from the cache (the panel lies outside the page).
-AreaBloc *areaOf(const TopMessageBloc &bloc)
+AreaStates *areaOf(const TopMessageBloc &bloc)
 {
     return dynamic_cast<AreaBloc *>(AreaBlocCache::instance().find(bloc.state().areaId).get());
 }
@@ -213,7 +213,7 @@ TopMessageItemBadgeButton::TopMessageItemBadgeButton(TopMessageBadgeKind kind, T
     setFixedSize(kBadgeHeight, kBadgeHeight);
 }
 
-TopMessageItemBadges::TopMessageItemBadges(TopMessageBloc &bloc, AreaBloc *area, Message message, QWidget *parent)
+TopMessageItemBadges::TopMessageItemBadges(TopMessageBloc &bloc, AreaStates *area, Message message, QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_message(std::move(message))
@@ -257,7 +257,7 @@ QSize TopMessageItemBadges::sizeHint() const
 
 // ---- router ----
 
-TopMessageRouter::TopMessageRouter(TopMessageBloc &bloc, AreaBloc *area, const Message &message, std::function<void()> close,
+TopMessageRouter::TopMessageRouter(TopMessageBloc &bloc, AreaStates *area, const Message &message, std::function<void()> close,
                                    QWidget *parent)
     : QWidget(parent)
     , m_message(message)
@@ -306,7 +306,7 @@ void TopMessageRouter::place()
 
 // ---- item ----
 
-TopMessageListItem::TopMessageListItem(TopMessageBloc &bloc, AreaBloc *area, const Message &message,
+TopMessageListItem::TopMessageListItem(TopMessageBloc &bloc, AreaStates *area, const Message &message,
                                        std::function<void()> close, bool showDivider, QWidget *parent)
     : QWidget(parent)
     , m_message(message)
@@ -335,7 +335,7 @@ void TopMessageListItem::paintEvent(QPaintEvent *)
 
 // ---- scroll view ----
 
-TopMessageListScrollView::TopMessageListScrollView(TopMessageBloc &bloc, AreaBloc *area, QString targetMessageId,
+TopMessageListScrollView::TopMessageListScrollView(TopMessageBloc &bloc, AreaStates *area, QString targetMessageId,
                                                    std::function<void()> close, QWidget *parent)
     : QScrollArea(parent)
     , m_bloc(bloc)
@@ -444,7 +444,7 @@ void TopMessageListScrollView::revealTarget()
 
 // ---- view ----
 
-TopMessageListView::TopMessageListView(TopMessageBloc &bloc, AreaBloc *area, QString targetMessageId,
+TopMessageListView::TopMessageListView(TopMessageBloc &bloc, AreaStates *area, QString targetMessageId,
                                        std::function<void()> close, QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "bloc/state_holder.h"
 #include "data/models/message.h"
+#include "logic/bloc/area/area_state.h"
 
 #include <QHash>
 #include <QPointer>
@@ -19,7 +21,8 @@ class TransparentPointerMaskLayer;
 
 namespace zeph {
 
-class AreaBloc;
+/// The area state the rows read (the area's holder; tests hand in their own).
+using AreaStates = bloc::StateHolder<AreaState>;
 class MessageRow;
 class TopMessageBloc;
 
@@ -95,7 +98,7 @@ private:
 class TopMessageItemBadges final : public QWidget {
     Q_OBJECT
 public:
-    TopMessageItemBadges(TopMessageBloc &bloc, AreaBloc *area, Message message, QWidget *parent = nullptr);
+    TopMessageItemBadges(TopMessageBloc &bloc, AreaStates *area, Message message, QWidget *parent = nullptr);
     [[nodiscard]] QList<TopMessageItemBadgeButton *> buttons() const;
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -110,7 +113,7 @@ private:
 class TopMessageRouter final : public QWidget {
     Q_OBJECT
 public:
-    TopMessageRouter(TopMessageBloc &bloc, AreaBloc *area, const Message &message, std::function<void()> close,
+    TopMessageRouter(TopMessageBloc &bloc, AreaStates *area, const Message &message, std::function<void()> close,
                      QWidget *parent = nullptr);
     [[nodiscard]] int heightAt(int width) const;
     [[nodiscard]] MessageRow *row() const { return m_row; }
@@ -130,7 +133,7 @@ private:
 class TopMessageListItem final : public QWidget {
     Q_OBJECT
 public:
-    TopMessageListItem(TopMessageBloc &bloc, AreaBloc *area, const Message &message, std::function<void()> close,
+    TopMessageListItem(TopMessageBloc &bloc, AreaStates *area, const Message &message, std::function<void()> close,
                        bool showDivider, QWidget *parent = nullptr);
     [[nodiscard]] int heightAt(int width) const;
     [[nodiscard]] const Message &message() const { return m_message; }
@@ -152,7 +155,7 @@ class TopMessageListScrollView final : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr int kHighlightMs = 1300;
-    TopMessageListScrollView(TopMessageBloc &bloc, AreaBloc *area, QString targetMessageId, std::function<void()> close,
+    TopMessageListScrollView(TopMessageBloc &bloc, AreaStates *area, QString targetMessageId, std::function<void()> close,
                              QWidget *parent = nullptr);
     ~TopMessageListScrollView() override;
     [[nodiscard]] QList<TopMessageListItem *> items() const { return m_items; }
@@ -167,7 +170,7 @@ private:
     void layoutItems();
     void revealTarget();
     TopMessageBloc &m_bloc;
-    QPointer<AreaBloc> m_area;
+    QPointer<AreaStates> m_area;
     QString m_target;
     std::function<void()> m_close;
     QList<TopMessageListItem *> m_items;
@@ -179,7 +182,7 @@ private:
 class TopMessageListView final : public QWidget {
     Q_OBJECT
 public:
-    TopMessageListView(TopMessageBloc &bloc, AreaBloc *area, QString targetMessageId, std::function<void()> close,
+    TopMessageListView(TopMessageBloc &bloc, AreaStates *area, QString targetMessageId, std::function<void()> close,
                        QWidget *parent = nullptr);
     [[nodiscard]] QString title() const;
     [[nodiscard]] TopMessageListScrollView *scrollView() const { return m_scroll; }
@@ -188,7 +191,7 @@ public:
 private:
     void rebuild(int count);
     TopMessageBloc &m_bloc;
-    QPointer<AreaBloc> m_area;
+    QPointer<AreaStates> m_area;
     QString m_target;
     std::function<void()> m_close;
     QLabel *m_title;
