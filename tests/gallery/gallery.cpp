@@ -8,6 +8,7 @@
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
 #include "gallery_timeline.h"
+#include "gallery_top_messages.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
@@ -378,6 +379,8 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
+    ok = gallery::topMessagesSheet(out) && ok;
+    ok = gallery::messageHelloSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -24,6 +24,19 @@ TopMessageBloc::TopMessageBloc(ImRepository &repository, std::function<qint64()>
     , m_repository(repository)
     , m_nowMs(std::move(nowMs))
 {
+    registerHandlers();
+}
+
+TopMessageBloc::TopMessageBloc(TopMessageState initial, QObject *parent)
+    : Bloc(std::move(initial), parent)
+    , m_repository(ImRepository::instance())
+    , m_nowMs([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    registerHandlers();
+}
+
+void TopMessageBloc::registerHandlers()
+{
     on<TopMessagesInitial>(&TopMessageBloc::onInitial);
     on<TopMessageSessionChanged>(&TopMessageBloc::onSessionChanged);
     on<TopMessagesListChanged>(&TopMessageBloc::onListChanged);

@@ -20,6 +20,8 @@ class TopMessageBloc final : public bloc::Bloc<TopMessageEvent, TopMessageState>
 public:
     explicit TopMessageBloc(QObject *parent = nullptr);
     TopMessageBloc(ImRepository &repository, std::function<qint64()> nowMs, QObject *parent = nullptr);
+    /// A holder that starts with a given state (for previews); events are handled as usual.
+    TopMessageBloc(TopMessageState initial, QObject *parent = nullptr);
     ~TopMessageBloc() override;
 
     /// Reloads started so far; results of an older one than the last applied are dropped.
@@ -29,6 +31,7 @@ protected:
     void cancelRunning() override;
 
 private:
+    void registerHandlers();
     void onInitial(TopMessagesInitial event, Emitter out);
     void onSessionChanged(TopMessageSessionChanged event, Emitter out);
     QCoro::Task<> onListChanged(TopMessagesListChanged event, Emitter out);

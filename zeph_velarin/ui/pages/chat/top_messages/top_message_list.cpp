@@ -348,9 +348,13 @@ TopMessageListScrollView::TopMessageListScrollView(TopMessageBloc &bloc, AreaSta
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
+    content->setObjectName(QStringLiteral("TopMessageListContent"));
     setWidget(content);
+    // The panel's own background shows through the list.
+    setStyleSheet(QStringLiteral("QScrollArea#TopMessageListScrollView, QWidget#TopMessageListContent"
+                                 " { background: transparent; }"));
     viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     // Rebuilt only when the held records change: hover and lit rows survive the other changes.
     bloc::observeSelect(
         bloc, this,
