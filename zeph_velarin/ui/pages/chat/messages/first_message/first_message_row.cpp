@@ -95,7 +95,14 @@ MessageHelloServices MessageHelloServices::resolve(const QWidget *view, const Me
         return holder != nullptr ? &holder->bloc() : nullptr;
     };
     if (const auto &lookup = senderLookup()) {
-        services.sender = lookup(view);
+        if (QPointer<SenderBloc> sender = lookup(view)) {
+            services.chatBotAvailableAt = [sender] { return sender ? sender->state().chatBotCommandTimestampAvailable : 0; };
+            services.enterChatBotMode = [sender] {
+                if (sender && !sender->isClosed()) {
+                    sender->add(SenderModeChanged{SenderMode::chat});
+                }
+            };
+        }
     }
     services.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     return services;
@@ -287,14 +294,14 @@ void MessageHelloLayout::inviteTapped()
 
 void MessageHelloLayout::chatBotTapped()
 {
-    if (!m_services.sender) {
+    if (!m_services.chatBotAvailableAt || !m_services.enterChatBotMode) {
         return;
     }
-    const qint64 available = m_services.sender->state().chatBotCommandTimestampAvailable;
+    const qint64 available = m_services.chatBotAvailableAt();
     const qint64 now = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
     const qint64 seconds = (available - now) / 1000;
     if (seconds < 1) {
-        m_services.sender->add(SenderModeChanged{SenderMode::chat});
+        m_services.enterChatBotMode();
         return;
     }
     ToastService::info(QStringLiteral("Chat Bot正在充能中，请等%1秒后再来使用").arg(seconds));

@@ -35,7 +35,10 @@ struct MessageHelloServices {
     QPointer<bloc::StateHolder<AreaState>> area;
     QPointer<ChattingBloc> timeline;
     QPointer<NavBloc> nav;
-    QPointer<SenderBloc> sender;
+    /// The send state's chat-bot time (milliseconds since the epoch), and the switch of the
+    /// composer to chat-bot mode.
+    std::function<qint64()> chatBotAvailableAt;
+    std::function<void()> enterChatBotMode;
     /// The application's invitation holder, looked up on first use.
     std::function<ChannelInvitationBloc *()> invitations;
     /// Milliseconds since the epoch.
