@@ -1,11 +1,17 @@
 // The pinned bar and the pinned list panel over a real pinned-message holder on the stand-in
 // engine.
 #include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
 
 #include "bloc/cubit.h"
 #include "data/sdk/repository/im_test_fixture.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
+#include "service/account/auth_data_provider.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/list_layout/message_stack.h"
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
@@ -328,6 +334,38 @@ TEST_F(TopMessageViews, AnEmptyChannelSaysSo)
     ASSERT_NE(view.emptyView(), nullptr);
     EXPECT_EQ(view.scrollView(), nullptr);
     EXPECT_EQ(view.emptyView()->findChild<QLabel *>(QStringLiteral("emptyText"))->text(), "当前频道暂无置顶消息");
+}
+
+TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOutsideItsWindow)
+{
+    useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_SCROLL_TARGET_MESSAGE"), QStringLiteral("true")}});
+    AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
+    const QStringList ids = seed("ch-a", 80, 0);
+    ChattingBloc timeline(QStringLiteral("jump"));
+    timeline.add(ChattingInitial{});
+    MessageList list(timeline);
+    list.resize(500, 400);
+    list.show();
+    followTopMessageJumps(*bloc, list, timeline);
+    timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    ASSERT_TRUE(waitFor([&] { return timeline.state().ready() && list.stack() != nullptr; }));
+    open(QStringLiteral("ch-a"), 0);
+    auto inView = [&](const QString &id) {
+        auto *view = list.stack() ? list.stack()->view() : nullptr;
+        return view != nullptr && view->rowRect(id).intersects(view->viewport()->rect());
+    };
+    ASSERT_FALSE(inView(ids[10]));
+    bloc->add(TopMessageScrollToMessage{ids[10], false});
+    EXPECT_TRUE(waitFor([&] { return inView(ids[10]); })) << "paged in, then scrolled to";
+
+    // Another conversation's request moves nothing.
+    bloc->add(TopMessageSessionChanged{QStringLiteral("ch-other"), kArea});
+    const int historyLoads = int(im_test::calls("get_after_message_list").size());
+    bloc->add(TopMessageScrollToMessage{ids[70], false});
+    processEventsFor(50ms);
+    EXPECT_FALSE(inView(ids[70]));
+    EXPECT_EQ(int(im_test::calls("get_after_message_list").size()), historyLoads);
+    AuthDataProvider::instance().clear();
 }
 
 } // namespace
