@@ -193,7 +193,7 @@ TopMessageItemBadgeButton::TopMessageItemBadgeButton(TopMessageBadgeKind kind, T
                           : QStringLiteral("assets/vectors/chat/remove_top.svg");
     props.size = 20;
     props.tooltip = scroll ? QStringLiteral("定位消息") : QStringLiteral("取消置顶");
-    props.tooltipOffset = QPointF(0, 14);
+    props.tooltipOffset = QPointF(0, -14); // below the badge
     props.hoverBackground = true;
     QPointer<TopMessageBloc> holder(&bloc);
     props.onTap = [holder, scroll, message] {
