@@ -95,7 +95,6 @@ void TopMessageListPresenter::showTopMessageList(const QString &targetMessageId)
     if (overlay == nullptr) {
         return;
     }
-    QPointer<TopMessageBloc> bloc = m_bloc;
     auto closing = [this] { close(); };
     auto *view = new TopMessageListView(*m_bloc, areaOf(*m_bloc), targetMessageId, closing);
     auto *panel = new TopMessageListContainer(view);
