@@ -17,6 +17,7 @@
 #include "etc/toast/toast_service.h"
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -96,6 +97,7 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     ChannelInvitationMainHolder::install();
+    TopMessageHolder::install();
     fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it

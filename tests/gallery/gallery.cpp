@@ -10,6 +10,7 @@
 #include "gallery_area_menus.h"
 #include "gallery_timeline.h"
 #include "gallery_media.h"
+#include "gallery_top_messages.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
@@ -384,6 +385,8 @@ int main(int argc, char **argv)
     ok = gallery::invitationSheet(out) && ok;
     ok = gallery::composerExtrasSheets(out) && ok;
     ok = gallery::mediaSheets(out) && ok;
+    ok = gallery::topMessagesSheet(out) && ok;
+    ok = gallery::messageHelloSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

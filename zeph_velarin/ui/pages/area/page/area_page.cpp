@@ -11,6 +11,7 @@
 #include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "ui/loading/loading_block.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
@@ -20,6 +21,9 @@
 #include "data/data/user_data_provider.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_jumps.h"
+#include "ui/pages/chat/top_messages/top_message_list.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
@@ -282,6 +286,11 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, Q
     auto *pinnedSlot = new QWidget;
     pinnedSlot->setObjectName(QStringLiteral("pinnedListButtonSlot"));
     pinnedSlot->setFixedSize(24, 24);
+    if (TopMessageBloc *pins = channel ? TopMessageHolder::of(this) : nullptr) {
+        auto *pinnedLayout = new QHBoxLayout(pinnedSlot);
+        pinnedLayout->setContentsMargins(0, 0, 0, 0);
+        pinnedLayout->addWidget(new TopMessageListButton(*pins));
+    }
     row->addWidget(pinnedSlot);
     row->addSpacing(6);
     auto *memberSlot = new QWidget;
@@ -313,7 +322,12 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        layout->addWidget(new AreaMessagesPage(*timeline));
+        auto *messages = new AreaMessagesPage(*timeline);
+        if (TopMessageBloc *pins = TopMessageHolder::of(this)) {
+            messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
+            followTopMessageJumps(*pins, *messages->list(), *timeline);
+        }
+        layout->addWidget(messages);
     }
     // A secondary click on a sender's avatar in an area channel opens the member menu, without
     // "调度到"; the level is looked up.
@@ -612,6 +626,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
+    driver->setTopMessages(TopMessageHolder::of(this));
     m_driver = driver;
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();

@@ -162,9 +162,25 @@ AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent)
     , m_pinnedSlot(new QWidget(this))
     , m_sendBarSlot(standIn(QString(), kSendBarHeight, this))
 {
-    m_pinnedSlot->setAttribute(Qt::WA_TransparentForMouseEvents, m_pinnedSlot->layout() == nullptr);
     auto *slotLayout = new QVBoxLayout(m_pinnedSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
+    // The bar comes and goes inside the slot: place the slot again whenever it does.
+    m_pinnedSlot->installEventFilter(this);
+}
+
+bool AreaMessagesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pinnedSlot && event->type() == QEvent::LayoutRequest) {
+        placePinnedSlot();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AreaMessagesPage::placePinnedSlot()
+{
+    const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
+    m_pinnedSlot->setGeometry(kPinnedInset, 0, width() - 2 * kPinnedInset, std::max(0, pinned));
+    m_pinnedSlot->raise();
 }
 
 void AreaMessagesPage::resizeEvent(QResizeEvent *)
@@ -172,9 +188,7 @@ void AreaMessagesPage::resizeEvent(QResizeEvent *)
     const int sendBar = m_sendBarSlot->height();
     const int tooltipRow = 0; // the send-bar tooltip takes no room until it shows
     m_list->setGeometry(0, 0, width(), height() - sendBar - tooltipRow);
-    const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
-    m_pinnedSlot->setGeometry(kPinnedInset, 0, width() - 2 * kPinnedInset, std::max(0, pinned));
-    m_pinnedSlot->raise();
+    placePinnedSlot();
     m_sendBarSlot->setGeometry(0, height() - sendBar, width(), sendBar);
 }
 

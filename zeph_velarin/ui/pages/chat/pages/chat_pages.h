@@ -79,8 +79,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placePinnedSlot();
     MessageList *m_list;
     QWidget *m_pinnedSlot;
     QWidget *m_sendBarSlot;

@@ -39,6 +39,7 @@ public:
     ~MessagesScrollView() override;
 
     [[nodiscard]] MessageListModel &model() { return m_model; }
+    [[nodiscard]] ChattingBloc &bloc() const { return m_bloc; }
     [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
     /// Content below the viewport, in pixels.
     [[nodiscard]] int distanceToBottom() const;

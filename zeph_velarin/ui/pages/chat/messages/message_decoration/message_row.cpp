@@ -1,4 +1,5 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/first_message/first_message_row.h"
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"
@@ -311,14 +312,32 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
         m_highlight = 0;
         m_lit = false;
     }
+    bindFirstMessage(other);
     relayout();
     bindAvatar();
     onHoverChanged();
     update();
 }
 
+void MessageRow::bindFirstMessage(bool other)
+{
+    const bool marker = m_message->kind() == MessageKind::first;
+    if (marker && (other || !m_first)) {
+        delete m_first;
+        m_first = new FirstMessageRow(MessageHelloServices::resolve(this, *m_message), *m_message, this);
+        m_first->setGeometry(0, 0, width(), m_first->height());
+        m_first->show();
+    } else if (!marker && m_first) {
+        delete m_first;
+        m_first = nullptr;
+    }
+}
+
 int MessageRow::heightAt(int width) const
 {
+    if (m_message && m_message->kind() == MessageKind::first) {
+        return FirstMessageRow::heightFor(*m_message, MessageHelloServices::resolve(this, *m_message));
+    }
     return m_message ? layoutMessageRow(*m_message, m_context, width, theme()).height : 0;
 }
 
@@ -357,6 +376,9 @@ void MessageRow::bindBlock()
 
 void MessageRow::resizeEvent(QResizeEvent *)
 {
+    if (m_first) {
+        m_first->setGeometry(0, 0, width(), m_first->height());
+    }
     relayout();
 }
 

@@ -106,6 +106,8 @@ protected:
 
 private:
     void relayout();
+    /// The marker before the oldest message shows the welcome block of an area's home page.
+    void bindFirstMessage(bool other);
     void onHoverChanged();
     void setLit(bool lit);
     void updateCapsule();
@@ -125,6 +127,7 @@ private:
     UserAvatar *m_avatar = nullptr;
     ui::MessageCapsule *m_capsule = nullptr;
     bool m_capsuleForBot = false;
+    QPointer<QWidget> m_first;
     mutable UserCardPresenter *m_cards = nullptr;
     QMetaObject::Connection m_userStream;
     QPointer<MediaBlock> m_block; ///< the media body, for kinds that have one
