@@ -57,6 +57,7 @@ ui::BoxedText *textButton(const QString &label, int px, QRgb color, std::functio
     props.text = label;
     props.style = app_theme::AppTextStyle::of(px, 400, color);
     props.action = std::move(action);
+    props.centred = true;
     return new ui::BoxedText(props);
 }
 
@@ -505,7 +506,8 @@ QWidget *activity(InvitationRewardsBloc &bloc)
     auto *list = new QWidget;
     list->setFixedWidth(kListWidth);
     auto *col = column(list);
-    col->setContentsMargins(0, 40, 0, 40);
+    // Below the window's title band, as the other main pages.
+    col->setContentsMargins(0, 72, 0, 40);
     auto *info = new QWidget;
     info->setObjectName(QStringLiteral("Info"));
     auto *infoRow = row(info);

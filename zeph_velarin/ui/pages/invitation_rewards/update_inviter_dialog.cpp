@@ -6,6 +6,7 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
+#include "ui/inputs/input_field.h"
 #include "ui/inputs/under_line_input.h"
 
 #include <QHBoxLayout>
@@ -102,6 +103,13 @@ void UpdateInviterDialog::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(path, QColor::fromRgba(AppColors::panel));
+}
+
+void UpdateInviterDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Typing can start at once.
+    m_input->field()->setFocus();
 }
 
 ui::DialogRoute *openUpdateInviterDialog(QWidget *context, InvitationRewardsBloc &bloc)
