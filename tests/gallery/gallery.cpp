@@ -1,6 +1,7 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
+#include "gallery_rewards.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -378,6 +379,8 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
+    ok = gallery::rewardsSheets(out) && ok;
+    ok = gallery::areaSmallViewsSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

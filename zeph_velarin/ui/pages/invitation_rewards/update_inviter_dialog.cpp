@@ -84,7 +84,7 @@ void UpdateInviterDialog::setCode(const QString &code)
 {
     m_code = code;
     const bool complete = CharsetTool::charLength(code) == kCodeLength;
-    m_confirm->setProps(buttonProps(QStringLiteral("确定"), AppColors::textStandard,
+    m_confirm->setProps(buttonProps(QStringLiteral("确定"), complete ? AppColors::textStandard : AppColors::textDisabled,
                                     complete ? std::function<void()>([this] { submit(); }) : std::function<void()>()));
 }
 
