@@ -122,6 +122,13 @@ AreaBloc *shownArea()
     return dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
 }
 
+bool settled()
+{
+    AreaBloc *area = shownArea();
+    return area != nullptr && !area->state().channelList.isEmpty() && !area->state().selectedTextChannelId.isEmpty()
+        && LastTextChannelProvider::lastTextChannelId(area->areaId()) == area->state().selectedTextChannelId;
+}
+
 TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIsEnteredFirst)
 {
     NavBloc nav;
@@ -133,12 +140,13 @@ TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIs
     MainAreaBlocProvider provider(nav, wiring);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
-    ASSERT_TRUE(waitFor([&] { return shownArea() != nullptr && !shownArea()->state().channelList.isEmpty(); }));
+    // Entered and settled on its first channel, which is recorded as the area's last one.
+    ASSERT_TRUE(waitFor([&] { return settled(); }));
 
     // The invitation holder records the invited channel as the area's last one after the press.
     invitations.press(QStringLiteral("20001"));
     LastTextChannelProvider::setTextChannelCache(QStringLiteral("20001"), QStringLiteral("c2"));
-    ASSERT_TRUE(waitFor([&] { return shownArea()->state().selectedTextChannelId == QStringLiteral("c2"); }));
+    ASSERT_TRUE(waitFor([&] { return shownArea()->state().selectedTextChannelId == QStringLiteral("c2"); })) << shownArea()->state().selectedTextChannelId.toStdString() << " last " << LastTextChannelProvider::lastTextChannelId(QStringLiteral("20001")).toStdString();
     EXPECT_TRUE(entered.isEmpty());
 
     invitations.press(QStringLiteral("20002"));
@@ -149,12 +157,13 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
 {
     RecordingPresenter presenter;
     InvitationPresenter::setCurrent(&presenter);
+    const std::unique_ptr<void, void (*)(void *)> restore(&presenter, [](void *) { InvitationPresenter::setCurrent(nullptr); });
     NavBloc nav;
     MainAreaBlocProvider provider(nav);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
     ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && shownArea() != nullptr
-                                     && !shownArea()->state().channelList.isEmpty(); }));
+                                     && settled(); }));
     AreaDetailPage *page = provider.detailPage();
     ASSERT_TRUE(waitFor([&] { return page->findChild<ChannelInvitationBadge *>(QStringLiteral("channelInvitationBadge-c2")) != nullptr; }));
 
@@ -166,7 +175,6 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
     auto *header = page->chatArea()->header()->findChild<ChatHeaderChannelInvitation *>();
     ASSERT_NE(header, nullptr);
     QTest::mouseClick(header->icon(), Qt::LeftButton, {}, header->icon()->rect().center());
-    InvitationPresenter::setCurrent(nullptr);
     ASSERT_EQ(presenter.shown.size(), 2);
     EXPECT_EQ(presenter.shown.first(), QStringLiteral("20001/20001/c2/闲聊"));
     EXPECT_EQ(presenter.shown.last(), presenter.shown.first());
