@@ -381,6 +381,7 @@ int main(int argc, char **argv)
     ok = gallery::invitationSheet(out) && ok;
     ok = gallery::rewardsSheets(out) && ok;
     ok = gallery::areaSmallViewsSheet(out) && ok;
+    ok = gallery::areaPageSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
+#include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "service/account/auth_data_provider.h"
@@ -180,6 +181,31 @@ bool areaSmallViewsSheet(const QString &out)
     column->addWidget(new AreaChattingListHeader(std::nullopt));
     sheet.addWide(QStringLiteral("chat header with the invite control / home"), headers);
     return sheet.save(out, QStringLiteral("area_small_views"));
+}
+
+bool areaPageSheet(const QString &out)
+{
+    GallerySheet sheet(QStringLiteral("Area page pieces"), {QStringLiteral("a"), QStringLiteral("b")});
+    sheet.addRow(QStringLiteral("header loading / loaded"),
+                 {{onGround(new AreaHeader(QString(), QString()), QSize(230, 90)), Drive::none},
+                  {onGround(new AreaHeader(QStringLiteral("ABC123"), QStringLiteral("一个名字很长很长很长的测试区域")), QSize(230, 90)),
+                   Drive::none}});
+    sheet.addRow(QStringLiteral("list placeholder"), {{onGround(new LoadingChannelList, QSize(230, 560)), Drive::none},
+                                                      {new QWidget, Drive::none}});
+    auto *bloc = new AreaBloc(QStringLiteral("20001"), 0, &sheet);
+    const auto frame = [bloc](bool memberPanel) {
+        auto *chat = new QWidget;
+        chat->setAutoFillBackground(true);
+        QPalette palette = chat->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgba(0xFF202020));
+        chat->setPalette(palette);
+        auto *wrapper = new AreaChattingPageWrapper(*bloc, chat);
+        wrapper->setMemberPanelShown(memberPanel);
+        return onGround(wrapper, QSize(520, 220));
+    };
+    sheet.addRow(QStringLiteral("chat area: member panel out / in (240 px)"),
+                 {{frame(false), Drive::none}, {frame(true), Drive::none}});
+    return sheet.save(out, QStringLiteral("area_page_pieces"));
 }
 
 } // namespace gallery

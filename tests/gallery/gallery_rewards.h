@@ -12,4 +12,8 @@ bool rewardsSheets(const QString &out);
 /// bar, the channel type switch and the chat header with its invite control.
 bool areaSmallViewsSheet(const QString &out);
 
+/// The area page's pieces: the header loading and loaded, the list placeholder, the chat area
+/// with the member panel in and out.
+bool areaPageSheet(const QString &out);
+
 } // namespace gallery
