@@ -131,6 +131,38 @@ TEST_F(InvitationRewardsPageTest, EndedUntilTheFirstFetchThenTheTierTable)
     }
 }
 
+TEST_F(InvitationRewardsPageTest, OtherTierCountsShowAtMostFourAndTheTrackEndsWithTheLast)
+{
+    auto &activity = m_service.data()["inviteActivity"];
+    fetch(); // makes 10001's activity
+    const Json four = activity["10001"]["receiveRecords"];
+    Json six = four;
+    six.push_back(four[0]);
+    six.push_back(four[1]);
+    activity["10001"]["receiveRecords"] = six;
+    fetch();
+    EXPECT_EQ(cards().size(), 4);
+
+    activity["10001"]["receiveRecords"] = Json::array({four[0], four[1]});
+    fetch();
+    ASSERT_TRUE(waitFor([&] { return cards().size() == 2; }));
+    auto *track = m_page->findChild<QWidget *>(QStringLiteral("ProgressTrack"));
+    ASSERT_NE(track, nullptr);
+    const QImage image = track->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    // The ground above a segment, where nothing of the track is drawn.
+    const QRgb ground = image.pixelColor(int((InvitationRewardsPage::progressBarLeft(2) + 40) * ratio), int(ratio)).rgb();
+    const auto drawn = [&](qreal x) { return image.pixelColor(int(x * ratio), int(8 * ratio)).rgb() != ground; };
+    EXPECT_TRUE(drawn(InvitationRewardsPage::progressBarLeft(1) + 40)) << "the second tier's segment";
+    EXPECT_FALSE(drawn(InvitationRewardsPage::progressBarLeft(2) + 40)) << "nothing after the last tier";
+    EXPECT_FALSE(drawn(InvitationRewardsPage::milestoneLeft(2) + 8)) << "no third dot";
+
+    activity["10001"].erase("receiveRecords");
+    fetch();
+    ASSERT_TRUE(waitFor([&] { return cards().isEmpty(); }));
+    EXPECT_EQ(m_page->findChild<QWidget *>(QStringLiteral("ProgressTrack")), nullptr) << "no tier list, no rewards";
+}
+
 TEST_F(InvitationRewardsPageTest, ClaimingACardFetchesAgainAndMarksIt)
 {
     fetch();
