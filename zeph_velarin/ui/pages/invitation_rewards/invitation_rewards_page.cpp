@@ -51,9 +51,14 @@ QLabel *text(const QString &value, int px, QRgb color, int weight = 400)
     return l;
 }
 
-ui::BoxedText *textButton(const QString &label, int px, QRgb color, std::function<void()> action)
+ui::BoxedText *textButton(const QString &label, int px, QRgb color, std::function<void()> action,
+                          std::optional<QSize> size = std::nullopt)
 {
     ui::BoxedTextProps props;
+    if (size) {
+        props.width = size->width();
+        props.height = size->height();
+    }
     props.text = label;
     props.style = app_theme::AppTextStyle::of(px, 400, color);
     props.action = std::move(action);
@@ -339,7 +344,7 @@ public:
             m_status->setAlignment(Qt::AlignCenter);
             status = m_status;
         } else {
-            auto *button = textButton(QStringLiteral("领取"), 12, AppColors::textStandard, std::move(claim));
+            auto *button = textButton(QStringLiteral("领取"), 12, AppColors::textStandard, std::move(claim), QSize(56, 28));
             button->setObjectName(QStringLiteral("claimButton"));
             status = button;
         }
