@@ -1,6 +1,7 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
+#include "gallery_rewards.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -387,6 +388,9 @@ int main(int argc, char **argv)
     ok = gallery::mediaSheets(out) && ok;
     ok = gallery::topMessagesSheet(out) && ok;
     ok = gallery::messageHelloSheet(out) && ok;
+    ok = gallery::rewardsSheets(out) && ok;
+    ok = gallery::areaSmallViewsSheet(out) && ok;
+    ok = gallery::areaPageSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -4,6 +4,10 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
+#include "data/data/last_text_channel_provider.h"
+#include "data/data/last_voice_channel_provider.h"
+#include "logic/provider/main_holder.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
@@ -20,6 +24,8 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "data/data/user_data_provider.h"
 #include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "ui/pages/channel_invitation/channel_invitation_views.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
@@ -246,11 +252,38 @@ void AreaBar::rebuild()
     if (m_switcher->currentIndex() != page) {
         m_switcher->setCurrentIndex(page);
     }
+    addInvitationControls();
+}
+
+void AreaBar::addInvitationControls()
+{
+    ChannelListWrapper *list = channelList();
+    if (!m_bloc || list == nullptr) {
+        return;
+    }
+    // Every channel row offers "邀请其他人" while hovered; the list keeps a control across rebuilds.
+    for (const Channel &channel : m_bloc->state().channelList) {
+        if (m_invitationControls.value(channel.id)) {
+            continue; // a removed row took its control along; a returning channel gets a new one
+        }
+        QPointer<AreaBloc> bloc(m_bloc);
+        const QString id = channel.id;
+        auto *badge = new ChannelInvitationBadge([this, bloc, id] {
+            if (!bloc) {
+                return;
+            }
+            const std::optional<Channel> now = bloc->state().getChannelById(id);
+            inviteOthersToChannel(this, bloc->state(), id, now ? now->name : QString());
+        });
+        badge->setObjectName(QStringLiteral("channelInvitationBadge-") + id);
+        m_invitationControls.insert(id, badge);
+        list->setInvitationControl(id, badge);
+    }
 }
 
 // ---- chat header ----
 
-AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, QWidget *parent)
+AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -271,10 +304,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, Q
     m_title->setObjectName(QStringLiteral("channelTitle"));
     row->addWidget(m_title, 1);
     if (channel) {
-        auto *invite = label(QStringLiteral("+"), 20, 0x80FFFFFF);
-        invite->setObjectName(QStringLiteral("channelInvitation"));
-        invite->setToolTip(kInviteTooltip);
-        invite->setCursor(Qt::PointingHandCursor);
+        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel);
         m_invite = invite;
         row->addWidget(invite);
     }
@@ -428,7 +458,7 @@ AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPa
     auto rebuildHeader = [this, headerLayout] {
         std::optional<Channel> channel = m_bloc ? channelOf(m_bloc->state()) : std::nullopt;
         delete m_header;
-        m_header = new AreaChattingListHeader(channel);
+        m_header = new AreaChattingListHeader(channel, m_bloc);
         headerLayout->addWidget(m_header);
     };
     rebuildHeader();
@@ -590,9 +620,16 @@ QWidget *AreaDetailPages::shownContent() const
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
+    : MainAreaBlocProvider(nav, Invitations{}, parent)
+{
+}
+
+MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, Invitations invitations, QWidget *parent)
     : QWidget(parent)
     , m_nav(&nav)
+    , m_invitations(std::move(invitations))
 {
+    followInvitations();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto follow = [this] {
@@ -607,6 +644,48 @@ MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
     };
     connect(&nav, &bloc::BlocBase::stateChanged, this, follow);
     follow();
+}
+
+void MainAreaBlocProvider::followInvitations()
+{
+    if (m_invitations.holder == nullptr) {
+        return;
+    }
+    // Queued: the holder records the invited channel as the area's last one right after it
+    // announces the press.
+    connect(
+        m_invitations.holder, &ChannelInvitationHolder::enterChannelPressed, this,
+        [this](const QString &areaId) {
+            if (!m_nav) {
+                return;
+            }
+            const QString route = m_nav->state().route;
+            if (route.startsWith(QLatin1String("/area/detail")) && NavRoutes::areaIdOf(route) == areaId && m_bloc
+                && m_bloc->areaId() == areaId) {
+                auto entering = enterChannel(m_bloc, m_invitations.join); // started, not awaited
+                return;
+            }
+            if (m_invitations.enterArea) {
+                m_invitations.enterArea(areaId);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> MainAreaBlocProvider::enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join)
+{
+    const QString areaId = bloc->areaId();
+    const QString textId = LastTextChannelProvider::lastTextChannelId(areaId);
+    const QString voiceId = LastVoiceChannelProvider::lastVoiceChannelId(areaId);
+    if (!textId.isEmpty()) {
+        bloc->add(AreaJoinChannel{textId, false, true, false});
+    }
+    if (!voiceId.isEmpty() && join) {
+        join->updateAreaConfig(areaId, voiceId);
+        auto joining = join->tryJoinChannel(QString());
+        co_await std::move(joining);
+        LastVoiceChannelProvider::removeVoiceChannelCache(areaId);
+    }
 }
 
 void MainAreaBlocProvider::enter(const QString &areaId)
@@ -653,8 +732,13 @@ RecordingAreaChatDriver *MainAreaBlocProvider::driver() const
 }
 
 AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
+    : AreaDetailWrapper(nav, MainAreaBlocProvider::Invitations{}, parent)
+{
+}
+
+AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, MainAreaBlocProvider::Invitations invitations, QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(nav))
+    , m_provider(new MainAreaBlocProvider(nav, std::move(invitations)))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);
@@ -665,7 +749,19 @@ AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
 void installAreaPage()
 {
     MainWindowPages::installed().area = [](MainBlocsProvider &provider) -> QWidget * {
-        return new AreaDetailWrapper(provider.navBloc());
+        MainAreaBlocProvider::Invitations invitations;
+        invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
+        if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
+            invitations.join = &join->cubit();
+        }
+        QPointer<MainBlocsProvider> scope(&provider);
+        invitations.enterArea = [scope](const QString &areaId) {
+            // A user without any area is taken there by the main page view.
+            if (scope && !scope->myAreasBloc().state().subscribedAreaList.isEmpty()) {
+                scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
+            }
+        };
+        return new AreaDetailWrapper(provider.navBloc(), std::move(invitations));
     };
 }
 
