@@ -16,6 +16,7 @@
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
 #include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
@@ -290,7 +291,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        layout->addWidget(new AreaMessagesPage(*timeline));
+        layout->addWidget(new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this)));
     }
     const AreaState &state = bloc.state();
     if (auto channel = channelOf(state)) {
