@@ -7,7 +7,10 @@
 #include "ui/inputs/multi_line_input.h"
 #include "ui/inputs/text_editing_controller.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -291,7 +294,13 @@ void Report::sync()
             }
             m_succeed = new ReportSucceed(m_close, this);
             layout()->addWidget(m_succeed);
-            adjustSize();
+            // The dialog places its content once: have it placed again at the shorter height.
+            QTimer::singleShot(0, this, [this] {
+                if (auto *route = ui::DialogRoute::of(this)) {
+                    QResizeEvent resize(route->size(), route->size());
+                    QCoreApplication::sendEvent(route, &resize);
+                }
+            });
         }
     } else if (!m_content) {
         m_content = new ReportContent(*m_cubit, m_close, this);
