@@ -7,6 +7,7 @@
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
+#include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
@@ -378,6 +379,9 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
+    ok = gallery::textMessagesSheet(out) && ok;
+    ok = gallery::messageMenusSheet(out) && ok;
+    ok = gallery::reportDialogSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -258,6 +258,12 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
             bindAvatar();
             update();
         }
+        // A mentioned member's name arrived or changed: its chip shows the new name.
+        if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
+            text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
+            relayout();
+            update();
+        }
     });
 }
 

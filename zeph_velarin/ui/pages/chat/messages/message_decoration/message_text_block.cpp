@@ -145,12 +145,15 @@ MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention
         if (span.kind != InlineSpan::Kind::text) {
             continue;
         }
-        const QString piece = body.mid(span.start, span.end - span.start);
+        QString piece = body.mid(span.start, span.end - span.start);
+        // A text layout breaks lines only at line separators; the lengths stay as in the body.
+        piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        piece.replace(QLatin1Char('\r'), QChar(0x200B));
         out.display += piece;
         if (span.link) {
             // A link takes the link style alone: the enclosing marks do not apply to it.
             out.formats.append({start, int(piece.size()), colored(linkColor)});
-            out.links.append({start, int(piece.size()), piece});
+            out.links.append({start, int(piece.size()), body.mid(span.start, span.end - span.start)});
             continue;
         }
         QTextCharFormat format = colored(bodyColor);

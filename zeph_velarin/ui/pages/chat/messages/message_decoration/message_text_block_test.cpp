@@ -112,6 +112,7 @@ TEST(MessageTextSpans, DisplayTextDropsMarksAndShowsChipsWithTheirLook)
         {"(met)All(met)!", QChar(0x2007) + QStringLiteral("@全体成员") + QChar(0x2007) + "!", 0},
         {"(met)me(met)", QChar(0x2007) + QStringLiteral("@unknown") + QChar(0x2007), 0},
         {"mail x@y.com or www.a.org", "mail x@y.com or www.a.org", 2},
+        {"line\r\n**two**\nthree", "line" + QString(QChar(0x200B)) + QChar::LineSeparator + "two" + QChar::LineSeparator + "three", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body.toStdString());
