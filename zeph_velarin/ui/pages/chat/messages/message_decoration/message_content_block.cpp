@@ -49,6 +49,16 @@ MessageContentHit MessageContentBlock::hitTest(const Message &, const QRect &, Q
     return {};
 }
 
+QString MessageContentBlock::selectableText(const Message &message) const
+{
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
+}
+
+int MessageContentBlock::textOffsetAt(const Message &, const QRect &, QPoint) const
+{
+    return -1;
+}
+
 QWidget *MessageContentBlock::createWidget(QWidget *) const
 {
     return nullptr;

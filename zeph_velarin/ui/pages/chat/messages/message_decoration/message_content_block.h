@@ -16,6 +16,8 @@ namespace zeph {
 /// How the row is being touched while its content paints.
 struct MessageContentState {
     bool pressed = false; ///< a pointer button is held on the row
+    int selectionStart = -1; ///< the list's selection in this row, offsets into the block's text
+    int selectionEnd = -1;
 };
 
 /// What lies under a point of the content.
@@ -39,6 +41,10 @@ public:
     virtual void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const = 0;
     /// What lies under `pos` (in the same coordinates as `rect`).
     [[nodiscard]] virtual MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const;
+    /// The text the list's selection walks over, and the offset in it nearest to `pos`; a
+    /// block without selectable text answers the preview text and -1.
+    [[nodiscard]] virtual QString selectableText(const Message &message) const;
+    [[nodiscard]] virtual int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const;
     /// Kinds that need a live view (players, progress) make one per row here; the row places
     /// it over the content rect after every layout and deletes it with itself.
     [[nodiscard]] virtual QWidget *createWidget(QWidget *row) const;

@@ -359,8 +359,20 @@ void MessageRow::openLink(const QString &link)
     DesktopLinkOpener(m_actions->messageActions ? m_actions->messageActions->enterInvitation : nullptr).run(action);
 }
 
+int MessageRow::textOffsetAt(const QPoint &point) const
+{
+    if (!m_message || m_geometry.empty) {
+        return -1;
+    }
+    return MessageContentBlocks::instance().forMessage(*m_message).textOffsetAt(*m_message, m_geometry.block, point);
+}
+
 void MessageRow::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the menu opens on the context menu event; the list keeps its selection
+        return;
+    }
     if (!m_message || m_geometry.empty || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -751,6 +763,8 @@ void MessageRow::paintEvent(QPaintEvent *)
     }
     MessageContentState state;
     state.pressed = m_pressed;
+    state.selectionStart = m_context.selectionStart;
+    state.selectionEnd = m_context.selectionEnd;
     MessageContentBlocks::instance().forMessage(*m_message).paint(p, *m_message, m_geometry.block, state);
     message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
     paintFooter(p);
@@ -775,6 +789,16 @@ void MessageRowsFactory::bind(QWidget *row, const Message &message, const Messag
 int MessageRowsFactory::heightForWidth(QWidget *row, int width)
 {
     return static_cast<MessageRow *>(row)->heightAt(width);
+}
+
+QString MessageRowsFactory::text(const Message &message) const
+{
+    return MessageContentBlocks::instance().forMessage(message).selectableText(message);
+}
+
+int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
+{
+    return static_cast<MessageRow *>(row)->textOffsetAt(point);
 }
 
 std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks)

@@ -102,6 +102,8 @@ public:
     /// The row's menu and emoji panel (made on first use; null without action hooks).
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
+    /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
+    [[nodiscard]] int textOffsetAt(const QPoint &point) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -152,6 +154,8 @@ public:
     [[nodiscard]] QWidget *create(QWidget *parent) override;
     void bind(QWidget *row, const Message &message, const MessageRowContext &context) override;
     [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
+    [[nodiscard]] QString text(const Message &message) const override;
+    [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(ChattingBloc &bloc,

@@ -38,7 +38,6 @@ QTextCharFormat colored(QRgb color)
 
 struct TextEntry {
     std::shared_ptr<const MarkdownBodyText> text;
-    QStringList labels; ///< the mention labels it was built with
 };
 
 QCache<QString, TextEntry> &textCache()
@@ -76,6 +75,19 @@ int MarkdownBodyLayout::positionAt(QPointF pos) const
         return line.xToCursor(pos.x(), QTextLine::CursorOnCharacter);
     }
     return -1;
+}
+
+int MarkdownBodyLayout::offsetAt(QPointF pos) const
+{
+    if (!layout || layout->lineCount() == 0 || pos.y() < 0) {
+        return 0;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        if (pos.y() < lineTops[i] + slotHeights[i]) {
+            return layout->lineAt(i).xToCursor(pos.x());
+        }
+    }
+    return int(text->display.size());
 }
 
 QList<QRectF> MarkdownBodyLayout::rangeRects(int start, int length) const
@@ -209,7 +221,7 @@ std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyTex
     return result;
 }
 
-std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width)
+std::shared_ptr<const MarkdownBodyText> textFor(const Message &message)
 {
     const auto *textMessage = message.as<TextMessage>();
     const QString body = textMessage ? textMessage->content : QString();
@@ -219,31 +231,40 @@ std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int 
     const QString textKey = (common.id.isEmpty() ? QStringLiteral("#") + body : common.id + QLatin1Char('@') + QString::number(common.refresh))
         + QLatin1Char('|') + QString::number(qHash(body)) + QLatin1Char('|') + (failed ? QLatin1Char('f') : QLatin1Char('n'))
         + QLatin1Char('|') + self;
-    TextEntry *entry = textCache().object(textKey);
-    if (entry) {
+    if (const TextEntry *entry = textCache().object(textKey)) {
         // Names may have arrived since: the chips' labels decide whether the text still holds.
-        for (int i = 0; i < entry->text->chips.size(); ++i) {
-            const auto &chip = entry->text->chips[i];
-            if (chip.label != (chip.uid == MentionText::kAllId ? chip.label : labelOf(chip.uid))) {
-                entry = nullptr;
+        bool current = true;
+        for (const auto &chip : entry->text->chips) {
+            if (chip.uid != MentionText::kAllId && chip.label != labelOf(chip.uid)) {
+                current = false;
                 break;
             }
         }
-    }
-    if (!entry) {
-        auto built = std::make_shared<MarkdownBodyText>(buildText(body, failed, common.mentions, self, labelOf));
-        auto *fresh = new TextEntry{built, {}};
-        textCache().insert(textKey, fresh);
-        entry = textCache().object(textKey);
-        if (!entry) {
-            return std::shared_ptr<const MarkdownBodyLayout>(layOut(std::move(built), width));
+        if (current) {
+            return entry->text;
         }
     }
-    const QString layoutKey = QString::number(quintptr(entry->text.get()), 16) + QLatin1Char(':') + QString::number(width);
+    auto built = std::make_shared<const MarkdownBodyText>(buildText(body, failed, common.mentions, self, labelOf));
+    textCache().insert(textKey, new TextEntry{built});
+    return built;
+}
+
+QString selectableText(const Message &message)
+{
+    QString text = textFor(message)->display;
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(kPillPad, QLatin1Char(' '));
+    return text;
+}
+
+std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width)
+{
+    const auto text = textFor(message);
+    const QString layoutKey = QString::number(quintptr(text.get()), 16) + QLatin1Char(':') + QString::number(width);
     if (auto *cached = layoutCache().object(layoutKey)) {
         return *cached;
     }
-    std::shared_ptr<const MarkdownBodyLayout> made(layOut(entry->text, width));
+    std::shared_ptr<const MarkdownBodyLayout> made(layOut(text, width));
     layoutCache().insert(layoutKey, new std::shared_ptr<const MarkdownBodyLayout>(made));
     return made;
 }
@@ -316,8 +337,29 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
             overrides.append({link.start, link.length, pressed});
         }
     }
+    if (state.selectionStart >= 0 && state.selectionEnd > state.selectionStart) {
+        QTextCharFormat selected;
+        selected.setBackground(QColor(0x3B, 0x5B, 0xDB, 0x90));
+        overrides.append({state.selectionStart, state.selectionEnd - state.selectionStart, selected});
+    }
     laid->layout->draw(&p, origin, overrides);
     p.restore();
+}
+
+QString MessageTextBlock::selectableText(const Message &message) const
+{
+    if (const auto emoji = TextSingleEmoji::of(message)) {
+        return *emoji;
+    }
+    return MarkdownBodyWrapper::selectableText(message);
+}
+
+int MessageTextBlock::textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const
+{
+    if (TextSingleEmoji::of(message)) {
+        return pos.x() < rect.center().x() ? 0 : int(TextSingleEmoji::of(message)->size());
+    }
+    return MarkdownBodyWrapper::layoutFor(message, rect.width())->offsetAt(QPointF(pos - rect.topLeft()));
 }
 
 MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect &rect, QPoint pos) const

@@ -50,6 +50,8 @@ struct MarkdownBodyLayout {
 
     /// The display position under `pos` (layout coordinates), or -1.
     [[nodiscard]] int positionAt(QPointF pos) const;
+    /// The caret position nearest to `pos`: 0 above the text, the end below it.
+    [[nodiscard]] int offsetAt(QPointF pos) const;
     /// The rectangles (layout coordinates) a display range covers, one per line.
     [[nodiscard]] QList<QRectF> rangeRects(int start, int length) const;
 };
@@ -68,6 +70,11 @@ inline constexpr QRgb kLinkPressedColor = 0xFF3463DE;
 /// The display text of a body; `selfUid` decides the signed-in user's pill.
 [[nodiscard]] MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention> &mentions,
                                          const QString &selfUid, const std::function<QString(const QString &uid)> &labelOf);
+/// The message's display text, from the cache when it still holds.
+[[nodiscard]] std::shared_ptr<const MarkdownBodyText> textFor(const Message &message);
+/// What selecting and copying the text gives: the display text with line breaks as "\n" and
+/// a pill's padding as spaces (offsets as in the display text).
+[[nodiscard]] QString selectableText(const Message &message);
 /// Lays the text out `width` wide.
 [[nodiscard]] std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyText> text, int width);
 /// The message's layout at `width`, from the cache when the message (id, refresh, body,
@@ -91,6 +98,8 @@ public:
     [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
     [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const override;
+    [[nodiscard]] QString selectableText(const Message &message) const override;
+    [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const override;
 };
 
 } // namespace zeph
