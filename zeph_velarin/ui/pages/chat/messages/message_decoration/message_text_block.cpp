@@ -2,11 +2,13 @@
 
 #include "app_theme/app_text_style.h"
 #include "constants/emoji_data_provider.h"
+#include "ui/widgets/user/user_source.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 
 #include <QCache>
+#include <QSet>
 #include <QPainter>
 #include <QTextCharFormat>
 
@@ -233,9 +235,18 @@ std::shared_ptr<const MarkdownBodyText> textFor(const Message &message)
         + QLatin1Char('|') + self;
     if (const TextEntry *entry = textCache().object(textKey)) {
         // Names may have arrived since: the chips' labels decide whether the text still holds.
+        // The check reads the cache only (no fetch): a member is fetched once, when the text is built.
         bool current = true;
+        QSet<QString> seen;
+        UserSource &users = UserSource::current();
         for (const auto &chip : entry->text->chips) {
-            if (chip.uid != MentionText::kAllId && chip.label != labelOf(chip.uid)) {
+            if (chip.uid == MentionText::kAllId || seen.contains(chip.uid)) {
+                continue;
+            }
+            seen.insert(chip.uid);
+            const UserPtr user = users.userSync(UserId{chip.uid, false, RobotType::unknown});
+            const QString now = user && !user->name.isEmpty() ? QLatin1Char('@') + user->name : QStringLiteral("@unknown");
+            if (chip.label != now) {
                 current = false;
                 break;
             }
