@@ -3,8 +3,13 @@
 
 #include "data/data/provider_test_support.h"
 #include "select/context_menu_mixin.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
 
 #include <QWidget>
 
@@ -300,4 +305,48 @@ TEST_F(MessageActionsTest, EntriesRunThroughTheirHooks)
         }
     }
     EXPECT_EQ(files->calls, (QStringList{"copyFile m1", "saveAs m1", "openFolder m1"}));
+}
+
+TEST_F(MessageActionsTest, ARightClickOnARowOpensItsMenuUnlessTheMessageIsSending)
+{
+    auto rowActions = std::make_shared<MessageRowActions>();
+    rowActions->messageActions = std::make_shared<MessageActionHooks>();
+    rowActions->messageActions->privileges = [] { return MessagePrivileges{true, true}; };
+    struct Case {
+        MessageStatus status;
+        std::size_t entries; ///< 0: no menu
+    };
+    for (const Case c : {Case{MessageStatus::sending, 0}, Case{MessageStatus::failed, 2}, Case{MessageStatus::success, 5}}) {
+        auto *row = new MessageRow(&m_window, MessageHoverScope::messageList, rowActions);
+        row->resize(600, 100);
+        row->bind(textMessage(c.status), MessageRowContext{true, false, false});
+        row->show();
+        const QPoint at = row->geometryNow().block.center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, row->mapToGlobal(at));
+        QApplication::sendEvent(row, &event);
+        MessageActions *actions = row->messageActions();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->menu()->isOpen(), c.entries > 0) << int(c.status);
+        if (c.entries > 0) {
+            EXPECT_EQ(actions->menu()->allActions().size(), c.entries) << int(c.status);
+        }
+        delete row; // closes its menu and lets the row go dark
+        EXPECT_TRUE(MessageHoverNotifier::scope(MessageHoverScope::messageList).value().selecting.isEmpty());
+    }
+}
+
+TEST_F(MessageActionsTest, EmojiPanelHoldsTheRowLitOnceAndLetsGoWhenDismissed)
+{
+    auto hooks = std::make_shared<MessageActionHooks>();
+    MessageActions actions(m_row, hooks);
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::messageList);
+    actions.showEmojiPanel(textMessage(MessageStatus::success), m_row->mapToGlobal(QPoint(30, 30)));
+    ASSERT_TRUE(actions.emoji()->isOpen());
+    QWidget *first = actions.emoji()->entry();
+    EXPECT_EQ(scope.value().selecting, QStringLiteral("m1"));
+    actions.showEmojiPanel(textMessage(MessageStatus::success), m_row->mapToGlobal(QPoint(60, 30)));
+    EXPECT_EQ(actions.emoji()->entry(), first) << "one panel per row";
+    actions.dismissEmojiPanel();
+    EXPECT_FALSE(actions.emoji()->isOpen());
+    EXPECT_TRUE(scope.value().selecting.isEmpty());
 }
