@@ -80,8 +80,9 @@ QSize PreviewContentBlock::sizeFor(const Message &message, int width) const
     return {std::min(w, std::max(1, width)), h};
 }
 
-void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect &rect, const MessageContentState &) const
+void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect &area, const MessageContentState &) const
 {
+    const QRect rect(area.topLeft(), sizeFor(message, area.width()));
     QRect text = rect;
     if (message.kind() != MessageKind::text) {
         p.setPen(Qt::NoPen);

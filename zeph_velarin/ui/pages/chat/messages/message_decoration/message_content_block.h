@@ -37,7 +37,9 @@ public:
     /// The content's size at most `width` wide. Must depend on the message and the width only:
     /// the list's height cache and the painted row both come from it.
     [[nodiscard]] virtual QSize sizeFor(const Message &message, int width) const = 0;
-    /// Paints the content into `rect` (of the size `sizeFor` gave for the row's width).
+    /// Paints the content. `rect` starts at the content's top left, is as wide as the width the
+    /// row passed to `sizeFor` and as high as the height it answered; the content itself takes
+    /// `sizeFor(message, rect.width())` from the top left (the rest is the row's).
     virtual void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const = 0;
     /// What lies under `pos` (in the same coordinates as `rect`).
     [[nodiscard]] virtual MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const;

@@ -201,7 +201,8 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     const QSize framed = message_container::framedSize(g.decoration, inner);
     g.frame = QRect(QPoint(frameLeft, y), framed);
     g.content = message_container::contentRect(g.decoration, g.frame);
-    g.block = QRect(g.content.topLeft(), QSize(std::min(blockSize.width(), innerWidth), blockSize.height()));
+    // As wide as the width the block was measured at, so paint and hit tests lay it out alike.
+    g.block = QRect(g.content.topLeft(), QSize(innerWidth, blockSize.height()));
     if (quote) {
         // The quote stands below the text.
         g.quote = QRect(g.content.left(), g.block.bottom() + 1, g.content.width(), quote);

@@ -51,7 +51,7 @@ struct MessageRowGeometry {
     QRect avatar;
     QRect header;
     QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing), below the text
-    QRect block;                  ///< the kind's content block (`MessageContentBlocks`)
+    QRect block;                  ///< the kind's content block: at the content's top left, as wide as the width it was measured at
     QRect frame;                  ///< framed content, including frame
     QRect content;                ///< the content inside the frame
     QRect footer;

@@ -216,9 +216,11 @@ TEST_F(MessageTextRowTest, RowHeightFollowsTheLaidOutTextAtEveryWidth)
     int previous = 0;
     for (const int width : {900, 600, 400, 250}) {
         const auto g = layoutMessageRow(m, MessageRowContext{true, false, false}, width, theme);
-        const QSize block = MessageContentBlocks::instance().forMessage(m).sizeFor(m, g.content.width());
+        const QSize block = MessageContentBlocks::instance().forMessage(m).sizeFor(m, g.block.width());
         EXPECT_EQ(g.block.height(), block.height()) << width;
-        EXPECT_LE(g.block.width(), g.content.width());
+        EXPECT_LE(block.width(), g.content.width());
+        EXPECT_EQ(MessageContentBlocks::instance().forMessage(m).sizeFor(m, g.block.width()), block)
+            << "paint and hit tests lay out at the measured width";
         EXPECT_EQ(block.height() % 24, 0) << "24 px line slots";
         EXPECT_GE(g.height, previous) << "narrower rows grow";
         previous = g.height;
