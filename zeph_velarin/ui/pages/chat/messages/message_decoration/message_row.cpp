@@ -2,6 +2,7 @@
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"
+#include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
@@ -128,7 +129,7 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
                           message.kind() == MessageKind::video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true});
         }
         if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+            items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed && !missing) {
             items.append(button(MessageFooterItem::Kind::resend));
@@ -140,7 +141,7 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
             items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
         }
         if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+            items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed) {
             items.append(button(MessageFooterItem::Kind::resend));
@@ -209,7 +210,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     }
     y = g.frame.bottom() + 1;
 
-    const auto footer = messageFooterItems(message);
+    const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
     if (!footer.isEmpty()) {
         const int footerWidth = g.notText ? std::max(kFooterMinWidth, g.frame.width()) : std::max(kFooterMinWidth, columnWidth);
         g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
@@ -498,7 +499,7 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (m_geometry.footer.contains(pos) && m_actions->footer) {
-        const auto items = messageFooterItems(*m_message);
+        const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
         // Buttons sit at the right end, in their order.
         int right = m_geometry.footer.right() + 1;
         const QFontMetrics fm(textFont(12));
@@ -667,7 +668,7 @@ void MessageRow::paintHeader(QPainter &p)
 
 void MessageRow::paintFooter(QPainter &p)
 {
-    const auto items = messageFooterItems(*m_message);
+    const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
     if (items.isEmpty()) {
         return;
     }

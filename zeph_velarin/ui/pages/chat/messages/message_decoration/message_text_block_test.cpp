@@ -4,6 +4,7 @@
 
 #include "app_theme/theme_data_helper.h"
 #include "constants/emoji_data_provider.h"
+#include "env_service/env_table.h"
 #include "data/data/area/invitation_channel_provider.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
@@ -289,4 +290,20 @@ TEST_F(MessageTextRowTest, PressingALinkRestylesAndReleasingOpensItThroughTheOpe
         QTest::mouseRelease(&row, Qt::LeftButton, {}, plain);
         EXPECT_TRUE(opener->calls.isEmpty());
     }
+}
+
+TEST_F(MessageTextRowTest, StateDebugSwitchShowsEveryRowsStatusInItsFooter)
+{
+    const Message sent = text(QStringLiteral("状态"));
+    const auto theme = app_theme::MessageTheme::timeline();
+    const auto before = layoutMessageRow(sent, MessageRowContext{true, false, false}, 600, theme);
+    EXPECT_TRUE(before.footer.isEmpty());
+    env_service::EnvMap map;
+    map.set(QStringLiteral("ZEPH_DEV_ENABLED_MESSAGE_STATE"), QStringLiteral("true"));
+    env_service::EnvTable::instance().resetForTest(map, QStringLiteral("/nonexistent/wendro"));
+    env_service::EnvTable::instance().ensureSync();
+    const auto after = layoutMessageRow(sent, MessageRowContext{true, false, false}, 600, theme);
+    env_service::EnvTable::instance().resetForTest();
+    EXPECT_FALSE(after.footer.isEmpty());
+    EXPECT_EQ(messageFooterItems(sent, true).first().label, QStringLiteral("MessageStatus.success"));
 }
