@@ -100,7 +100,8 @@ void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect
 
 MessageContentBlocks::MessageContentBlocks()
 {
-    m_blocks[int(MessageKind::text)] = std::make_shared<MessageTextBlock>();
+    m_text = std::make_shared<MessageTextBlock>();
+    m_blocks[int(MessageKind::text)] = m_text;
 }
 
 MessageContentBlocks &MessageContentBlocks::instance()

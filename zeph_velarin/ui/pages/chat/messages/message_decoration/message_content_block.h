@@ -13,6 +13,8 @@ class QWidget;
 
 namespace zeph {
 
+class MessageTextBlock;
+
 /// How the row is being touched while its content paints.
 struct MessageContentState {
     bool pressed = false; ///< a pointer button is held on the row
@@ -68,11 +70,14 @@ public:
     void set(MessageKind kind, std::shared_ptr<const MessageContentBlock> block);
     [[nodiscard]] const MessageContentBlock &forMessage(const Message &message) const;
     [[nodiscard]] const MessageContentBlock &forKind(MessageKind kind) const;
+    /// The text kind's block, where the invitation card is installed.
+    [[nodiscard]] class MessageTextBlock &textBlock() { return *m_text; }
 
 private:
     MessageContentBlocks();
     std::shared_ptr<const MessageContentBlock> m_blocks[int(MessageKind::first) + 1];
     PreviewContentBlock m_preview;
+    std::shared_ptr<MessageTextBlock> m_text;
 };
 
 } // namespace zeph

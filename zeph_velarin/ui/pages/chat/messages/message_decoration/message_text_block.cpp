@@ -2,6 +2,7 @@
 
 #include "app_theme/app_text_style.h"
 #include "constants/emoji_data_provider.h"
+#include "data/data/area/invitation_channel_provider.h"
 #include "ui/widgets/user/user_source.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
@@ -304,12 +305,38 @@ std::optional<QString> of(const Message &message)
 
 } // namespace TextSingleEmoji
 
+QString textInvitationCode(const Message &message)
+{
+    const auto *text = message.as<TextMessage>();
+    if (!text) {
+        return {};
+    }
+    const auto link = StringForChannelInvitation::extractFirstLink(text->content);
+    const auto code = link ? StringForChannelInvitation::inviteCode(*link) : std::nullopt;
+    return code.value_or(QString());
+}
+
 QSize MessageTextBlock::sizeFor(const Message &message, int width) const
 {
     if (TextSingleEmoji::of(message)) {
         return {TextSingleEmoji::kSize, TextSingleEmoji::kSize};
     }
-    return MarkdownBodyWrapper::layoutFor(message, width)->size;
+    QSize size = MarkdownBodyWrapper::layoutFor(message, width)->size;
+    if (m_card && !textInvitationCode(message).isEmpty()) {
+        const QSize card = m_card->sizeFor(message, width);
+        size = QSize(std::max(size.width(), std::min(card.width(), width)), size.height() + kCardGap + card.height());
+    }
+    return size;
+}
+
+QRect MessageTextBlock::cardRect(const Message &message, const QRect &rect) const
+{
+    if (!m_card || TextSingleEmoji::of(message) || textInvitationCode(message).isEmpty()) {
+        return {};
+    }
+    const int textHeight = MarkdownBodyWrapper::layoutFor(message, rect.width())->size.height();
+    const QSize card = m_card->sizeFor(message, rect.width());
+    return QRect(rect.left(), rect.top() + textHeight + kCardGap, rect.width(), card.height());
 }
 
 void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &rect, const MessageContentState &state) const
@@ -355,6 +382,11 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
     }
     laid->layout->draw(&p, origin, overrides);
     p.restore();
+    if (const QRect card = cardRect(message, rect); !card.isEmpty()) {
+        MessageContentState cardState;
+        cardState.pressed = state.pressed; // the selection belongs to the text
+        m_card->paint(p, message, card, cardState);
+    }
 }
 
 QString MessageTextBlock::selectableText(const Message &message) const
@@ -377,6 +409,9 @@ MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect 
 {
     if (TextSingleEmoji::of(message) || !rect.contains(pos)) {
         return {};
+    }
+    if (const QRect card = cardRect(message, rect); card.contains(pos)) {
+        return m_card->hitTest(message, card, pos);
     }
     const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width());
     const int at = laid->positionAt(QPointF(pos - rect.topLeft()));

@@ -91,15 +91,31 @@ inline constexpr int kSize = 40;
 [[nodiscard]] std::optional<QString> of(const Message &message);
 } // namespace TextSingleEmoji
 
+/// The invitation code of a text's first http(s) link, or "" (no card then).
+[[nodiscard]] QString textInvitationCode(const Message &message);
+
 /// The content of a text message: one large emoji, or the body with marks, links and mention
-/// chips. Links restyle while the row is pressed; the size never depends on it.
+/// chips, and below it, 4 px down, the invitation card when the body's first http(s) link is an
+/// invitation and a card block is installed. Links restyle while the row is pressed; the size
+/// never depends on it.
 class MessageTextBlock final : public MessageContentBlock {
 public:
+    static constexpr int kCardGap = 4;
+    /// The block that draws the invitation card of a text (given the text message; it finds the
+    /// code with `textInvitationCode`); none leaves texts without a card.
+    void setInvitationCard(std::shared_ptr<const MessageContentBlock> card) { m_card = std::move(card); }
+    [[nodiscard]] const MessageContentBlock *invitationCard() const { return m_card.get(); }
+
     [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
     [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const override;
     [[nodiscard]] QString selectableText(const Message &message) const override;
     [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const override;
+
+private:
+    /// Where the card goes inside the block's rect, or an empty rect.
+    [[nodiscard]] QRect cardRect(const Message &message, const QRect &rect) const;
+    std::shared_ptr<const MessageContentBlock> m_card;
 };
 
 } // namespace zeph

@@ -10,6 +10,8 @@
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,4 +308,42 @@ TEST_F(MessageTextRowTest, StateDebugSwitchShowsEveryRowsStatusInItsFooter)
     env_service::EnvTable::instance().resetForTest();
     EXPECT_FALSE(after.footer.isEmpty());
     EXPECT_EQ(messageFooterItems(sent, true).first().label, QStringLiteral("MessageStatus.success"));
+}
+
+namespace {
+/// Stands in for the invitation card: 200 x 60, a link over all of it.
+class CardStandIn final : public MessageContentBlock {
+public:
+    QSize sizeFor(const Message &, int width) const override { return {std::min(200, width), 60}; }
+    void paint(QPainter &, const Message &, const QRect &rect, const MessageContentState &) const override { painted.append(rect); }
+    MessageContentHit hitTest(const Message &, const QRect &, QPoint) const override
+    {
+        return {MessageContentHit::Kind::link, QStringLiteral("card"), true};
+    }
+    mutable QList<QRect> painted;
+};
+} // namespace
+
+TEST_F(MessageTextRowTest, AnInvitationLinkAddsTheInstalledCardBelowTheText)
+{
+    const QString domain = StringForChannelInvitation::publicWebDomains().value(0);
+    auto card = std::make_shared<CardStandIn>();
+    MessageTextBlock &block = MessageContentBlocks::instance().textBlock();
+    const Message invitation = text("来 https://" + domain + "/i/ABC123 玩");
+    const Message plain = text(QStringLiteral("来 https://example.com/i/ABC123 玩"));
+    const QSize bare = block.sizeFor(invitation, 500);
+    EXPECT_EQ(textInvitationCode(invitation), QStringLiteral("ABC123"));
+    EXPECT_EQ(textInvitationCode(plain), QString());
+    block.setInvitationCard(card);
+    EXPECT_EQ(block.sizeFor(invitation, 500), QSize(std::max(bare.width(), 200), bare.height() + 4 + 60));
+    EXPECT_EQ(block.sizeFor(plain, 500).height(), bare.height()) << "no card for other hosts";
+    const QRect rect(10, 20, 500, block.sizeFor(invitation, 500).height());
+    EXPECT_EQ(block.hitTest(invitation, rect, QPoint(20, rect.bottom() - 5)).target, QStringLiteral("card"));
+    QImage image(600, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    block.paint(painter, invitation, rect, {});
+    painter.end();
+    ASSERT_EQ(card->painted.size(), 1);
+    EXPECT_EQ(card->painted.first().top(), rect.top() + bare.height() + 4);
+    block.setInvitationCard(nullptr);
 }
