@@ -15,6 +15,7 @@
 
 #include <QEasingCurve>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -573,27 +574,28 @@ void MessageRow::updateCapsule()
             };
         }
         m_capsule = new ui::MessageCapsule(
-            [actions, current, self](QPoint p) {
+            // The capsule reports the tap inside its button: the pointer is where the tap was.
+            [actions, current, self](QPoint) {
                 auto m = current();
                 if (!m) {
                     return;
                 }
                 if (auto *rowActions = self->messageActions()) {
-                    rowActions->showEmojiPanel(*m, self->mapToGlobal(p));
+                    rowActions->showEmojiPanel(*m, QCursor::pos());
                 } else if (actions->reaction) {
-                    actions->reaction(*m, self->mapToGlobal(p));
+                    actions->reaction(*m, QCursor::pos());
                 }
             },
             reply,
-            [actions, current, self](QPoint p) {
+            [actions, current, self](QPoint) {
                 auto m = current();
                 if (!m) {
                     return;
                 }
                 if (auto *rowActions = self->messageActions()) {
-                    rowActions->showContextMenu(*m, self->mapToGlobal(p));
+                    rowActions->showContextMenu(*m, QCursor::pos());
                 } else if (actions->more) {
-                    actions->more(*m, self->mapToGlobal(p));
+                    actions->more(*m, QCursor::pos());
                 }
             },
             this);
