@@ -9,6 +9,7 @@
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
 #include "gallery_area_menus.h"
+#include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_media.h"
 #include "gallery_top_messages.h"
@@ -391,6 +392,9 @@ int main(int argc, char **argv)
     ok = gallery::rewardsSheets(out) && ok;
     ok = gallery::areaSmallViewsSheet(out) && ok;
     ok = gallery::areaPageSheet(out) && ok;
+    ok = gallery::textMessagesSheet(out) && ok;
+    ok = gallery::messageMenusSheet(out) && ok;
+    ok = gallery::reportDialogSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
@@ -352,7 +353,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        auto *messages = new AreaMessagesPage(*timeline);
+        auto *messages = new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this));
         if (TopMessageBloc *pins = TopMessageHolder::of(this)) {
             messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
             followTopMessageJumps(*pins, *messages->list(), *timeline);

@@ -4,6 +4,8 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/pages/chat_session_source.h"
 
 #include <QLabel>
@@ -156,9 +158,10 @@ void ChattingProvider::sessionChanged()
     m_composer.sessionChanged(session->id, m_sessions.currentKey(), m_composer.currentText(), QString());
 }
 
-AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent)
+AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, std::shared_ptr<MessageActionHooks> actions)
     : QWidget(parent)
-    , m_list(new MessageList(bloc, {}, this))
+    , m_list(new MessageList(
+          bloc, [&bloc, actions] { return MessageRowsFactory::forBloc(bloc, actions); }, this))
     , m_pinnedSlot(new QWidget(this))
     , m_sendBarSlot(standIn(QString(), kSendBarHeight, this))
 {

@@ -138,6 +138,9 @@ private:
 
     std::optional<MessageTextPosition> m_selectionAnchor;
     std::optional<MessageTextPosition> m_selectionFocus;
+    /// The press a row was handed after it started a selection: the viewport keeps that selection
+    /// when the row lets the press through.
+    std::optional<quint64> m_rowPressStamp;
 };
 
 } // namespace zeph

@@ -3,18 +3,23 @@
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"
+#include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
-#include "ui/pages/chat/messages/blocks/media_blocks.h"
+#include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/blocks/media_footer.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
 #include <QEasingCurve>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,29 +55,6 @@ const QRgb kRed = 0xFFDD3131;
 QFont textFont(int size, int weight = 400)
 {
     return app_theme::AppTextStyle::of(size, weight, app_theme::AppColors::textStandard).font();
-}
-
-int wrappedHeight(const QString &text, const QFont &font, int width, int *natural = nullptr)
-{
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
-    layout.beginLayout();
-    qreal y = 0;
-    qreal widest = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (natural) {
-        *natural = int(std::ceil(widest));
-    }
-    return int(std::ceil(y));
 }
 
 int chipWidth(const MessageReaction &reaction)
@@ -181,6 +163,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     const int columnLeft = bodyLeft + kLayoutLeft + avatarSize + kAvatarGap;
     const int columnWidth = std::max(1, bodyLeft + bodyWidth - kLayoutRight - columnLeft);
     g.notText = message.kind() != MessageKind::text;
+    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
     y = bodyTop + kLayoutTop;
     g.header = QRect(columnLeft, y, columnWidth, g.notText ? 20 : 18);
     y += g.header.height() + 4;
@@ -202,27 +185,21 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     if (const auto *text = message.as<TextMessage>(); text && !text->referencedId.isEmpty()) {
         quote = kQuoteHeight;
     }
-    QSize inner;
-    if (media_blocks::handles(message)) {
-        const QSize block = media_blocks::size(message, innerWidth);
-        inner = QSize(std::min(block.width(), innerWidth), quote + block.height());
-    } else {
-        g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
-        int natural = 0;
-        const int textHeight = wrappedHeight(g.contentText, textFont(14), innerWidth, &natural);
-        const int contentWidth = g.notText ? std::max(natural + 24, 120) : std::max(natural, 1);
-        const int contentHeight = quote + (g.notText ? std::max(textHeight, 20) + 20 : textHeight);
-        inner = QSize(std::min(contentWidth, innerWidth), contentHeight);
-    }
+    const MessageContentBlock &block = MessageContentBlocks::instance().forMessage(message);
+    const QSize blockSize = block.sizeFor(message, innerWidth);
+    const QSize inner(std::min(std::max(blockSize.width(), quote ? innerWidth : 1), innerWidth), blockSize.height() + quote);
     const QSize framed = message_container::framedSize(g.decoration, inner);
     g.frame = QRect(QPoint(frameLeft, y), framed);
     g.content = message_container::contentRect(g.decoration, g.frame);
+    // As wide as the width the block was measured at, so paint and hit tests lay it out alike.
+    g.block = QRect(g.content.topLeft(), QSize(innerWidth, blockSize.height()));
     if (quote) {
-        g.quote = QRect(g.content.left(), g.content.top(), g.content.width(), quote);
+        // The quote stands below the text.
+        g.quote = QRect(g.content.left(), g.block.bottom() + 1, g.content.width(), quote);
     }
     y = g.frame.bottom() + 1;
 
-    const auto footer = messageFooterItems(message);
+    const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
     if (!footer.isEmpty()) {
         // A footer wider than its frame (a progress text and a button under a small picture)
         // takes the room its texts and buttons need.
@@ -277,6 +254,12 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
     m_userStream = connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
         if (user && m_message && user->uid == m_message->common().senderUid) {
             bindAvatar();
+            update();
+        }
+        // A mentioned member's name arrived or changed: its chip shows the new name.
+        if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
+            text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
+            relayout();
             update();
         }
     });
@@ -350,28 +333,99 @@ void MessageRow::relayout()
         m_avatar->setGeometry(m_geometry.avatar);
         m_avatar->setVisible(!m_geometry.empty);
     }
-    bindBlock();
+    // A kind with a live view gets one per row, replaced when the row shows another kind.
+    const MessageContentBlock *block = m_message ? &MessageContentBlocks::instance().forMessage(*m_message) : nullptr;
+    if (block != m_blockWidgetOwner) {
+        delete m_blockWidget;
+        m_blockWidget = block ? block->createWidget(this) : nullptr;
+        m_blockWidgetOwner = block;
+    }
+    if (m_blockWidget) {
+        m_blockWidget->setVisible(!m_geometry.empty);
+        if (!m_geometry.empty) {
+            block->bindWidget(m_blockWidget, *m_message, m_geometry.block);
+        }
+    }
     updateCapsule();
 }
 
-void MessageRow::bindBlock()
+ChattingBloc *MessageRow::chatting() const
 {
-    if (!m_message || m_geometry.empty || !media_blocks::handles(*m_message)) {
-        if (m_block) {
-            m_block->hide();
-        }
+    return m_actions->chatting;
+}
+
+MessageActions *MessageRow::messageActions()
+{
+    if (!m_messageActions && m_actions->messageActions) {
+        m_messageActions = new MessageActions(this, m_actions->messageActions, m_scope);
+    }
+    return m_messageActions;
+}
+
+void MessageRow::setPressed(bool pressed)
+{
+    if (pressed != m_pressed) {
+        m_pressed = pressed;
+        update(m_geometry.block);
+    }
+}
+
+void MessageRow::openLink(const QString &link)
+{
+    const MessageLinkAction action = messageLinkAction(link, m_message && m_message->state() == MessageStatus::failed);
+    if (m_actions->links) {
+        m_actions->links->run(action);
         return;
     }
-    if (!media_blocks::rebind(m_block, *m_message)) {
-        delete m_block;
-        m_block = media_blocks::create(*m_message, media_blocks::hostFor(m_actions->chatting, this), this);
+    DesktopLinkOpener(m_actions->messageActions ? m_actions->messageActions->enterInvitation : nullptr).run(action);
+}
+
+int MessageRow::textOffsetAt(const QPoint &point) const
+{
+    if (!m_message || m_geometry.empty) {
+        return -1;
     }
-    if (m_block) {
-        QRect area = m_geometry.content;
-        area.setTop(area.top() + m_geometry.quote.height());
-        m_block->setGeometry(area);
-        m_block->show();
+    return MessageContentBlocks::instance().forMessage(*m_message).textOffsetAt(*m_message, m_geometry.block, point);
+}
+
+void MessageRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the menu opens on the context menu event; the list keeps its selection
+        return;
     }
+    if (!m_message || m_geometry.empty || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setPressed(true);
+    const QPoint pos = event->position().toPoint();
+    m_pressHit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+    if (m_pressHit.kind == MessageContentHit::Kind::mention && m_pressHit.clickable) {
+        // A person's mention answers the press itself, not its release.
+        cards()->showCard(window()->mapFromGlobal(event->globalPosition()), m_pressHit.target);
+        m_pressHit = {};
+    }
+}
+
+void MessageRow::leaveEvent(QEvent *event)
+{
+    setPressed(false);
+    m_pressHit = {};
+    QWidget::leaveEvent(event);
+}
+
+void MessageRow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_message || m_geometry.empty || m_message->state() == MessageStatus::sending) {
+        return;
+    }
+    if (auto *actions = messageActions()) {
+        actions->showContextMenu(*m_message, event->globalPos());
+    } else if (m_actions->more) {
+        m_actions->more(*m_message, event->globalPos());
+    }
+    event->accept();
 }
 
 void MessageRow::resizeEvent(QResizeEvent *)
@@ -441,6 +495,13 @@ void MessageRow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_message && !m_geometry.empty) {
         MessageHoverNotifier::scope(m_scope).addHoveringByMessageId(m_message->id());
+        const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block,
+                                                                                          event->position().toPoint());
+        if (hit.clickable) {
+            setCursor(Qt::PointingHandCursor);
+        } else {
+            unsetCursor();
+        }
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -450,7 +511,16 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
     if (!m_message || event->button() != Qt::LeftButton) {
         return;
     }
+    setPressed(false);
     const QPoint pos = event->position().toPoint();
+    const MessageContentHit pressedOn = std::exchange(m_pressHit, {});
+    if (pressedOn.kind == MessageContentHit::Kind::link) {
+        const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+        if (hit.kind == MessageContentHit::Kind::link && hit.target == pressedOn.target) {
+            openLink(hit.target);
+            return;
+        }
+    }
     const auto &reactions = m_message->common().reactions;
     for (int i = 0; i < m_geometry.chips.size() && i < reactions.size(); ++i) {
         if (m_geometry.chips[i].contains(pos) && m_actions->setReaction) {
@@ -459,7 +529,7 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (m_geometry.footer.contains(pos) && m_actions->footer) {
-        const auto items = messageFooterItems(*m_message);
+        const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
         // Buttons sit at the right end, in their order.
         int right = m_geometry.footer.right() + 1;
         const QFontMetrics fm(textFont(12));
@@ -525,16 +595,36 @@ void MessageRow::updateCapsule()
                 }
             };
         }
+        if (!bot && actions->messageActions) {
+            reply = [current, self](QPoint) {
+                if (auto m = current(); m && self->messageActions()) {
+                    self->messageActions()->replyMessage(*m);
+                }
+            };
+        }
         m_capsule = new ui::MessageCapsule(
-            [actions, current, self](QPoint p) {
-                if (auto m = current(); m && actions->reaction) {
-                    actions->reaction(*m, self->mapToGlobal(p));
+            // The capsule reports the tap inside its button: the pointer is where the tap was.
+            [actions, current, self](QPoint) {
+                auto m = current();
+                if (!m) {
+                    return;
+                }
+                if (auto *rowActions = self->messageActions()) {
+                    rowActions->showEmojiPanel(*m, QCursor::pos());
+                } else if (actions->reaction) {
+                    actions->reaction(*m, QCursor::pos());
                 }
             },
             reply,
-            [actions, current, self](QPoint p) {
-                if (auto m = current(); m && actions->more) {
-                    actions->more(*m, self->mapToGlobal(p));
+            [actions, current, self](QPoint) {
+                auto m = current();
+                if (!m) {
+                    return;
+                }
+                if (auto *rowActions = self->messageActions()) {
+                    rowActions->showContextMenu(*m, QCursor::pos());
+                } else if (actions->more) {
+                    actions->more(*m, QCursor::pos());
                 }
             },
             this);
@@ -609,7 +699,7 @@ void MessageRow::paintHeader(QPainter &p)
 
 void MessageRow::paintFooter(QPainter &p)
 {
-    const auto items = messageFooterItems(*m_message);
+    const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
     if (items.isEmpty()) {
         return;
     }
@@ -691,7 +781,6 @@ void MessageRow::paintEvent(QPaintEvent *)
     }
     paintHeader(p);
     message_container::paintBehind(p, m_geometry.decoration, m_geometry.frame);
-    QRect text = m_geometry.content;
     if (!m_geometry.quote.isEmpty()) {
         const auto *t = m_message->as<TextMessage>();
         if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
@@ -704,21 +793,12 @@ void MessageRow::paintEvent(QPaintEvent *)
             p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(textFont(14)).elidedText(quote, Qt::ElideRight, row.width() - 20));
         }
-        text.setTop(text.top() + m_geometry.quote.height());
     }
-    if (m_geometry.notText && !media_blocks::handles(*m_message)) {
-        // Kinds whose own view is not built yet show their one-line preview in a plain card.
-        p.setPen(Qt::NoPen);
-        p.setBrush(theme().cardBackgroundColor);
-        p.drawRoundedRect(text, 6, 6);
-        if (ExtensionMessageStatus::isFailed(*m_message)) {
-            p.fillRect(QRect(text.left(), text.bottom() - 1, text.width(), 2), QColor::fromRgba(kRed)); // the failure bar
-        }
-        text = text.adjusted(12, 10, -12, -10);
-    }
-    p.setFont(textFont(14));
-    p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_geometry.contentText);
+    MessageContentState state;
+    state.pressed = m_pressed;
+    state.selectionStart = m_context.selectionStart;
+    state.selectionEnd = m_context.selectionEnd;
+    MessageContentBlocks::instance().forMessage(*m_message).paint(p, *m_message, m_geometry.block, state);
     message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
     paintFooter(p);
     paintReactions(p);
@@ -744,11 +824,39 @@ int MessageRowsFactory::heightForWidth(QWidget *row, int width)
     return static_cast<MessageRow *>(row)->heightAt(width);
 }
 
-std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc)
+QString MessageRowsFactory::text(const Message &message) const
+{
+    return MessageContentBlocks::instance().forMessage(message).selectableText(message);
+}
+
+int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
+{
+    return static_cast<MessageRow *>(row)->textOffsetAt(point);
+}
+
+std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks)
 {
     auto actions = std::make_shared<MessageRowActions>();
     QPointer<ChattingBloc> target(&bloc);
     actions->chatting = &bloc;
+    actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();
+    if (!actions->messageActions->files) {
+        actions->messageActions->files = std::make_shared<ChattingFileActions>(&bloc);
+    }
+    if (!actions->messageActions->recall) {
+        actions->messageActions->recall = [target](const Message &message) {
+            if (target) {
+                target->add(ChattingRecallMessage{message});
+            }
+        };
+    }
+    if (!actions->messageActions->remove) {
+        actions->messageActions->remove = [target](const Message &message) {
+            if (target) {
+                target->add(ChattingDeleteMessage{message});
+            }
+        };
+    }
     actions->footer = [target](const Message &message, MessageFooterItem::Kind kind) {
         if (!target) {
             return;
