@@ -1,8 +1,11 @@
 #include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 
+#include "data/sdk/repository/im_repository.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/top_message/top_message_bloc.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/mixin/app_focus_cubit.h"
 
 #include <QPointer>
@@ -41,6 +44,20 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
             privileges.canRecallMessage = bloc->state().canRecallTopMessage();
         }
         return privileges;
+    };
+    // Pins: the shown state and the requests go through the tree's pinned-message holder, so
+    // the menu, the bar and the list agree.
+    hooks->isPinned = [where](const QString &messageId) {
+        const TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr;
+        return pins != nullptr && pins->state().containsMessageById(messageId);
+    };
+    hooks->togglePin = [where](const Message &message, bool isTop) {
+        if (TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr) {
+            pins->add(TopMessageToggleMessage{message.id(), isTop});
+        } else {
+            auto toggling = ImRepository::instance().toggleTopMessage(isTop, message.id());
+            Q_UNUSED(toggling);
+        }
     };
     hooks->reply = [where](const Message &message) {
         if (auto *sender = holderInWindow<SenderBloc>(where)) {
