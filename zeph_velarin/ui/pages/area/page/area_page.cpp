@@ -5,6 +5,7 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
 #include "logic/mixin/page_focus_wrapper.h"
@@ -17,6 +18,7 @@
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
@@ -290,7 +292,14 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        layout->addWidget(new AreaMessagesPage(*timeline));
+        auto *messages = new AreaMessagesPage(*timeline);
+        layout->addWidget(messages);
+        if (SenderBloc *sender = driver.sender()) {
+            m_sendBar = buildSendBar(bloc, driver, nav, *sender);
+            messages->setSendBar(m_sendBar);
+            MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+            messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, provider ? &provider->onBoardCubit() : nullptr));
+        }
     }
     const AreaState &state = bloc.state();
     if (auto channel = channelOf(state)) {
@@ -325,9 +334,30 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         const bool leaving = before.startsWith(QLatin1String("/area/detail"))
             && (route.startsWith(QLatin1String("/area/setting")) || !route.startsWith(QLatin1String("/area/channel/setting")));
         if (leaving && !m_channelId.isEmpty()) {
-            m_driver.cacheEditing(m_text.toPlainText());
+            m_driver.cacheEditing(m_text.text());
         }
     });
+}
+
+QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender)
+{
+    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    AreaSendBarWrapper::Props props;
+    props.area = &bloc;
+    props.bar.controller = &m_text;
+    props.bar.sender = &sender;
+    props.bar.focus = provider ? &provider->appFocusCubit() : nullptr;
+    props.bar.nav = &nav;
+    QPointer<NavBloc> navGuard(&nav);
+    props.bar.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
+    QPointer<AreaBloc> area(&bloc);
+    props.bar.actions.canMentionAll = [area] { return area && area->state().canMentionAll(); };
+    props.bar.actions.canSendImportant = [area] { return area && area->state().canSendImportantMessage(); };
+    QPointer<AreaChatDriver> driverGuard(&driver);
+    props.wrapNormal = [driverGuard](QWidget *bar) -> QWidget * {
+        return driverGuard ? new ShakeSendBar(bar, *driverGuard) : bar;
+    };
+    return new AreaSendBarWrapper(std::move(props));
 }
 
 void AreaChattingPage::updateChannel(const QString &areaId, const Channel &channel)
@@ -335,7 +365,7 @@ void AreaChattingPage::updateChannel(const QString &areaId, const Channel &chann
     m_channelId = channel.id;
     m_gap = channel.textGapSecond;
     m_driver.createTimeline(channel.id, areaId);
-    m_driver.senderSessionChanged(channel.id, channel.textGapSecond.value_or(0), m_text.toPlainText(), areaId);
+    m_driver.senderSessionChanged(channel.id, channel.textGapSecond.value_or(0), m_text.text(), areaId);
     m_driver.mentionAreaInfo(areaId, channel.id);
     m_driver.pinnedSessionChanged(channel.id, areaId);
 }
@@ -573,7 +603,10 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     // Started before any channel is bound: without its stream subscriptions the engine's
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
+    auto *sender = new SenderBloc(content);
+    sender->add(SenderInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
+    driver->setSender(sender);
     m_driver = driver;
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
