@@ -302,14 +302,15 @@ QCoro::Task<> MessageActionsMixin::processFileToSend(QString path)
         co_return;
     }
     QPointer<QWidget> view = m_context.view;
+    const bool hadView = !view.isNull();
     auto offering = m_context.oversizeDialog(view.data());
     const bool wantsMembership = co_await std::move(offering);
-    if (!wantsMembership || !view) {
-        co_return;
+    if (!wantsMembership || (hadView && !view)) {
+        co_return; // declined, or the bar went away meanwhile
     }
     auto buying = m_context.membership->showVipDialog(view.data());
     co_await std::move(buying);
-    if (!view) {
+    if (hadView && !view) {
         co_return;
     }
     // Membership bought: the file is checked again against the member limit.

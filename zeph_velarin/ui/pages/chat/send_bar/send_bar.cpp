@@ -420,6 +420,7 @@ void SendBarTooltipSwitcher::mouseReleaseEvent(QMouseEvent *event)
 SendBar::SendBar(Props props, QWidget *parent)
     : QWidget(parent)
     , m_props(std::move(props))
+    , m_controller(m_props.controller)
 {
     setObjectName(QStringLiteral("SendBar"));
     MessageActionsContext context = m_props.actions;
@@ -441,7 +442,10 @@ SendBar::SendBar(Props props, QWidget *parent)
 
     // The field's menu: cut, copy and paste are the composer's own.
     connect(basic, &RichTextFieldBasic::contextMenuRequested, this, [this, basic](const QPoint &global) {
-        QPointer<RichEditingController> c(m_props.controller);
+        QPointer<RichEditingController> c(m_controller);
+        if (!c) {
+            return;
+        }
         const TextSelection selection = c->selection();
         const bool selected = selection.isValid() && !selection.isCollapsed();
         QList<select_ui::TextEditingEntry> entries;
@@ -564,11 +568,8 @@ SendBar::SendBar(Props props, QWidget *parent)
 
 SendBar::~SendBar()
 {
-    if (m_props.controller) {
-        QPointer<RichEditingController> c(m_props.controller);
-        if (c) {
-            c->removeListener(m_listenerId);
-        }
+    if (m_controller) {
+        m_controller->removeListener(m_listenerId);
     }
 }
 
@@ -584,7 +585,10 @@ void SendBar::setHintText(const QString &hint)
 
 void SendBar::onTextChanged()
 {
-    RichEditingController *controller = m_props.controller;
+    RichEditingController *controller = m_controller;
+    if (controller == nullptr) {
+        return;
+    }
     const QString text = controller->text();
     const bool changed = text != m_lastText;
     m_lastText = text;

@@ -167,6 +167,8 @@ public:
 private:
     void onTextChanged();
     Props m_props;
+    /// The page owns the controller and may let it go before its children.
+    QPointer<RichEditingController> m_controller;
     std::unique_ptr<MessageActionsMixin> m_actions;
     SendBarTextField *m_field = nullptr;
     SendBarScrollView *m_scroll = nullptr;

@@ -116,7 +116,9 @@ protected:
             return area->state().selectedTextChannelId == channel && sender->state().sessionId == channel
                    && bar() != nullptr && bar()->isVisible();
         }));
-        processEventsFor(30ms); // the listener loads the draft after the first frame
+        // The listener loads the draft after the first frame.
+        ASSERT_TRUE(waitFor([&] { return controller().text() == provider->driver()->sender()->state().lastEditText; }));
+        processEventsFor(30ms);
     }
 
     [[nodiscard]] SendBar *bar() const
@@ -173,6 +175,9 @@ TEST_F(SendBarEndToEnd, EnterSendsToTheTimelineAndClearsTheField)
     press(Qt::Key_Return);
     EXPECT_TRUE(controller().text().isEmpty());
     ASSERT_TRUE(waitFor([&] { return timelineShows(QStringLiteral("hello channel"), MessageStatus::success); }));
+    // The list follows one's own message down to it.
+    auto *view = provider->findChild<MessageList *>()->stack()->view();
+    ASSERT_TRUE(waitFor([&] { return view->distanceToBottom() == 0; }));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().common().channelId, QStringLiteral("c1"));
     EXPECT_EQ(sent.first().common().areaId, QStringLiteral("20001"));
