@@ -13,6 +13,7 @@
 #include "gallery_startup.h"
 #include "gallery_webview.h"
 #include "gallery_composer.h"
+#include "gallery_send_bar.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -378,6 +379,8 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
+    ok = gallery::sendBarSheet(out) && ok;
+    ok = gallery::sendFileConfirmSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

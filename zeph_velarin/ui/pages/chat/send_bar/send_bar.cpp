@@ -339,58 +339,25 @@ void SendBarScrollView::ensureCaretVisible(RichTextFieldBasic *field)
     ensureVisible(inContent.x(), inContent.y() + 10, 0, 14);
 }
 
-SendBarTooltipSwitcher::SendBarTooltipSwitcher(SenderBloc &sender, OnBoardCubit *onBoard, QWidget *parent)
+SendBarTooltip::SendBarTooltip(QWidget *parent)
     : QWidget(parent)
-    , m_sender(&sender)
-    , m_onBoard(onBoard)
 {
-    setObjectName(QStringLiteral("SendBarTooltipSwitcher"));
-    connect(&sender, &bloc::BlocBase::stateChanged, this, [this] { update_(); });
-    if (onBoard) {
-        connect(onBoard, &bloc::BlocBase::stateChanged, this, [this] { update_(); });
-    }
-    update_();
+    setObjectName(QStringLiteral("SendBarTooltip"));
 }
 
-void SendBarTooltipSwitcher::update_()
+QSize SendBarTooltip::sizeHint() const
 {
-    const bool inMusic = m_sender && m_sender->state().mode == SenderMode::music;
-    const int step = m_onBoard ? m_onBoard->state().musicRobotSendBarStep : OnBoardState::kNotLoaded;
-    const bool shown = inMusic && step <= 2;
-    if (shown != m_shown) {
-        m_shown = shown;
-        updateGeometry();
-        update();
-    }
-    setVisible(m_shown);
-}
-
-void SendBarTooltipSwitcher::dismissTooltip()
-{
-    if (m_sender && m_sender->state().mode == SenderMode::music && m_onBoard) {
-        MessageActionsMixin::run(m_onBoard->onboardClick(OnboardPage::musicBotSendBar));
-    }
-}
-
-QSize SendBarTooltipSwitcher::sizeHint() const
-{
-    if (!m_shown) {
-        return {0, 0};
-    }
     const QFontMetrics metrics(app_theme::AppTextStyle::of(12, 400, AppColors::textStandard).font());
     return {std::min(metrics.horizontalAdvance(kText) + 44, 420), 28};
 }
 
-QRect SendBarTooltipSwitcher::closeRect() const
+QRect SendBarTooltip::closeRect() const
 {
     return {width() - 24, (height() - 14) / 2, 14, 14};
 }
 
-void SendBarTooltipSwitcher::paintEvent(QPaintEvent *)
+void SendBarTooltip::paintEvent(QPaintEvent *)
 {
-    if (!m_shown) {
-        return;
-    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -408,11 +375,53 @@ void SendBarTooltipSwitcher::paintEvent(QPaintEvent *)
     ui::FixedIcon::paint(painter, closeRect().topLeft(), props);
 }
 
-void SendBarTooltipSwitcher::mouseReleaseEvent(QMouseEvent *event)
+void SendBarTooltip::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_shown && closeRect().adjusted(-4, -4, 4, 4).contains(event->position().toPoint())) {
-        dismissTooltip();
+    if (closeRect().adjusted(-4, -4, 4, 4).contains(event->position().toPoint())) {
+        Q_EMIT closeClicked();
     }
+}
+
+SendBarTooltipSwitcher::SendBarTooltipSwitcher(SenderBloc &sender, OnBoardCubit *onBoard, QWidget *parent)
+    : QWidget(parent)
+    , m_sender(&sender)
+    , m_onBoard(onBoard)
+    , m_tooltip(new SendBarTooltip(this))
+{
+    setObjectName(QStringLiteral("SendBarTooltipSwitcher"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tooltip);
+    connect(m_tooltip, &SendBarTooltip::closeClicked, this, [this] { dismissTooltip(); });
+    connect(&sender, &bloc::BlocBase::stateChanged, this, [this] { update_(); });
+    if (onBoard) {
+        connect(onBoard, &bloc::BlocBase::stateChanged, this, [this] { update_(); });
+    }
+    update_();
+}
+
+void SendBarTooltipSwitcher::update_()
+{
+    const bool inMusic = m_sender && m_sender->state().mode == SenderMode::music;
+    const int step = m_onBoard ? m_onBoard->state().musicRobotSendBarStep : OnBoardState::kNotLoaded;
+    const bool shown = inMusic && step <= 2;
+    if (shown != m_shown) {
+        m_shown = shown;
+        updateGeometry();
+    }
+    setVisible(m_shown);
+}
+
+void SendBarTooltipSwitcher::dismissTooltip()
+{
+    if (m_sender && m_sender->state().mode == SenderMode::music && m_onBoard) {
+        MessageActionsMixin::run(m_onBoard->onboardClick(OnboardPage::musicBotSendBar));
+    }
+}
+
+QSize SendBarTooltipSwitcher::sizeHint() const
+{
+    return m_shown ? m_tooltip->sizeHint() : QSize(0, 0);
 }
 
 // ---- the bar ----
@@ -609,7 +618,7 @@ void SendBar::onTextChanged()
         if (!self) {
             return;
         }
-        const auto caret = self->m_field->field()->getCursorRelativePosition();
+        const auto caret = self->m_field->field()->getCursorOffsetFromFirstLine();
         const bool show = caret && caret->y() > 0;
         if (show == self->m_dividerShown) {
             return;

@@ -110,27 +110,41 @@ public:
     void ensureCaretVisible(RichTextFieldBasic *field);
 };
 
-/// The music-bot hint over an area's send bar while the guide step is at most 2 and the
-/// composer is in music mode; its close icon (or a channel change) counts as a dismissal.
-class SendBarTooltipSwitcher final : public QWidget {
+/// The music-bot hint: a small dark box with its one-line text and a close icon.
+class SendBarTooltip final : public QWidget {
     Q_OBJECT
 public:
     static inline const QString kText = QStringLiteral("点播后会自动切换你当前所在语音频道中正在播放的音乐");
-    SendBarTooltipSwitcher(SenderBloc &sender, OnBoardCubit *onBoard, QWidget *parent = nullptr);
-    [[nodiscard]] bool showsHint() const { return m_shown; }
-    /// Counts as seen when in music mode.
-    void dismissTooltip();
+    explicit SendBarTooltip(QWidget *parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void closeClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void update_();
     [[nodiscard]] QRect closeRect() const;
+};
+
+/// The music-bot hint over an area's send bar while the guide step is at most 2 and the
+/// composer is in music mode; its close icon (or a channel change) counts as a dismissal.
+class SendBarTooltipSwitcher final : public QWidget {
+    Q_OBJECT
+public:
+    SendBarTooltipSwitcher(SenderBloc &sender, OnBoardCubit *onBoard, QWidget *parent = nullptr);
+    [[nodiscard]] bool showsHint() const { return m_shown; }
+    /// Counts as seen when in music mode.
+    void dismissTooltip();
+    [[nodiscard]] QSize sizeHint() const override;
+
+private:
+    void update_();
     QPointer<SenderBloc> m_sender;
     QPointer<OnBoardCubit> m_onBoard;
+    SendBarTooltip *m_tooltip;
     bool m_shown = false;
 };
 

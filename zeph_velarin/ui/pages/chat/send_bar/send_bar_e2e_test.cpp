@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace provider_test;
@@ -251,6 +252,28 @@ TEST_F(SendBarEndToEnd, EachChannelKeepsItsDraftWithTheCaretAtItsEnd)
     select(QStringLiteral("c2"));
     EXPECT_EQ(controller().text(), QStringLiteral("draft two"));
     EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, LinesGrowTheBarUpToItsLimitThenScroll)
+{
+    QWidget *slot = provider->findChild<AreaSendBarWrapper *>()->parentWidget();
+    const int oneLine = slot->height();
+    controller().setText(QStringLiteral("1\n2\n3"));
+    ASSERT_TRUE(waitFor([&] { return slot->height() > oneLine; }));
+    QString many;
+    for (int i = 0; i < 12; ++i) {
+        many += QStringLiteral("line %1\n").arg(i);
+    }
+    controller().setText(many);
+    SendBarScrollView *scroll = bar()->scrollView();
+    ASSERT_TRUE(waitFor([&] { return scroll->height() == SendBarScrollView::kLimit; }));
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(waitFor([&] { return scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(); }));
+    EXPECT_TRUE(bar()->dividerShown()); // the caret is below the first line
+
+    controller().setText(QStringLiteral("short again"));
+    ASSERT_TRUE(waitFor([&] { return slot->height() == oneLine; })) << slot->height() << " " << oneLine;
+    ASSERT_TRUE(waitFor([&] { return !bar()->dividerShown(); }));
 }
 
 TEST_F(SendBarEndToEnd, AFailedSendShowsFailedInTheTimeline)

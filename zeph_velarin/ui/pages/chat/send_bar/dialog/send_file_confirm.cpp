@@ -185,15 +185,16 @@ void FilePreviewFileSize::showEvent(QShowEvent *event)
 
 // ---- preview ----
 
-QSize FilePreview::fitted(QSize size)
+QSize FilePreview::fitted(QSize size, int maxWidth)
 {
     if (!size.isValid() || size.isEmpty()) {
         return {};
     }
-    if (size.width() <= kPreviewMax && size.height() <= kPreviewMax) {
+    const int width = std::min(kPreviewMax, maxWidth);
+    if (size.width() <= width && size.height() <= kPreviewMax) {
         return size;
     }
-    return size.scaled(kPreviewMax, kPreviewMax, Qt::KeepAspectRatio);
+    return size.scaled(width, kPreviewMax, Qt::KeepAspectRatio);
 }
 
 FilePreview::FilePreview(const QString &path, const QString &name, QWidget *parent)
@@ -244,7 +245,8 @@ void FilePreview::loadImage(const QString &path)
     // Scaled while decoding: a large picture is never held at full size for a 400-pixel view.
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize target = fitted(reader.size());
+    // Within 400 x 400 as far as the 350-pixel dialog leaves room: never cropped.
+    const QSize target = fitted(reader.size(), kDialogPictureWidth);
     if (target.isValid()) {
         reader.setScaledSize(target);
     }
@@ -252,9 +254,9 @@ void FilePreview::loadImage(const QString &path)
     if (picture.isNull()) {
         return;
     }
-    const QImage shown = picture.size() == fitted(picture.size())
-                             ? picture
-                             : picture.scaled(fitted(picture.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize fit = fitted(picture.size(), kDialogPictureWidth);
+    const QImage shown =
+        picture.size() == fit ? picture : picture.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_picture->setPixmap(QPixmap::fromImage(shown));
     m_picture->setFixedSize(shown.size());
     Q_EMIT pictureReady();

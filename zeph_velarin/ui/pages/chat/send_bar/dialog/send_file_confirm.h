@@ -77,8 +77,11 @@ public:
     /// The picture shown (null while none, e.g. a video frame not yet taken).
     [[nodiscard]] QSize pictureSize() const;
     [[nodiscard]] FilePreviewIcon *icon() const { return m_icon; }
-    /// Fits a picture of `size` within 400 x 400, keeping its shape; smaller pictures stay.
-    [[nodiscard]] static QSize fitted(QSize size);
+    /// Fits a picture of `size` within 400 x 400 (and `maxWidth`), keeping its shape; smaller
+    /// pictures stay.
+    [[nodiscard]] static QSize fitted(QSize size, int maxWidth = 400);
+    /// The width the picture may take in the 350-pixel dialog.
+    static constexpr int kDialogPictureWidth = 302;
 
 Q_SIGNALS:
     void pictureReady();

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
@@ -174,6 +175,15 @@ std::optional<QPoint> RichTextFieldBasic::getCursorRelativePosition()
         return std::nullopt;
     }
     return caretRect(m_controller->selection().baseOffset).topLeft().toPoint();
+}
+
+std::optional<QPoint> RichTextFieldBasic::getCursorOffsetFromFirstLine()
+{
+    const auto caret = getCursorRelativePosition();
+    if (!caret) {
+        return std::nullopt;
+    }
+    return *caret - caretRect(0).topLeft().toPoint();
 }
 
 int RichTextFieldBasic::hitTest(const QPoint &point)
@@ -454,6 +464,9 @@ void RichTextFieldBasic::resizeEvent(QResizeEvent *event)
 {
     m_dirty = true;
     QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        updateGeometry(); // the wrapped line count, and so the height it asks for, follow the width
+    }
 }
 
 void RichTextFieldBasic::paintEvent(QPaintEvent *)

@@ -32,6 +32,8 @@ public:
     /// Top-left of the caret at the selection's base in this field's coordinates; none before
     /// the first layout or without a selection.
     [[nodiscard]] std::optional<QPoint> getCursorRelativePosition();
+    /// The same caret position measured from the text's first line (0 on the first line).
+    [[nodiscard]] std::optional<QPoint> getCursorOffsetFromFirstLine();
     /// Ends the input method's composition, keeping the preedit text as typed.
     void commitComposing();
     /// Replaces the composing range with `replacement`, ends the composition and resets the
