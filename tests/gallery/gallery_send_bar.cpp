@@ -5,6 +5,7 @@
 #include "app_theme/app_colors.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "service/video_frame/video_frame_source.h"
+#include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
@@ -87,7 +88,7 @@ bool sendBarSheet(const QString &out)
     sheet->addRow(QStringLiteral("channel, text mode, empty"), {{framed(areaBar(*textSender, *empty, SenderMode::text)), Drive::none}});
 
     auto *typed = new RichEditingController(holders);
-    sheet->addRow(QStringLiteral("channel, typed, send hovered"),
+    sheet->addRow(QStringLiteral("channel, typed"),
                   {{framed(areaBar(*textSender, *typed, SenderMode::text)), Drive::none}});
 
     auto *lines = new RichEditingController(holders);
@@ -147,9 +148,13 @@ bool sendBarSheet(const QString &out)
     }
     typed->setText(QStringLiteral("今晚八点开黑，(met)All(met) 记得上线"));
     lines->setText(body.trimmed());
+    // Laid out at their real width first, so the fields measure their lines there.
+    sheet->adjustSize();
+    sheet->show();
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
     }
+    sheet->hide();
     const bool ok = sheet->save(out, QStringLiteral("send_bar"));
     delete sheet;
     return ok;
@@ -203,8 +208,14 @@ bool sendFileConfirmSheet(const QString &out)
     auto *oversize = new ui::ConfirmWidget({.title = QStringLiteral("文件大小超过限制"),
                                             .content = fileOversizeContent(),
                                             .confirmText = QStringLiteral("申请认证")});
+    for (QWidget *button : {static_cast<QWidget *>(oversize->cancelButton()), static_cast<QWidget *>(oversize->confirmButton())}) {
+        if (button) {
+            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+    }
     sheet->addRow(QStringLiteral("oversize"), {{dialog(oversize, 20), Drive::none}});
     const bool ok = sheet->save(out, QStringLiteral("send_file_confirm"));
+
     delete sheet;
     VideoFrameSource::setCurrent(nullptr);
     return ok;

@@ -306,6 +306,9 @@ SendFileConfirmContent::SendFileConfirmContent(const QString &path, const QStrin
                                           .buttonTextType = ui::ButtonTextType::confirmButtonType});
     sendButton->setObjectName(QStringLiteral("SendFileConfirm"));
     buttons->addWidget(sendButton);
+    for (QWidget *button : {static_cast<QWidget *>(cancelButton), static_cast<QWidget *>(sendButton)}) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // never squeezed away
+    }
     column->addLayout(buttons);
     connect(m_preview, &FilePreview::pictureReady, this, [this] { adjustSize(); });
 }
