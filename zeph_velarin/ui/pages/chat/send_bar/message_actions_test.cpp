@@ -9,7 +9,9 @@
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/area/area_state.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
+#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
 #include <QBuffer>
@@ -318,6 +320,41 @@ TEST(SendFileTexts, TitlesSizesAndNames)
               std::pair(QStringLiteral("a-very-long-report"), QStringLiteral("-final.pdf")));
     EXPECT_EQ(FilePreview::fitted(QSize(1600, 800)), QSize(400, 200));
     EXPECT_EQ(FilePreview::fitted(QSize(300, 200)), QSize(300, 200));
+}
+
+TEST(AreaSendBarBranches, WhichBarAChannelShows)
+{
+    Channel c1;
+    c1.id = QStringLiteral("c1");
+    c1.name = QStringLiteral("大厅");
+    c1.disableText = {3};
+    struct Case {
+        const char *label;
+        QString selected;
+        int level;
+        bool forbidden;
+        AreaSendBarBranch branch;
+    };
+    const Case cases[] = {
+        {"no channel", QString(), 1, false, AreaSendBarBranch::none},
+        {"not in the list", QStringLiteral("gone"), 1, false, AreaSendBarBranch::none},
+        {"silenced level, even when not text-forbidden", QStringLiteral("c1"), 3, false,
+         AreaSendBarBranch::channelBlocked},
+        {"silenced level and text-forbidden", QStringLiteral("c1"), 3, true, AreaSendBarBranch::channelBlocked},
+        {"text-forbidden", QStringLiteral("c1"), 1, true, AreaSendBarBranch::forbidden},
+        {"normal", QStringLiteral("c1"), 1, false, AreaSendBarBranch::normal},
+    };
+    for (const Case &c : cases) {
+        AreaState state;
+        state.channelList = {c1};
+        state.selectedTextChannelId = c.selected;
+        state.level = c.level;
+        state.isTextForbidden = c.forbidden;
+        EXPECT_EQ(areaSendBarBranch(state), c.branch) << c.label;
+    }
+    EXPECT_EQ(AreaSendBarWrapper::hintFor(SenderMode::text, QStringLiteral("大厅")), QStringLiteral("发送至频道 大厅"));
+    EXPECT_EQ(AreaSendBarWrapper::hintFor(SenderMode::music, QStringLiteral("大厅")), QStringLiteral("请输入 歌名;;歌手"));
+    EXPECT_EQ(AreaSendBarWrapper::hintFor(SenderMode::chat, QStringLiteral("大厅")), QStringLiteral("请输入问题"));
 }
 
 } // namespace

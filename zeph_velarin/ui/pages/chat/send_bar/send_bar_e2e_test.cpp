@@ -25,6 +25,7 @@
 #include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QScrollBar>
@@ -275,6 +276,30 @@ TEST_F(SendBarEndToEnd, LinesGrowTheBarUpToItsLimitThenScroll)
     controller().setText(QStringLiteral("short again"));
     ASSERT_TRUE(waitFor([&] { return slot->height() == oneLine; })) << slot->height() << " " << oneLine;
     ASSERT_TRUE(waitFor([&] { return !bar()->dividerShown(); }));
+}
+
+TEST_F(SendBarEndToEnd, ChordsRunTheBarsOwnActions)
+{
+    controller().setValue({QStringLiteral("ab"), TextSelection::collapsed(1), {}});
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(controller().text(), QStringLiteral("ab\n"));
+    press(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(controller().text(), QStringLiteral("ab\n\n"));
+    EXPECT_EQ(controller().selection(), TextSelection::collapsed(4));
+
+    const QString text = QStringLiteral("hi (met)All(met)!");
+    controller().setValue({text, {0, int(text.size())}, {}});
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hi @全体成员!"));
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(controller().text().isEmpty());
+    press(Qt::Key_V, Qt::ControlModifier, true); // a held Ctrl+V pastes nothing
+    processEventsFor(20ms);
+    EXPECT_TRUE(controller().text().isEmpty());
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return controller().text() == QStringLiteral("hi @全体成员!"); }));
+    processEventsFor(50ms);
+    EXPECT_TRUE(sent.isEmpty());
 }
 
 TEST_F(SendBarEndToEnd, AFailedSendShowsFailedInTheTimeline)
