@@ -19,6 +19,7 @@
 #include "gallery_webview.h"
 #include "gallery_composer.h"
 #include "gallery_composer_extras.h"
+#include "gallery_send_bar.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -395,6 +396,8 @@ int main(int argc, char **argv)
     ok = gallery::textMessagesSheet(out) && ok;
     ok = gallery::messageMenusSheet(out) && ok;
     ok = gallery::reportDialogSheet(out) && ok;
+    ok = gallery::sendBarSheet(out) && ok;
+    ok = gallery::sendFileConfirmSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

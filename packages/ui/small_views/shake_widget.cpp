@@ -1,5 +1,6 @@
 #include "ui/small_views/shake_widget.h"
 
+#include <QEvent>
 #include <QList>
 
 namespace ui {
@@ -78,6 +79,15 @@ qreal ShakeWidget::shakeValue(qreal t, qreal offset, int times)
 QSize ShakeWidget::sizeHint() const
 {
     return m_child->sizeHint();
+}
+
+bool ShakeWidget::event(QEvent *event)
+{
+    // Without a layout of its own, a change of the child's size hint stops here unless passed on.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+    }
+    return QWidget::event(event);
 }
 
 void ShakeWidget::resizeEvent(QResizeEvent *event)

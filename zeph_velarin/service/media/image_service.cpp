@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageIOHandler>
+#include <QFile>
 #include <QImageReader>
 #include <QPromise>
 #include <QThreadPool>
@@ -40,13 +41,14 @@ struct HeaderSize {
     bool turned = false;
 };
 
-/// The header reader: size and orientation without decoding the pixels.
-std::optional<HeaderSize> readHeader(const QByteArray &bytes, const QByteArray &format = {})
+/// Pictures whose header gives no size are decoded only up to this length.
+constexpr qint64 kDecodeFallbackLimit = 16 * 1024 * 1024;
+
+/// The header reader: size and orientation without decoding the pixels; reads from the device
+/// only as far as the header goes.
+std::optional<HeaderSize> readHeader(QIODevice &device, const QByteArray &format = {})
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
@@ -190,23 +192,31 @@ QCoro::Task<std::optional<QByteArray>> ImageService::resizeUploadFile(FileHandle
 
 QCoro::Task<QSizeF> ImageService::getImageSizeFromFile(FileHandle file, QString fileName)
 {
+    // Only the header is read: a picture of a hundred megabytes is never loaded here.
     QSize size(1, 1);
     bool turned = false;
     try {
-        const QByteArray bytes = file.readAll();
-        if (const auto header = readHeader(bytes)) {
+        QFile device(file.path);
+        if (!device.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error(("cannot read " + file.path).toStdString());
+        }
+        if (const auto header = readHeader(device)) {
             size = header->size;
             turned = header->turned;
         } else {
             ErrorService::error(std::runtime_error("image header not supported: " + fileName.toStdString()),
                                 QStringLiteral("hint UnsupportedError"));
-            const QImage decoded = QImage::fromData(bytes);
-            if (!decoded.isNull()) {
-                size = decoded.size();
-            } else if (const QByteArray format = formatForExtension(fileName); !format.isEmpty()) {
-                if (const auto forced = readHeader(bytes, format)) {
-                    size = forced->size;
-                    turned = forced->turned;
+            const QByteArray format = formatForExtension(fileName);
+            device.seek(0);
+            if (const auto forced = format.isEmpty() ? std::nullopt : readHeader(device, format)) {
+                size = forced->size;
+                turned = forced->turned;
+            } else if (device.size() <= kDecodeFallbackLimit) {
+                // A format whose header gives no size: decoded, but only when small.
+                device.seek(0);
+                const QImage decoded = QImage::fromData(device.readAll());
+                if (!decoded.isNull()) {
+                    size = decoded.size();
                 }
             }
         }

@@ -190,6 +190,13 @@ void ChattingBloc::onMessageStatusChanged(const Message &message)
                                                     ExtensionMessageTimestamp::dateTime(message), true});
     }
     ToastService::debugSuccess(QStringLiteral("消息状态已更新 ") + nowText());
+    // A send the engine refused never comes back on the incoming stream: its failed copy joins
+    // the list here, from where it is sent again.
+    if (message.state() == MessageStatus::failed && message.common().fromSelf
+        && state().getMessageIndexById(message.id()) < 0) {
+        add(ChattingMessageComing{message, QDateTime::currentDateTime()});
+        return;
+    }
     add(ChattingReplaceMessage{message});
 }
 

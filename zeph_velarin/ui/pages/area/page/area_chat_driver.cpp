@@ -1,6 +1,8 @@
 #include "ui/pages/area/page/area_chat_driver.h"
 
+#include "bloc/observe.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
 
 namespace zeph {
@@ -23,6 +25,9 @@ void RecordingAreaChatDriver::senderSessionChanged(const QString &channelId, int
                                                    const QString &editorText, const QString &areaId)
 {
     calls << QStringLiteral("sender %1 %2 [%3] %4").arg(channelId).arg(textGapSeconds).arg(editorText, areaId);
+    if (m_sender) {
+        m_sender->add(SenderSessionChanged{channelId, textGapSeconds, std::nullopt, editorText, areaId});
+    }
 }
 
 void RecordingAreaChatDriver::mentionAreaInfo(const QString &areaId, const QString &channelId)
@@ -41,11 +46,17 @@ void RecordingAreaChatDriver::pinnedSessionChanged(const QString &channelId, con
 void RecordingAreaChatDriver::cacheEditing(const QString &text)
 {
     calls << QStringLiteral("cache [%1]").arg(text);
+    if (m_sender) {
+        m_sender->add(SenderCacheEditing{text});
+    }
 }
 
 void RecordingAreaChatDriver::setTextGap(int seconds)
 {
     calls << QStringLiteral("gap %1").arg(seconds);
+    if (m_sender) {
+        m_sender->add(SenderSetTextGap{seconds});
+    }
 }
 
 void RecordingAreaChatDriver::setShakeStamp(qint64 stamp)
@@ -60,6 +71,15 @@ void RecordingAreaChatDriver::setShakeStamp(qint64 stamp)
 void RecordingAreaChatDriver::setTopMessages(TopMessageBloc *bloc)
 {
     m_topMessages = bloc;
+}
+
+void RecordingAreaChatDriver::setSender(SenderBloc *sender)
+{
+    m_sender = sender;
+    if (sender) {
+        bloc::observeSelect(*sender, this, [](const SenderState &state) { return state.lastVibratedTimestamp; },
+                            [this](qint64 stamp) { setShakeStamp(stamp); });
+    }
 }
 
 } // namespace zeph

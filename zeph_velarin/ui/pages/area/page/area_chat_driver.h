@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/bloc/sender/sender_bloc.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,14 +28,17 @@ public:
     /// Stores the unsent text of the current channel.
     virtual void cacheEditing(const QString &text) = 0;
     virtual void setTextGap(int seconds) = 0;
+    /// The composer's holder, when the column has one (its send bar is shown then).
+    [[nodiscard]] virtual SenderBloc *sender() const { return nullptr; }
 
 Q_SIGNALS:
     /// The send state's last shake time changed (0 after a reset).
     void shakeStampChanged(qint64 stamp);
 };
 
-/// The timeline goes to the real holder; the composer parts are recorded until their holders
-/// are placed here. Tests read the record.
+/// The timeline and the send state go to their holders when given (the send state's shake
+/// stamp comes back from it); the mention picker and the pinned bar are recorded until their
+/// holders are placed here. Tests read the record.
 class RecordingAreaChatDriver : public AreaChatDriver {
     Q_OBJECT
 public:
@@ -49,12 +54,16 @@ public:
     void setShakeStamp(qint64 stamp);
     /// The pinned-message holder told of each channel shown; none by default.
     void setTopMessages(TopMessageBloc *bloc);
+    /// The composer's holder the send-state calls go to from now on.
+    void setSender(SenderBloc *sender);
+    [[nodiscard]] SenderBloc *sender() const override { return m_sender; }
 
     QStringList calls;
 
 private:
     ChattingBloc *m_timeline;
     QPointer<TopMessageBloc> m_topMessages;
+    QPointer<SenderBloc> m_sender;
     qint64 m_stamp = 0;
 };
 

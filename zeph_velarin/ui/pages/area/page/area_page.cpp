@@ -9,6 +9,7 @@
 #include "data/data/last_voice_channel_provider.h"
 #include "logic/provider/main_holder.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
 #include "logic/mixin/page_focus_wrapper.h"
@@ -31,6 +32,7 @@
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
@@ -359,6 +361,12 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
             followTopMessageJumps(*pins, *messages->list(), *timeline);
         }
         layout->addWidget(messages);
+        if (SenderBloc *sender = driver.sender()) {
+            m_sendBar = buildSendBar(bloc, driver, nav, *sender);
+            messages->setSendBar(m_sendBar);
+            MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+            messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, provider ? &provider->onBoardCubit() : nullptr));
+        }
     }
     // A secondary click on a sender's avatar in an area channel opens the member menu, without
     // "调度到"; the level is looked up.
@@ -408,9 +416,30 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         const bool leaving = before.startsWith(QLatin1String("/area/detail"))
             && (route.startsWith(QLatin1String("/area/setting")) || !route.startsWith(QLatin1String("/area/channel/setting")));
         if (leaving && !m_channelId.isEmpty()) {
-            m_driver.cacheEditing(m_text.toPlainText());
+            m_driver.cacheEditing(m_text.text());
         }
     });
+}
+
+QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender)
+{
+    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    AreaSendBarWrapper::Props props;
+    props.area = &bloc;
+    props.bar.controller = &m_text;
+    props.bar.sender = &sender;
+    props.bar.focus = provider ? &provider->appFocusCubit() : nullptr;
+    props.bar.nav = &nav;
+    QPointer<NavBloc> navGuard(&nav);
+    props.bar.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
+    QPointer<AreaBloc> area(&bloc);
+    props.bar.actions.canMentionAll = [area] { return area && area->state().canMentionAll(); };
+    props.bar.actions.canSendImportant = [area] { return area && area->state().canSendImportantMessage(); };
+    QPointer<AreaChatDriver> driverGuard(&driver);
+    props.wrapNormal = [driverGuard](QWidget *bar) -> QWidget * {
+        return driverGuard ? new ShakeSendBar(bar, *driverGuard) : bar;
+    };
+    return new AreaSendBarWrapper(std::move(props));
 }
 
 void AreaChattingPage::updateChannel(const QString &areaId, const Channel &channel)
@@ -418,7 +447,7 @@ void AreaChattingPage::updateChannel(const QString &areaId, const Channel &chann
     m_channelId = channel.id;
     m_gap = channel.textGapSecond;
     m_driver.createTimeline(channel.id, areaId);
-    m_driver.senderSessionChanged(channel.id, channel.textGapSecond.value_or(0), m_text.toPlainText(), areaId);
+    m_driver.senderSessionChanged(channel.id, channel.textGapSecond.value_or(0), m_text.text(), areaId);
     m_driver.mentionAreaInfo(areaId, channel.id);
     m_driver.pinnedSessionChanged(channel.id, areaId);
 }
@@ -705,8 +734,11 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     // Started before any channel is bound: without its stream subscriptions the engine's
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
+    auto *sender = new SenderBloc(content);
+    sender->add(SenderInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
     driver->setTopMessages(TopMessageHolder::of(this));
+    driver->setSender(sender);
     m_driver = driver;
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QHash>
 #include <QStackedWidget>
-#include <QTextDocument>
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
 class AreaChatDriver;
 class RecordingAreaChatDriver;
+class SenderBloc;
 class ChattingBloc;
 class ChannelListWrapper;
 class NavBloc;
@@ -96,15 +98,19 @@ public:
     AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                      QWidget *parent = nullptr);
     /// The editor's text (the send bar edits it).
-    [[nodiscard]] QTextDocument *textController() { return &m_text; }
+    [[nodiscard]] RichEditingController *textController() { return &m_text; }
+    /// The channel's send bar wrapper (null without a timeline or a composer holder).
+    [[nodiscard]] QWidget *sendBarWrapper() const { return m_sendBar; }
     [[nodiscard]] QString shownChannelId() const { return m_channelId; }
     [[nodiscard]] AreaBloc *bloc() const;
 
 private:
     void updateChannel(const QString &areaId, const Channel &channel);
+    QWidget *buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender);
     QPointer<AreaBloc> m_bloc;
     AreaChatDriver &m_driver;
-    QTextDocument m_text;
+    RichEditingController m_text;
+    QPointer<QWidget> m_sendBar;
     QString m_channelId;
     std::optional<int> m_gap;
 };

@@ -186,12 +186,54 @@ void AreaMessagesPage::placePinnedSlot()
     m_pinnedSlot->raise();
 }
 
+void AreaMessagesPage::setSendBar(QWidget *sendBar)
+{
+    if (m_sendBar == nullptr) {
+        delete m_sendBarSlot;
+        m_sendBarSlot = new QWidget(this);
+        auto *slotLayout = new QVBoxLayout(m_sendBarSlot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        m_sendBarSlot->installEventFilter(this);
+    }
+    m_sendBar = sendBar;
+    m_sendBarSlot->layout()->addWidget(sendBar);
+    m_sendBarSlot->show();
+    place();
+}
+
+void AreaMessagesPage::setSendBarTooltip(QWidget *tooltip)
+{
+    m_tooltip = tooltip;
+    tooltip->setParent(this);
+    tooltip->installEventFilter(this);
+    place();
+}
+
+bool AreaMessagesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_sendBarSlot || watched == m_tooltip)
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void AreaMessagesPage::resizeEvent(QResizeEvent *)
 {
-    const int sendBar = m_sendBarSlot->height();
-    const int tooltipRow = 0; // the send-bar tooltip takes no room until it shows
+    place();
+}
+
+void AreaMessagesPage::place()
+{
+    const int sendBar = m_sendBar != nullptr ? std::max(0, m_sendBarSlot->sizeHint().height()) : m_sendBarSlot->height();
+    // The send-bar tooltip takes no room until it shows.
+    const int tooltipRow = m_tooltip != nullptr && !m_tooltip->isHidden() ? m_tooltip->sizeHint().height() + 4 : 0;
     m_list->setGeometry(0, 0, width(), height() - sendBar - tooltipRow);
     placePinnedSlot();
+    if (m_tooltip != nullptr) {
+        const QSize hint = m_tooltip->sizeHint();
+        m_tooltip->setGeometry(10, height() - sendBar - tooltipRow, std::min(hint.width(), width() - 20), hint.height());
+    }
     m_sendBarSlot->setGeometry(0, height() - sendBar, width(), sendBar);
 }
 

@@ -81,6 +81,11 @@ public:
     /// Where the pinned-message bar goes.
     [[nodiscard]] QWidget *pinnedBarSlot() const { return m_pinnedSlot; }
     [[nodiscard]] QWidget *sendBarSlot() const { return m_sendBarSlot; }
+    /// Puts the send bar in its slot; the slot then takes the bar's height.
+    void setSendBar(QWidget *sendBar);
+    /// The hint row between the list and the send bar, 10 px in from the left; it takes room
+    /// only while it shows.
+    void setSendBarTooltip(QWidget *tooltip);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -88,9 +93,12 @@ protected:
 
 private:
     void placePinnedSlot();
+    void place();
     MessageList *m_list;
     QWidget *m_pinnedSlot;
     QWidget *m_sendBarSlot;
+    QWidget *m_sendBar = nullptr;
+    QWidget *m_tooltip = nullptr;
 };
 
 /// One tab of the direct-chat bar ("好友", "私信"): boxed 18 px text showing the selected state.

@@ -70,6 +70,7 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
         // The end is read on every step, so rows arriving meanwhile are still reached.
         const int start = m_animation->property("startTop").toInt();
         setTop(start + int((maxTop() - start) * value.toDouble()));
+        relayout(false); // the rows follow each step
     });
 
     m_previous = bloc.state();

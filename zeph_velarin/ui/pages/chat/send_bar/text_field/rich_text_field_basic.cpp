@@ -1,5 +1,9 @@
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 
 #include <QApplication>
@@ -8,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
@@ -172,6 +177,15 @@ std::optional<QPoint> RichTextFieldBasic::getCursorRelativePosition()
     return caretRect(m_controller->selection().baseOffset).topLeft().toPoint();
 }
 
+std::optional<QPoint> RichTextFieldBasic::getCursorOffsetFromFirstLine()
+{
+    const auto caret = getCursorRelativePosition();
+    if (!caret) {
+        return std::nullopt;
+    }
+    return *caret - caretRect(0).topLeft().toPoint();
+}
+
 int RichTextFieldBasic::hitTest(const QPoint &point)
 {
     ensureLayout();
@@ -311,6 +325,10 @@ void RichTextFieldBasic::inputMethodEvent(QInputMethodEvent *event)
     if (!m_controller) {
         return;
     }
+    if (m_droppingImeInput) {
+        event->accept();
+        return;
+    }
     ensureLayout();
     TextEditingValue value = m_controller->value();
     if (!value.selection.isValid()) {
@@ -341,6 +359,46 @@ void RichTextFieldBasic::commitComposing()
     TextEditingValue value = m_controller->value();
     value.composing = {};
     m_controller->setValue(value);
+}
+
+void RichTextFieldBasic::replaceComposing(const QString &replacement)
+{
+    if (!m_controller) {
+        return;
+    }
+    const TextEditingValue current = m_controller->value();
+    if (!current.composing.isValid() || current.composing.isCollapsed()) {
+        return;
+    }
+    m_droppingImeInput = true;
+    if (QInputMethod *method = QGuiApplication::inputMethod()) {
+        method->reset();
+    }
+    m_droppingImeInput = false;
+    TextEditingValue value = m_controller->value();
+    if (!value.composing.isValid()) {
+        return;
+    }
+    const int start = std::min<int>(value.composing.start, int(value.text.size()));
+    const int end = std::min<int>(value.composing.end, int(value.text.size()));
+    value.text.replace(start, end - start, replacement);
+    value.selection = TextSelection::collapsed(start + int(replacement.size()));
+    value.composing = {};
+    m_controller->setValue(value);
+}
+
+void RichTextFieldBasic::setHintText(const QString &hint)
+{
+    if (hint != m_props.hintText) {
+        m_props.hintText = hint;
+        update();
+    }
+}
+
+void RichTextFieldBasic::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT contextMenuRequested(event->globalPos());
+    event->accept();
 }
 
 QVariant RichTextFieldBasic::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -406,6 +464,9 @@ void RichTextFieldBasic::resizeEvent(QResizeEvent *event)
 {
     m_dirty = true;
     QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        updateGeometry(); // the wrapped line count, and so the height it asks for, follow the width
+    }
 }
 
 void RichTextFieldBasic::paintEvent(QPaintEvent *)

@@ -32,9 +32,17 @@ public:
     /// Top-left of the caret at the selection's base in this field's coordinates; none before
     /// the first layout or without a selection.
     [[nodiscard]] std::optional<QPoint> getCursorRelativePosition();
+    /// The same caret position measured from the text's first line (0 on the first line).
+    [[nodiscard]] std::optional<QPoint> getCursorOffsetFromFirstLine();
     /// Ends the input method's composition, keeping the preedit text as typed.
     void commitComposing();
+    /// Replaces the composing range with `replacement`, ends the composition and resets the
+    /// input method; whatever the input method commits while being reset is dropped, so the
+    /// letters never arrive twice. Nothing without a composing range.
+    void replaceComposing(const QString &replacement);
     [[nodiscard]] RichEditingController *controller() const { return m_props.controller; }
+    void setHintText(const QString &hint);
+    [[nodiscard]] const QString &hintText() const { return m_props.hintText; }
     [[nodiscard]] int lineCount();
     /// The display string: the body with chip positions replaced one for one.
     [[nodiscard]] QString displayText();
@@ -47,6 +55,8 @@ Q_SIGNALS:
     /// Enter without Shift: the send bar decides what it does.
     void enterPressed();
     void focusChanged(bool focused);
+    /// A right click or the menu key: the owner shows the field's menu at `globalPosition`.
+    void contextMenuRequested(const QPoint &globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,6 +67,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void ensureLayout();
@@ -75,6 +86,7 @@ private:
     int m_laidOutWidth = -1;
     bool m_dirty = true;
     bool m_focused = false;
+    bool m_droppingImeInput = false;
     struct Chip {
         int start;
         QString label;

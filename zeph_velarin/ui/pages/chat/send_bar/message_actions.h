@@ -1,0 +1,126 @@
+#pragma once
+
+#include "etc/helpers/clipboard_service.h"
+#include "service/file/file_handle.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zeph {
+
+class AppFocusCubit;
+class RichEditingController;
+class SenderBloc;
+
+/// The membership offer of the account pages; until they exist a stand-in explains that it is
+/// not available here.
+class MembershipDialog {
+public:
+    virtual ~MembershipDialog() = default;
+    /// Shows the offer; completes when it closes.
+    virtual QCoro::Task<> showVipDialog(QWidget *context) = 0;
+    /// The process-wide one (the stand-in unless replaced).
+    [[nodiscard]] static MembershipDialog &current();
+    static void setCurrent(std::shared_ptr<MembershipDialog> dialog);
+};
+
+/// The voice channel the user is in, for bot commands: ("", "") when in none.
+class VoiceChannelSource {
+public:
+    virtual ~VoiceChannelSource() = default;
+    [[nodiscard]] virtual QString channelId() const = 0;
+    [[nodiscard]] virtual QString areaId() const = 0;
+    /// The channel provider's current voice channel.
+    [[nodiscard]] static VoiceChannelSource &current();
+};
+
+/// What the send actions reach outside the field. Each has a default (the application's
+/// service); tests replace the ones they watch.
+struct MessageActionsContext {
+    /// The view the actions belong to; dialogs open over its window, and an action that needs
+    /// it does nothing once it is gone.
+    QPointer<QWidget> view;
+    QPointer<SenderBloc> sender;
+    QPointer<AppFocusCubit> focus;
+    /// Whether the signed-in user is a member (larger files).
+    std::function<bool()> isVip;
+    /// Rights checked at send time: mention-all, important and official tags.
+    std::function<bool()> canMentionAll;
+    std::function<bool()> canSendImportant;
+    std::function<bool()> canSendOfficial;
+    MembershipDialog *membership = nullptr;
+    VoiceChannelSource *voice = nullptr;
+    std::function<PasteboardData()> readClipboard;
+    std::function<void(const QString &)> writeClipboard;
+    /// The confirmation; true when the user confirmed.
+    std::function<QCoro::Task<bool>(QWidget *context, QString path, QString name)> confirmFile;
+    std::function<QCoro::Task<bool>(QWidget *context)> oversizeDialog;
+    /// Picks one file; none when cancelled.
+    std::function<QCoro::Task<std::optional<FileHandle>>(QWidget *context)> pickFile;
+    /// Writes pasted image bytes to a private temporary ".webp" file; throws on failure.
+    std::function<QString(const QByteArray &bytes)> writePastedImage;
+    /// The display name of a user, for mentions copied as text.
+    std::function<std::optional<QString>(const QString &uid)> nameOf;
+};
+
+/// The user actions every part of the send bar shares (send button, keys, field menu, file
+/// item, rich editor): submit, files with their size check and confirmation, paste, cut and
+/// copy with readable mentions, the new-line key. It keeps no state of its own: it reads the
+/// chat page's sender holder and adds events to it.
+class MessageActionsMixin {
+public:
+    static constexpr qsizetype kMaxChars = 2000;
+    static constexpr qint64 kFileLimit = 11'534'336;
+    static constexpr qint64 kVipFileLimit = 115'343'360;
+    static inline const QString kTooLongToast = QStringLiteral("最多发送2000个字符");
+    static inline const QString kVipTooLargeToast = QStringLiteral("上传失败，最大支持100M的文件");
+    static inline const QString kUnreadableToast = QStringLiteral("文件不存在或无法读取");
+
+    explicit MessageActionsMixin(MessageActionsContext context = {});
+
+    [[nodiscard]] const MessageActionsContext &context() const { return m_context; }
+    void setView(QWidget *view) { m_context.view = view; }
+
+    void submitText(RichEditingController &controller);
+    void sendTextMessage(RichEditingController &controller);
+    void sendCommand(RichEditingController &controller);
+    QCoro::Task<std::optional<FileHandle>> getFile();
+    /// Size check (and membership offer), confirmation, then the send by kind. A file that is
+    /// gone or unreadable gives an error toast and sends nothing.
+    QCoro::Task<> processFileToSend(QString path);
+    QCoro::Task<> processPasteBoard(QPointer<RichEditingController> controller);
+    static void addTextInside(const QString &text, RichEditingController &controller);
+    static void addNewLine(RichEditingController &controller);
+    /// The field menu's entries: paste, copy and cut run the composer's own actions; false for
+    /// any other entry, which keeps its standard action.
+    enum class MenuItem { cut, copy, paste, selectAll, other };
+    bool determineMenuAction(MenuItem item, RichEditingController &controller);
+    void cutSelection(RichEditingController &controller);
+    void copySelection(RichEditingController &controller);
+
+    /// The limit for a member or not.
+    [[nodiscard]] static qint64 fileLimit(bool vip) { return vip ? kVipFileLimit : kFileLimit; }
+    /// The selection with mention markers as readable names.
+    [[nodiscard]] QString readableSelection(const RichEditingController &controller) const;
+
+    /// Starts one of the actions' tasks and lets it finish on its own.
+    static void run(QCoro::Task<> task);
+
+private:
+    QCoro::Task<> requestSendFileMessage(QString path);
+    [[nodiscard]] bool vip() const;
+
+    MessageActionsContext m_context;
+};
+
+/// The default pasted-image writer: WebP into a folder only this user may read, removed at exit.
+[[nodiscard]] QString writePastedImageToPrivateTemp(const QByteArray &bytes);
+
+} // namespace zeph

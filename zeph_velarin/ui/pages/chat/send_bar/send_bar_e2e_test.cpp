@@ -1,0 +1,341 @@
+// The area page's send bar on the real widgets, against the test service (area, channels) and
+// the stand-in engine (messages): what a person types in a channel reaches the timeline.
+#include "data/data/chat/last_edit_data_provider.h"
+#include "data/data/provider_test_support.h"
+#include "data/sdk/im/sdk_init.h"
+#include "data/sdk/repository/im_io.h"
+#include "data/sdk/repository/im_repository.h"
+#include "etc/toast/toast_presenter.h"
+#include "etc/toast/toast_service.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "support/engine_control.h"
+#include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/area/page/area_page.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/list_layout/message_stack.h"
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/send_bar.h"
+#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+#include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
+#include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace provider_test;
+using namespace zeph;
+using test_support::processEventsFor;
+using test_support::waitFor;
+using namespace std::chrono_literals;
+
+namespace {
+
+Json control(const Json &command)
+{
+    (void)IM::instance();
+    return test_support::engineControl(CORVANE_LIBRARY_FILE, command);
+}
+
+class RecordingToasts final : public ToastPresenter {
+public:
+    void present(const ToastRequest &request) override { shown.append(request.message); }
+    QStringList shown;
+};
+
+class SendBarEndToEnd : public ProviderTest {
+protected:
+    SendBarEndToEnd()
+        : ProviderTest(ProviderTestOptions{.mockEngine = false, .defaultRoutes = true, .timeScale = 0.2})
+    {
+    }
+
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        setCorvaneLibraryPathForTesting(QStringLiteral(CORVANE_LIBRARY_FILE));
+        control({{"op", "reset"}});
+        QFile seed(QStringLiteral(WENDRO_SOURCE_DIR "/scripts/seed/seed.json"));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        control({{"op", "seedDocument"},
+                 {"document", Json::parse(seed.readAll().toStdString())},
+                 {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
+        test_support::runTask(IM::instance().init());
+        ASSERT_TRUE(waitFor([] { return IM::instance().databaseReady(); }));
+        auto &repository = ImRepository::instance();
+        ASSERT_TRUE(test_support::runTask(repository.init()));
+        ASSERT_TRUE(waitFor([] { return IM::instance().databaseReady(); }));
+        ASSERT_TRUE(test_support::runTask(repository.login(QStringLiteral("device-1"), QStringLiteral("sig"),
+                                                           QStringLiteral("10001"))));
+        ASSERT_TRUE(test_support::runTask(repository.ensureLoginSuccess()));
+        AreaBlocCache::instance().resetForTest();
+        LastEditDataProvider::instance().clear();
+        LastSendTimestampDataProvider::instance().clear();
+        ToastService::resetForTest();
+        ToastService::setAppStarted(true);
+        ToastService::setPresenter(&toasts);
+        repository.messagesComing(&context, [this](const Message &message) {
+            if (message.common().fromSelf || message.common().senderUid == QLatin1String("10001")) {
+                sent.append(message);
+            }
+        });
+
+        provider = std::make_unique<MainAreaBlocProvider>(nav);
+        provider->resize(1000, 700);
+        nav.add(NavInitial{});
+        nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
+        ASSERT_TRUE(waitFor([&] { return provider->detailPage() != nullptr; }));
+        provider->show();
+        area = dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(waitFor([&] { return !area->state().channelList.isEmpty(); }));
+        select(QStringLiteral("c1"));
+    }
+
+    void TearDown() override
+    {
+        provider.reset();
+        AreaBlocCache::instance().resetForTest();
+        control({{"op", "failSends"}, {"value", false}});
+        ToastService::resetForTest();
+        processEventsFor(20ms);
+        ProviderTest::TearDown();
+    }
+
+    void select(const QString &channel)
+    {
+        area->add(AreaJoinChannel{channel, false, true, false});
+        ASSERT_TRUE(waitFor([&] {
+            SenderBloc *sender = provider->driver()->sender();
+            return area->state().selectedTextChannelId == channel && sender->state().sessionId == channel
+                   && bar() != nullptr && bar()->isVisible();
+        }));
+        // The listener loads the draft after the first frame.
+        ASSERT_TRUE(waitFor([&] { return controller().text() == provider->driver()->sender()->state().lastEditText; }));
+        processEventsFor(30ms);
+    }
+
+    [[nodiscard]] SendBar *bar() const
+    {
+        auto *wrapper = provider->findChild<AreaSendBarWrapper *>();
+        return wrapper ? wrapper->sendBar() : nullptr;
+    }
+    [[nodiscard]] RichTextFieldBasic *field() const { return bar()->field(); }
+    [[nodiscard]] RichEditingController &controller() const { return *field()->controller(); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(field(), &event);
+    }
+    void preedit(const QString &text)
+    {
+        QInputMethodEvent event(text, {});
+        QApplication::sendEvent(field(), &event);
+    }
+    [[nodiscard]] QList<Message> timeline() const
+    {
+        auto *list = provider->findChild<MessageList *>();
+        if (list == nullptr || list->loading() || list->stack()->view() == nullptr) {
+            return {};
+        }
+        return list->stack()->view()->model().messages();
+    }
+    [[nodiscard]] static QString textOf(const Message &message)
+    {
+        const auto *text = message.as<TextMessage>();
+        return text ? text->content : QString();
+    }
+    [[nodiscard]] bool timelineShows(const QString &text, MessageStatus status) const
+    {
+        const QList<Message> rows = timeline();
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const Message &m) { return textOf(m) == text && m.state() == status; });
+    }
+
+    NavBloc nav;
+    std::unique_ptr<MainAreaBlocProvider> provider;
+    AreaBloc *area = nullptr;
+    RecordingToasts toasts;
+    QObject context;
+    QList<Message> sent;
+};
+
+TEST_F(SendBarEndToEnd, EnterSendsToTheTimelineAndClearsTheField)
+{
+    EXPECT_EQ(field()->hintText(), QStringLiteral("发送至频道 大厅"));
+    QTest::keyClicks(field(), QStringLiteral("hello channel"));
+    EXPECT_EQ(controller().text(), QStringLiteral("hello channel"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(controller().text().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return timelineShows(QStringLiteral("hello channel"), MessageStatus::success); }));
+    // The list follows one's own message down to it.
+    auto *view = provider->findChild<MessageList *>()->stack()->view();
+    ASSERT_TRUE(waitFor([&] { return view->distanceToBottom() == 0; }));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().common().channelId, QStringLiteral("c1"));
+    EXPECT_EQ(sent.first().common().areaId, QStringLiteral("20001"));
+}
+
+TEST_F(SendBarEndToEnd, EnterCommitsAComposition)
+{
+    QTest::keyClicks(field(), QStringLiteral("ab"));
+    controller().setSelection(TextSelection::collapsed(1)); // composing in the middle keeps the rest
+    preedit(QStringLiteral("ni'hao"));
+    EXPECT_EQ(controller().text(), QStringLiteral("ani'haob"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(controller().text(), QStringLiteral("anihaob"));
+    EXPECT_FALSE(controller().value().composing.isValid());
+    processEventsFor(100ms);
+    EXPECT_TRUE(sent.isEmpty());
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
+    EXPECT_EQ(textOf(sent.first()), QStringLiteral("anihaob"));
+}
+
+TEST_F(SendBarEndToEnd, NumpadEnterSendsWhileComposingAndAHeldEnterSendsOnce)
+{
+    preedit(QStringLiteral("pin'yin"));
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
+    EXPECT_TRUE(controller().text().isEmpty());
+
+    QTest::keyClicks(field(), QStringLiteral("held"));
+    press(Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Return, Qt::NoModifier, true);
+    }
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 2; }));
+    processEventsFor(100ms);
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_TRUE(toasts.shown.isEmpty()) << toasts.shown.join(u'|').toStdString(); // no empty-message toast
+}
+
+TEST_F(SendBarEndToEnd, OverTwoThousandCharactersIsRefusedAndKept)
+{
+    const QString family = QStringLiteral("👨\u200D👩\u200D👧"); // one grapheme of several code points
+    QString text;
+    for (int i = 0; i < 2000; ++i) {
+        text += (i % 2 == 0) ? family : QStringLiteral("字");
+    }
+    controller().setText(text + QStringLiteral("多"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(toasts.shown.contains(MessageActionsMixin::kTooLongToast)) << toasts.shown.join(u'|').toStdString();
+    EXPECT_EQ(controller().text(), text + QStringLiteral("多"));
+    processEventsFor(50ms);
+    EXPECT_TRUE(sent.isEmpty());
+
+    controller().setText(text); // exactly 2000
+    press(Qt::Key_Return);
+    // A long text takes its time through the engine and the list under load.
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }, 20s));
+    EXPECT_TRUE(controller().text().isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, EachChannelKeepsItsDraftWithTheCaretAtItsEnd)
+{
+    QTest::keyClicks(field(), QStringLiteral("draft one"));
+    controller().setSelection(TextSelection::collapsed(2));
+    select(QStringLiteral("c2"));
+    EXPECT_EQ(controller().text(), QString());
+    EXPECT_EQ(field()->hintText(), QStringLiteral("发送至频道 闲聊"));
+    QTest::keyClicks(field(), QStringLiteral("draft two"));
+    select(QStringLiteral("c1"));
+    EXPECT_EQ(controller().text(), QStringLiteral("draft one"));
+    EXPECT_EQ(controller().selection(), TextSelection::collapsed(9));
+    select(QStringLiteral("c2"));
+    EXPECT_EQ(controller().text(), QStringLiteral("draft two"));
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, LinesGrowTheBarUpToItsLimitThenScroll)
+{
+    QWidget *slot = provider->findChild<AreaSendBarWrapper *>()->parentWidget();
+    const int oneLine = slot->height();
+    controller().setText(QStringLiteral("1\n2\n3"));
+    ASSERT_TRUE(waitFor([&] { return slot->height() > oneLine; }));
+    QString many;
+    for (int i = 0; i < 12; ++i) {
+        many += QStringLiteral("line %1\n").arg(i);
+    }
+    controller().setText(many);
+    SendBarScrollView *scroll = bar()->scrollView();
+    ASSERT_TRUE(waitFor([&] { return scroll->height() == SendBarScrollView::kLimit; }));
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(waitFor([&] { return scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(); }));
+    EXPECT_TRUE(bar()->dividerShown()); // the caret is below the first line
+
+    controller().setText(QStringLiteral("short again"));
+    ASSERT_TRUE(waitFor([&] { return slot->height() == oneLine; })) << slot->height() << " " << oneLine;
+    ASSERT_TRUE(waitFor([&] { return !bar()->dividerShown(); }));
+}
+
+TEST_F(SendBarEndToEnd, ChordsRunTheBarsOwnActions)
+{
+    controller().setValue({QStringLiteral("ab"), TextSelection::collapsed(1), {}});
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(controller().text(), QStringLiteral("ab\n"));
+    press(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(controller().text(), QStringLiteral("ab\n\n"));
+    EXPECT_EQ(controller().selection(), TextSelection::collapsed(4));
+
+    const QString text = QStringLiteral("hi (met)All(met)!");
+    controller().setValue({text, {0, int(text.size())}, {}});
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hi @全体成员!"));
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(controller().text().isEmpty());
+    press(Qt::Key_V, Qt::ControlModifier, true); // a held Ctrl+V pastes nothing
+    processEventsFor(20ms);
+    EXPECT_TRUE(controller().text().isEmpty());
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return controller().text() == QStringLiteral("hi @全体成员!"); }));
+    processEventsFor(50ms);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, AFailedSendShowsFailedInTheTimeline)
+{
+    control({{"op", "failSends"}, {"value", true}});
+    QTest::keyClicks(field(), QStringLiteral("will fail"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return timelineShows(QStringLiteral("will fail"), MessageStatus::failed); }));
+    // The words stay with the failed message, from where they are sent again.
+    EXPECT_TRUE(controller().text().isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, ThreePastedFilesOfferOnlyTheFirst)
+{
+    QTemporaryDir files;
+    QStringList paths;
+    for (const char *name : {"a.txt", "b.png", "c.mp4"}) {
+        QFile file(files.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        paths << file.fileName();
+    }
+    QStringList offered;
+    MessageActionsContext context;
+    context.sender = provider->driver()->sender();
+    context.view = bar();
+    context.readClipboard = [&] { return PasteboardData{std::nullopt, paths, std::nullopt}; };
+    context.confirmFile = [&](QWidget *, QString path, QString) -> QCoro::Task<bool> {
+        offered << path;
+        co_return true;
+    };
+    MessageActionsMixin actions(context);
+    test_support::runTask(actions.processPasteBoard(&controller()));
+    EXPECT_EQ(offered, QStringList{paths.first()});
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
+    EXPECT_EQ(sent.first().kind(), MessageKind::file);
+}
+
+} // namespace
