@@ -171,14 +171,6 @@ AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, std::sha
     m_pinnedSlot->installEventFilter(this);
 }
 
-bool AreaMessagesPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pinnedSlot && event->type() == QEvent::LayoutRequest) {
-        placePinnedSlot();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void AreaMessagesPage::placePinnedSlot()
 {
     const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
@@ -211,6 +203,9 @@ void AreaMessagesPage::setSendBarTooltip(QWidget *tooltip)
 
 bool AreaMessagesPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pinnedSlot && event->type() == QEvent::LayoutRequest) {
+        placePinnedSlot();
+    }
     if ((watched == m_sendBarSlot || watched == m_tooltip)
         && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         place();

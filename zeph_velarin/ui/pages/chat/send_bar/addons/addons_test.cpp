@@ -22,7 +22,7 @@ using test_support::waitFor;
 
 namespace {
 
-class VoiceFake final : public VoiceChannelSource {
+class VoiceFake final : public VoiceEnteredSource {
 public:
     bool voiceEntered() const override { return entered; }
     bool entered = false;

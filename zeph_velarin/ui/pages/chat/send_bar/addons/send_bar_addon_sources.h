@@ -14,9 +14,9 @@ class AreaBloc;
 class SenderBloc;
 
 /// Whether the user is in a voice channel now (the mixer's "voice entered").
-class VoiceChannelSource {
+class VoiceEnteredSource {
 public:
-    virtual ~VoiceChannelSource() = default;
+    virtual ~VoiceEnteredSource() = default;
     [[nodiscard]] virtual bool voiceEntered() const = 0;
 };
 
@@ -44,7 +44,7 @@ struct SendBarAddonContext {
     AreaBloc *area = nullptr;
     std::function<QString()> route;
     AppFocusCubit *focus = nullptr;
-    VoiceChannelSource *voice = nullptr;
+    VoiceEnteredSource *voice = nullptr;
     AccompanimentMenu *accompaniment = nullptr;
     /// Whether the user shares a screen; never until screen sharing exists.
     std::function<bool()> isScreenSharing;
