@@ -19,6 +19,7 @@
 #include "logging/logger.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/bloc/mention/mention_bloc.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -97,6 +98,7 @@ QCoro::Task<> startServices()
     // Filled before any await, so the main window's tree always finds them.
     ChannelInvitationMainHolder::install();
     fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
+    fillMentionSlot();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

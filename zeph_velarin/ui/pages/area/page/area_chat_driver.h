@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zeph {
 
 class ChattingBloc;
@@ -47,6 +49,8 @@ public:
     void setShakeStamp(qint64 stamp);
 
     QStringList calls;
+    /// Where the shown channel goes for the mention picker, when it exists.
+    std::function<void(const QString &areaId, const QString &channelId)> mentionSink;
 
 private:
     ChattingBloc *m_timeline;

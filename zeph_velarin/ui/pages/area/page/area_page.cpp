@@ -16,6 +16,8 @@
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
 #include "ui/pages/area/page/area_chat_driver.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
@@ -575,6 +577,15 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     timeline->add(ChattingInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
     m_driver = driver;
+    if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this)) {
+        if (auto *mention = provider->holderAs<MentionHolder>(MainHolderRow::mention)) {
+            driver->mentionSink = [bloc = QPointer<MentionBloc>(&mention->bloc())](const QString &area, const QString &channel) {
+                if (bloc && !bloc->isClosed()) {
+                    bloc->add(MentionUpdatedAreaInfo{area, channel});
+                }
+            };
+        }
+    }
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
     auto *pages = new AreaDetailPages(nav, [raw, driver, &nav, timeline] {
