@@ -75,6 +75,19 @@ void installUsageAndSettingsRoutes(FakeService &service)
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/__fake/sticker/{name}"),
               [](const RecordedRequest &) { return Reply::text("sticker"); });
+    // The roaming emoji list, per user, as the client last stored it.
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/roaming/v1/emojis"), [s](const RecordedRequest &r) {
+        const Json &stored = s->data()["roamingEmojis"][requestUid(*s, r).toStdString()];
+        return Reply::json(envelope(stored.is_array() ? stored : Json::array()));
+    });
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/client/v1/roaming/v1/storeEmoji"), [s](const RecordedRequest &r) {
+        const Json list = r.json();
+        if (!list.is_array()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("参数错误")));
+        }
+        s->data()["roamingEmojis"][requestUid(*s, r).toStdString()] = list;
+        return Reply::json(envelope(nullptr));
+    });
 }
 
 } // namespace fake_service

@@ -4,6 +4,9 @@
 #include "app_theme/theme_data_helper.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/cubit/reaction/reaction_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
@@ -720,6 +723,14 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
         }
         case MessageFooterItem::Kind::text:
             break;
+        }
+    };
+    // Reaction chips go through the main window's reaction holder, once per burst of clicks.
+    actions->setReaction = [](const QString &messageId, const QString &emoji, bool add) {
+        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
+            if (auto *reaction = provider->holderAs<ReactionHolder>(MainHolderRow::reaction)) {
+                reaction->cubit().setReaction(emoji, add, messageId);
+            }
         }
     };
     return std::make_unique<MessageRowsFactory>(std::move(actions));
