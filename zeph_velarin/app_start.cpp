@@ -22,6 +22,7 @@
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
+#include "logic/bloc/stickers/stickers_bloc.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
@@ -104,6 +105,7 @@ QCoro::Task<> startServices()
     fillMentionSlot();
     fillEmojisSlot();
     fillReactionSlot();
+    fillStickersSlot();
     SendBarPanel::install();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
