@@ -24,6 +24,7 @@
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -107,6 +108,7 @@ QCoro::Task<> startServices()
     fillReactionSlot();
     fillStickersSlot();
     SendBarPanel::install();
+    StickerPanelSwitcher::install();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
