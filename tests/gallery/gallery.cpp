@@ -13,6 +13,7 @@
 #include "gallery_startup.h"
 #include "gallery_webview.h"
 #include "gallery_composer.h"
+#include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -364,6 +365,9 @@ int main(int argc, char **argv)
     }
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
                        gallery::webviewStandinSheet, gallery::composerFieldSheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::mentionListSheet, gallery::emojiPanelSheet, gallery::stickerTabSheet}) {
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::channelListSheet, gallery::channelMembersSheet, gallery::channelDragSheet}) {

@@ -75,6 +75,8 @@ public:
     /// Whether a file may become a sticker picture: a known extension ("webp", "jpeg", "jpg",
     /// "png", "gif", any case) whose leading bytes are that format's.
     [[nodiscard]] static bool isAcceptedPicture(const QString &path);
+    /// Sheets and benchmarks without a service: starts from these stickers, as if listed.
+    void seedForPreview(QList<Sticker> stickers) { emitState(StickersState{std::move(stickers)}); }
 
 protected:
     void cancelRunning() override;

@@ -26,8 +26,8 @@ QLabel *header(const QString &html, QWidget *parent)
     label->setTextFormat(Qt::RichText);
     label->setText(html);
     label->setFont(app_theme::AppTextStyle::of(12, std::nullopt, AppColors::textSecondary).font());
-    label->setStyleSheet(QStringLiteral("color: #%1; padding: 6px 12px 2px 12px;")
-                             .arg(QString::number(AppColors::textDisabled & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0'))));
+    label->setStyleSheet(QStringLiteral("color: %1; padding: 6px 12px 2px 12px;")
+                             .arg(QColor::fromRgba(AppColors::textSecondary).name(QColor::HexArgb)));
     return label;
 }
 
@@ -88,7 +88,7 @@ void SendMentionList::build()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; } QScrollBar:vertical { width: 6px; background: transparent; margin: 0; } QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 20px; } QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; } QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     outer->addWidget(m_scroll);
 
     auto *column = new QWidget;
