@@ -10,9 +10,11 @@
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -732,6 +734,23 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
                 reaction->cubit().setReaction(emoji, add, messageId);
             }
         }
+    };
+    // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.
+    actions->reaction = [setReaction = actions->setReaction](const Message &message, QPoint globalPos) {
+        QWidget *under = QApplication::widgetAt(globalPos);
+        if (under == nullptr) {
+            return;
+        }
+        QWidget *window = under->window();
+        static QPointer<EmojiPickerPresenter> presenter;
+        if (!presenter || presenter->parent() != window) {
+            delete presenter;
+            presenter = new EmojiPickerPresenter(window);
+        }
+        const QString id = message.id();
+        presenter->showEmoji(
+            true, [setReaction, id](const Emoji &emoji) { setReaction(id, emoji.character, true); },
+            window->mapFromGlobal(globalPos), {PanelType::emoji});
     };
     return std::make_unique<MessageRowsFactory>(std::move(actions));
 }
