@@ -205,4 +205,27 @@ TEST_F(MentionViewsTest, TheRichEditorsListOpensBelowTheCaretWithRoomAndAboveWit
     }
 }
 
+TEST(SendMentionListRows, TheEveryoneRowNeedsTheRightAndAnAtAlone)
+{
+    struct Case {
+        bool canMentionAll;
+        const char *keyWords;
+        bool everyone;
+        const char *header;
+    };
+    const Case cases[] = {
+        {true, "@", true, "域成员"},
+        {false, "@", false, "域成员"},
+        {true, "@a", false, "符合 @a 的成员"},
+        {false, "@ab", false, "符合 @ab 的成员"},
+    };
+    for (const Case &c : cases) {
+        SendMentionList list({.members = {MentionMember{"10002"}, MentionMember{"10003"}}, .canMentionAll = c.canMentionAll,
+                              .keyWords = QString::fromUtf8(c.keyWords)});
+        EXPECT_EQ(list.showMentionAll(), c.everyone) << c.keyWords << c.canMentionAll;
+        EXPECT_EQ(list.dealMentionList().size(), c.everyone ? 3 : 2) << c.keyWords;
+        EXPECT_EQ(list.headerText(), QString::fromUtf8(c.header)) << c.keyWords;
+    }
+}
+
 } // namespace
