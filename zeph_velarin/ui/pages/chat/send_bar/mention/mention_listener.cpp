@@ -14,6 +14,7 @@ MentionListener::MentionListener(Props props)
     : QObject(props.field)
     , m_props(std::move(props))
     , m_mention(m_props.mention)
+    , m_sender(m_props.sender)
 {
     setObjectName(QStringLiteral("send bar mention listener"));
     if (m_props.field == nullptr || m_mention == nullptr) {
@@ -51,7 +52,7 @@ bool MentionListener::textMode() const
     if (m_props.textMode) {
         return m_props.textMode();
     }
-    return m_props.sender != nullptr && m_props.sender->state().mode == SenderMode::text;
+    return m_sender != nullptr && m_sender->state().mode == SenderMode::text;
 }
 
 bool MentionListener::areaTextMode() const
@@ -59,7 +60,7 @@ bool MentionListener::areaTextMode() const
     if (m_props.areaTextMode) {
         return m_props.areaTextMode();
     }
-    return textMode() && m_props.sender != nullptr && m_props.sender->state().isInArea();
+    return textMode() && m_sender != nullptr && m_sender->state().isInArea();
 }
 
 bool MentionListener::richEditorOpen() const

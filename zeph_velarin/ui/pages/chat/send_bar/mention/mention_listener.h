@@ -65,6 +65,7 @@ private:
 
     Props m_props;
     QPointer<MentionBloc> m_mention;
+    QPointer<SenderBloc> m_sender;
     int m_listener = 0;
     bool m_lastVisible = false;
     int m_lastTimes = 0;

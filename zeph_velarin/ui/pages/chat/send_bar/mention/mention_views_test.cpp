@@ -154,6 +154,15 @@ TEST_F(MentionViewsTest, TheKeyRulesOfAreaTextMode)
     EXPECT_TRUE(m_bloc->state().mentionVisible);
 }
 
+TEST_F(MentionViewsTest, ASecondaryPressOutsideTheListTakesTheFocusAndHidesIt)
+{
+    type("@");
+    ASSERT_TRUE(waitFor([&] { return listShown(); }));
+    QTest::mousePress(&m_window, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_FALSE(m_sendBar->field()->hasFocus());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->state().mentionVisible && ShowMentionOverlay::entry() == nullptr; }));
+}
+
 TEST_F(MentionViewsTest, ADirectChatOpensNothingAndDeleteWorks)
 {
     m_inArea = false;

@@ -94,8 +94,7 @@ protected:
         }
         if (watched == m_context.field && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             place();
-        } else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
-                   && static_cast<QWidget *>(watched)->isWindow()) {
+        } else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint global = mouse->globalPosition().toPoint();
             if (mouse->button() == Qt::RightButton && !rect().contains(mapFromGlobal(global)) && m_context.field
