@@ -1,6 +1,10 @@
 // The engine's operations: one handler each, found through one table. Handlers run on the
 // engine thread; a Failure becomes an error reply, anything else thrown a panic reply.
 #include "engine.h"
+#include "sticker_picture.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine_support.h"
 
@@ -537,6 +541,15 @@ Json Engine::onCancelTransfer(const Call &call)
 
 Json Engine::onFetchSticker(const Call &call)
 {
+    // Leave a drawable file where the change says it is (the real engine downloads it there).
+    const std::string stickerId = call.text(1);
+    if (!stickerId.empty() && stickerId.find_first_of("/\\") == std::string::npos && stickerId != "." && stickerId != "..") {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::path(m_sandbox) / "stickers";
+        std::filesystem::create_directories(folder, error);
+        std::ofstream file(folder / stickerId, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char *>(kStickerPicturePng), sizeof(kStickerPicturePng));
+    }
     emitEvent("create_sticker_change_stream",
               single(Json::array({call.text(1), call.text(2), m_sandbox + "/stickers/" + call.text(1),
                                   call.arg(3).get<bool>()})));

@@ -20,6 +20,12 @@
 #include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "logic/cubit/emojis/emojis_cubit.h"
+#include "logic/cubit/reaction/reaction_cubit.h"
+#include "logic/bloc/stickers/stickers_bloc.h"
+#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -101,6 +107,12 @@ QCoro::Task<> startServices()
     TopMessageHolder::install();
     installInvitationRewards();
     fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
+    fillMentionSlot();
+    fillEmojisSlot();
+    fillReactionSlot();
+    fillStickersSlot();
+    SendBarPanel::install();
+    StickerPanelSwitcher::install();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

@@ -83,6 +83,8 @@ struct AppColors {
     static constexpr QRgb memberName = 0xFFBBE4DD;
     static constexpr QRgb memberNameHover = 0xFFDCFBF6;
     static constexpr QRgb vipName = 0xFF81ABA7;
+    static constexpr QRgb mentionAll = 0xFFEB6EA5;
+    static constexpr QRgb mentionAllHover = 0xFFFF94C4;
 
     // The user card: its gradients, the game line and badges.
     static constexpr QRgb cardGradientTop = 0xFF1F1F1F;

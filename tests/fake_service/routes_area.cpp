@@ -636,6 +636,37 @@ void installAreaRoutes(FakeService &service)
         }
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请已失效")));
     });
+
+    // The mention picker's search: the area's members, then its extra named people, whose name
+    // contains "name" (any case), at most "pageSize" (20 by default).
+    safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/searchAreaMember"), [s](const RecordedRequest &r) {
+        const std::string area = queryText(r, "area");
+        if (!s->data()["areas"].contains(area)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        const QString name = QString::fromStdString(queryText(r, "name"));
+        const std::string sizeText = queryText(r, "pageSize");
+        const int pageSize = sizeText.empty() ? 20 : std::clamp(QString::fromStdString(sizeText).toInt(), 0, 100);
+        Json uids = s->data()["areas"][area]["members"];
+        const Json &extra = s->data()["mentionMembers"];
+        if (extra.is_object() && extra.contains(area)) {
+            for (const auto &uid : extra[area]) {
+                uids.push_back(uid);
+            }
+        }
+        const std::string owner = s->data()["areas"][area].value("owner", "");
+        Json list = Json::array();
+        for (const auto &uid : uids) {
+            if (static_cast<int>(list.size()) >= pageSize) {
+                break;
+            }
+            Json entry = memberEntry(*s, uid.get<std::string>(), owner);
+            if (name.isEmpty() || QString::fromStdString(entry["name"].get<std::string>()).contains(name, Qt::CaseInsensitive)) {
+                list.push_back(entry);
+            }
+        }
+        return Reply::json(envelope(list));
+    });
 }
 
 } // namespace fake_service

@@ -297,6 +297,22 @@ void seedApiData(FakeService &service)
     data["locks"] = Json::object();
     data["expired"] = Json::object();
     data["lastDevice"] = Json::object();
+    // Named people the mention search of area 20001 finds besides its members, so typing "@"
+    // and two letters narrows a long list; kept out of the member list itself.
+    const char *const mentionNames[] = {"Aaron", "Abby", "Abel", "Adam", "Alice", "Amy", "Andy", "Anna", "Ben",
+                                        "Bella", "Carl", "Cathy", "David", "Daisy", "Eric", "Emma", "Frank",
+                                        "Grace", "Henry", "Ivy", "Jack", "Jane", "Kevin", "Lily", "Mike", "Nina",
+                                        "Oscar", "Peter", "Rose", "Sam", "小明", "小红", "阿杰", "阿兰"};
+    Json mentionable = Json::array();
+    int next = 10101;
+    for (const char *name : mentionNames) {
+        const std::string uid = std::to_string(next);
+        data["users"][uid] = user(uid.c_str(), name, "", std::to_string(next + 100000).c_str());
+        data["users"][uid]["password"] = "";
+        mentionable.push_back(uid);
+        ++next;
+    }
+    data["mentionMembers"] = Json{{"20001", mentionable}};
 }
 
 void seedVoiceRooms(FakeService &service)

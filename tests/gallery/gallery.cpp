@@ -20,6 +20,7 @@
 #include "gallery_composer.h"
 #include "gallery_composer_extras.h"
 #include "gallery_send_bar.h"
+#include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -371,6 +372,9 @@ int main(int argc, char **argv)
     }
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
                        gallery::webviewStandinSheet, gallery::composerFieldSheet}) {
+        ok = sheet(out) && ok;
+    }
+    for (auto sheet : {gallery::mentionListSheet, gallery::emojiPanelSheet, gallery::stickerTabSheet}) {
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::channelListSheet, gallery::channelMembersSheet, gallery::channelDragSheet}) {

@@ -33,6 +33,9 @@ void RecordingAreaChatDriver::senderSessionChanged(const QString &channelId, int
 void RecordingAreaChatDriver::mentionAreaInfo(const QString &areaId, const QString &channelId)
 {
     calls << QStringLiteral("mention %1 %2").arg(areaId, channelId);
+    if (mentionSink) {
+        mentionSink(areaId, channelId);
+    }
 }
 
 void RecordingAreaChatDriver::pinnedSessionChanged(const QString &channelId, const QString &areaId)

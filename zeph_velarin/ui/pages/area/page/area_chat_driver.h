@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zeph {
 
 class ChattingBloc;
@@ -59,6 +61,8 @@ public:
     [[nodiscard]] SenderBloc *sender() const override { return m_sender; }
 
     QStringList calls;
+    /// Where the shown channel goes for the mention picker, when it exists.
+    std::function<void(const QString &areaId, const QString &channelId)> mentionSink;
 
 private:
     ChattingBloc *m_timeline;

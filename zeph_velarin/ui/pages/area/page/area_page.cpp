@@ -28,6 +28,8 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
 #include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/pages/chat_pages.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
@@ -740,6 +742,15 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     driver->setTopMessages(TopMessageHolder::of(this));
     driver->setSender(sender);
     m_driver = driver;
+    if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this)) {
+        if (auto *mention = provider->holderAs<MentionHolder>(MainHolderRow::mention)) {
+            driver->mentionSink = [bloc = QPointer<MentionBloc>(&mention->bloc())](const QString &area, const QString &channel) {
+                if (bloc && !bloc->isClosed()) {
+                    bloc->add(MentionUpdatedAreaInfo{area, channel});
+                }
+            };
+        }
+    }
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
     auto *pages = new AreaDetailPages(nav, [raw, driver, &nav, timeline] {

@@ -6,6 +6,9 @@
 #include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/cubit/reaction/reaction_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
@@ -14,9 +17,11 @@
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -878,6 +883,31 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
         case MessageFooterItem::Kind::text:
             break;
         }
+    };
+    // Reaction chips go through the main window's reaction holder, once per burst of clicks.
+    actions->setReaction = [](const QString &messageId, const QString &emoji, bool add) {
+        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
+            if (auto *reaction = provider->holderAs<ReactionHolder>(MainHolderRow::reaction)) {
+                reaction->cubit().setReaction(emoji, add, messageId);
+            }
+        }
+    };
+    // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.
+    actions->reaction = [setReaction = actions->setReaction](const Message &message, QPoint globalPos) {
+        QWidget *under = QApplication::widgetAt(globalPos);
+        if (under == nullptr) {
+            return;
+        }
+        QWidget *window = under->window();
+        static QPointer<EmojiPickerPresenter> presenter;
+        if (!presenter || presenter->parent() != window) {
+            delete presenter;
+            presenter = new EmojiPickerPresenter(window);
+        }
+        const QString id = message.id();
+        presenter->showEmoji(
+            true, [setReaction, id](const Emoji &emoji) { setReaction(id, emoji.character, true); },
+            window->mapFromGlobal(globalPos), {PanelType::emoji});
     };
     return std::make_unique<MessageRowsFactory>(std::move(actions));
 }

@@ -1,0 +1,129 @@
+#include "logic/cubit/emojis/emojis_cubit.h"
+
+#include "app_api/emoji_service.h"
+#include "constants/emoji_data_provider.h"
+#include "data/data/provider_support.h"
+#include "logic/provider/main_holder_slots.h"
+
+#include <QPointer>
+
+namespace zeph {
+
+QString EmojisState::toString() const
+{
+    QStringList names;
+    for (const Emoji &emoji : recent) {
+        names.append(emoji.name);
+    }
+    return QStringLiteral("EmojisState { recent: [%1], all: %2 }").arg(names.join(QStringLiteral(", "))).arg(all.size());
+}
+
+bool operator==(const EmojisState &a, const EmojisState &b)
+{
+    if (a.recent.size() != b.recent.size() || a.all.size() != b.all.size()) {
+        return false;
+    }
+    for (int i = 0; i < a.recent.size(); ++i) {
+        if (a.recent[i].name != b.recent[i].name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+EmojisCubit::EmojisCubit(QObject *parent)
+    : Cubit(EmojisState{}, parent)
+{
+}
+
+QCoro::Task<> EmojisCubit::init()
+{
+    const QPointer<EmojisCubit> self(this);
+    auto load = EmojiDataProvider::instance().loadEmojis();
+    QList<Emoji> all = co_await std::move(load);
+    if (!self || isClosed()) {
+        co_return;
+    }
+    emitState(EmojisState{{}, all});
+
+    const QString uid = providers::currentUid();
+    const QString signature = providers::currentSignature();
+    auto call = providers::guarded([=] { return app_api::EmojiService().fetch(uid, signature); });
+    const json_qt::Json data = providers::okData(co_await std::move(call));
+    if (!self || isClosed() || !data.is_array()) {
+        co_return;
+    }
+    QStringList characters;
+    for (const auto &entry : data) {
+        if (entry.is_string()) {
+            characters.append(QString::fromStdString(entry.get<std::string>()));
+        }
+    }
+    auto byChars = EmojiDataProvider::instance().getEmojisByChars(characters);
+    QList<Emoji> recent = co_await std::move(byChars);
+    if (!self || isClosed()) {
+        co_return;
+    }
+    if (recent.size() > kRecentLimit) {
+        recent = recent.mid(0, kRecentLimit);
+    }
+    emitState(EmojisState{recent, state().all});
+}
+
+void EmojisCubit::use(const Emoji &emoji)
+{
+    QList<Emoji> recent = state().recent;
+    recent.removeAll(emoji);
+    recent.prepend(emoji);
+    if (recent.size() > kRecentLimit) {
+        recent = recent.mid(0, kRecentLimit);
+    }
+    emitState(EmojisState{recent, state().all});
+    store();
+}
+
+void EmojisCubit::store()
+{
+    QStringList characters;
+    for (const Emoji &emoji : state().recent) {
+        characters.append(emoji.character);
+    }
+    auto task = storeCharacters(std::move(characters)); // started, not awaited
+}
+
+QCoro::Task<> EmojisCubit::storeCharacters(QStringList characters)
+{
+    json_qt::Json body = json_qt::Json::array();
+    for (const QString &character : characters) {
+        body.push_back(character.toStdString());
+    }
+    const QString uid = providers::currentUid();
+    const QString signature = providers::currentSignature();
+    auto call = providers::guarded([=] { return app_api::EmojiService().store(body, uid, signature); });
+    co_await std::move(call);
+}
+
+EmojisHolder::EmojisHolder(QObject *parent)
+    : MainHolder(parent)
+    , m_cubit(new EmojisCubit(this))
+{
+}
+
+void EmojisHolder::start()
+{
+    auto task = m_cubit->init(); // started, not awaited
+}
+
+void EmojisHolder::close()
+{
+    m_cubit->close();
+}
+
+void fillEmojisSlot()
+{
+    MainHolderSlots::installed().fill(MainHolderRow::emojis, [](QObject *parent, const QString &) -> MainHolder * {
+        return new EmojisHolder(parent);
+    });
+}
+
+} // namespace zeph

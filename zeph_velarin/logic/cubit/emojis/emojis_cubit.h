@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bloc/cubit.h"
+#include "constants/emoji.h"
+#include "logic/provider/main_holder.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+namespace zeph {
+
+struct EmojisState {
+    /// Newest first, at most ten.
+    QList<Emoji> recent;
+    /// The whole table, in table order.
+    QList<Emoji> all;
+
+    [[nodiscard]] QString toString() const;
+    /// Only the recent names count: the table never changes once loaded.
+    friend bool operator==(const EmojisState &a, const EmojisState &b);
+};
+
+/// The emoji table and the user's recently used emojis, which follow the user through the
+/// server's roaming list.
+class EmojisCubit final : public bloc::Cubit<EmojisState> {
+public:
+    static constexpr int kRecentLimit = 10;
+
+    explicit EmojisCubit(QObject *parent = nullptr);
+
+    /// Loads the table, then the recent list from the server (in table order).
+    QCoro::Task<> init();
+    /// Moves `emoji` to the front of the recent list (at most ten) and stores the list.
+    void use(const Emoji &emoji);
+    /// Sends the recent characters to the server; the answer is not used.
+    void store();
+
+private:
+    QCoro::Task<> storeCharacters(QStringList characters);
+};
+
+/// The main window's row for the emojis: owns the one `EmojisCubit` and starts its `init`.
+class EmojisHolder final : public MainHolder {
+    Q_OBJECT
+public:
+    explicit EmojisHolder(QObject *parent = nullptr);
+    [[nodiscard]] EmojisCubit &cubit() const { return *m_cubit; }
+    void start() override;
+    void close() override;
+
+private:
+    EmojisCubit *m_cubit;
+};
+
+void fillEmojisSlot();
+
+} // namespace zeph

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "constants/emoji.h"
+#include "data/models/sticker.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace zeph {
+
+class EmojiPanel;
+class EmojisCubit;
+
+/// The composer's emoji and sticker panel: the tabs it offers side by side (both keep their
+/// state while hidden, only the current one shows) and, with more than one, the 38 px tab row
+/// ("默认表情", "自定义表情"). It opens on the first tab of its list.
+class SendBarPanel final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTabRowHeight = 38;
+    /// Builds the sticker tab; `onSticker` is called with a sticker the user picked to send.
+    using StickerTabFactory = std::function<QWidget *(std::function<void(const Sticker &)> onSticker, QWidget *parent)>;
+
+    struct Props {
+        std::function<void(const Emoji &)> onEmoji;
+        std::function<void(const Sticker &)> onSticker;
+        QList<PanelType> showPanelTypes;
+        EmojisCubit *emojis = nullptr;
+    };
+
+    explicit SendBarPanel(Props props, QWidget *parent = nullptr);
+
+    /// Installed by the sticker views; without one the sticker tab stays empty.
+    static void setStickerTabFactory(StickerTabFactory factory);
+    /// Makes the picker of every view open this panel (the send bar's and the reaction picker).
+    static void install();
+
+    [[nodiscard]] std::optional<PanelType> current() const { return m_current; }
+    void showTab(PanelType type);
+    [[nodiscard]] EmojiPanel *emojiPanel() const { return m_emoji; }
+    [[nodiscard]] QWidget *stickerTab() const { return m_sticker; }
+    [[nodiscard]] bool hasTabRow() const { return m_tabRow != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyTab();
+
+    Props m_props;
+    std::optional<PanelType> m_current;
+    EmojiPanel *m_emoji = nullptr;
+    QWidget *m_sticker = nullptr;
+    QWidget *m_tabRow = nullptr;
+    QAbstractButton *m_emojiTab = nullptr;
+    QAbstractButton *m_stickerTab = nullptr;
+};
+
+} // namespace zeph
