@@ -17,6 +17,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
@@ -115,6 +116,18 @@ void syncHeaderBadges(QWidget *row, const Message *message, const MessageRowGeom
         header = layoutMessageHeaderFor(*message, geometry.header, suffixWidth, &badges);
     }
     placeHeaderBadges(row, badges, header.badges);
+}
+
+QString footerIcon(MessageFooterItem::Kind kind)
+{
+    switch (kind) {
+    case MessageFooterItem::Kind::resend:
+        return QStringLiteral("assets/vectors/chat/resend.svg");
+    case MessageFooterItem::Kind::startDownload:
+        return QStringLiteral("assets/vectors/chat/download.svg");
+    default:
+        return QStringLiteral("assets/vectors/chat/dismiss.svg");
+    }
 }
 
 } // namespace
@@ -700,15 +713,9 @@ void MessageRow::paintFooter(QPainter &p)
         const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
         p.setPen(QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
         p.drawText(QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, it->label);
-        // The button's icon: a small circular arrow or cross drawn in the label's colour.
-        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 6, 12, 12);
-        p.setBrush(Qt::NoBrush);
-        if (it->kind == MessageFooterItem::Kind::resend) {
-            p.drawArc(icon, 60 * 16, 300 * 16);
-        } else {
-            p.drawLine(icon.topLeft(), icon.bottomRight());
-            p.drawLine(icon.topRight(), icon.bottomLeft());
-        }
+        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 8, 16, 16);
+        ui::IconPainter::paint(p, icon, footerIcon(it->kind), ui::BoxFit::contain,
+                               QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
         right -= w;
     }
 }
