@@ -41,7 +41,7 @@ Message textAt(const QString &id, const QString &sender, const QDateTime &at)
 
 } // namespace
 
-TEST(MessageTimeTest, YearOnlyForAnotherYear)
+TEST(MessageTimeViewTest, ShowsTheHeaderTimeWithTheYearOnlyForAnotherYear)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime thisYear(QDate(now.date().year(), 1, 2), QTime(3, 4, 5));
