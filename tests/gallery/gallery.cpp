@@ -11,6 +11,7 @@
 #include "gallery_area_menus.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
+#include "gallery_message_parts.h"
 #include "gallery_media.h"
 #include "gallery_top_messages.h"
 #include "gallery_nav.h"
@@ -388,6 +389,7 @@ int main(int argc, char **argv)
     ok = gallery::startupSheet(out) && ok;
     ok = gallery::timelineSheet(out) && ok;
     ok = gallery::messageRowsSheet(out) && ok;
+    ok = gallery::messagePartsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
     ok = gallery::composerExtrasSheets(out) && ok;

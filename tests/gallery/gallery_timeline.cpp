@@ -100,6 +100,7 @@ bool timelineSheet(const QString &out)
 #include "data/data/user_data_provider.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/text_and_icons/asset_paths.h"
 
 #include <QVBoxLayout>
 
@@ -120,6 +121,7 @@ bool messageRowsSheet(const QString &out)
     UserBadge staff;
     staff.type = UserBadgeType::staff;
     staff.name = QStringLiteral("官方");
+    staff.imageUrl = ui::AssetPaths::resolve(QStringLiteral("assets/rasters/bot.png"));
     put(QStringLiteral("g1"), QStringLiteral("小林"), UserRoles::normal, {});
     put(QStringLiteral("g2"), QStringLiteral("会员阿明"), UserRoles::vip, {staff, staff});
     put(QStringLiteral("g3"), QStringLiteral("一个名字非常非常非常非常非常非常非常非常非常非常长的玩家"), UserRoles::normal, {staff});

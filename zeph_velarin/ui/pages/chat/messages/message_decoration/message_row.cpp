@@ -15,9 +15,13 @@
 #include "ui/pages/chat/messages/blocks/media_footer.h"
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
+#include "ui/pages/chat/messages/message_decoration/date_line.h"
+#include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
+#include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "ui/small_views/message_capsule.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
@@ -106,6 +110,29 @@ MessageFooterItem button(MessageFooterItem::Kind kind)
 {
     return MessageFooterItem{kind, footerLabel(kind),
                              kind == MessageFooterItem::Kind::cancelUpload || kind == MessageFooterItem::Kind::cancelDownload};
+}
+
+// Badges are child views over the painted header, so they show their pictures and tips.
+void syncHeaderBadges(QWidget *row, const Message *message, const MessageRowGeometry &geometry, int suffixWidth)
+{
+    QList<UserBadge> badges;
+    MessageHeaderLayout header;
+    if (message && !geometry.empty) {
+        header = layoutMessageHeaderFor(*message, geometry.header, suffixWidth, &badges);
+    }
+    placeHeaderBadges(row, badges, header.badges);
+}
+
+QString footerIcon(MessageFooterItem::Kind kind)
+{
+    switch (kind) {
+    case MessageFooterItem::Kind::resend:
+        return QStringLiteral("assets/vectors/chat/resend.svg");
+    case MessageFooterItem::Kind::startDownload:
+        return QStringLiteral("assets/vectors/chat/download.svg");
+    default:
+        return QStringLiteral("assets/vectors/chat/dismiss.svg");
+    }
 }
 
 } // namespace
@@ -259,6 +286,7 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
     m_userStream = connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
         if (user && m_message && user->uid == m_message->common().senderUid) {
             bindAvatar();
+            syncHeaderBadges(this, message(), m_geometry, int(theme().suffixWidth));
             update();
         }
         // A mentioned member's name arrived or changed: its chip shows the new name.
@@ -352,6 +380,7 @@ void MessageRow::relayout()
         }
     }
     updateCapsule();
+    syncHeaderBadges(this, message(), m_geometry, int(theme().suffixWidth));
 }
 
 ChattingBloc *MessageRow::chatting() const
@@ -644,62 +673,20 @@ void MessageRow::updateCapsule()
 void MessageRow::paintHeader(QPainter &p)
 {
     const auto &common = m_message->common();
-    const QRect header = m_geometry.header;
     const auto theme = this->theme();
-    const QFont timeFont = textFont(12);
-    const QString time = ExtensionMessageTimestamp::time(*m_message);
-    const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(time);
-    int x = header.left();
-    const int limit = header.right() + 1 - int(theme.suffixWidth);
-    QString name;
     bool vip = false;
-    QList<UserBadge> badges;
-    if (common.isBot) {
-        if (const auto robot = UserDataProvider::instance().getRobotSync(MessageExtension::senderId(*m_message))) {
-            name = robot->name;
+    if (!common.isBot) {
+        if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
+            vip = user->isVip();
         }
-    } else if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
-        name = user->name;
-        vip = user->isVip();
-        badges = user->badges;
     }
-    const bool known = !name.isEmpty();
-    if (!known) {
-        x += 30;
-    } else {
-        int badgeWidth = 0;
-        for (const auto &badge : badges) {
-            badgeWidth += badge.type == UserBadgeType::unknown ? 0 : 20;
-        }
-        const int reserve = (badges.isEmpty() ? 0 : 4 + badgeWidth) + 6 + timeWidth;
-        const QFont nameFont = textFont(14);
-        p.setFont(nameFont);
+    const auto header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth));
+    if (header.known) {
+        p.setFont(textFont(14));
         p.setPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
-        const int room = std::max(0, limit - x - reserve);
-        const QString shown = QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, room);
-        const int nameWidth = std::min(room, QFontMetrics(nameFont).horizontalAdvance(shown));
-        p.drawText(QRect(x, header.top(), nameWidth + 2, header.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
-        x += nameWidth;
-        if (!badges.isEmpty()) {
-            x += 4;
-            for (const auto &badge : badges) {
-                if (badge.type == UserBadgeType::unknown) {
-                    continue;
-                }
-                // Badge pictures come from the badge image cache; a rounded mark stands in here.
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor::fromRgba(0xFF3A6F6A));
-                p.drawRoundedRect(QRectF(x + 3, header.center().y() - 7, 14, 14), 3, 3);
-                x += 20;
-            }
-        }
-        x += 6;
+        p.drawText(header.name.adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, header.shownName);
     }
-    p.setFont(timeFont);
-    p.setPen(theme.dateTimeTextColor);
-    const QString shownTime = QFontMetrics(timeFont).elidedText(time, Qt::ElideRight, std::max(0, limit - x));
-    const int ascent = QFontMetrics(timeFont).ascent();
-    p.drawText(QPoint(x, header.top() + 15 - (ascent - QFontMetrics(timeFont).ascent()) + (header.height() - 18) / 2), shownTime);
+    MessageTime::paint(p, header.time, ExtensionMessageTimestamp::time(*m_message), theme.dateTimeTextColor);
 }
 
 void MessageRow::paintFooter(QPainter &p)
@@ -731,15 +718,9 @@ void MessageRow::paintFooter(QPainter &p)
         const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
         p.setPen(QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
         p.drawText(QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, it->label);
-        // The button's icon: a small circular arrow or cross drawn in the label's colour.
-        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 6, 12, 12);
-        p.setBrush(Qt::NoBrush);
-        if (it->kind == MessageFooterItem::Kind::resend) {
-            p.drawArc(icon, 60 * 16, 300 * 16);
-        } else {
-            p.drawLine(icon.topLeft(), icon.bottomRight());
-            p.drawLine(icon.topRight(), icon.bottomLeft());
-        }
+        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 8, 16, 16);
+        ui::IconPainter::paint(p, icon, footerIcon(it->kind), ui::BoxFit::contain,
+                               QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
         right -= w;
     }
 }
@@ -773,9 +754,7 @@ void MessageRow::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (m_geometry.divider) {
-        p.setFont(textFont(12));
-        p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
-        p.drawText(m_geometry.divider->adjusted(61, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ExtensionMessageTimestamp::date(*m_message));
+        DateLine::paint(p, *m_geometry.divider, ExtensionMessageTimestamp::date(*m_message));
     }
     if (m_highlight > 0) {
         QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : 0xFF303030);

@@ -1,0 +1,123 @@
+#include "ui/pages/chat/messages/small_views/screen_share_title.h"
+
+#include "app_theme/app_colors.h"
+#include "app_theme/app_text_style.h"
+#include "ui/text_and_icons/icon_painter.h"
+#include "ui/widgets/user/user_avatar.h"
+
+#include <QPainter>
+
+namespace zeph {
+namespace {
+
+constexpr auto kBackIcon = "assets/vectors/screen_share/screen_share_back.svg";
+constexpr int kLead = 2;
+constexpr int kIconGap = 2;
+constexpr int kNameGap = 8;
+constexpr int kTrail = 4;
+constexpr qreal kRadius = 6;
+
+QFont nameFont()
+{
+    return app_theme::AppTextStyle::of(12, 400, app_theme::AppColors::textSecondary).font();
+}
+
+QSize iconSize()
+{
+    const QSizeF natural = ui::IconPainter::naturalSize(QString::fromLatin1(kBackIcon));
+    return natural.isEmpty() ? QSize(16, 16) : natural.toSize();
+}
+
+bool animatedFor(const UserPtr &user)
+{
+    return user && (user->role == UserRoles::vip || user->type == UserTypes::service);
+}
+
+} // namespace
+
+ScreenShareTitle::ScreenShareTitle(UserPtr user, std::function<void()> onTap, QWidget *parent, ImageSource *images)
+    : ui::InteractiveView(parent)
+    , m_onTap(std::move(onTap))
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    UserAvatarProps props;
+    props.size = kAvatarSize;
+    props.showOnlineDot = false;
+    m_avatar = new UserAvatar(props, this, images);
+    // The strip takes the pointer everywhere, the avatar included.
+    m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setUser(std::move(user));
+}
+
+void ScreenShareTitle::setUser(UserPtr user)
+{
+    m_user = std::move(user);
+    UserAvatarProps props = m_avatar->props();
+    props.source = m_user ? m_user->avatar : QString();
+    props.animated = animatedFor(m_user);
+    m_avatar->setProps(props);
+    updateGeometry();
+    update();
+}
+
+QString ScreenShareTitle::name() const
+{
+    return m_user ? m_user->name : QString();
+}
+
+QSize ScreenShareTitle::sizeHint() const
+{
+    const int text = QFontMetrics(nameFont()).horizontalAdvance(name());
+    return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + text + kTrail, kHeight};
+}
+
+QSize ScreenShareTitle::minimumSizeHint() const
+{
+    return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + kTrail, kHeight};
+}
+
+QRect ScreenShareTitle::nameBox() const
+{
+    const int left = kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap;
+    const int vertical = (height() - kHeight) / 2;
+    return {left, vertical, std::max(0, width() - left - kTrail), kHeight};
+}
+
+QString ScreenShareTitle::shownName() const
+{
+    return QFontMetrics(nameFont()).elidedText(name(), Qt::ElideRight, nameBox().width());
+}
+
+void ScreenShareTitle::tapped(const QPoint &)
+{
+    if (m_onTap) {
+        m_onTap();
+    }
+}
+
+void ScreenShareTitle::resizeEvent(QResizeEvent *)
+{
+    const int left = kLead + iconSize().width() + kIconGap;
+    m_avatar->setGeometry(left, (height() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
+}
+
+void ScreenShareTitle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isHovering()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::hoverVeil));
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    }
+    const QSize icon = iconSize();
+    ui::IconPainter::paint(painter, QRectF(QPointF(kLead, (height() - icon.height()) / 2.0), icon),
+                           QString::fromLatin1(kBackIcon), ui::BoxFit::none,
+                           QColor::fromRgba(app_theme::AppColors::textSecondary));
+    painter.setFont(nameFont());
+    painter.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
+    painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignVCenter, shownName());
+}
+
+} // namespace zeph
