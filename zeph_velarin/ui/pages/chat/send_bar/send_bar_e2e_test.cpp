@@ -1,6 +1,7 @@
 // The area page's send bar on the real widgets, against the test service (area, channels) and
 // the stand-in engine (messages): what a person types in a channel reaches the timeline.
 #include "data/data/chat/last_edit_data_provider.h"
+#include "data/data/last_text_channel_provider.h"
 #include "data/data/provider_test_support.h"
 #include "data/sdk/im/sdk_init.h"
 #include "data/sdk/repository/im_io.h"
@@ -96,7 +97,12 @@ protected:
         provider->show();
         area = dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
         ASSERT_NE(area, nullptr);
-        ASSERT_TRUE(waitFor([&] { return !area->state().channelList.isEmpty(); }));
+        // The area settles on its first channel (selected and recorded as its last one) before
+        // another is chosen, or that first selection can land after ours under load.
+        ASSERT_TRUE(waitFor([&] {
+            return !area->state().channelList.isEmpty() && !area->state().selectedTextChannelId.isEmpty()
+                   && LastTextChannelProvider::lastTextChannelId(area->areaId()) == area->state().selectedTextChannelId;
+        }));
         select(QStringLiteral("c1"));
     }
 
