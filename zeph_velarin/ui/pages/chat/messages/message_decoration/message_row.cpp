@@ -4,6 +4,7 @@
 #include "app_theme/theme_data_helper.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "start_marks/start_marks.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
@@ -624,6 +625,7 @@ void MessageRow::paintEvent(QPaintEvent *)
     if (!m_message || m_geometry.empty) {
         return;
     }
+    start_marks::mark("timeline-painted");
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (m_geometry.divider) {
