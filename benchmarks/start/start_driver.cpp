@@ -267,6 +267,7 @@ struct Sample {
     std::optional<double> timelineMs;
     std::optional<ProcStatus> atWindow; ///< bare: 1 s after its window; host: at the login window
     std::optional<ProcStatus> signedIn; ///< 5 s after the timeline
+    std::map<QString, double> phases;   ///< the client's marks, ms after the spawn
 };
 
 struct Service {
@@ -591,6 +592,9 @@ int main(int argc, char **argv)
                 sample.loginReadyMs = msSince(child.started, *ready);
                 sample.atWindow = readStatus(child.pid);
             }
+            for (const auto &[name, at] : readMarks(box.marks)) {
+                sample.phases[name] = msSince(child.started, at);
+            }
             host.push_back(sample);
         }
         if (signedInRuns) {
@@ -644,6 +648,24 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << QStringLiteral("start benchmark: %1 runs per program on %2\n").arg(runs).arg(display);
+    // Where the client's time goes up to its login window (median ms after the spawn).
+    std::map<double, QString> phaseOrder;
+    for (const char *name : {"qt-ready", "library-loaded", "services-ready", "pause-done", "store-open", "window-ready",
+                             "root-view", "version-latest", "webview-installed", "pending-finished", "login-ready"}) {
+        const QString key = QString::fromLatin1(name);
+        const Summary s = summarise(collect(host, [&](const Sample &sample) {
+            const auto it = sample.phases.find(key);
+            return it == sample.phases.end() ? std::nullopt : std::optional(it->second);
+        }));
+        if (s.count > 0) {
+            phaseOrder.emplace(s.median, key);
+        }
+    }
+    out << "client phases (median ms after the spawn):";
+    for (const auto &[at, name] : phaseOrder) {
+        out << u' ' << name << u'=' << QString::number(at, 'f', 1);
+    }
+    out << u'\n';
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("metric"), -34)
                .arg(QStringLiteral("bare med"), 10)
