@@ -655,6 +655,26 @@ void Engine::loadSeedFileOnce()
     }
 }
 
+std::string Engine::seededFileName(const std::string &messageId, const std::string &type) const
+{
+    const auto source = m_seedSources.find(messageId + "\n" + type);
+    if (source == m_seedSources.end()) {
+        return messageId + "_" + type;
+    }
+    return std::filesystem::path(source->second).filename().string();
+}
+
+std::string Engine::freeNameIn(const std::string &folder, const std::string &name)
+{
+    namespace fs = std::filesystem;
+    const fs::path base(name);
+    fs::path candidate = fs::path(folder) / base;
+    for (int n = 1; fs::exists(candidate); ++n) {
+        candidate = fs::path(folder) / (base.stem().string() + " (" + std::to_string(n) + ")" + base.extension().string());
+    }
+    return candidate.string();
+}
+
 void Engine::copySeededFile(const std::string &messageId, const std::string &type, const std::string &target)
 {
     const auto source = m_seedSources.find(messageId + "\n" + type);

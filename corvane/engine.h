@@ -128,6 +128,10 @@ private:
     // Loads the document CORVANE_SEED_FILE names, once per store.
     void loadSeedFileOnce();
     void copySeededFile(const std::string &messageId, const std::string &type, const std::string &target);
+    /// The seeded file's own name ("<msg>_<type>" when nothing was seeded).
+    [[nodiscard]] std::string seededFileName(const std::string &messageId, const std::string &type) const;
+    /// `name` inside `folder`, with " (n)" before the extension while that path is taken.
+    [[nodiscard]] static std::string freeNameIn(const std::string &folder, const std::string &name);
     void receivePacket(int packageType, const std::string &content);
     void notifyUnread(const Json &message);
     [[nodiscard]] int unreadCount(const std::string &channel) const;

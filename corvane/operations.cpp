@@ -5,6 +5,7 @@
 #include "engine_support.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 
 namespace corvane_lib {
@@ -514,7 +515,11 @@ Json Engine::onDownloadMessageAttachment(const Call &call)
     attachment[kProgress] = "0.5";
     emitEvent("create_attachment_status_changed", single(*message));
     const bool saveAs = call.arg(2).is_string();
-    const std::string target = saveAs ? call.text(2) : m_sandbox + "/" + textOf((*message)[kId]) + "_" + call.text(1);
+    std::string target = saveAs ? call.text(2) : m_sandbox + "/" + textOf((*message)[kId]) + "_" + call.text(1);
+    if (saveAs && std::filesystem::is_directory(target)) {
+        // A folder: the file goes inside under its own name, beside (never over) what is there.
+        target = freeNameIn(target, seededFileName(textOf((*message)[kId]), call.text(1)));
+    }
     copySeededFile(textOf((*message)[kId]), call.text(1), target);
     attachment[kPath] = target;
     if (saveAs) {

@@ -16,6 +16,7 @@
 #include "etc/toast/toast_service.h"
 #include "etc/version/version_service.h"
 #include "logging/logger.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -35,6 +36,7 @@
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
 #include "ui/root/app.h"
@@ -98,6 +100,8 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     ChannelInvitationMainHolder::install();
+    TopMessageHolder::install();
+    installInvitationRewards();
     fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it

@@ -44,5 +44,10 @@ void installFirstRunRoutes(FakeService &service);
 void installContactRoutes(FakeService &service);
 /// Server app settings and the other general answers.
 void installGeneralRoutes(FakeService &service);
+/// The invite-friends activity per user (`data()["inviteActivity"]`): own code "WD" + the uid's
+/// last four digits, four tiers (1, 5, 10, 20 friends); 10001 has 15 invited friends of whom 10
+/// are named, tiers 1 to 3 reached and tier 1 claimed. Only the code "WD0002" names an inviter
+/// (10002); other codes are refused with "邀请码无效". Claiming marks a reached tier.
+void installInvitationRewardsRoutes(FakeService &service);
 
 } // namespace fake_service

@@ -21,6 +21,7 @@ void installDefaultRoutes(FakeService &service)
     installGeneralRoutes(service);
     installProviderRoutes(service);
     installUsageAndSettingsRoutes(service);
+    installInvitationRewardsRoutes(service);
 }
 
 } // namespace fake_service

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <cstring>
+#include <optional>
+
 namespace fake_service {
 
 namespace {
@@ -116,6 +119,50 @@ std::optional<Json> refuseSmsCode(FakeService &service, const std::string &phone
         return envelope(Json{{"endTime", tries["lockedUntil"]}}, false, QStringLiteral("验证码错误次数过多"));
     }
     return envelope(nullptr, false, QStringLiteral("验证码错误"));
+}
+
+
+// The member level of `uid` in an area as its info answers it: owner 16, admin 4, member 2,
+// anyone else 1.
+int areaLevelOf(FakeService &service, const std::string &area, const std::string &uid)
+{
+    const Json &areas = service.data()["areas"];
+    if (uid.empty() || !areas.contains(area)) {
+        return 1;
+    }
+    const Json &record = areas[area];
+    if (record.value("owner", "") == uid) {
+        return 16;
+    }
+    auto contains = [&](const char *key) {
+        const Json list = record.value(key, Json::array());
+        return list.is_array() && std::find(list.begin(), list.end(), Json(uid)) != list.end();
+    };
+    return contains("admins") ? 4 : contains("members") ? 2 : 1;
+}
+
+// The privilege keys a level holds in the test areas (the area info's list).
+bool levelHolds(int level, const char *key)
+{
+    static const char *const kAdmin[] = {"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"};
+    if (level >= 16) {
+        return true;
+    }
+    if (level >= 4) {
+        return std::any_of(std::begin(kAdmin), std::end(kAdmin), [key](const char *held) { return std::strcmp(held, key) == 0; });
+    }
+    return false;
+}
+
+// Moderation is the service's decision: the caller needs the key and a level above the target's.
+std::optional<Reply> refuseModeration(FakeService &service, const RecordedRequest &request, const std::string &area,
+                                      const std::string &target, const char *key)
+{
+    const int caller = areaLevelOf(service, area, requestUid(service, request).toStdString());
+    if (!levelHolds(caller, key) || areaLevelOf(service, area, target) >= caller) {
+        return Reply::json(envelope(false, false, QStringLiteral("权限不足，无法操作该成员")));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -342,6 +389,9 @@ void installAreaRoutes(FakeService &service)
     });
     // Voice members: one member to another channel, or every member of a channel.
     safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/member/v1/dragInto"), [s](const RecordedRequest &r) {
+        if (auto refused = refuseModeration(*s, r, param(r, "area"), param(r, "target"), "MOVE_MEMBER")) {
+            return *refused;
+        }
         Json &voice = s->data()["voiceMembers"];
         const Json target(param(r, "target"));
         Json &from = voice[param(r, "channel")];
@@ -361,8 +411,45 @@ void installAreaRoutes(FakeService &service)
         }
         return Reply::json(envelope(moved));
     });
+    // Area ban: the member leaves the area and may not come back.
+    safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/block"), [s](const RecordedRequest &r) {
+        const std::string area = param(r, "area");
+        const std::string target = param(r, "target");
+        if (auto refused = refuseModeration(*s, r, area, target, "BLOCK_MEMBER")) {
+            return *refused;
+        }
+        Json &members = s->data()["areas"][area]["members"];
+        if (members.is_array()) {
+            members.erase(std::remove(members.begin(), members.end(), Json(target)), members.end());
+        }
+        s->data()["areaBlocks"][area].push_back(target);
+        return Reply::json(envelope(true));
+    });
+    // Role change: only to a role below the caller's own level.
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/member/v1/updateMemberRole"), [s](const RecordedRequest &r) {
+        const std::string area = param(r, "area");
+        const std::string target = param(r, "target");
+        if (auto refused = refuseModeration(*s, r, area, target, "MANAGE_ROLE_MEMBER")) {
+            return *refused;
+        }
+        const std::string role = param(r, "role");
+        Json &record = s->data()["areas"][area];
+        Json admins = record.value("admins", Json::array());
+        admins.erase(std::remove(admins.begin(), admins.end(), Json(target)), admins.end());
+        if (role == "admin") {
+            admins.push_back(target);
+        } else if (role != "member") {
+            return Reply::json(envelope(false, false, QStringLiteral("身份组无效")));
+        }
+        record["admins"] = admins;
+        return Reply::json(envelope(true));
+    });
     // Mutes: kept per area and member until recovered; the end is now plus the chosen duration.
     auto mute = [s](const RecordedRequest &r, const char *selector, const char *field) {
+        const char *key = std::strcmp(field, "disableTextTo") == 0 ? "DISABLE_TEXT" : "DISABLE_VOICE";
+        if (auto refused = refuseModeration(*s, r, param(r, "area"), param(r, "target"), key)) {
+            return *refused;
+        }
         const std::string interval = param(r, "intervalId");
         for (const auto &choice : s->data()[selector]) {
             if (choice["id"] == interval) {
@@ -378,6 +465,10 @@ void installAreaRoutes(FakeService &service)
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/member/v1/disableVoice"),
               [mute](const RecordedRequest &r) { return mute(r, "disableVoiceSelector", "disableVoiceTo"); });
     auto recover = [s](const RecordedRequest &r, const char *field) {
+        const char *key = std::strcmp(field, "disableTextTo") == 0 ? "DISABLE_TEXT" : "DISABLE_VOICE";
+        if (auto refused = refuseModeration(*s, r, param(r, "area"), param(r, "target"), key)) {
+            return *refused;
+        }
         Json &states = s->data()["memberStates"][param(r, "area")];
         if (states.contains(param(r, "target"))) {
             states[param(r, "target")].erase(field);
@@ -426,6 +517,12 @@ void installAreaRoutes(FakeService &service)
         return Reply::json(envelope(list));
     });
     safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/member/v1/removeFromChannel"), [s](const RecordedRequest &r) {
+        // Leaving a voice channel is the same request with oneself as the target.
+        const bool leaving = queryText(r, "target") == requestUid(*s, r).toStdString();
+        if (auto refused = leaving ? std::nullopt
+                                   : refuseModeration(*s, r, queryText(r, "area"), queryText(r, "target"), "MOVE_VOICE")) {
+            return *refused;
+        }
         Json &members = s->data()["voiceMembers"][queryText(r, "channel")];
         if (members.is_array()) {
             members.erase(std::remove(members.begin(), members.end(), Json(queryText(r, "target"))), members.end());
@@ -516,6 +613,28 @@ void installAreaRoutes(FakeService &service)
             }
         }
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
+    });
+    // An invitation token of the seed names an area by its code and invites to its first text
+    // channel "c1"; "OLD999" is a token whose invitation has run out.
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/tokenDetail"), [s](const RecordedRequest &r) {
+        const std::string token = queryText(r, "token");
+        const bool expired = token == "OLD999";
+        for (const auto &[id, area] : s->data()["areas"].items()) {
+            if (area["code"] == token || (expired && area.value("owner", "") == "10001")) {
+                Json info = areaInfo(*s, id);
+                const Json *channel = findChannel(*s, "c1");
+                info["status"] = expired ? "INVITE_EXPIRE" : "INVITE_NORMAL";
+                info["inviteUid"] = area.value("owner", "");
+                info["area"] = id;
+                info["areaName"] = area.value("name", "");
+                info["areaAvatar"] = area.value("avatar", "");
+                info["channel"] = channel ? "c1" : "";
+                info["channelName"] = channel ? channel->value("name", "") : "";
+                info["channelType"] = channel ? "TEXT" : "";
+                return Reply::json(envelope(info));
+            }
+        }
+        return Reply::json(envelope(nullptr, false, QStringLiteral("邀请已失效")));
     });
 }
 

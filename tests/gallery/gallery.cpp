@@ -1,18 +1,24 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
+#include "gallery_rewards.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
+#include "gallery_area_menus.h"
+#include "gallery_text_messages.h"
 #include "gallery_timeline.h"
+#include "gallery_media.h"
+#include "gallery_top_messages.h"
 #include "gallery_nav.h"
 #include "gallery_user.h"
 #include "gallery_startup.h"
 #include "gallery_webview.h"
 #include "gallery_composer.h"
+#include "gallery_composer_extras.h"
 
 #include "app_theme/app_palette.h"
 #include "app_theme/light_dialog_theme_provider.h"
@@ -371,6 +377,7 @@ int main(int argc, char **argv)
     }
     ok = gallery::joinChannelSheet(out) && ok;
     ok = gallery::lotterySheet(out) && ok;
+    ok = gallery::areaMenusSheets(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;
     ok = gallery::startupSheet(out) && ok;
@@ -378,6 +385,16 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
+    ok = gallery::composerExtrasSheets(out) && ok;
+    ok = gallery::mediaSheets(out) && ok;
+    ok = gallery::topMessagesSheet(out) && ok;
+    ok = gallery::messageHelloSheet(out) && ok;
+    ok = gallery::rewardsSheets(out) && ok;
+    ok = gallery::areaSmallViewsSheet(out) && ok;
+    ok = gallery::areaPageSheet(out) && ok;
+    ok = gallery::textMessagesSheet(out) && ok;
+    ok = gallery::messageMenusSheet(out) && ok;
+    ok = gallery::reportDialogSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -23,7 +23,7 @@ enum class MessageStatus { sending, failed, success, unknown, recall, deleted };
 enum class MessageBackgroundStyle { important, official, unknown };
 enum class ChatType { singleChat, groupChat };
 enum class MessageCardTypes { music, file };
-enum class MessageCardButtonType { play, openFolder, download };
+enum class MessageCardButtonType { play, openFolder, download, fileAbsent, error };
 enum class MessageHelloCardType { chatBot, create, invite };
 
 [[nodiscard]] QString toString(MessageStatus value);

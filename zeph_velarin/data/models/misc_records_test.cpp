@@ -1,3 +1,4 @@
+#include "data/models/default_area_avatar.h"
 #include "data/models/discover_list_item.h"
 #include "data/models/game_item.h"
 #include "data/models/invitation_rewards_detail.h"
@@ -95,4 +96,13 @@ TEST(SmallRecords, DefaultsAndTexts)
     const auto options = TagSelectItemList::getTagSelectOption({custom});
     EXPECT_EQ(options.first().label, "Chess");
     EXPECT_TRUE(options.first().selected);
+}
+
+TEST(DefaultAreaAvatar, TextsOnly)
+{
+    EXPECT_EQ(DefaultAreaAvatar::fromJson(Json{{"url", "https://a/b.png"}, {"path", "/tmp/b.png"}}),
+              (DefaultAreaAvatar{"https://a/b.png", "/tmp/b.png"}));
+    EXPECT_EQ(DefaultAreaAvatar::fromJson(Json{{"url", 5}}), DefaultAreaAvatar{});
+    EXPECT_EQ(DefaultAreaAvatar::fromJson(Json::array({1, 2})), DefaultAreaAvatar{});
+    EXPECT_EQ(DefaultAreaAvatar::fromJson(Json{{"url", nullptr}, {"path", true}}), DefaultAreaAvatar{});
 }

@@ -1,5 +1,6 @@
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
+#include "data/models/default_area_avatar.h"
 #include "data/models/member.h"
 #include "data/models/user.h"
 #include "data/models/vip_role.h"
@@ -28,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)channelFromDetail(QStringLiteral("c"), *json);
     (void)AreaRole::fromAreaRoleJson(*json);
     (void)areaPermissionItemFormJson(*json);
+    (void)DefaultAreaAvatar::fromJson(*json);
     return 0;
 }

@@ -35,6 +35,30 @@ bool ClipboardService::copy(const QString &text, bool notification, const QStrin
     return ok;
 }
 
+bool ClipboardService::copyFiles(const QStringList &paths)
+{
+    QClipboard *clipboard = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::clipboard()
+        : nullptr;
+    if (!clipboard || paths.isEmpty())
+        return false;
+    QList<QUrl> urls;
+    QByteArray copied("copy");
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            return false;
+        const QUrl url = QUrl::fromLocalFile(path);
+        urls.append(url);
+        copied += '\n' + url.toEncoded();
+    }
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
+    clipboard->setMimeData(mime);
+    const QMimeData *now = clipboard->mimeData();
+    return now && now->urls() == urls;
+}
+
 PasteboardData ClipboardService::readFilesOrTextFromClipboard()
 {
     PasteboardData data;

@@ -173,6 +173,9 @@ QCoro::Task<bool> FileService::copyFile(QString source, QString target)
         if (!QFile::copy(source, partial)) {
             throw std::runtime_error(("cannot copy to " + target).toStdString());
         }
+        // A received file is data: its copy never becomes runnable.
+        QFile::setPermissions(partial, QFile::permissions(partial)
+                                           & ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
         std::error_code error;
         std::filesystem::rename(nativePath(partial), nativePath(target), error);
         if (error) {

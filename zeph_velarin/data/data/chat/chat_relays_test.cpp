@@ -78,7 +78,7 @@ TEST(RichEditorRelay, DeliversAfterTheCurrentStep)
     relay.addSelectionChanged("sel");
     EXPECT_EQ(clicks.count(), 0);
     ASSERT_TRUE(test_support::waitFor([&] { return clicks.count() == 1 && selections.count() == 1; }));
-    EXPECT_EQ(clicks[0][0].value<RichEditorClickEvent>().editorKey, "editor-1");
+    EXPECT_EQ(clicks[0][0].value<RichEditorClickEvent>().editorName, "editor-1");
 }
 
 TEST(ChatEngineRelays, MockEngineReportsNoReactingUsers)

@@ -5,14 +5,15 @@
 
 namespace zeph {
 
-/// The rich editor's toolbar buttons.
-enum class RichEditorButtonType { bold, italic, strikeThrough, underscore, important, official };
+/// The buttons of the rich editor's tool bar: four style marks, then the two message tags the
+/// composer keeps for the next text message.
+enum class RichEditorButtonType { bold, strikeThrough, italic, underscore, important, official };
 
-/// A toolbar press for the editor with `editorKey`.
+/// A toolbar press for the editor named `editorName`: write the mark (`isAdd`) or remove it.
 struct RichEditorClickEvent {
-    bool switchOn = false;
+    bool isAdd = false;
     RichEditorButtonType type = RichEditorButtonType::bold;
-    QString editorKey;
+    QString editorName;
     friend bool operator==(const RichEditorClickEvent &, const RichEditorClickEvent &) = default;
 };
 

@@ -494,7 +494,9 @@ QCoro::Task<bool> IM::toggleTopMessageBar(QString sessionId)
 QCoro::Task<bool> IM::downloadMessage(Message message, QString savePath)
 {
     log(QStringLiteral("downloadMessage : ") + message.id() + QLatin1Char(' ') + savePath);
-    auto downloading = m_sdk->downloadMessageAttachment(message.id(), attachmentType(message), savePath, std::nullopt);
+    // No folder: the engine keeps the file in its own store (an empty text would name a target).
+    const std::optional<QString> folder = savePath.isEmpty() ? std::nullopt : std::optional<QString>(savePath);
+    auto downloading = m_sdk->downloadMessageAttachment(message.id(), attachmentType(message), folder, std::nullopt);
     co_await std::move(downloading);
     co_return true;
 }

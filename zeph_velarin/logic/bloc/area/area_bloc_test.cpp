@@ -343,6 +343,8 @@ TEST_F(AreaBlocTest, ModerationRequestsCarryAreaTargetAndInterval)
     AuthDataProvider::instance().setup("10002", "sig-10002");
     bloc.add(AreaTextForbiddenFetching{});
     EXPECT_TRUE(waitFor([&] { return bloc.state().isTextForbidden; }));
+    // Only a moderator may lift it.
+    AuthDataProvider::instance().setup("10001", "sig-10001");
     bloc.add(AreaRecoverText{"10002", "20001"});
     EXPECT_TRUE(waitFor([&] { return !data()["memberStates"]["20001"]["10002"].contains("disableTextTo"); }));
     bloc.close();

@@ -167,17 +167,27 @@ TEST_F(MyAreasBlocTest, EnterTable)
 TEST_F(MyAreasBlocTest, EnteringTwiceGivesTwoStampsInArrivalOrder)
 {
     auto bloc = started("20002");
-    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20002"; }));
+    // The initial area is named before its enter is stamped: wait for the stamp.
+    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20002" && bloc->state().enterAreaTime > 0; }));
     QList<std::pair<QString, qint64>> enters;
+    // Other changes (the first enter's unread rounds) still carry the first enter's stamp.
+    const qint64 firstStamp = bloc->state().enterAreaTime;
     QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context, [&] {
-        if (enters.isEmpty() || enters.last().second != bloc->state().enterAreaTime) {
+        const qint64 stamp = bloc->state().enterAreaTime;
+        if (stamp != firstStamp && (enters.isEmpty() || enters.last().second != stamp)) {
             enters.append({bloc->state().enterAreaId, bloc->state().enterAreaTime});
         }
     });
     bloc->add(MyAreasEnterAndJoinArea{"20003"});
     bloc->add(MyAreasEnterAndJoinArea{"20003"});
     bloc->add(MyAreasEnterAndJoinArea{"20004"});
-    ASSERT_TRUE(waitFor([&] { return enters.size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return enters.size() == 3; })) << [&] {
+        QStringList seen;
+        for (const auto &[id, stamp] : enters) {
+            seen << id + QLatin1Char('@') + QString::number(stamp);
+        }
+        return (seen.join(u' ') + QStringLiteral(" first@") + QString::number(firstStamp)).toStdString();
+    }();
     EXPECT_EQ(enters[0].first, "20003");
     EXPECT_EQ(enters[1].first, "20003");
     EXPECT_EQ(enters[2].first, "20004");

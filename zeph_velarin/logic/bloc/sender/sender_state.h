@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/chat/rich_editor_provider.h"
 #include "data/models/message.h"
 
 #include <QList>
@@ -13,10 +14,6 @@ namespace zeph {
 /// ("name;;singer") or a question for the chat bot.
 enum class SenderMode { text, music, chat };
 enum class CommandState { idle, processing };
-
-/// The buttons of the rich editor's tool bar: four style marks, then the two message tags the
-/// composer keeps for the next text message.
-enum class RichEditorButtonType { bold, strikeThrough, italic, underscore, important, official };
 
 [[nodiscard]] QString toString(SenderMode mode);
 [[nodiscard]] QString toString(RichEditorButtonType type);

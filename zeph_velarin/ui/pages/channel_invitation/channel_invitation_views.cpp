@@ -3,6 +3,7 @@
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "ui/boxed_rows/boxed_icon.h"
+#include "ui/pages/area/small_views/area_avatar.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
@@ -152,7 +153,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         auto *areaRow = new QHBoxLayout(areaBox);
         areaRow->setContentsMargins(kBoxPadding, 10, kBoxPadding, 10);
         areaRow->setSpacing(10);
-        areaRow->addWidget(new EmptyAvatar(areaBox));
+        areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox));
         areaRow->addWidget(oneLine(detail.areaName, app_theme::AppTextStyle::of(14, 400, 0x99000000), areaBox), 1);
         column->addWidget(areaBox);
     }

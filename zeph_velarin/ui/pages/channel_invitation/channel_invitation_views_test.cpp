@@ -1,5 +1,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "logic/provider/main_holder.h"
 
 #include "data/data/provider_test_support.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
@@ -196,4 +198,54 @@ TEST(ChannelInvitationViews, TitleIconsAndTheBadge)
     EXPECT_EQ(badge.icon()->props().size, 28);
     badge.icon()->props().onTap();
     EXPECT_EQ(taps, 1);
+}
+
+namespace {
+
+class FakeMixer final : public MixerHolder {
+public:
+    using MixerHolder::MixerHolder;
+    void close() override {}
+    MixerView view() const override { return current; }
+    void showVoiceChannelDetailChanged(bool, bool) override {}
+    void stopMicTester() override {}
+    MixerView current;
+};
+
+class RecordingPresenter final : public InvitationPresenter {
+public:
+    void showInvitation(QWidget *, const AreaDetail &, const ChannelInviteDetail &detail) override { shown.append(detail); }
+    QList<ChannelInviteDetail> shown;
+};
+
+} // namespace
+
+TEST(ChannelInvitationEntry, TheStandInAsksForTheChannelsTokenAndTheVoiceHeaderUsesTheVoiceChannel)
+{
+    QStringList asked;
+    ChannelInvitationBloc::Dependencies d;
+    d.generateToken = [&asked](QString areaId, QString channelId) -> QCoro::Task<QString> {
+        asked.append(areaId + QLatin1Char('/') + channelId);
+        co_return QStringLiteral("t1");
+    };
+    ChannelInvitationBloc bloc(nullptr, d);
+    TokenOnlyInvitationPresenter standIn(&bloc);
+    standIn.showInvitation(nullptr, AreaDetail{}, ChannelInviteDetail{QStringLiteral("闲聊"), QStringLiteral("c2"), QStringLiteral("20001")});
+    ASSERT_TRUE(waitFor([&] { return bloc.state().token == QStringLiteral("t1"); }));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("20001/c2")});
+
+    // The voice header invites to the voice channel the user is in, even with no area on screen
+    // (the name is then empty); outside a voice channel it does nothing.
+    RecordingPresenter presenter;
+    InvitationPresenter::setCurrent(&presenter);
+    FakeMixer mixer;
+    VoiceHeaderChannelInvitation voice(mixer, [] { return static_cast<AreaBloc *>(nullptr); });
+    EXPECT_EQ(voice.icon()->props().tooltip, ChannelInvitationBadge::kTooltip);
+    voice.press();
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    mixer.current = MixerView{QStringLiteral("v1"), QStringLiteral("20002"), false};
+    voice.press();
+    InvitationPresenter::setCurrent(nullptr);
+    ASSERT_EQ(presenter.shown.size(), 1);
+    EXPECT_EQ(presenter.shown.first(), (ChannelInviteDetail{QString(), QStringLiteral("v1"), QStringLiteral("20002")}));
 }

@@ -9,6 +9,7 @@
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_icon.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
+#include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 #include "ui/screens/main_window/main_window_control.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -39,6 +40,12 @@ MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *pare
                 return banner;
             };
             panels.pageView = [scope]() -> QWidget * { return scope ? new MainWindowPageView(*scope) : nullptr; };
+            panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
+            if (hasInvitationRewards(provider)) {
+                panels.invitationRewardsButton = [scope]() -> QWidget * {
+                    return scope ? buildInvitationRewardsButton(*scope) : nullptr;
+                };
+            }
             MainWindowControl::Options options;
             options.panels = std::move(panels);
             options.changeWindow = [scope](bool floating) {

@@ -119,7 +119,7 @@ MainWindowLayout::MainWindowLayout(MainWindowNav *nav, MainWindowSlots panels, Q
         .showInvitationAndMinimal = true,
         .showSupport = false,
         .voiceDetailToggle = {},
-        .invitationButton = {},
+        .invitationButton = panels.invitationRewardsButton,
         .onMinimalMode = [nav = QPointer<MainWindowNav>(nav)] {
             if (nav) {
                 nav->changeWindow(true);

@@ -47,6 +47,53 @@ private:
     QString m_section;
 };
 
+// The settings routes whose pages are supplied before the settings pages themselves: each
+// built on its first route, the plain page for every other settings route.
+class SettingRoutesPage final : public QStackedWidget {
+public:
+    SettingRoutesPage(MainBlocsProvider &provider, QList<std::pair<QString, MainWindowPages::Build>> routes)
+        : m_provider(&provider)
+        , m_routes(std::move(routes))
+        , m_built(m_routes.size(), nullptr)
+    {
+        setObjectName(QStringLiteral("settingRoutesPage"));
+        addWidget(new SectionPage(QStringLiteral("设置")));
+        connect(&provider.navBloc(), &bloc::BlocBase::stateChanged, this, [this] { follow(); });
+        follow();
+    }
+
+private:
+    void follow()
+    {
+        if (!m_provider) {
+            return;
+        }
+        const QString route = m_provider->navBloc().state().route;
+        if (!route.startsWith(QLatin1String("/setting"))) {
+            return;
+        }
+        for (int i = 0; i < m_routes.size(); ++i) {
+            if (route.startsWith(m_routes[i].first)) {
+                if (m_built[i] == nullptr && m_routes[i].second) {
+                    m_built[i] = m_routes[i].second(*m_provider);
+                    if (m_built[i] != nullptr) {
+                        addWidget(m_built[i]);
+                    }
+                }
+                if (m_built[i] != nullptr) {
+                    setCurrentWidget(m_built[i]);
+                    return;
+                }
+            }
+        }
+        setCurrentIndex(0);
+    }
+
+    QPointer<MainBlocsProvider> m_provider;
+    QList<std::pair<QString, MainWindowPages::Build>> m_routes;
+    QList<QWidget *> m_built;
+};
+
 // A user in the middle of the guide does not see the change log; the version counts as seen.
 QCoro::Task<> changelogAfterGuide(QPointer<QWidget> self, QPointer<ChangelogHolder> holder, bool guideDone)
 {
@@ -114,6 +161,9 @@ MainWindowPageView::MainWindowPageView(MainBlocsProvider &provider, QWidget *par
                          {pages.area, QStringLiteral("/area/detail"), QStringLiteral("域")}};
     for (const Page &page : list) {
         QWidget *content = page.build ? page.build(provider) : nullptr;
+        if (content == nullptr && &page.build == &pages.settings && !pages.settingRoutes.isEmpty()) {
+            content = new SettingRoutesPage(provider, pages.settingRoutes);
+        }
         if (content == nullptr) {
             content = new SectionPage(page.section);
         }

@@ -22,6 +22,9 @@ public:
     Build settings;
     /// The area page (`AreaDetailWrapper`), for "/area/detail", "/area/setting", ...
     Build area;
+    /// Pages shown for a settings route (by prefix) while `settings` is not supplied; any other
+    /// settings route shows the plain page.
+    QList<std::pair<QString, Build>> settingRoutes;
 
     [[nodiscard]] static MainWindowPages &installed();
 };

@@ -18,6 +18,8 @@ struct MainWindowSlots {
     Build voiceChannelDetail;
     Build promptDialog;
     Build invitationRewards;
+    /// The app bar's invitation rewards button.
+    Build invitationRewardsButton;
     /// Wraps the whole frame (listens for channel invitations); none leaves the frame as is.
     std::function<QWidget *(QWidget *child)> invitationListener;
     /// The floating voice window; none gives the stand-in with a way back.

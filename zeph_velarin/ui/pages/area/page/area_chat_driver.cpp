@@ -1,6 +1,7 @@
 #include "ui/pages/area/page/area_chat_driver.h"
 
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/top_message/top_message_bloc.h"
 
 namespace zeph {
 
@@ -32,6 +33,9 @@ void RecordingAreaChatDriver::mentionAreaInfo(const QString &areaId, const QStri
 void RecordingAreaChatDriver::pinnedSessionChanged(const QString &channelId, const QString &areaId)
 {
     calls << QStringLiteral("pinned %1 %2").arg(channelId, areaId);
+    if (m_topMessages && !m_topMessages->isClosed()) {
+        m_topMessages->add(TopMessageSessionChanged{channelId, areaId});
+    }
 }
 
 void RecordingAreaChatDriver::cacheEditing(const QString &text)
@@ -51,6 +55,11 @@ void RecordingAreaChatDriver::setShakeStamp(qint64 stamp)
     }
     m_stamp = stamp;
     Q_EMIT shakeStampChanged(stamp);
+}
+
+void RecordingAreaChatDriver::setTopMessages(TopMessageBloc *bloc)
+{
+    m_topMessages = bloc;
 }
 
 } // namespace zeph

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 namespace zeph {
 
 class ChattingBloc;
+class TopMessageBloc;
 
 /// What the area chat column tells the chat's holders: the timeline, the send state, the
 /// mention picker and the pinned bar. The send state's shake stamp comes back as a signal.
@@ -45,11 +47,14 @@ public:
     void setTextGap(int seconds) override;
     /// Sets the shake stamp, as the send state would.
     void setShakeStamp(qint64 stamp);
+    /// The pinned-message holder told of each channel shown; none by default.
+    void setTopMessages(TopMessageBloc *bloc);
 
     QStringList calls;
 
 private:
     ChattingBloc *m_timeline;
+    QPointer<TopMessageBloc> m_topMessages;
     qint64 m_stamp = 0;
 };
 

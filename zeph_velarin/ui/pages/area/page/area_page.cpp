@@ -4,6 +4,10 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
+#include "data/data/last_text_channel_provider.h"
+#include "data/data/last_voice_channel_provider.h"
+#include "logic/provider/main_holder.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
@@ -11,12 +15,22 @@
 #include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "ui/loading/loading_block.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
+#include "ui/pages/area/menus/area_menus.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "data/data/user_data_provider.h"
 #include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_jumps.h"
+#include "ui/pages/chat/top_messages/top_message_list.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
@@ -188,6 +202,20 @@ AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
     auto *list = new ChannelListWrapper(&bloc);
     m_switcher->addWidget(list);
     connectChannelRowClicks(list, &bloc, channelRowClickServices(MainBlocsProvider::maybeOf(this)));
+    // Right clicks on rows and headers open the area's menus.
+    connect(list, &ChannelListWrapper::channelMenuRequested, this, [this](const Channel &channel, QPoint at) {
+        AreaMenus::of(this, m_bloc)->showChannelMenu(channel, at);
+    });
+    connect(list, &ChannelListWrapper::groupMenuRequested, this, [this](const ChannelGroup &group, QPoint at) {
+        AreaMenus::of(this, m_bloc)->showGroupMenu(group, at);
+    });
+    connect(list, &ChannelListWrapper::memberMenuRequested, this,
+            [this](QPoint at, const UserPtr &user, int level, const QString &) {
+                if (user) {
+                    AreaMenus::of(this, m_bloc)->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt,
+                                                                true);
+                }
+            });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }
@@ -214,7 +242,8 @@ void AreaBar::rebuild()
         m_code = detail.code;
         m_name = detail.name;
         auto *old = layout()->itemAt(0)->widget();
-        auto *header = new AreaHeader(m_code, m_name);
+        auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc)->showMoreMenu(at); });
+        auto *header = new AreaHeader(m_code, m_name, more);
         static_cast<QVBoxLayout *>(layout())->replaceWidget(old, header);
         old->deleteLater();
         m_header = header;
@@ -224,11 +253,38 @@ void AreaBar::rebuild()
     if (m_switcher->currentIndex() != page) {
         m_switcher->setCurrentIndex(page);
     }
+    addInvitationControls();
+}
+
+void AreaBar::addInvitationControls()
+{
+    ChannelListWrapper *list = channelList();
+    if (!m_bloc || list == nullptr) {
+        return;
+    }
+    // Every channel row offers "邀请其他人" while hovered; the list keeps a control across rebuilds.
+    for (const Channel &channel : m_bloc->state().channelList) {
+        if (m_invitationControls.value(channel.id)) {
+            continue; // a removed row took its control along; a returning channel gets a new one
+        }
+        QPointer<AreaBloc> bloc(m_bloc);
+        const QString id = channel.id;
+        auto *badge = new ChannelInvitationBadge([this, bloc, id] {
+            if (!bloc) {
+                return;
+            }
+            const std::optional<Channel> now = bloc->state().getChannelById(id);
+            inviteOthersToChannel(this, bloc->state(), id, now ? now->name : QString());
+        });
+        badge->setObjectName(QStringLiteral("channelInvitationBadge-") + id);
+        m_invitationControls.insert(id, badge);
+        list->setInvitationControl(id, badge);
+    }
 }
 
 // ---- chat header ----
 
-AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, QWidget *parent)
+AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -249,10 +305,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, Q
     m_title->setObjectName(QStringLiteral("channelTitle"));
     row->addWidget(m_title, 1);
     if (channel) {
-        auto *invite = label(QStringLiteral("+"), 20, 0x80FFFFFF);
-        invite->setObjectName(QStringLiteral("channelInvitation"));
-        invite->setToolTip(kInviteTooltip);
-        invite->setCursor(Qt::PointingHandCursor);
+        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel);
         m_invite = invite;
         row->addWidget(invite);
     }
@@ -264,6 +317,11 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, Q
     auto *pinnedSlot = new QWidget;
     pinnedSlot->setObjectName(QStringLiteral("pinnedListButtonSlot"));
     pinnedSlot->setFixedSize(24, 24);
+    if (TopMessageBloc *pins = channel ? TopMessageHolder::of(this) : nullptr) {
+        auto *pinnedLayout = new QHBoxLayout(pinnedSlot);
+        pinnedLayout->setContentsMargins(0, 0, 0, 0);
+        pinnedLayout->addWidget(new TopMessageListButton(*pins));
+    }
     row->addWidget(pinnedSlot);
     row->addSpacing(6);
     auto *memberSlot = new QWidget;
@@ -281,6 +339,11 @@ QString AreaChattingListHeader::title() const
 
 // ---- chat page ----
 
+AreaBloc *AreaChattingPage::bloc() const
+{
+    return m_bloc;
+}
+
 AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                                    QWidget *parent)
     : QWidget(parent)
@@ -290,7 +353,27 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        layout->addWidget(new AreaMessagesPage(*timeline));
+        auto *messages = new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this));
+        if (TopMessageBloc *pins = TopMessageHolder::of(this)) {
+            messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
+            followTopMessageJumps(*pins, *messages->list(), *timeline);
+        }
+        layout->addWidget(messages);
+    }
+    // A secondary click on a sender's avatar in an area channel opens the member menu, without
+    // "调度到"; the level is looked up.
+    if (!MessageRowActions::avatarMenuHook) {
+        MessageRowActions::avatarMenuHook = [](QWidget *row, const QString &uid, QPoint global) {
+            for (QWidget *up = row; up; up = up->parentWidget()) {
+                if (auto *page = qobject_cast<AreaChattingPage *>(up); page && page->bloc()) {
+                    const UserPtr known = UserDataProvider::instance().getUserSync(UserId::fromUid(uid));
+                    User member = known ? User(*known) : User();
+                    member.uid = uid;
+                    AreaMenus::of(page, page->bloc())->showAvatarMenu(global, member, std::nullopt, false);
+                    return;
+                }
+            }
+        };
     }
     const AreaState &state = bloc.state();
     if (auto channel = channelOf(state)) {
@@ -376,7 +459,7 @@ AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPa
     auto rebuildHeader = [this, headerLayout] {
         std::optional<Channel> channel = m_bloc ? channelOf(m_bloc->state()) : std::nullopt;
         delete m_header;
-        m_header = new AreaChattingListHeader(channel);
+        m_header = new AreaChattingListHeader(channel, m_bloc);
         headerLayout->addWidget(m_header);
     };
     rebuildHeader();
@@ -538,9 +621,16 @@ QWidget *AreaDetailPages::shownContent() const
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
+    : MainAreaBlocProvider(nav, Invitations{}, parent)
+{
+}
+
+MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, Invitations invitations, QWidget *parent)
     : QWidget(parent)
     , m_nav(&nav)
+    , m_invitations(std::move(invitations))
 {
+    followInvitations();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto follow = [this] {
@@ -555,6 +645,48 @@ MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
     };
     connect(&nav, &bloc::BlocBase::stateChanged, this, follow);
     follow();
+}
+
+void MainAreaBlocProvider::followInvitations()
+{
+    if (m_invitations.holder == nullptr) {
+        return;
+    }
+    // Queued: the holder records the invited channel as the area's last one right after it
+    // announces the press.
+    connect(
+        m_invitations.holder, &ChannelInvitationHolder::enterChannelPressed, this,
+        [this](const QString &areaId) {
+            if (!m_nav) {
+                return;
+            }
+            const QString route = m_nav->state().route;
+            if (route.startsWith(QLatin1String("/area/detail")) && NavRoutes::areaIdOf(route) == areaId && m_bloc
+                && m_bloc->areaId() == areaId) {
+                auto entering = enterChannel(m_bloc, m_invitations.join); // started, not awaited
+                return;
+            }
+            if (m_invitations.enterArea) {
+                m_invitations.enterArea(areaId);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> MainAreaBlocProvider::enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join)
+{
+    const QString areaId = bloc->areaId();
+    const QString textId = LastTextChannelProvider::lastTextChannelId(areaId);
+    const QString voiceId = LastVoiceChannelProvider::lastVoiceChannelId(areaId);
+    if (!textId.isEmpty()) {
+        bloc->add(AreaJoinChannel{textId, false, true, false});
+    }
+    if (!voiceId.isEmpty() && join) {
+        join->updateAreaConfig(areaId, voiceId);
+        auto joining = join->tryJoinChannel(QString());
+        co_await std::move(joining);
+        LastVoiceChannelProvider::removeVoiceChannelCache(areaId);
+    }
 }
 
 void MainAreaBlocProvider::enter(const QString &areaId)
@@ -574,6 +706,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
     auto *driver = new RecordingAreaChatDriver(timeline, content);
+    driver->setTopMessages(TopMessageHolder::of(this));
     m_driver = driver;
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
@@ -600,8 +733,13 @@ RecordingAreaChatDriver *MainAreaBlocProvider::driver() const
 }
 
 AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
+    : AreaDetailWrapper(nav, MainAreaBlocProvider::Invitations{}, parent)
+{
+}
+
+AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, MainAreaBlocProvider::Invitations invitations, QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(nav))
+    , m_provider(new MainAreaBlocProvider(nav, std::move(invitations)))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);
@@ -612,7 +750,19 @@ AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
 void installAreaPage()
 {
     MainWindowPages::installed().area = [](MainBlocsProvider &provider) -> QWidget * {
-        return new AreaDetailWrapper(provider.navBloc());
+        MainAreaBlocProvider::Invitations invitations;
+        invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
+        if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
+            invitations.join = &join->cubit();
+        }
+        QPointer<MainBlocsProvider> scope(&provider);
+        invitations.enterArea = [scope](const QString &areaId) {
+            // A user without any area is taken there by the main page view.
+            if (scope && !scope->myAreasBloc().state().subscribedAreaList.isEmpty()) {
+                scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
+            }
+        };
+        return new AreaDetailWrapper(provider.navBloc(), std::move(invitations));
     };
 }
 

@@ -3,10 +3,13 @@
 #include "data/models/channel.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QVariantAnimation>
 #include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -17,6 +20,8 @@ class QLabel;
 namespace zeph {
 
 class AreaBloc;
+class AreaJoinChannelCubit;
+class ChannelInvitationHolder;
 class AreaChatDriver;
 class RecordingAreaChatDriver;
 class ChattingBloc;
@@ -57,8 +62,10 @@ public:
 
 private:
     void rebuild();
+    void addInvitationControls();
     QPointer<AreaBloc> m_bloc;
     AreaHeader *m_header = nullptr;
+    QHash<QString, QPointer<QWidget>> m_invitationControls;
     QStackedWidget *m_switcher;
     QString m_code;
     QString m_name;
@@ -70,7 +77,8 @@ private:
 class AreaChattingListHeader final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaChattingListHeader(std::optional<Channel> channel, QWidget *parent = nullptr);
+    /// `bloc`: the shown area, whose details the invite control sends (null: the control does nothing).
+    explicit AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc = nullptr, QWidget *parent = nullptr);
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool hasInvitation() const { return m_invite != nullptr; }
     static inline const QString kInviteTooltip = QStringLiteral("邀请其他人");
@@ -90,6 +98,7 @@ public:
     /// The editor's text (the send bar edits it).
     [[nodiscard]] QTextDocument *textController() { return &m_text; }
     [[nodiscard]] QString shownChannelId() const { return m_channelId; }
+    [[nodiscard]] AreaBloc *bloc() const;
 
 private:
     void updateChannel(const QString &areaId, const Channel &channel);
@@ -182,7 +191,19 @@ private:
 class MainAreaBlocProvider final : public QWidget {
     Q_OBJECT
 public:
+    /// What entering an invited channel needs: the window's invitation holder, the voice join
+    /// and how to enter (and join) another area. Any may be missing.
+    struct Invitations {
+        ChannelInvitationHolder *holder = nullptr;
+        AreaJoinChannelCubit *join = nullptr;
+        std::function<void(const QString &areaId)> enterArea;
+    };
+
     explicit MainAreaBlocProvider(NavBloc &nav, QWidget *parent = nullptr);
+    MainAreaBlocProvider(NavBloc &nav, Invitations invitations, QWidget *parent = nullptr);
+    /// Enters the area's last text channel and joins its remembered voice channel (forgotten
+    /// once tried).
+    static QCoro::Task<> enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join);
     [[nodiscard]] QString areaId() const { return m_areaId; }
     [[nodiscard]] AreaDetailPages *pages() const { return m_pages; }
     [[nodiscard]] AreaDetailPage *detailPage() const;
@@ -193,7 +214,9 @@ Q_SIGNALS:
 
 private:
     void enter(const QString &areaId);
+    void followInvitations();
     QPointer<NavBloc> m_nav;
+    Invitations m_invitations;
     QString m_areaId;
     std::shared_ptr<AreaBloc> m_bloc;
     QPointer<QWidget> m_content;
@@ -206,6 +229,7 @@ class AreaDetailWrapper final : public QWidget {
     Q_OBJECT
 public:
     explicit AreaDetailWrapper(NavBloc &nav, QWidget *parent = nullptr);
+    AreaDetailWrapper(NavBloc &nav, MainAreaBlocProvider::Invitations invitations, QWidget *parent = nullptr);
     [[nodiscard]] MainAreaBlocProvider *provider() const { return m_provider; }
 
 private:

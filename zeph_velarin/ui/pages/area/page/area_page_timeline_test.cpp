@@ -12,7 +12,19 @@
 #include "data/data/last_voice_channel_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/provider/main_holder.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "ui/pages/channel_invitation/channel_invitation_views.h"
+
+#include "fake_service/default_routes.h"
+#include "fake_service/fake_service.h"
+#include "http_api/api_base.h"
+
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +78,106 @@ TEST_F(AreaPageTimeline, ChoosingASeededChannelShowsItsNewestPage)
     }));
     const MessageListModel &model = list->stack()->view()->model();
     EXPECT_EQ(model.messages().last().id(), newest);
+}
+
+class PressingInvitations final : public ChannelInvitationHolder {
+public:
+    using ChannelInvitationHolder::ChannelInvitationHolder;
+    void close() override {}
+    QWidget *buildInvitationDialog(const ChannelInvitationDetail &) override { return nullptr; }
+    void press(const QString &areaId) { Q_EMIT enterChannelPressed(areaId); }
+};
+
+class RecordingPresenter final : public InvitationPresenter {
+public:
+    void showInvitation(QWidget *, const AreaDetail &area, const ChannelInviteDetail &detail) override
+    {
+        shown.append(area.id + QLatin1Char('/') + detail.areaId + QLatin1Char('/') + detail.channelId + QLatin1Char('/')
+                     + detail.channelName);
+    }
+    QStringList shown;
+};
+
+// The area routes of the test service for the area holders.
+class AreaPageWithService : public AreaPageTimeline {
+protected:
+    void SetUp() override
+    {
+        AreaPageTimeline::SetUp();
+        fake_service::installDefaultRoutes(m_service);
+        ASSERT_TRUE(m_service.listen());
+        http_api::ApiBase::setApiBaseUrl(m_service.httpUrl().toString(QUrl::StripTrailingSlash));
+    }
+    void TearDown() override
+    {
+        AreaBlocCache::instance().resetForTest();
+        http_api::ApiBase::resetForTest();
+        AreaPageTimeline::TearDown();
+    }
+    fake_service::FakeService m_service;
+};
+
+AreaBloc *shownArea()
+{
+    return dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
+}
+
+bool settled()
+{
+    AreaBloc *area = shownArea();
+    return area != nullptr && !area->state().channelList.isEmpty() && !area->state().selectedTextChannelId.isEmpty()
+        && LastTextChannelProvider::lastTextChannelId(area->areaId()) == area->state().selectedTextChannelId;
+}
+
+TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIsEnteredFirst)
+{
+    NavBloc nav;
+    PressingInvitations invitations;
+    QStringList entered;
+    MainAreaBlocProvider::Invitations wiring;
+    wiring.holder = &invitations;
+    wiring.enterArea = [&entered](const QString &areaId) { entered.append(areaId); };
+    MainAreaBlocProvider provider(nav, wiring);
+    nav.add(NavInitial{});
+    nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
+    // Entered and settled on its first channel, which is recorded as the area's last one.
+    ASSERT_TRUE(waitFor([&] { return settled(); }));
+
+    // The invitation holder records the invited channel as the area's last one after the press.
+    invitations.press(QStringLiteral("20001"));
+    LastTextChannelProvider::setTextChannelCache(QStringLiteral("20001"), QStringLiteral("c2"));
+    ASSERT_TRUE(waitFor([&] { return shownArea()->state().selectedTextChannelId == QStringLiteral("c2"); })) << shownArea()->state().selectedTextChannelId.toStdString() << " last " << LastTextChannelProvider::lastTextChannelId(QStringLiteral("20001")).toStdString();
+    EXPECT_TRUE(entered.isEmpty());
+
+    invitations.press(QStringLiteral("20002"));
+    ASSERT_TRUE(waitFor([&] { return entered == QStringList{QStringLiteral("20002")}; }));
+}
+
+TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
+{
+    RecordingPresenter presenter;
+    InvitationPresenter::setCurrent(&presenter);
+    const std::unique_ptr<void, void (*)(void *)> restore(&presenter, [](void *) { InvitationPresenter::setCurrent(nullptr); });
+    NavBloc nav;
+    MainAreaBlocProvider provider(nav);
+    nav.add(NavInitial{});
+    nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
+    ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && shownArea() != nullptr
+                                     && settled(); }));
+    AreaDetailPage *page = provider.detailPage();
+    ASSERT_TRUE(waitFor([&] { return page->findChild<ChannelInvitationBadge *>(QStringLiteral("channelInvitationBadge-c2")) != nullptr; }));
+
+    auto *badge = page->findChild<ChannelInvitationBadge *>(QStringLiteral("channelInvitationBadge-c2"));
+    badge->icon()->props().onTap();
+    shownArea()->add(AreaJoinChannel{QStringLiteral("c2"), false, true, false});
+    ASSERT_TRUE(waitFor([&] { return page->chatArea()->header()->title() == QStringLiteral("闲聊"); }));
+    ASSERT_TRUE(page->chatArea()->header()->hasInvitation());
+    auto *header = page->chatArea()->header()->findChild<ChatHeaderChannelInvitation *>();
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header->icon(), Qt::LeftButton, {}, header->icon()->rect().center());
+    ASSERT_EQ(presenter.shown.size(), 2);
+    EXPECT_EQ(presenter.shown.first(), QStringLiteral("20001/20001/c2/闲聊"));
+    EXPECT_EQ(presenter.shown.last(), presenter.shown.first());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/pages/chat_session_source.h"
 
 #include <QLabel>
@@ -156,15 +158,32 @@ void ChattingProvider::sessionChanged()
     m_composer.sessionChanged(session->id, m_sessions.currentKey(), m_composer.currentText(), QString());
 }
 
-AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent)
+AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, std::shared_ptr<MessageActionHooks> actions)
     : QWidget(parent)
-    , m_list(new MessageList(bloc, {}, this))
+    , m_list(new MessageList(
+          bloc, [&bloc, actions] { return MessageRowsFactory::forBloc(bloc, actions); }, this))
     , m_pinnedSlot(new QWidget(this))
     , m_sendBarSlot(standIn(QString(), kSendBarHeight, this))
 {
-    m_pinnedSlot->setAttribute(Qt::WA_TransparentForMouseEvents, m_pinnedSlot->layout() == nullptr);
     auto *slotLayout = new QVBoxLayout(m_pinnedSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
+    // The bar comes and goes inside the slot: place the slot again whenever it does.
+    m_pinnedSlot->installEventFilter(this);
+}
+
+bool AreaMessagesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pinnedSlot && event->type() == QEvent::LayoutRequest) {
+        placePinnedSlot();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AreaMessagesPage::placePinnedSlot()
+{
+    const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
+    m_pinnedSlot->setGeometry(kPinnedInset, 0, width() - 2 * kPinnedInset, std::max(0, pinned));
+    m_pinnedSlot->raise();
 }
 
 void AreaMessagesPage::resizeEvent(QResizeEvent *)
@@ -172,9 +191,7 @@ void AreaMessagesPage::resizeEvent(QResizeEvent *)
     const int sendBar = m_sendBarSlot->height();
     const int tooltipRow = 0; // the send-bar tooltip takes no room until it shows
     m_list->setGeometry(0, 0, width(), height() - sendBar - tooltipRow);
-    const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
-    m_pinnedSlot->setGeometry(kPinnedInset, 0, width() - 2 * kPinnedInset, std::max(0, pinned));
-    m_pinnedSlot->raise();
+    placePinnedSlot();
     m_sendBarSlot->setGeometry(0, height() - sendBar, width(), sendBar);
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace zeph {
 
 class ChattingBloc;
@@ -10,6 +12,7 @@ class ChatComposerSink;
 class ChatRouteSource;
 class ChatSessionSource;
 class MessageList;
+struct MessageActionHooks;
 
 /// A chat page's column: header, the message list taking the rest, the send bar; the editor
 /// overlay above it all.
@@ -71,7 +74,9 @@ private:
 class AreaMessagesPage final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaMessagesPage(ChattingBloc &bloc, QWidget *parent = nullptr);
+    /// `actions` gives the rows' menus their reach (privileges, pins, reply…).
+    explicit AreaMessagesPage(ChattingBloc &bloc, QWidget *parent = nullptr,
+                              std::shared_ptr<MessageActionHooks> actions = {});
     [[nodiscard]] MessageList *list() const { return m_list; }
     /// Where the pinned-message bar goes.
     [[nodiscard]] QWidget *pinnedBarSlot() const { return m_pinnedSlot; }
@@ -79,8 +84,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placePinnedSlot();
     MessageList *m_list;
     QWidget *m_pinnedSlot;
     QWidget *m_sendBarSlot;

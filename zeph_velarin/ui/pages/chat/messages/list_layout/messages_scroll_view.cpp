@@ -551,7 +551,10 @@ void MessagesScrollView::resizeEvent(QResizeEvent *event)
 bool MessagesScrollView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        clearSelection();
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (std::exchange(m_rowPressStamp, std::nullopt) != mouse->timestamp()) {
+            clearSelection();
+        }
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
@@ -577,11 +580,15 @@ bool MessagesScrollView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            return false; // a right click opens the row's menu over the selection it may copy
+        }
         setFocus(Qt::MouseFocusReason);
         m_selectionAnchor = positionAt(row, mouse->position().toPoint());
         m_selectionFocus = m_selectionAnchor;
+        m_rowPressStamp = mouse->timestamp();
         placeRows();
-        return true;
+        return false; // the row sees the press too: links, mention chips, the pressed look
     }
     if (event->type() == QEvent::MouseMove && m_selectionAnchor) {
         auto *mouse = static_cast<QMouseEvent *>(event);

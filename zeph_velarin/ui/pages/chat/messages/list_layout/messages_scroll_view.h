@@ -39,6 +39,7 @@ public:
     ~MessagesScrollView() override;
 
     [[nodiscard]] MessageListModel &model() { return m_model; }
+    [[nodiscard]] ChattingBloc &bloc() const { return m_bloc; }
     [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
     /// Content below the viewport, in pixels.
     [[nodiscard]] int distanceToBottom() const;
@@ -137,6 +138,9 @@ private:
 
     std::optional<MessageTextPosition> m_selectionAnchor;
     std::optional<MessageTextPosition> m_selectionFocus;
+    /// The press a row was handed after it started a selection: the viewport keeps that selection
+    /// when the row lets the press through.
+    std::optional<quint64> m_rowPressStamp;
 };
 
 } // namespace zeph

@@ -6,6 +6,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -202,6 +203,36 @@ TEST_F(MessagesScrollViewTest, ABottomUpListStaysAtItsBottomAcrossResizes)
         EXPECT_EQ(view->distanceToBottom(), 0) << size.width() << "x" << size.height();
         EXPECT_EQ(view->rowRect(last).bottom() + 1, view->viewport()->height()) << size.width() << "x" << size.height();
     }
+}
+
+TEST_F(MessagesScrollViewTest, DraggingOverATextRowSelectsItsShownTextAndARightClickKeepsTheSelection)
+{
+    seed(3);
+    Json payload = im_test::textSlots("ch-a", "u2", "**bold** and https://example.com/x");
+    payload[13] = clock += 1000;
+    const Json ids = control({{"op", "seed"}, {"messages", Json::array({payload})}});
+    const QString id = QString::fromStdString(ids[0].get<std::string>());
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    MessageRow *row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (auto *candidate : view->viewport()->findChildren<MessageRow *>()) {
+            if (candidate->isVisible() && candidate->message() && candidate->message()->id() == id) {
+                row = candidate;
+            }
+        }
+        return row != nullptr;
+    }));
+    const QRect block = row->geometryNow().block;
+    QTest::mousePress(row, Qt::LeftButton, {}, block.topLeft() + QPoint(1, 4));
+    QMouseEvent move(QEvent::MouseMove, QPointF(block.bottomRight() + QPoint(-1, -4)), row->mapToGlobal(QPointF(block.bottomRight())),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(row, &move);
+    QTest::mouseRelease(row, Qt::LeftButton, {}, block.bottomRight() + QPoint(-1, -4));
+    EXPECT_EQ(view->selectedText(), QStringLiteral("bold and https://example.com/x")) << "marks are not part of the shown text";
+    QTest::mousePress(row, Qt::RightButton, {}, block.center());
+    QTest::mouseRelease(row, Qt::RightButton, {}, block.center());
+    EXPECT_EQ(view->selectedText(), QStringLiteral("bold and https://example.com/x"));
 }
 
 TEST(ScrollDownButton, CountText)

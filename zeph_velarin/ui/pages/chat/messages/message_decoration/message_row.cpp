@@ -1,17 +1,26 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/first_message/first_message_row.h"
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"
+#include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "start_marks/start_marks.h"
 #include "timing/durations.h"
+#include "ui/pages/chat/messages/blocks/download_folder.h"
+#include "ui/pages/chat/messages/blocks/media_content_block.h"
+#include "ui/pages/chat/messages/blocks/media_footer.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/small_views/message_capsule.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
 
 #include <QEasingCurve>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,29 +56,6 @@ const QRgb kRed = 0xFFDD3131;
 QFont textFont(int size, int weight = 400)
 {
     return app_theme::AppTextStyle::of(size, weight, app_theme::AppColors::textStandard).font();
-}
-
-int wrappedHeight(const QString &text, const QFont &font, int width, int *natural = nullptr)
-{
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
-    layout.beginLayout();
-    qreal y = 0;
-    qreal widest = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (natural) {
-        *natural = int(std::ceil(widest));
-    }
-    return int(std::ceil(y));
 }
 
 int chipWidth(const MessageReaction &reaction)
@@ -138,30 +124,14 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
         return items;
     case MessageKind::file:
     case MessageKind::audio:
-    case MessageKind::video: {
-        const bool missing = failed && !GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty()
-            ? false
-            : failed && GetAttachmentPath::getAttachmentPath(message).value_or(QString()).isEmpty();
-        if (failed && !missing) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
-        } else if (failed) {
-            items.append({MessageFooterItem::Kind::text,
-                          message.kind() == MessageKind::video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true});
-        }
-        if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
-        }
-        if (failed && !missing) {
-            items.append(button(MessageFooterItem::Kind::resend));
-        }
-        break;
-    }
+    case MessageKind::video:
+        return mediaFooterItems(message, debugState);
     default:
         if (failed) {
             items.append({MessageFooterItem::Kind::text, QStringLiteral("发送失败"), true});
         }
         if (debugState) {
-            items.append({MessageFooterItem::Kind::text, QStringLiteral("MessageStatus.") + toString(state), false});
+            items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed) {
             items.append(button(MessageFooterItem::Kind::resend));
@@ -194,6 +164,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     const int columnLeft = bodyLeft + kLayoutLeft + avatarSize + kAvatarGap;
     const int columnWidth = std::max(1, bodyLeft + bodyWidth - kLayoutRight - columnLeft);
     g.notText = message.kind() != MessageKind::text;
+    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
     y = bodyTop + kLayoutTop;
     g.header = QRect(columnLeft, y, columnWidth, g.notText ? 20 : 18);
     y += g.header.height() + 4;
@@ -215,23 +186,30 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     if (const auto *text = message.as<TextMessage>(); text && !text->referencedId.isEmpty()) {
         quote = kQuoteHeight;
     }
-    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
-    int natural = 0;
-    const int textHeight = wrappedHeight(g.contentText, textFont(14), innerWidth, &natural);
-    const int contentWidth = g.notText ? std::max(natural + 24, 120) : std::max(natural, 1);
-    const int contentHeight = quote + (g.notText ? std::max(textHeight, 20) + 20 : textHeight);
-    const QSize inner(std::min(contentWidth, innerWidth), contentHeight);
+    const MessageContentBlock &block = MessageContentBlocks::instance().forMessage(message);
+    const QSize blockSize = block.sizeFor(message, innerWidth);
+    const QSize inner(std::min(std::max(blockSize.width(), quote ? innerWidth : 1), innerWidth), blockSize.height() + quote);
     const QSize framed = message_container::framedSize(g.decoration, inner);
     g.frame = QRect(QPoint(frameLeft, y), framed);
     g.content = message_container::contentRect(g.decoration, g.frame);
+    // As wide as the width the block was measured at, so paint and hit tests lay it out alike.
+    g.block = QRect(g.content.topLeft(), QSize(innerWidth, blockSize.height()));
     if (quote) {
-        g.quote = QRect(g.content.left(), g.content.top(), g.content.width(), quote);
+        // The quote stands below the text.
+        g.quote = QRect(g.content.left(), g.block.bottom() + 1, g.content.width(), quote);
     }
     y = g.frame.bottom() + 1;
 
-    const auto footer = messageFooterItems(message);
+    const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
     if (!footer.isEmpty()) {
-        const int footerWidth = g.notText ? std::max(kFooterMinWidth, g.frame.width()) : std::max(kFooterMinWidth, columnWidth);
+        // A footer wider than its frame (a progress text and a button under a small picture)
+        // takes the room its texts and buttons need.
+        const QFontMetrics fm(textFont(12));
+        int natural = 16;
+        for (const auto &item : footer) {
+            natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
+        }
+        const int footerWidth = g.notText ? std::max({kFooterMinWidth, g.frame.width(), natural}) : std::max(kFooterMinWidth, columnWidth);
         g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
         y = g.footer.bottom() + 1;
     }
@@ -279,6 +257,12 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
             bindAvatar();
             update();
         }
+        // A mentioned member's name arrived or changed: its chip shows the new name.
+        if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
+            text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
+            relayout();
+            update();
+        }
     });
 }
 
@@ -312,14 +296,32 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
         m_highlight = 0;
         m_lit = false;
     }
+    bindFirstMessage(other);
     relayout();
     bindAvatar();
     onHoverChanged();
     update();
 }
 
+void MessageRow::bindFirstMessage(bool other)
+{
+    const bool marker = m_message->kind() == MessageKind::first;
+    if (marker && (other || !m_first)) {
+        delete m_first;
+        m_first = new FirstMessageRow(MessageHelloServices::resolve(this, *m_message), *m_message, this);
+        m_first->setGeometry(0, 0, width(), m_first->height());
+        m_first->show();
+    } else if (!marker && m_first) {
+        delete m_first;
+        m_first = nullptr;
+    }
+}
+
 int MessageRow::heightAt(int width) const
 {
+    if (m_message && m_message->kind() == MessageKind::first) {
+        return FirstMessageRow::heightFor(*m_message, MessageHelloServices::resolve(this, *m_message));
+    }
     return m_message ? layoutMessageRow(*m_message, m_context, width, theme()).height : 0;
 }
 
@@ -332,11 +334,106 @@ void MessageRow::relayout()
         m_avatar->setGeometry(m_geometry.avatar);
         m_avatar->setVisible(!m_geometry.empty);
     }
+    // A kind with a live view gets one per row, replaced when the row shows another kind.
+    const MessageContentBlock *block = m_message ? &MessageContentBlocks::instance().forMessage(*m_message) : nullptr;
+    if (block != m_blockWidgetOwner) {
+        delete m_blockWidget;
+        m_blockWidget = block ? block->createWidget(this) : nullptr;
+        m_blockWidgetOwner = block;
+    }
+    if (m_blockWidget) {
+        m_blockWidget->setVisible(!m_geometry.empty);
+        if (!m_geometry.empty) {
+            block->bindWidget(m_blockWidget, *m_message, m_geometry.block);
+        }
+    }
     updateCapsule();
+}
+
+ChattingBloc *MessageRow::chatting() const
+{
+    return m_actions->chatting;
+}
+
+MessageActions *MessageRow::messageActions()
+{
+    if (!m_messageActions && m_actions->messageActions) {
+        m_messageActions = new MessageActions(this, m_actions->messageActions, m_scope);
+    }
+    return m_messageActions;
+}
+
+void MessageRow::setPressed(bool pressed)
+{
+    if (pressed != m_pressed) {
+        m_pressed = pressed;
+        update(m_geometry.block);
+    }
+}
+
+void MessageRow::openLink(const QString &link)
+{
+    const MessageLinkAction action = messageLinkAction(link, m_message && m_message->state() == MessageStatus::failed);
+    if (m_actions->links) {
+        m_actions->links->run(action);
+        return;
+    }
+    DesktopLinkOpener(m_actions->messageActions ? m_actions->messageActions->enterInvitation : nullptr).run(action);
+}
+
+int MessageRow::textOffsetAt(const QPoint &point) const
+{
+    if (!m_message || m_geometry.empty) {
+        return -1;
+    }
+    return MessageContentBlocks::instance().forMessage(*m_message).textOffsetAt(*m_message, m_geometry.block, point);
+}
+
+void MessageRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the menu opens on the context menu event; the list keeps its selection
+        return;
+    }
+    if (!m_message || m_geometry.empty || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setPressed(true);
+    const QPoint pos = event->position().toPoint();
+    m_pressHit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+    if (m_pressHit.kind == MessageContentHit::Kind::mention && m_pressHit.clickable) {
+        // A person's mention answers the press itself, not its release.
+        cards()->showCard(window()->mapFromGlobal(event->globalPosition()), m_pressHit.target);
+        m_pressHit = {};
+    }
+}
+
+void MessageRow::leaveEvent(QEvent *event)
+{
+    setPressed(false);
+    m_pressHit = {};
+    QWidget::leaveEvent(event);
+}
+
+void MessageRow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_message || m_geometry.empty || m_message->state() == MessageStatus::sending) {
+        return;
+    }
+    if (auto *actions = messageActions()) {
+        actions->showContextMenu(*m_message, event->globalPos());
+    } else if (m_actions->more) {
+        m_actions->more(*m_message, event->globalPos());
+    }
+    event->accept();
 }
 
 void MessageRow::resizeEvent(QResizeEvent *)
 {
+    if (m_first) {
+        m_first->setGeometry(0, 0, width(), m_first->height());
+    }
     relayout();
 }
 
@@ -369,6 +466,14 @@ void MessageRow::bindAvatar()
                     cards()->showCard(windowPos, uid);
                 }
             };
+            props.onSecondaryTapUp = [this, uid](QPointF windowPos) {
+                const QPoint global = window()->mapToGlobal(windowPos.toPoint());
+                if (m_actions->avatarMenu && m_message) {
+                    m_actions->avatarMenu(*m_message, global);
+                } else if (MessageRowActions::avatarMenuHook) {
+                    MessageRowActions::avatarMenuHook(this, uid, global);
+                }
+            };
         }
     }
     if (!m_avatar) {
@@ -391,6 +496,13 @@ void MessageRow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_message && !m_geometry.empty) {
         MessageHoverNotifier::scope(m_scope).addHoveringByMessageId(m_message->id());
+        const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block,
+                                                                                          event->position().toPoint());
+        if (hit.clickable) {
+            setCursor(Qt::PointingHandCursor);
+        } else {
+            unsetCursor();
+        }
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -400,7 +512,16 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
     if (!m_message || event->button() != Qt::LeftButton) {
         return;
     }
+    setPressed(false);
     const QPoint pos = event->position().toPoint();
+    const MessageContentHit pressedOn = std::exchange(m_pressHit, {});
+    if (pressedOn.kind == MessageContentHit::Kind::link) {
+        const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+        if (hit.kind == MessageContentHit::Kind::link && hit.target == pressedOn.target) {
+            openLink(hit.target);
+            return;
+        }
+    }
     const auto &reactions = m_message->common().reactions;
     for (int i = 0; i < m_geometry.chips.size() && i < reactions.size(); ++i) {
         if (m_geometry.chips[i].contains(pos) && m_actions->setReaction) {
@@ -409,7 +530,7 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (m_geometry.footer.contains(pos) && m_actions->footer) {
-        const auto items = messageFooterItems(*m_message);
+        const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
         // Buttons sit at the right end, in their order.
         int right = m_geometry.footer.right() + 1;
         const QFontMetrics fm(textFont(12));
@@ -475,16 +596,36 @@ void MessageRow::updateCapsule()
                 }
             };
         }
+        if (!bot && actions->messageActions) {
+            reply = [current, self](QPoint) {
+                if (auto m = current(); m && self->messageActions()) {
+                    self->messageActions()->replyMessage(*m);
+                }
+            };
+        }
         m_capsule = new ui::MessageCapsule(
-            [actions, current, self](QPoint p) {
-                if (auto m = current(); m && actions->reaction) {
-                    actions->reaction(*m, self->mapToGlobal(p));
+            // The capsule reports the tap inside its button: the pointer is where the tap was.
+            [actions, current, self](QPoint) {
+                auto m = current();
+                if (!m) {
+                    return;
+                }
+                if (auto *rowActions = self->messageActions()) {
+                    rowActions->showEmojiPanel(*m, QCursor::pos());
+                } else if (actions->reaction) {
+                    actions->reaction(*m, QCursor::pos());
                 }
             },
             reply,
-            [actions, current, self](QPoint p) {
-                if (auto m = current(); m && actions->more) {
-                    actions->more(*m, self->mapToGlobal(p));
+            [actions, current, self](QPoint) {
+                auto m = current();
+                if (!m) {
+                    return;
+                }
+                if (auto *rowActions = self->messageActions()) {
+                    rowActions->showContextMenu(*m, QCursor::pos());
+                } else if (actions->more) {
+                    actions->more(*m, QCursor::pos());
                 }
             },
             this);
@@ -559,7 +700,7 @@ void MessageRow::paintHeader(QPainter &p)
 
 void MessageRow::paintFooter(QPainter &p)
 {
-    const auto items = messageFooterItems(*m_message);
+    const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
     if (items.isEmpty()) {
         return;
     }
@@ -642,7 +783,6 @@ void MessageRow::paintEvent(QPaintEvent *)
     }
     paintHeader(p);
     message_container::paintBehind(p, m_geometry.decoration, m_geometry.frame);
-    QRect text = m_geometry.content;
     if (!m_geometry.quote.isEmpty()) {
         const auto *t = m_message->as<TextMessage>();
         if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
@@ -655,21 +795,12 @@ void MessageRow::paintEvent(QPaintEvent *)
             p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(textFont(14)).elidedText(quote, Qt::ElideRight, row.width() - 20));
         }
-        text.setTop(text.top() + m_geometry.quote.height());
     }
-    if (m_geometry.notText) {
-        // Kinds whose own view is not built yet show their one-line preview in a plain card.
-        p.setPen(Qt::NoPen);
-        p.setBrush(theme().cardBackgroundColor);
-        p.drawRoundedRect(text, 6, 6);
-        if (ExtensionMessageStatus::isFailed(*m_message)) {
-            p.fillRect(QRect(text.left(), text.bottom() - 1, text.width(), 2), QColor::fromRgba(kRed)); // the failure bar
-        }
-        text = text.adjusted(12, 10, -12, -10);
-    }
-    p.setFont(textFont(14));
-    p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_geometry.contentText);
+    MessageContentState state;
+    state.pressed = m_pressed;
+    state.selectionStart = m_context.selectionStart;
+    state.selectionEnd = m_context.selectionEnd;
+    MessageContentBlocks::instance().forMessage(*m_message).paint(p, *m_message, m_geometry.block, state);
     message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
     paintFooter(p);
     paintReactions(p);
@@ -695,10 +826,39 @@ int MessageRowsFactory::heightForWidth(QWidget *row, int width)
     return static_cast<MessageRow *>(row)->heightAt(width);
 }
 
-std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc)
+QString MessageRowsFactory::text(const Message &message) const
+{
+    return MessageContentBlocks::instance().forMessage(message).selectableText(message);
+}
+
+int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
+{
+    return static_cast<MessageRow *>(row)->textOffsetAt(point);
+}
+
+std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks)
 {
     auto actions = std::make_shared<MessageRowActions>();
     QPointer<ChattingBloc> target(&bloc);
+    actions->chatting = &bloc;
+    actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();
+    if (!actions->messageActions->files) {
+        actions->messageActions->files = std::make_shared<ChattingFileActions>(&bloc);
+    }
+    if (!actions->messageActions->recall) {
+        actions->messageActions->recall = [target](const Message &message) {
+            if (target) {
+                target->add(ChattingRecallMessage{message});
+            }
+        };
+    }
+    if (!actions->messageActions->remove) {
+        actions->messageActions->remove = [target](const Message &message) {
+            if (target) {
+                target->add(ChattingDeleteMessage{message});
+            }
+        };
+    }
     actions->footer = [target](const Message &message, MessageFooterItem::Kind kind) {
         if (!target) {
             return;
@@ -714,10 +874,7 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             target->add(ChattingCancelDownload{message});
             break;
         case MessageFooterItem::Kind::startDownload: {
-            QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-            if (!folder.isEmpty()) {
-                target->add(ChattingStartDownload{message, folder});
-            }
+            target->add(ChattingStartDownload{message, messageDownloadFolder()});
             break;
         }
         case MessageFooterItem::Kind::text:

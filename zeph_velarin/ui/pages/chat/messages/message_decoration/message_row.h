@@ -4,6 +4,7 @@
 #include "data/models/message.h"
 #include "message_container/message_container.h"
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
+#include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 
 #include <QPointer>
@@ -22,6 +23,9 @@ class MessageCapsule;
 namespace zeph {
 
 class ChattingBloc;
+class MessageActions;
+class MessageLinkOpener;
+struct MessageActionHooks;
 class UserAvatar;
 class UserCardPresenter;
 
@@ -46,7 +50,8 @@ struct MessageRowGeometry {
     QRect body;                   ///< the lit area (row container)
     QRect avatar;
     QRect header;
-    QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing)
+    QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing), below the text
+    QRect block;                  ///< the kind's content block: at the content's top left, as wide as the width it was measured at
     QRect frame;                  ///< framed content, including frame
     QRect content;                ///< the content inside the frame
     QRect footer;
@@ -68,6 +73,17 @@ struct MessageRowActions {
     std::function<void(const Message &, QPoint globalPos)> more;
     std::function<void(const Message &, MessageFooterItem::Kind)> footer;
     std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
+    /// A secondary click on a person's avatar; none: `avatarMenuHook`.
+    std::function<void(const Message &, QPoint globalPos)> avatarMenu;
+    /// The process-wide fallback of `avatarMenu`, installed by the page that offers member menus
+    /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
+    static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
+    QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
+    /// The menu, emoji panel and reply of every row; when set, the toolbar's buttons and a
+    /// right click go through the row's `MessageActions` instead of the three hooks above.
+    std::shared_ptr<MessageActionHooks> messageActions;
+    /// Where tapped links of the content go; unset opens them on the desktop.
+    std::shared_ptr<MessageLinkOpener> links;
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -81,6 +97,8 @@ public:
 
     void bind(const Message &message, const MessageRowContext &context);
     [[nodiscard]] int heightAt(int width) const;
+    /// The chat holder of this row's page (null in lists without one, e.g. the pinned panel).
+    [[nodiscard]] ChattingBloc *chatting() const;
     [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
     [[nodiscard]] const MessageRowGeometry &geometryNow() const { return m_geometry; }
     [[nodiscard]] bool lit() const { return m_lit; }
@@ -89,16 +107,28 @@ public:
     [[nodiscard]] UserAvatar *avatar() const { return m_avatar; }
     [[nodiscard]] UserCardPresenter *cards() const;
     [[nodiscard]] app_theme::MessageTheme theme() const;
+    /// The row's menu and emoji panel (made on first use; null without action hooks).
+    [[nodiscard]] MessageActions *messageActions();
+    [[nodiscard]] bool pressed() const { return m_pressed; }
+    /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
+    [[nodiscard]] int textOffsetAt(const QPoint &point) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void setPressed(bool pressed);
+    void openLink(const QString &link);
     void relayout();
+    /// The marker before the oldest message shows the welcome block of an area's home page.
+    void bindFirstMessage(bool other);
     void onHoverChanged();
     void setLit(bool lit);
     void updateCapsule();
@@ -118,8 +148,14 @@ private:
     UserAvatar *m_avatar = nullptr;
     ui::MessageCapsule *m_capsule = nullptr;
     bool m_capsuleForBot = false;
+    QPointer<QWidget> m_first;
     mutable UserCardPresenter *m_cards = nullptr;
     QMetaObject::Connection m_userStream;
+    MessageActions *m_messageActions = nullptr;
+    QWidget *m_blockWidget = nullptr;
+    const MessageContentBlock *m_blockWidgetOwner = nullptr;
+    bool m_pressed = false;
+    MessageContentHit m_pressHit;
 };
 
 /// The row factory of the timeline.
@@ -129,8 +165,12 @@ public:
     [[nodiscard]] QWidget *create(QWidget *parent) override;
     void bind(QWidget *row, const Message &message, const MessageRowContext &context) override;
     [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
-    /// Actions that send the footer buttons' events to `bloc`.
-    [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(ChattingBloc &bloc);
+    [[nodiscard]] QString text(const Message &message) const override;
+    [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
+    /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
+    /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
+    [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(ChattingBloc &bloc,
+                                                                    std::shared_ptr<MessageActionHooks> hooks = {});
 
 private:
     std::shared_ptr<MessageRowActions> m_actions;

@@ -1,0 +1,290 @@
+#include "ui/pages/area/menus/area_menu_services.h"
+
+#include "data/data/area/area_data_provider.h"
+#include "data/data/user_data_provider.h"
+#include "etc/toast/toast_service.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/provider/main_holder_slots.h"
+#include "service/account/auth_data_provider.h"
+#include "ui/value_controls/customer_switch.h"
+#include "ui/value_controls/gradient_slider.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace zeph {
+
+namespace {
+
+AreaMenuServices::Factory &factorySlot()
+{
+    static AreaMenuServices::Factory factory;
+    return factory;
+}
+
+MainBlocsProvider *providerOf(const QPointer<QWidget> &context)
+{
+    return context ? MainBlocsProvider::maybeOf(context) : nullptr;
+}
+
+} // namespace
+
+AreaMenuServices::AreaMenuServices(QWidget *context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+{
+}
+
+AreaMenuServices::~AreaMenuServices() = default;
+
+AreaMenuServices *AreaMenuServices::make(QWidget *context, QObject *parent)
+{
+    if (const Factory &factory = factorySlot()) {
+        return factory(context, parent);
+    }
+    return new AreaMenuServices(context, parent);
+}
+
+void AreaMenuServices::setFactory(Factory factory)
+{
+    factorySlot() = std::move(factory);
+}
+
+void AreaMenuServices::notYet(const QString &what) const
+{
+    ToastService::info(QStringLiteral("%1暂未开放").arg(what));
+}
+
+QString AreaMenuServices::signedInUid() const
+{
+    return AuthDataProvider::instance().uid();
+}
+
+QCoro::Task<std::pair<qint64, qint64>> AreaMenuServices::memberBanEnds(QString uid, QString areaId)
+{
+    auto task = AreaDataProvider::instance().hadDisVoiceAndText(uid, areaId);
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<int> AreaMenuServices::memberLevel(QString areaId, QString uid)
+{
+    auto task = UserDataProvider::instance().personRole(areaId, uid);
+    co_return co_await std::move(task);
+}
+
+void AreaMenuServices::navigate(const QString &route)
+{
+    if (auto *provider = providerOf(m_context)) {
+        provider->navBloc().add(NavChanged{route});
+    }
+}
+
+QString AreaMenuServices::currentRoute() const
+{
+    auto *provider = providerOf(m_context);
+    return provider ? provider->navBloc().state().route : QString();
+}
+
+QList<std::pair<QString, QString>> AreaMenuServices::joinedAreas() const
+{
+    QList<std::pair<QString, QString>> areas;
+    if (auto *provider = providerOf(m_context)) {
+        for (const AreaItem &item : provider->myAreasBloc().state().subscribedAreaList) {
+            areas.append({item.id, item.name});
+        }
+    }
+    return areas;
+}
+
+bool AreaMenuServices::isAreaOwner(const QString &areaId) const
+{
+    auto *provider = providerOf(m_context);
+    return provider && provider->myAreasBloc().isAreaOwner(areaId);
+}
+
+QCoro::Task<bool> AreaMenuServices::quitArea(QString areaId)
+{
+    QPointer<MainBlocsProvider> provider = providerOf(m_context);
+    if (!provider) {
+        co_return false;
+    }
+    auto task = provider->myAreasBloc().quitArea(areaId);
+    co_return co_await std::move(task);
+}
+
+void AreaMenuServices::inviteToArea(const User &, const QString &)
+{
+    notYet(QStringLiteral("邀请至域"));
+}
+
+bool AreaMenuServices::areaNotificationsAllowed(const QString &areaId) const
+{
+    auto *provider = providerOf(m_context);
+    auto *disturb = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr;
+    return disturb ? disturb->areaNotificationsAllowed(areaId) : true;
+}
+
+void AreaMenuServices::setAreaDisturb(const QString &areaId, bool disturb)
+{
+    auto *provider = providerOf(m_context);
+    if (auto *holder = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr) {
+        holder->setAreaDisturb(areaId, disturb);
+    } else {
+        notYet(QStringLiteral("免打扰"));
+    }
+}
+
+bool AreaMenuServices::channelNotificationsAllowed(const QString &, const QString &) const
+{
+    return true;
+}
+
+void AreaMenuServices::setChannelDisturb(const QString &, const QString &, bool)
+{
+    notYet(QStringLiteral("频道免打扰"));
+}
+
+QString AreaMenuServices::currentVoiceAreaId() const
+{
+    auto *provider = providerOf(m_context);
+    auto *mixer = provider ? provider->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr;
+    return mixer ? mixer->view().channelAreaId : QString();
+}
+
+void AreaMenuServices::exitVoice(const QString &)
+{
+    // The voice rooms own leaving a channel; without them there is no channel to leave.
+}
+
+QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent)
+{
+    // A stand-in of the voice rooms' volume row: the label, the toolkit's slider and switch.
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("memberVolumeRow"));
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(8);
+    auto *top = new QHBoxLayout;
+    auto *label = new QLabel(QStringLiteral("用户音量"));
+    label->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.5);font-size:12px;background:transparent"));
+    top->addWidget(label);
+    top->addStretch(1);
+    QPointer<AreaBloc> target(bloc);
+    auto enabled = std::make_shared<bool>(true);
+    auto volume = std::make_shared<double>(1.0);
+    auto *toggle = new ui::CustomerSwitch({.value = true});
+    toggle->setProps({.value = true, .onToggle = [=](bool on) {
+                          *enabled = on;
+                          toggle->setProps({.value = on, .onToggle = toggle->props().onToggle});
+                          if (target && !target->isClosed()) {
+                              target->add(AreaUserVolumeChange{uid, *volume, on, true});
+                          }
+                      }});
+    top->addWidget(toggle);
+    column->addLayout(top);
+    auto *slider = new ui::GradientSlider({.value = 1.0});
+    QPointer<ui::GradientSlider> shown(slider);
+    // The slider shows what it is given back: each move is echoed, then sent.
+    auto send = [=](qreal value, bool save) {
+        *volume = value;
+        if (shown) {
+            ui::GradientSliderProps props = shown->props();
+            props.value = value;
+            shown->setProps(props);
+        }
+        if (target && !target->isClosed()) {
+            target->add(AreaUserVolumeChange{uid, value, *enabled, save});
+        }
+    };
+    ui::GradientSliderProps props = slider->props();
+    props.onChanged = [send](qreal value) { send(value, false); };
+    props.onChangeEnd = [send](qreal value) { send(value, true); };
+    slider->setProps(props);
+    column->addWidget(slider);
+    return row;
+}
+
+void AreaMenuServices::showInvitation(QWidget *, const AreaDetail &, const QString &)
+{
+    notYet(QStringLiteral("邀请其他人"));
+}
+
+void AreaMenuServices::showCreateChannel(QWidget *, AreaBloc *, const QString &)
+{
+    notYet(QStringLiteral("创建频道"));
+}
+
+void AreaMenuServices::showCategoryForm(QWidget *, AreaBloc *, std::optional<ChannelGroup> group)
+{
+    notYet(group ? QStringLiteral("编辑分类") : QStringLiteral("创建分类"));
+}
+
+void AreaMenuServices::openChannelSettings(const QString &areaId, const Channel &channel)
+{
+    // The channel settings holder fills its page once it exists; the route is already known.
+    navigate(QStringLiteral("/area/channel/setting?areaId=%1&&channelId=%2").arg(areaId, channel.id));
+}
+
+CopyChannelHolder *AreaMenuServices::copyChannelHolder(const QString &, const Channel &, QObject *)
+{
+    notYet(QStringLiteral("复制频道"));
+    return nullptr;
+}
+
+void AreaMenuServices::showAreaBan(QWidget *, AreaBloc *, const User &)
+{
+    notYet(QStringLiteral("封禁"));
+}
+
+void AreaMenuServices::showCard(QWidget *, QPoint, const User &, bool)
+{
+    notYet(QStringLiteral("个人资料"));
+}
+
+bool AreaMenuServices::isFriend(const QString &) const
+{
+    return false;
+}
+
+bool AreaMenuServices::isBlocked(const QString &) const
+{
+    return false;
+}
+
+void AreaMenuServices::relationshipAction(const QString &action, const User &)
+{
+    notYet(action);
+}
+
+void AreaMenuServices::startSession(const QString &)
+{
+    notYet(QStringLiteral("私信"));
+}
+
+QString AreaMenuServices::currentSession() const
+{
+    return {};
+}
+
+void AreaMenuServices::mention(const QString &)
+{
+    notYet(QStringLiteral("提及"));
+}
+
+void AreaMenuServices::initMemberLevel(int level, const QString &, const QString &)
+{
+    m_heldLevel = level;
+}
+
+void AreaMenuServices::changeMemberLevel(const QString &, int, const QString &, const QString &)
+{
+    notYet(QStringLiteral("身份组"));
+}
+
+} // namespace zeph

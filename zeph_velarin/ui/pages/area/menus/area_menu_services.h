@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/models/area_detail.h"
+#include "data/models/channel.h"
+#include "data/models/user.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QWidget;
+
+namespace zeph {
+
+class AreaBloc;
+class CopyChannelHolder;
+
+/// What the area menus need from the rest of the application. The defaults are the
+/// application's: they use the holders that exist (navigation, joined areas, do-not-disturb)
+/// and leave what belongs to later parts (relationships, direct chats, mentions, the
+/// create-channel, category, invitation and area-ban dialogs, role changes, voice) as a notice.
+/// Tests replace the whole object (`setFactory`) with one that records.
+class AreaMenuServices : public QObject {
+    Q_OBJECT
+public:
+    /// `context`: a widget of the window the menus open in (finds the window's holders).
+    explicit AreaMenuServices(QWidget *context, QObject *parent = nullptr);
+    ~AreaMenuServices() override;
+
+    using Factory = std::function<AreaMenuServices *(QWidget *context, QObject *parent)>;
+    /// The services for a menu host; made by the installed factory (the defaults without one).
+    [[nodiscard]] static AreaMenuServices *make(QWidget *context, QObject *parent);
+    /// Test-only: an empty factory restores the defaults.
+    static void setFactory(Factory factory);
+
+    // Identity and look-ups.
+    [[nodiscard]] virtual QString signedInUid() const;
+    /// (voice ban end, text ban end) in epoch milliseconds; (0, 0) when not banned or failed.
+    virtual QCoro::Task<std::pair<qint64, qint64>> memberBanEnds(QString uid, QString areaId);
+    /// The member's level in the area; 1 when unknown.
+    virtual QCoro::Task<int> memberLevel(QString areaId, QString uid);
+
+    // Navigation and areas.
+    virtual void navigate(const QString &route);
+    [[nodiscard]] virtual QString currentRoute() const;
+    [[nodiscard]] virtual QList<std::pair<QString, QString>> joinedAreas() const;
+    [[nodiscard]] virtual bool isAreaOwner(const QString &areaId) const;
+    /// Leaves the area on the server; true when it was left.
+    virtual QCoro::Task<bool> quitArea(QString areaId);
+    virtual void inviteToArea(const User &member, const QString &areaId);
+
+    // Do-not-disturb.
+    [[nodiscard]] virtual bool areaNotificationsAllowed(const QString &areaId) const;
+    virtual void setAreaDisturb(const QString &areaId, bool disturb);
+    [[nodiscard]] virtual bool channelNotificationsAllowed(const QString &areaId, const QString &channelId) const;
+    virtual void setChannelDisturb(const QString &areaId, const QString &channelId, bool mute);
+
+    // Voice.
+    /// The area of the voice channel the user is in ("" when none).
+    [[nodiscard]] virtual QString currentVoiceAreaId() const;
+    /// Leaves the current voice channel on the server (`reason` for logs).
+    virtual void exitVoice(const QString &reason);
+    /// The per-member playback volume row (a stand-in until the voice rooms exist).
+    [[nodiscard]] virtual QWidget *buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent);
+
+    // Dialogs of later parts.
+    virtual void showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId);
+    virtual void showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId);
+    /// The category form; `group` set: edit that group, else create one.
+    virtual void showCategoryForm(QWidget *context, AreaBloc *bloc, std::optional<ChannelGroup> group);
+    virtual void openChannelSettings(const QString &areaId, const Channel &channel);
+    /// The copy holder of the channel administration; null until it exists.
+    [[nodiscard]] virtual CopyChannelHolder *copyChannelHolder(const QString &areaId, const Channel &channel,
+                                                               QObject *parent);
+    virtual void showAreaBan(QWidget *context, AreaBloc *bloc, const User &member);
+    virtual void showCard(QWidget *context, QPoint position, const User &member, bool self);
+
+    // Relationships, chats, mentions, roles.
+    [[nodiscard]] virtual bool isFriend(const QString &uid) const;
+    [[nodiscard]] virtual bool isBlocked(const QString &uid) const;
+    virtual void relationshipAction(const QString &action, const User &member);
+    virtual void startSession(const QString &uid);
+    [[nodiscard]] virtual QString currentSession() const;
+    virtual void mention(const QString &uid);
+    /// The level the role holder holds now.
+    [[nodiscard]] virtual int heldLevel() const { return m_heldLevel; }
+    virtual void initMemberLevel(int level, const QString &uid, const QString &areaId);
+    virtual void changeMemberLevel(const QString &areaId, int level, const QString &roleId, const QString &uid);
+
+Q_SIGNALS:
+    /// The current direct chat changed.
+    void currentSessionChanged(const QString &uid);
+
+protected:
+    /// Tells the user that an action waits for a later part of the application.
+    void notYet(const QString &what) const;
+    QPointer<QWidget> m_context;
+    int m_heldLevel = 0;
+};
+
+} // namespace zeph

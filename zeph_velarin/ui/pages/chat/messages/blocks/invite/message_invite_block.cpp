@@ -1,0 +1,131 @@
+#include "ui/pages/chat/messages/blocks/invite/message_invite_block.h"
+
+#include "app_theme/message_theme.h"
+#include "ui/pages/chat/messages/blocks/invite/expired_invite_content.h"
+#include "ui/pages/chat/messages/blocks/invite/invite_content.h"
+#include "ui/pages/chat/messages/blocks/invite/invite_message_wrapper.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace zeph {
+namespace {
+
+MessageInviteBlock::Lookup &lookup()
+{
+    static MessageInviteBlock::Lookup l;
+    return l;
+}
+
+QCoro::Task<std::optional<ChannelInvitationDetailModel>> providerLookup(QString key, bool byCode)
+{
+    auto &provider = InvitationChannelProvider::instance();
+    if (byCode) {
+        auto task = provider.getInvitationDetailsFromCode(key);
+        co_return co_await std::move(task);
+    }
+    auto task = provider.getInvitationDetailsFromToken(key);
+    co_return co_await std::move(task);
+}
+
+int cardWidth()
+{
+    return int(app_theme::MessageTheme::timeline().inviteCardWidth);
+}
+
+} // namespace
+
+void MessageInviteBlock::setLookupForTest(Lookup l)
+{
+    lookup() = std::move(l);
+}
+
+MessageInviteBlock::MessageInviteBlock(const Message &message, MediaBlockHost host, QWidget *parent)
+    : MediaBlock(std::move(host), parent)
+{
+    resize(cardWidth(), InviteContent::kHeight);
+    setMessage(message);
+}
+
+MessageInviteBlock::MessageInviteBlock(QString code, const Message &textMessage, MediaBlockHost host, QWidget *parent)
+    : MediaBlock(std::move(host), parent)
+    , m_key(std::move(code))
+    , m_byCode(true)
+{
+    m_message = textMessage;
+    resize(m_key.isEmpty() ? QSize(0, 0) : QSize(cardWidth(), InviteContent::kHeight));
+    if (!m_key.isEmpty()) {
+        fetch();
+    }
+}
+
+QSize MessageInviteBlock::sizeFor(const Message &message)
+{
+    // The row keeps the full card's height whatever the answer, so it never jumps.
+    return message.as<InviteMessage>() ? QSize(cardWidth(), InviteContent::kHeight) : QSize();
+}
+
+void MessageInviteBlock::setMessage(const Message &message)
+{
+    const auto *invite = message.as<InviteMessage>();
+    if (!invite) {
+        return;
+    }
+    m_message = message;
+    if (invite->invitationToken != m_key || (!m_details && !m_card)) {
+        m_key = invite->invitationToken;
+        fetch();
+    }
+}
+
+void MessageInviteBlock::fetch()
+{
+    const quint64 generation = ++m_generation;
+    QPointer<MessageInviteBlock> self(this);
+    const QString key = m_key;
+    const bool byCode = m_byCode;
+    auto run = [](QPointer<MessageInviteBlock> self, quint64 generation, QString key, bool byCode) -> QCoro::Task<> {
+        Lookup find = lookup() ? lookup() : Lookup(providerLookup);
+        std::optional<ChannelInvitationDetailModel> details;
+        try {
+            auto task = find(key, byCode);
+            details = co_await std::move(task);
+        } catch (const std::exception &) {
+            details.reset(); // the placeholder stays; a later build asks again
+        }
+        if (!self || self->m_generation != generation || !details) {
+            co_return;
+        }
+        self->show(*details);
+    };
+    runDetached(run(self, generation, key, byCode));
+}
+
+void MessageInviteBlock::show(const ChannelInvitationDetailModel &details)
+{
+    m_details = details;
+    delete m_card;
+    const bool fromSelf = m_byCode ? (m_message && m_message->common().fromSelf) : details.fromSelf();
+    QWidget *content = nullptr;
+    if (details.expired()) {
+        content = new ExpiredInviteContent(cardWidth(), fromSelf);
+    } else {
+        InviteContentProps props;
+        props.fromSelf = fromSelf;
+        props.areaId = details.area;
+        props.areaName = details.areaName;
+        props.areaAvatar = details.areaAvatar;
+        props.channelId = details.channel;
+        props.channelName = details.channelName;
+        props.channelType = details.channelType;
+        props.width = cardWidth();
+        props.enter = m_host.enterChannel;
+        content = new InviteContent(props);
+    }
+    m_card = new InviteMessageWrapper(content, this);
+    m_card->setGeometry(0, 0, content->width(), content->height());
+    m_card->QWidget::show();
+    Q_EMIT detailsShown();
+}
+
+} // namespace zeph

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/data/area/invitation_channel_provider.h"
+#include "ui/pages/chat/messages/blocks/media_block.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace zeph {
+
+class InviteMessageWrapper;
+
+/// The invitation card of an invitation message (looked up by its token) or of a text message's
+/// invitation link (looked up by its code): a 162 px placeholder until the details arrive, then
+/// the card or, for an expired invitation, the smaller expired card.
+class MessageInviteBlock final : public MediaBlock {
+    Q_OBJECT
+public:
+    /// Where the details come from: (token or code, by code) -> details (the provider's cache
+    /// unless replaced).
+    using Lookup = std::function<QCoro::Task<std::optional<ChannelInvitationDetailModel>>(QString key, bool byCode)>;
+
+    /// An invitation message's card, by its token.
+    MessageInviteBlock(const Message &message, MediaBlockHost host, QWidget *parent = nullptr);
+    /// The card under a text message's invitation link (`InviteMessageBuilder`); an empty code
+    /// shows nothing.
+    MessageInviteBlock(QString code, const Message &textMessage, MediaBlockHost host, QWidget *parent = nullptr);
+
+    [[nodiscard]] static QSize sizeFor(const Message &message);
+    static void setLookupForTest(Lookup lookup);
+
+    void setMessage(const Message &message) override;
+    /// The shown frame (null while the placeholder stands).
+    [[nodiscard]] InviteMessageWrapper *card() const { return m_card; }
+    [[nodiscard]] const std::optional<ChannelInvitationDetailModel> &details() const { return m_details; }
+
+Q_SIGNALS:
+    void detailsShown();
+
+private:
+    void fetch();
+    void show(const ChannelInvitationDetailModel &details);
+
+    QString m_key;
+    bool m_byCode = false;
+    std::optional<ChannelInvitationDetailModel> m_details;
+    InviteMessageWrapper *m_card = nullptr;
+    quint64 m_generation = 0;
+};
+
+} // namespace zeph

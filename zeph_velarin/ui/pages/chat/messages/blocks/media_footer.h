@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+
+namespace zeph {
+
+/// The footer of a video, audio or file message: failure texts, the video's size or progress,
+/// and resend, start-download, cancel-upload and cancel-download in this order.
+[[nodiscard]] QList<MessageFooterItem> mediaFooterItems(const Message &message, bool debugState);
+
+} // namespace zeph

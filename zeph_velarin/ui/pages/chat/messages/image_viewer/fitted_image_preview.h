@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/models/message.h"
+#include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace select_ui {
+class ContextMenuMixin;
+}
+
+namespace zeph {
+
+class ChattingBloc;
+class MessageProgressBar;
+
+/// The fitted preview: the picture at most 80 % of the window (its pixel size when smaller,
+/// first frame only) over a progress strip; it follows the chat state and shows the full
+/// picture once its path arrives.
+class FittedImagePreview final : public QWidget {
+    Q_OBJECT
+public:
+    FittedImagePreview(Message message, ChattingBloc *bloc, ChattingSink chatting, QSize window, QWidget *parent = nullptr);
+
+    [[nodiscard]] const QString &path() const { return m_path; }
+    /// Where the picture is drawn (empty while none).
+    [[nodiscard]] QRect pictureRect() const;
+    /// The strip shows no bar: the picture was complete at opening.
+    [[nodiscard]] bool progressStripEmpty() const { return m_bar == nullptr; }
+    [[nodiscard]] const Message &message() const { return m_message; }
+    void setMessage(const Message &message);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void relayout();
+
+    Message m_message;
+    QPointer<ChattingBloc> m_bloc;
+    ChattingSink m_chatting;
+    QSize m_window;
+    QString m_path;
+    QImage m_image;
+    QSize m_shown;
+    MessageProgressBar *m_bar = nullptr;
+    select_ui::ContextMenuMixin *m_menu;
+};
+
+} // namespace zeph

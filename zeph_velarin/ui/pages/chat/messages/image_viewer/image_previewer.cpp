@@ -1,0 +1,106 @@
+#include "ui/pages/chat/messages/image_viewer/image_previewer.h"
+
+#include "env_service/env_service.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "ui/dialogs/dialog_presenters.h"
+#include "ui/dialogs/dialog_route.h"
+#include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
+#include "ui/pages/chat/messages/image_viewer/fitted_image_preview.h"
+#include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"
+
+#include <QVBoxLayout>
+
+namespace zeph {
+namespace {
+
+QString pathOf(const Message &message)
+{
+    const auto *image = message.as<ImageMessage>();
+    return image ? image->attachment.filePathOrigin() : QString();
+}
+
+} // namespace
+
+ImagePreviewer::ImagePreviewer(Message message, ChattingBloc *bloc, std::function<void()> close, QSize window, bool zooming,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_opened(std::move(message))
+    , m_bloc(bloc)
+    , m_close(std::move(close))
+    , m_window(window)
+    , m_useZooming(zooming)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build(m_opened);
+    if (m_bloc && m_useZooming) {
+        // The zooming viewer keeps the file it opened with; it takes the current record for copy
+        // and save, and replaces a fitted stand-in once a path arrives.
+        connect(m_bloc, &ChattingBloc::stateChanged, this, [this] {
+            const auto current = m_bloc->state().getMessageById(m_opened.id());
+            if (!current || !current->as<ImageMessage>()) {
+                return;
+            }
+            if (m_zooming) {
+                m_zooming->setCurrentMessage(*current);
+            } else if (!pathOf(*current).isEmpty()) {
+                build(*current);
+            }
+        });
+    }
+}
+
+void ImagePreviewer::build(const Message &message)
+{
+    delete m_fitted;
+    m_fitted = nullptr;
+    const QString path = pathOf(message);
+    const auto *image = message.as<ImageMessage>();
+    ChattingSink sink = chattingSinkOf(m_bloc);
+    if (m_useZooming && image && !path.isEmpty()) {
+        // The whole window, the view inside the inset (12 left, 72 top, 12 right, 12 bottom).
+        setFixedSize(m_window);
+        m_zooming = new ZoomingImageView(path, image->attachment.size(), message, sink, m_close, this);
+        m_zooming->setWindowSize(m_window);
+        m_zooming->move(12, 72);
+        m_zooming->show();
+    } else {
+        m_fitted = new FittedImagePreview(message, m_bloc, sink, m_window, this);
+        layout()->addWidget(m_fitted);
+        setFixedSize(m_fitted->size());
+    }
+}
+
+ui::DialogRoute *ImagePreviewer::open(QWidget *context, ChattingBloc *bloc, const Message &message)
+{
+    return open(context, bloc, message, env_service::EnvService::enabledImagePreviewerV2());
+}
+
+ui::DialogRoute *ImagePreviewer::open(QWidget *context, ChattingBloc *bloc, const Message &message, bool zooming)
+{
+    if (!context) {
+        return nullptr;
+    }
+    if (bloc && !bloc->isClosed()) {
+        bloc->add(ChattingStartDownload{message, QString()});
+    }
+    QPointer<ChattingBloc> chat(bloc);
+    const QSize window = context->window()->size();
+    ui::DialogRoute *route = ui::openAppDialog(
+        context,
+        [message, chat, window, zooming](ui::DialogRoute &route) -> QWidget * {
+            QPointer<ui::DialogRoute> guard(&route);
+            return new ImagePreviewer(message, chat, [guard] {
+                if (guard) {
+                    guard->pop();
+                }
+            }, window, zooming);
+        },
+        true);
+    if (route) {
+        QObject::connect(route, &QObject::destroyed, [] { MediaImageCache::instance().clear(); });
+    }
+    return route;
+}
+
+} // namespace zeph

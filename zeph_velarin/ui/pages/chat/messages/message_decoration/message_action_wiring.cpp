@@ -1,0 +1,84 @@
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
+
+#include "data/sdk/repository/im_repository.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/top_message/top_message_bloc.h"
+#include "logic/bloc/top_message/top_message_holder.h"
+#include "logic/mixin/app_focus_cubit.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace zeph {
+namespace {
+
+/// The first holder of type T in the window of `from` (holders are plain objects of the tree).
+template <typename T>
+T *holderInWindow(const QPointer<QWidget> &from)
+{
+    if (!from) {
+        return nullptr;
+    }
+    QWidget *window = from->window();
+    for (QObject *object : window->findChildren<QObject *>()) {
+        if (auto *found = dynamic_cast<T *>(object)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidget *page)
+{
+    auto hooks = std::make_shared<MessageActionHooks>();
+    QPointer<AreaBloc> bloc(&area);
+    QPointer<QWidget> where(page);
+    hooks->privileges = [bloc] {
+        MessagePrivileges privileges;
+        if (bloc) {
+            privileges.canEditTopMessage = bloc->state().canEditTopMessage();
+            privileges.canRecallMessage = bloc->state().canRecallTopMessage();
+        }
+        return privileges;
+    };
+    // Pins: the shown state and the requests go through the tree's pinned-message holder, so
+    // the menu, the bar and the list agree.
+    hooks->isPinned = [where](const QString &messageId) {
+        const TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr;
+        return pins != nullptr && pins->state().containsMessageById(messageId);
+    };
+    hooks->togglePin = [where](const Message &message, bool isTop) {
+        if (TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr) {
+            pins->add(TopMessageToggleMessage{message.id(), isTop});
+        } else {
+            auto toggling = ImRepository::instance().toggleTopMessage(isTop, message.id());
+            Q_UNUSED(toggling);
+        }
+    };
+    hooks->reply = [where](const Message &message) {
+        if (auto *sender = holderInWindow<SenderBloc>(where)) {
+            sender->add(SenderReplyMessageUpdated{message});
+        }
+        if (auto *focus = holderInWindow<AppFocusCubit>(where)) {
+            focus->requestSendBarTextFieldFocus();
+        }
+    };
+    hooks->replyAreaId = [where, areaId = area.areaId()] {
+        if (auto *sender = holderInWindow<SenderBloc>(where)) {
+            return sender->state().areaId;
+        }
+        return areaId;
+    };
+    hooks->enterInvitation = [where](const QString &code) {
+        if (auto *invitations = holderInWindow<ChannelInvitationBloc>(where)) {
+            invitations->add(ChannelInvitationEnterWithCode{code});
+        }
+    };
+    return hooks;
+}
+
+} // namespace zeph

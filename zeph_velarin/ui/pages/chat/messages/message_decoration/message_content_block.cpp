@@ -1,0 +1,131 @@
+#include "ui/pages/chat/messages/message_decoration/message_content_block.h"
+
+#include "app_theme/app_text_style.h"
+#include "app_theme/message_theme.h"
+#include "data/data/user_data_provider.h"
+#include "ui/pages/chat/messages/blocks/media_content_block.h"
+#include "ui/pages/chat/messages/message_decoration/message_text_block.h"
+#include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace zeph {
+namespace {
+
+constexpr QRgb kRed = 0xFFDD3131;
+
+QFont previewFont()
+{
+    return app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textStandard).font();
+}
+
+int wrappedHeight(const QString &text, const QFont &font, int width, int *natural)
+{
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    layout.beginLayout();
+    qreal y = 0;
+    qreal widest = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    *natural = int(std::ceil(widest));
+    return int(std::ceil(y));
+}
+
+} // namespace
+
+MessageContentHit MessageContentBlock::hitTest(const Message &, const QRect &, QPoint) const
+{
+    return {};
+}
+
+QString MessageContentBlock::selectableText(const Message &message) const
+{
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
+}
+
+int MessageContentBlock::textOffsetAt(const Message &, const QRect &, QPoint) const
+{
+    return -1;
+}
+
+QWidget *MessageContentBlock::createWidget(QWidget *) const
+{
+    return nullptr;
+}
+
+void MessageContentBlock::bindWidget(QWidget *, const Message &, const QRect &) const
+{
+}
+
+QSize PreviewContentBlock::sizeFor(const Message &message, int width) const
+{
+    const bool card = message.kind() != MessageKind::text;
+    const QString text = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
+    int natural = 0;
+    // The card's text sits 12 px in from its sides and 10 px from its top and bottom.
+    const int textHeight = wrappedHeight(text, previewFont(), card ? std::max(1, width - 24) : width, &natural);
+    const int w = card ? std::max(natural + 24, 120) : std::max(natural, 1);
+    const int h = card ? std::max(textHeight, 20) + 20 : textHeight;
+    return {std::min(w, std::max(1, width)), h};
+}
+
+void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect &area, const MessageContentState &) const
+{
+    const QRect rect(area.topLeft(), sizeFor(message, area.width()));
+    QRect text = rect;
+    if (message.kind() != MessageKind::text) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(app_theme::MessageTheme::timeline().cardBackgroundColor);
+        p.drawRoundedRect(rect, 6, 6);
+        if (ExtensionMessageStatus::isFailed(message)) {
+            p.fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), QColor::fromRgba(kRed)); // the failure bar
+        }
+        text = rect.adjusted(12, 10, -12, -10);
+    }
+    p.setFont(previewFont());
+    p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, MessageTextBuilder::body(message, UserDataProvider::nameLookup()));
+}
+
+MessageContentBlocks::MessageContentBlocks()
+{
+    m_text = std::make_shared<MessageTextBlock>();
+    m_blocks[int(MessageKind::text)] = m_text;
+    MediaContentBlock::install(*this);
+}
+
+MessageContentBlocks &MessageContentBlocks::instance()
+{
+    static MessageContentBlocks blocks;
+    return blocks;
+}
+
+void MessageContentBlocks::set(MessageKind kind, std::shared_ptr<const MessageContentBlock> block)
+{
+    m_blocks[int(kind)] = std::move(block);
+}
+
+const MessageContentBlock &MessageContentBlocks::forKind(MessageKind kind) const
+{
+    const auto &block = m_blocks[int(kind)];
+    return block ? *block : m_preview;
+}
+
+const MessageContentBlock &MessageContentBlocks::forMessage(const Message &message) const
+{
+    return forKind(message.kind());
+}
+
+} // namespace zeph

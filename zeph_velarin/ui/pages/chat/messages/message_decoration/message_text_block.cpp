@@ -1,0 +1,434 @@
+#include "ui/pages/chat/messages/message_decoration/message_text_block.h"
+
+#include "app_theme/app_text_style.h"
+#include "constants/emoji_data_provider.h"
+#include "data/data/area/invitation_channel_provider.h"
+#include "ui/widgets/user/user_source.h"
+#include "service/account/auth_data_provider.h"
+#include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
+#include "ui/pages/chat/send_bar/text_widget/mention_text.h"
+
+#include <QCache>
+#include <QSet>
+#include <QPainter>
+#include <QTextCharFormat>
+
+#include <cmath>
+
+namespace zeph {
+namespace {
+
+constexpr QRgb kMentionAllColor = 0xB3F0A0AA;
+constexpr QRgb kMentionSelfFill = 0xFF227C9B;
+constexpr QRgb kMentionPillText = 0xFFEEEEEE;
+constexpr QRgb kMentionBotColor = 0xFFBBE4DD;
+constexpr QRgb kMentionPersonColor = 0xFF42A6C2;
+constexpr int kCacheEntries = 512;
+// Keeps a pill's label 8 px off its rounded ends without letting a line break inside it.
+const QChar kPillPad(0x2007);
+
+QFont bodyFont(int size = MarkdownBodyWrapper::kFontSize)
+{
+    return app_theme::AppTextStyle::of(size, 400, MarkdownBodyWrapper::kBodyColor).font();
+}
+
+QTextCharFormat colored(QRgb color)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor::fromRgba(color));
+    return format;
+}
+
+struct TextEntry {
+    std::shared_ptr<const MarkdownBodyText> text;
+};
+
+QCache<QString, TextEntry> &textCache()
+{
+    static QCache<QString, TextEntry> cache(kCacheEntries);
+    return cache;
+}
+
+QCache<QString, std::shared_ptr<const MarkdownBodyLayout>> &layoutCache()
+{
+    static QCache<QString, std::shared_ptr<const MarkdownBodyLayout>> cache(kCacheEntries);
+    return cache;
+}
+
+QString labelOf(const QString &uid)
+{
+    return MentionText::label(uid);
+}
+
+} // namespace
+
+int MarkdownBodyLayout::positionAt(QPointF pos) const
+{
+    if (!layout) {
+        return -1;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        if (pos.y() < lineTops[i] || pos.y() >= lineTops[i] + slotHeights[i]) {
+            continue;
+        }
+        const QTextLine line = layout->lineAt(i);
+        if (pos.x() < 0 || pos.x() > line.naturalTextWidth()) {
+            return -1;
+        }
+        return line.xToCursor(pos.x(), QTextLine::CursorOnCharacter);
+    }
+    return -1;
+}
+
+int MarkdownBodyLayout::offsetAt(QPointF pos) const
+{
+    if (!layout || layout->lineCount() == 0 || pos.y() < 0) {
+        return 0;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        if (pos.y() < lineTops[i] + slotHeights[i]) {
+            return layout->lineAt(i).xToCursor(pos.x());
+        }
+    }
+    return int(text->display.size());
+}
+
+QList<QRectF> MarkdownBodyLayout::rangeRects(int start, int length) const
+{
+    QList<QRectF> rects;
+    if (!layout) {
+        return rects;
+    }
+    const int end = start + length;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int from = std::max(start, line.textStart());
+        const int to = std::min(end, line.textStart() + line.textLength());
+        if (from >= to) {
+            continue;
+        }
+        const qreal x1 = line.cursorToX(from);
+        const qreal x2 = line.cursorToX(to);
+        rects.append(QRectF(std::min(x1, x2), line.y(), std::abs(x2 - x1), line.height()));
+    }
+    return rects;
+}
+
+namespace MarkdownBodyWrapper {
+
+MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention> &mentions, const QString &selfUid,
+                           const std::function<QString(const QString &uid)> &labelOf)
+{
+    MarkdownBodyText out;
+    const SpanTree tree = MarkdownTextSpanBuilder(false).parseAndBuild(body);
+    const QRgb bodyColor = failed ? kFailedColor : kBodyColor;
+    const QRgb linkColor = failed ? kFailedColor : kLinkColor;
+    for (const InlineSpan &span : tree.spans) {
+        const int start = int(out.display.size());
+        if (span.kind == InlineSpan::Kind::chip) {
+            const QString &id = span.mentionId;
+            MentionChip chip;
+            chip.uid = id;
+            bool isBot = false;
+            for (const Mention &mention : mentions) {
+                if (mention.uid == id) {
+                    isBot = mention.isBot;
+                    break;
+                }
+            }
+            const bool all = id == MentionText::kAllId;
+            const bool mentionsAll = id.contains(MentionText::kAllId);
+            chip.clickable = !mentionsAll && !isBot && !failed;
+            chip.pill = all || (!selfUid.isEmpty() && id == selfUid);
+            chip.label = all ? QStringLiteral("@全体成员") : (labelOf ? labelOf(id) : QStringLiteral("@unknown"));
+            if (chip.pill) {
+                chip.textColor = kMentionPillText;
+                chip.fill = all ? kMentionAllColor : kMentionSelfFill;
+            } else {
+                chip.textColor = all ? kMentionAllColor : (isBot ? kMentionBotColor : kMentionPersonColor);
+            }
+            const QString shown = chip.pill ? kPillPad + chip.label + kPillPad : chip.label;
+            out.display += shown;
+            chip.start = start;
+            chip.length = int(shown.size());
+            QTextCharFormat format = colored(chip.textColor);
+            format.setFont(bodyFont(kMentionFontSize), QTextCharFormat::FontPropertiesAll);
+            out.formats.append({start, chip.length, format});
+            out.chips.append(chip);
+            continue;
+        }
+        if (span.kind != InlineSpan::Kind::text) {
+            continue;
+        }
+        QString piece = body.mid(span.start, span.end - span.start);
+        // A text layout breaks lines only at line separators; the lengths stay as in the body.
+        piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        piece.replace(QLatin1Char('\r'), QChar(0x200B));
+        out.display += piece;
+        if (span.link) {
+            // A link takes the link style alone: the enclosing marks do not apply to it.
+            out.formats.append({start, int(piece.size()), colored(linkColor)});
+            out.links.append({start, int(piece.size()), body.mid(span.start, span.end - span.start)});
+            continue;
+        }
+        QTextCharFormat format = colored(bodyColor);
+        if (span.bold) {
+            format.setFontWeight(700);
+        }
+        if (span.italic) {
+            format.setFontItalic(true);
+        }
+        if (span.strike) {
+            format.setFontStrikeOut(true);
+        }
+        if (span.underline) {
+            format.setFontUnderline(true);
+        }
+        out.formats.append({start, int(piece.size()), format});
+    }
+    return out;
+}
+
+std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyText> text, int width)
+{
+    auto result = std::make_unique<MarkdownBodyLayout>();
+    result->layout = std::make_unique<QTextLayout>(text->display, bodyFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    result->layout->setTextOption(option);
+    result->layout->setFormats(text->formats);
+    result->layout->setCacheEnabled(true);
+    const qreal slot = std::round(kFontSize * kLineHeight);
+    qreal y = 0;
+    qreal widest = 0;
+    result->layout->beginLayout();
+    for (;;) {
+        QTextLine line = result->layout->createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(1, width));
+        const qreal height = std::max(slot, std::ceil(line.height()));
+        line.setPosition(QPointF(0, y + (height - line.height()) / 2));
+        result->lineTops.append(y);
+        result->slotHeights.append(height);
+        y += height;
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    result->layout->endLayout();
+    if (result->lineTops.isEmpty()) {
+        y = slot;
+    }
+    result->size = QSize(std::min(std::max(1, width), std::max(1, int(std::ceil(widest)))), int(std::ceil(y)));
+    result->text = std::move(text);
+    return result;
+}
+
+std::shared_ptr<const MarkdownBodyText> textFor(const Message &message)
+{
+    const auto *textMessage = message.as<TextMessage>();
+    const QString body = textMessage ? textMessage->content : QString();
+    const bool failed = message.state() == MessageStatus::failed;
+    const QString self = AuthDataProvider::instance().uid();
+    const auto &common = message.common();
+    const QString textKey = (common.id.isEmpty() ? QStringLiteral("#") + body : common.id + QLatin1Char('@') + QString::number(common.refresh))
+        + QLatin1Char('|') + QString::number(qHash(body)) + QLatin1Char('|') + (failed ? QLatin1Char('f') : QLatin1Char('n'))
+        + QLatin1Char('|') + self;
+    if (const TextEntry *entry = textCache().object(textKey)) {
+        // Names may have arrived since: the chips' labels decide whether the text still holds.
+        // The check reads the cache only (no fetch): a member is fetched once, when the text is built.
+        bool current = true;
+        QSet<QString> seen;
+        UserSource &users = UserSource::current();
+        for (const auto &chip : entry->text->chips) {
+            if (chip.uid == MentionText::kAllId || seen.contains(chip.uid)) {
+                continue;
+            }
+            seen.insert(chip.uid);
+            const UserPtr user = users.userSync(UserId{chip.uid, false, RobotType::unknown});
+            const QString now = user && !user->name.isEmpty() ? QLatin1Char('@') + user->name : QStringLiteral("@unknown");
+            if (chip.label != now) {
+                current = false;
+                break;
+            }
+        }
+        if (current) {
+            return entry->text;
+        }
+    }
+    auto built = std::make_shared<const MarkdownBodyText>(buildText(body, failed, common.mentions, self, labelOf));
+    textCache().insert(textKey, new TextEntry{built});
+    return built;
+}
+
+QString selectableText(const Message &message)
+{
+    QString text = textFor(message)->display;
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(kPillPad, QLatin1Char(' '));
+    return text;
+}
+
+std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width)
+{
+    const auto text = textFor(message);
+    const QString layoutKey = QString::number(quintptr(text.get()), 16) + QLatin1Char(':') + QString::number(width);
+    if (auto *cached = layoutCache().object(layoutKey)) {
+        return *cached;
+    }
+    std::shared_ptr<const MarkdownBodyLayout> made(layOut(text, width));
+    layoutCache().insert(layoutKey, new std::shared_ptr<const MarkdownBodyLayout>(made));
+    return made;
+}
+
+void clearCache()
+{
+    textCache().clear();
+    layoutCache().clear();
+}
+
+} // namespace MarkdownBodyWrapper
+
+namespace TextSingleEmoji {
+
+std::optional<QString> of(const Message &message)
+{
+    const auto *text = message.as<TextMessage>();
+    if (!text) {
+        return std::nullopt;
+    }
+    if (const auto emoji = text->onlyEmoji(EmojiDataProvider::instance())) {
+        return emoji->character;
+    }
+    return std::nullopt;
+}
+
+} // namespace TextSingleEmoji
+
+QString textInvitationCode(const Message &message)
+{
+    const auto *text = message.as<TextMessage>();
+    if (!text) {
+        return {};
+    }
+    const auto link = StringForChannelInvitation::extractFirstLink(text->content);
+    const auto code = link ? StringForChannelInvitation::inviteCode(*link) : std::nullopt;
+    return code.value_or(QString());
+}
+
+QSize MessageTextBlock::sizeFor(const Message &message, int width) const
+{
+    if (TextSingleEmoji::of(message)) {
+        return {TextSingleEmoji::kSize, TextSingleEmoji::kSize};
+    }
+    QSize size = MarkdownBodyWrapper::layoutFor(message, width)->size;
+    if (m_card && !textInvitationCode(message).isEmpty()) {
+        const QSize card = m_card->sizeFor(message, width);
+        size = QSize(std::max(size.width(), std::min(card.width(), width)), size.height() + kCardGap + card.height());
+    }
+    return size;
+}
+
+QRect MessageTextBlock::cardRect(const Message &message, const QRect &rect) const
+{
+    if (!m_card || TextSingleEmoji::of(message) || textInvitationCode(message).isEmpty()) {
+        return {};
+    }
+    const int textHeight = MarkdownBodyWrapper::layoutFor(message, rect.width())->size.height();
+    const QSize card = m_card->sizeFor(message, rect.width());
+    return QRect(rect.left(), rect.top() + textHeight + kCardGap, rect.width(), card.height());
+}
+
+void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &rect, const MessageContentState &state) const
+{
+    if (const auto emoji = TextSingleEmoji::of(message)) {
+        // The emoji pictures are not shipped: the code point drawn with the emoji font.
+        QFont font(QStringLiteral("app_emoji"));
+        font.setPixelSize(32);
+        p.setFont(font);
+        p.setPen(QColor::fromRgba(MarkdownBodyWrapper::kBodyColor));
+        p.drawText(QRect(rect.topLeft(), QSize(TextSingleEmoji::kSize, TextSingleEmoji::kSize)), Qt::AlignCenter, *emoji);
+        return;
+    }
+    const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width());
+    const QPointF origin = rect.topLeft();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const MentionChip &chip : laid->text->chips) {
+        if (!chip.pill) {
+            continue;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(chip.fill));
+        for (const QRectF &box : laid->rangeRects(chip.start, chip.length)) {
+            const QRectF pill = box.translated(origin).adjusted(0, 1, 0, -1);
+            p.drawRoundedRect(pill, std::min(24.0, pill.height() / 2), std::min(24.0, pill.height() / 2));
+        }
+    }
+    QList<QTextLayout::FormatRange> overrides;
+    if (state.pressed && message.state() != MessageStatus::failed) {
+        QTextCharFormat pressed;
+        pressed.setForeground(QColor::fromRgba(MarkdownBodyWrapper::kLinkPressedColor));
+        pressed.setFontUnderline(true);
+        pressed.setUnderlineColor(QColor::fromRgba(MarkdownBodyWrapper::kLinkPressedColor));
+        for (const BodyLink &link : laid->text->links) {
+            overrides.append({link.start, link.length, pressed});
+        }
+    }
+    if (state.selectionStart >= 0 && state.selectionEnd > state.selectionStart) {
+        QTextCharFormat selected;
+        selected.setBackground(QColor(0x3B, 0x5B, 0xDB, 0x90));
+        overrides.append({state.selectionStart, state.selectionEnd - state.selectionStart, selected});
+    }
+    laid->layout->draw(&p, origin, overrides);
+    p.restore();
+    if (const QRect card = cardRect(message, rect); !card.isEmpty()) {
+        MessageContentState cardState;
+        cardState.pressed = state.pressed; // the selection belongs to the text
+        m_card->paint(p, message, card, cardState);
+    }
+}
+
+QString MessageTextBlock::selectableText(const Message &message) const
+{
+    if (const auto emoji = TextSingleEmoji::of(message)) {
+        return *emoji;
+    }
+    return MarkdownBodyWrapper::selectableText(message);
+}
+
+int MessageTextBlock::textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const
+{
+    if (TextSingleEmoji::of(message)) {
+        return pos.x() < rect.center().x() ? 0 : int(TextSingleEmoji::of(message)->size());
+    }
+    return MarkdownBodyWrapper::layoutFor(message, rect.width())->offsetAt(QPointF(pos - rect.topLeft()));
+}
+
+MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect &rect, QPoint pos) const
+{
+    if (TextSingleEmoji::of(message) || !rect.contains(pos)) {
+        return {};
+    }
+    if (const QRect card = cardRect(message, rect); card.contains(pos)) {
+        return m_card->hitTest(message, card, pos);
+    }
+    const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width());
+    const int at = laid->positionAt(QPointF(pos - rect.topLeft()));
+    if (at < 0) {
+        return {};
+    }
+    for (const BodyLink &link : laid->text->links) {
+        if (at >= link.start && at < link.start + link.length) {
+            return {MessageContentHit::Kind::link, link.target, message.state() != MessageStatus::failed};
+        }
+    }
+    for (const MentionChip &chip : laid->text->chips) {
+        if (at >= chip.start && at < chip.start + chip.length) {
+            return {MessageContentHit::Kind::mention, chip.uid, chip.clickable};
+        }
+    }
+    return {};
+}
+
+} // namespace zeph
