@@ -9,6 +9,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 2
 FUZZ_TARGETS ?= .
+START_RUNS ?= 10
 
 .PHONY: all deps configure build test run bench fuzz clean
 
@@ -33,6 +34,7 @@ bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks
 	$(BUILD_DIR)/bin/channel_list_benchmarks
 	$(BUILD_DIR)/bin/media_benchmarks
+	$(BUILD_DIR)/bin/start_benchmark --runs $(START_RUNS) --json $(BUILD_DIR)/start_benchmark.json
 
 fuzz:
 	scripts/install-deps --fuzz

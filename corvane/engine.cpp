@@ -304,6 +304,35 @@ void Engine::indexRemoteId(const Json &message)
     }
 }
 
+// Every conversation starts with a "FIRST" marker that the client never pages above; one
+// entered before any message has just its marker, so its history is empty rather than absent.
+std::vector<size_t> &Engine::conversation(const std::string &channel, const Json &areaId, int64_t stamp)
+{
+    auto &order = m_conversations[channel];
+    if (order.empty()) {
+        Json marker = Json::array();
+        for (int slot = 0; slot <= kExtra; ++slot) {
+            marker.push_back(nullptr);
+        }
+        marker[kId] = "first-" + channel;
+        marker[kSenderId] = "";
+        marker[kIsBot] = false;
+        marker[kMentionAll] = false;
+        marker[kMentions] = Json::array();
+        marker[kAreaId] = areaId;
+        marker[kChannelId] = channel;
+        marker[kType] = "FIRST";
+        marker[kStatus] = "ReceiveSuccess";
+        marker[kReactions] = Json::array();
+        marker[kTimestamp] = stamp - 1;
+        marker[kStyleTags] = Json::array();
+        m_byId[marker[kId].get<std::string>()] = m_messages.size();
+        order.push_back(m_messages.size());
+        m_messages.push_back(std::move(marker));
+    }
+    return order;
+}
+
 std::string Engine::storeMessage(Json message)
 {
     if (textOf(message[kId]).empty() || m_byId.contains(textOf(message[kId]))) {
@@ -317,29 +346,7 @@ std::string Engine::storeMessage(Json message)
     m_lastTimestamp = std::max(m_lastTimestamp, stamp);
     message[kTimestamp] = stamp;
     const std::string channel = textOf(message[kChannelId]);
-    auto &order = m_conversations[channel];
-    if (order.empty()) {
-        // Every conversation starts with a "FIRST" marker that the client never pages above.
-        Json marker = Json::array();
-        for (int slot = 0; slot <= kExtra; ++slot) {
-            marker.push_back(nullptr);
-        }
-        marker[kId] = "first-" + channel;
-        marker[kSenderId] = "";
-        marker[kIsBot] = false;
-        marker[kMentionAll] = false;
-        marker[kMentions] = Json::array();
-        marker[kAreaId] = message[kAreaId];
-        marker[kChannelId] = channel;
-        marker[kType] = "FIRST";
-        marker[kStatus] = "ReceiveSuccess";
-        marker[kReactions] = Json::array();
-        marker[kTimestamp] = stamp - 1;
-        marker[kStyleTags] = Json::array();
-        m_byId[marker[kId].get<std::string>()] = m_messages.size();
-        order.push_back(m_messages.size());
-        m_messages.push_back(std::move(marker));
-    }
+    auto &order = conversation(channel, message[kAreaId], stamp);
     Json &marker = m_messages[order.front()];
     if (marker[kTimestamp].get<int64_t>() >= stamp) {
         marker[kTimestamp] = stamp - 1;

@@ -117,6 +117,7 @@ private:
     Json *findMessage(const std::string &id);
     Json messageList(const std::function<bool(const Json &)> &keep) const;
     std::string storeMessage(Json message); // gives the stored id
+    std::vector<size_t> &conversation(const std::string &channel, const Json &areaId, int64_t stamp);
     // The conversation's messages, oldest first, its "FIRST" marker leading (never null).
     [[nodiscard]] const std::vector<size_t> &conversation(const std::string &channel) const;
     // Where a stored message stands in its conversation; -1 when it is not stored.

@@ -582,6 +582,11 @@ Json Engine::onRemoveSession(const Call &call)
 
 Json Engine::onEnterSession(const Call &call)
 {
+    if (const std::string channel = call.text(1); !channel.empty() && !m_conversations.contains(channel)) {
+        const int64_t stamp = std::max(nowMicros(), m_lastTimestamp + 1);
+        m_lastTimestamp = stamp;
+        conversation(channel, call.arg(0), stamp);
+    }
     emitEvent("create_session_ready", single(call.text(1)));
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "runner/app_library.h"
 #include "runner/host_setup.h"
+#include "start_marks/start_marks.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wendro"));
     QApplication::setApplicationVersion(QStringLiteral(WENDRO_VERSION));
+    start_marks::mark("qt-ready");
 
     // QLibrary never unloads on destruction, so the application's code stays mapped.
     const runner::AppLibrary app(runner::AppLibrary::pathIn(QApplication::applicationDirPath()));
@@ -22,6 +24,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "wendro: " << app.errorString() << Qt::endl;
         return 1;
     }
+    start_marks::mark("library-loaded");
     QList<QByteArray> arguments = runner::applicationArguments(argc, argv);
     std::vector<char *> pointers;
     for (QByteArray &argument : arguments) {

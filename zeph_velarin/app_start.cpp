@@ -1,4 +1,3 @@
-#include "ui/pages/area/page/area_page.h"
 #include "app_start.h"
 
 #include "app_api/app_urls.h"
@@ -38,6 +37,8 @@
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
 #include "service/webview/web_view_service_v2.h"
+#include "start_marks/start_marks.h"
+#include "start_warm_up.h"
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
@@ -54,6 +55,7 @@
 #include "app_theme/app_palette.h"
 #include "app_theme/theme_data_helper.h"
 #include "ui/inputs/caps_lock_source.h"
+#include "ui/pages/area/page/area_page.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -278,6 +280,7 @@ QCoro::Task<> initApp()
 
     auto services = startServices();
     co_await std::move(services);
+    start_marks::mark("services-ready");
 
     // A later start's raise request brings the root window forward.
     QObject::connect(&Win32Service::instance(), &Win32Service::raiseRequested, qApp, &raiseRootWindow);
@@ -288,10 +291,19 @@ QCoro::Task<> initApp()
         co_await std::move(single);
     }
     initLog().warning(QStringLiteral("ensureSingleInstanced PASSED"));
-    co_await QCoro::sleepFor(timing::scaled(500ms));
+    // The pause is fixed; a precise timer keeps it at its length (a coarse one may run 5 % over),
+    // and the idle UI thread loads meanwhile what the window needs anyway.
+    QTimer pause;
+    pause.setSingleShot(true);
+    pause.setTimerType(Qt::PreciseTimer);
+    pause.start(timing::scaled(500ms));
+    QTimer::singleShot(0, qApp, [] { warmUpBeforeWindow(); });
+    co_await pause;
+    start_marks::mark("pause-done");
 
     auto store = openStateStore();
     co_await std::move(store);
+    start_marks::mark("store-open");
 
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app_theme::AppPalette::apply(*application);
@@ -302,6 +314,7 @@ QCoro::Task<> initApp()
     installAreaPage();
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
+    start_marks::mark("window-ready");
 
     auto observer = std::make_shared<AppBlocObserver>();
     observer->init();
@@ -311,6 +324,7 @@ QCoro::Task<> initApp()
     QTimer::singleShot(timing::scaled(30s), qApp, [] { auto reporting = CrashService::instance().report(); });
     initLog().warning(QStringLiteral("run MemoryService init done"));
     runApp();
+    start_marks::mark("root-view");
     initLog().warning(QStringLiteral("after runApp..."));
     MemoryService::instance().startPeriodicMemoryClear();
     initLog().warning(QStringLiteral("after MemoryService start..."));

@@ -7,6 +7,10 @@
 
 #include <qcoro/qcorotimer.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zeph {
 
 namespace {
@@ -38,6 +42,17 @@ void MemoryService::clear(bool includeLive)
     } else {
         QPixmapCache::clear();
     }
+    releaseFreeHeap();
+}
+
+void MemoryService::releaseFreeHeap()
+{
+#if defined(__GLIBC__)
+    // The allocator keeps what was freed (start-up's parses, cleared images) as resident pages
+    // until asked; handing them back keeps the client's memory at what it holds. It walks only
+    // the free lists, well under a millisecond at this client's heap sizes.
+    malloc_trim(0);
+#endif
 }
 
 void MemoryService::startPeriodicMemoryClear()

@@ -32,6 +32,9 @@ public:
     /// Waits 500 ms, widens the window by one pixel, clears everything, restores the size.
     QCoro::Task<> forceCleanImageCache();
 
+    /// Returns the allocator's free pages to the system (each clearing does it too).
+    static void releaseFreeHeap();
+
     /// Test-only.
     void resetForTest();
 

@@ -479,6 +479,18 @@ TEST_F(CorvaneImplTest, ImageSizesAreClampedTo16Bits)
     EXPECT_EQ(stored[0].imageMessage->original->width, 32767);
 }
 
+// A channel nobody wrote in yet still has a history: its marker alone, so the timeline can
+// show an empty channel instead of loading for ever.
+TEST_F(CorvaneImplTest, EnteringAnEmptyChannelGivesItsMarkerAsHistory)
+{
+    runTask(engine().enterSession(QStringLiteral("area-1"), "ch-empty"));
+    const auto list = runTask(engine().getLatestMessageList("ch-empty", 20, std::nullopt));
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.value(0).messageType, "FIRST");
+    runTask(engine().enterSession(QStringLiteral("area-1"), "ch-empty")); // entering again adds nothing
+    EXPECT_EQ(runTask(engine().getLatestMessageList("ch-empty", 20, std::nullopt)).size(), 1);
+}
+
 TEST_F(CorvaneImplTest, PushedChannelMessageComesBackAsAnEvent)
 {
     std::optional<corvane::Message> arrived;

@@ -3,6 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
+#include "start_marks/start_marks.h"
 #include "ui/text_and_icons/asset_paths.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/boxed_rows/boxed_text.h"
@@ -229,6 +230,7 @@ LoginBackground::LoginBackground(QWidget *page, QWidget *overlay, bool rounded, 
 
 void LoginBackground::paintEvent(QPaintEvent *)
 {
+    start_marks::mark("login-ready");
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath area;

@@ -2,6 +2,7 @@
 
 #include "etc/log/log_service.h"
 #include "logic/bloc/version/ensure_webview_cubit.h"
+#include "start_marks/start_marks.h"
 #include "ui/pages/pending/check_update_view.h"
 #include "ui/pages/pending/check_webview_view.h"
 #include "ui/routes/app_shell_hooks.h"
@@ -64,6 +65,7 @@ void PendingSwitcher::onVersion()
     }
     m_status = state.status;
     if (state.status == VersionStatus::latest) {
+        start_marks::mark("version-latest");
         m_latest = true;
         render();
         tryFinish();
@@ -80,6 +82,7 @@ void PendingSwitcher::onVersion()
 void PendingSwitcher::onWebview()
 {
     if (m_webview->state().state == WebviewState::installed) {
+        start_marks::mark("webview-installed");
         m_installed = true;
         tryFinish();
     }
@@ -91,6 +94,7 @@ void PendingSwitcher::tryFinish()
         return;
     }
     m_finished = true;
+    start_marks::mark("pending-finished");
     m_actions.writeEnter();
     if (m_actions.go) {
         m_actions.go(QStringLiteral("/"));

@@ -9,6 +9,7 @@
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "start_marks/start_marks.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
@@ -751,6 +752,7 @@ void MessageRow::paintEvent(QPaintEvent *)
     if (!m_message || m_geometry.empty) {
         return;
     }
+    start_marks::mark("timeline-painted");
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (m_geometry.divider) {
