@@ -253,6 +253,8 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
     state.counters["row_widgets_first_screen"] = firstWidgets;
     state.counters["row_widgets_after_all"] = view->rowWidgetCount();
+    // Heights kept by message id: bounded, however much of the history was scrolled past.
+    state.counters["cached_heights_after_all"] = view->cachedHeightCount();
     state.counters["record_bytes_per_message"] = double(records.heap - before.heap) / count;
     state.counters["heap_kib_first_screen"] = kib(firstScreen.heap - before.heap);
     state.counters["heap_kib_after_all"] = kib(afterAll.heap - before.heap);

@@ -4,6 +4,11 @@
 #include "bloc/observe.h"
 #include "etc/helpers/selection_service.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/provider/main_holder_slots.h"
+#include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
@@ -11,6 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <utility>
 
 namespace zeph {
 
@@ -51,6 +61,60 @@ void MessageList::rebuild(bool ready, const QString &)
     m_stack->show();
 }
 
+void MessageList::follow(AppFocusCubit *focus, MixerHolder *mixer)
+{
+    m_following = true;
+    m_focus = focus;
+    if (focus != nullptr) {
+        // Only a request made from now on: an older one was meant for an earlier list.
+        bloc::observeSelect(
+            *focus, this, [](const AppFocusState &s) { return s.requestMessageListSelectionAreaFocusTime; },
+            [this, first = std::make_shared<bool>(true)](qint64) {
+                if (!std::exchange(*first, false)) {
+                    takeFocus();
+                }
+            });
+    }
+    if (mixer != nullptr) {
+        connect(mixer, &MixerHolder::viewChanged, this,
+                [this, shown = mixer->view().showVoiceChannelDetailSetting](const MixerView &view) mutable {
+                    const bool closed = shown && !view.showVoiceChannelDetailSetting;
+                    shown = view.showVoiceChannelDetailSetting;
+                    if (!closed) {
+                        return;
+                    }
+                    // The panel's closing animates the list's height: decide once it settles.
+                    QTimer::singleShot(timing::scaled(std::chrono::milliseconds(300)), this, [this] {
+                        if (m_stack != nullptr) {
+                            m_stack->view()->remeasure(QStringLiteral("voice channel detail toggle "));
+                        }
+                    });
+                });
+    }
+}
+
+void MessageList::scrollToTargetMessage(const QString &sessionId, const QString &messageId)
+{
+    if (sessionId != m_bloc.state().sessionId || messageId.isEmpty()) {
+        return;
+    }
+    if (m_stack != nullptr) {
+        m_stack->view()->scrollToMessage(messageId);
+    } else {
+        m_bloc.add(ChattingHistoryInit{messageId, 0, 15});
+    }
+}
+
+void MessageList::showEvent(QShowEvent *event)
+{
+    if (!m_following) {
+        if (auto *provider = MainBlocsProvider::maybeOf(this)) {
+            follow(&provider->appFocusCubit(), provider->holderAs<MixerHolder>(MainHolderRow::mixer));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
 void MessageList::takeFocus()
 {
     if (!hasFocus() && isVisible()) {
@@ -72,6 +136,9 @@ bool MessageList::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         Q_EMIT selectionAreaFocusRequested();
+        if (m_focus) {
+            m_focus->requestMessageListSelectionAreaFocus();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 
 #include "service/account/auth_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
+#include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/main_holder_fakes.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
@@ -12,6 +14,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 namespace zeph {
 namespace {
@@ -202,6 +206,118 @@ TEST_F(MessagesScrollViewTest, ABottomUpListStaysAtItsBottomAcrossResizes)
         EXPECT_EQ(view->distanceToBottom(), 0) << size.width() << "x" << size.height();
         EXPECT_EQ(view->rowRect(last).bottom() + 1, view->viewport()->height()) << size.width() << "x" << size.height();
     }
+}
+
+TEST_F(MessagesScrollViewTest, ScrollingToTheVeryStartNeverJumpsOrRepeatsAndKeepsBoundedHeights)
+{
+    const QStringList ids = seed(700);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    QScrollBar *bar = view->verticalScrollBar();
+    const auto firstOnScreen = [&]() -> QString {
+        for (const Message &m : bloc->state().messages()) {
+            const QRect rect = view->rowRect(m.id());
+            if (rect.top() >= 0 && rect.height() > 0) {
+                return m.id();
+            }
+        }
+        return {};
+    };
+    // Up a viewport at a time; whatever lands meanwhile (older pages, the skeleton going when
+    // the start is reached) leaves the row on screen where it was.
+    for (int step = 0; step < 2000 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        const QString held = firstOnScreen();
+        const QRect where = view->rowRect(held);
+        processEventsFor(2ms);
+        if (!held.isEmpty() && bloc->state().getMessageById(held)) {
+            // Its text keeps its pixel row: the bottom edge (a date divider above it may go
+            // when the older page continues the same day).
+            ASSERT_EQ(view->rowRect(held).bottom(), where.bottom())
+                << "step " << step << " rows " << bloc->state().messages().size();
+        }
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    ASSERT_EQ(bar->value(), bar->minimum());
+    const auto &messages = bloc->state().messages();
+    ASSERT_EQ(messages.size(), 701); // every message once, and the start marker
+    EXPECT_EQ(messages.first().kind(), MessageKind::first);
+    EXPECT_EQ(messages[1].id(), ids.first());
+    QSet<QString> seen;
+    for (const Message &m : messages) {
+        EXPECT_FALSE(seen.contains(m.id())) << m.id().toStdString();
+        seen.insert(m.id());
+    }
+    // Rows follow each other without gaps or overlaps, from the very top.
+    EXPECT_EQ(view->rowRect(messages.first().id()).top(), 0);
+    EXPECT_FALSE(view->skeleton()->isVisible());
+    for (int i = 1; i < messages.size(); ++i) {
+        ASSERT_EQ(view->rowRect(messages[i].id()).top(), view->rowRect(messages[i - 1].id()).bottom() + 1) << i;
+    }
+    // The heights kept by id stay bounded, and the row widgets too.
+    EXPECT_LE(view->cachedHeightCount(), 2 * RowHeightCache().capacity());
+    EXPECT_LT(view->cachedHeightCount(), 700);
+    EXPECT_LT(view->rowWidgetCount(), 40);
+    // Back at the bottom, the rows measured on the way keep their exact places.
+    view->scrollToBottom(0);
+    EXPECT_EQ(view->distanceToBottom(), 0);
+    EXPECT_EQ(view->rowRect(messages.last().id()).bottom() + 1, view->viewport()->height());
+}
+
+TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDetail)
+{
+    timing::ScopedTimeScale fast(0.05);
+    AppFocusCubit focus;
+    auto log = std::make_shared<test_fakes::HolderLog>();
+    test_fakes::FakeMixer mixer(nullptr, QStringLiteral("MixerBloc"), log);
+    mixer.current.showVoiceChannelDetailSetting = true;
+    seed(6);
+    list = std::make_unique<MessageList>(*bloc);
+    list->follow(&focus, &mixer);
+    list->resize(480, 900);
+    list->show();
+    QApplication::setActiveWindow(list.get());
+    bloc->add(ChattingCreate{QStringLiteral("ch-a"), QStringLiteral("area-1")});
+    ASSERT_TRUE(waitFor([&] { return list->stack() != nullptr; }));
+    processEventsFor(30ms);
+    MessagesScrollView *view = list->stack()->view();
+
+    // A press on the list asks the focus holder; the holder's request gives the list the focus.
+    const qint64 before = focus.state().requestMessageListSelectionAreaFocusTime;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_GT(focus.state().requestMessageListSelectionAreaFocusTime, before);
+    list->clearFocus();
+    focus.requestMessageListSelectionAreaFocus();
+    EXPECT_TRUE(list->hasFocus());
+
+    // A short page stands top-down; the list shrinking keeps it so, until the voice detail
+    // closes (the change that makes room for it), when it decides again.
+    ASSERT_FALSE(view->bottomUp());
+    list->resize(480, 150);
+    processEventsFor(40ms);
+    ASSERT_FALSE(view->bottomUp());
+    mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), true}); // opening: nothing
+    processEventsFor(40ms);
+    EXPECT_FALSE(view->bottomUp());
+    mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), false});
+    EXPECT_FALSE(view->bottomUp()); // only once the panel settled
+    EXPECT_TRUE(waitFor([&] { return view->bottomUp(); }));
+}
+
+TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
+{
+    RowHeightCache cache(100);
+    for (int i = 0; i < 1000; ++i) {
+        cache.insert(QString::number(i), {0, 480, i, {}});
+        if (i % 10 == 0) {
+            ASSERT_TRUE(cache.find(QStringLiteral("0"))); // used all along: never goes
+        }
+    }
+    EXPECT_LE(cache.size(), 200);
+    EXPECT_EQ(cache.find(QStringLiteral("999"))->height, 999);
+    EXPECT_EQ(cache.find(QStringLiteral("0"))->height, 0);
+    EXPECT_FALSE(cache.find(QStringLiteral("500")));
 }
 
 TEST(ScrollDownButton, CountText)
