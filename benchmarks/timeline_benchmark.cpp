@@ -245,8 +245,11 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     bar->setValue(bar->maximum());
     while (bar->value() > bar->minimum()) {
         bar->setValue(bar->value() - view->viewport()->height());
+        // As in the running app, the read marks the rows report are handled between frames
+        // rather than piling up in the holder's queue.
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
+    spin(20);
     const MemoryMark afterAll;
     const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
     state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
