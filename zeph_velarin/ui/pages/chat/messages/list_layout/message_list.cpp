@@ -35,6 +35,17 @@ MessageList::MessageList(ChattingBloc &bloc, RowFactoryMaker rows, QWidget *pare
     bloc::observeSelect(
         bloc, this, [](const ChattingState &s) { return std::make_pair(s.ready(), s.sessionId); },
         [this](const std::pair<bool, QString> &key) { rebuild(key.first, key.second); });
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] {
+        if (m_pendingTarget.isEmpty() || m_stack == nullptr || !m_bloc.state().getMessageById(m_pendingTarget)) {
+            return;
+        }
+        // After the view has laid out the new page.
+        QTimer::singleShot(0, this, [this, target = std::exchange(m_pendingTarget, QString())] {
+            if (m_stack != nullptr && m_bloc.state().getMessageById(target)) {
+                m_stack->view()->scrollToMessage(target);
+            }
+        });
+    });
 }
 
 void MessageList::rebuild(bool ready, const QString &)
@@ -98,11 +109,13 @@ void MessageList::scrollToTargetMessage(const QString &sessionId, const QString 
     if (sessionId != m_bloc.state().sessionId || messageId.isEmpty()) {
         return;
     }
-    if (m_stack != nullptr) {
+    if (m_stack != nullptr && m_bloc.state().getMessageById(messageId)) {
+        m_pendingTarget.clear();
         m_stack->view()->scrollToMessage(messageId);
-    } else {
-        m_bloc.add(ChattingHistoryInit{messageId, 0, 15});
+        return;
     }
+    m_pendingTarget = messageId;
+    m_bloc.add(ChattingHistoryInit{messageId, 0, 15});
 }
 
 void MessageList::showEvent(QShowEvent *event)

@@ -34,7 +34,8 @@ public:
     /// first shown unless given before (either may be null).
     void follow(AppFocusCubit *focus, MixerHolder *mixer);
     /// A jump to a pinned message of `sessionId` (the pinned bar's request): brought into view
-    /// when loaded, else a page around it is asked for; another conversation's is ignored.
+    /// when loaded, else a page from it onward is asked for and it is brought into view once
+    /// that page is shown; another conversation's is ignored.
     void scrollToTargetMessage(const QString &sessionId, const QString &messageId);
 
 Q_SIGNALS:
@@ -55,6 +56,7 @@ private:
     MessageSkeleton *m_loading = nullptr;
     MessageStack *m_stack = nullptr;
     bool m_following = false;
+    QString m_pendingTarget; // a jump waiting for the page around its message
     QPointer<AppFocusCubit> m_focus;
 };
 

@@ -305,6 +305,32 @@ TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDeta
     EXPECT_TRUE(waitFor([&] { return view->bottomUp(); }));
 }
 
+TEST_F(MessagesScrollViewTest, APinnedJumpBringsItsMessageInOrLoadsAPageAroundItOnlyForItsConversation)
+{
+    const QStringList ids = seed(300);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    const QString old = ids[20];
+    ASSERT_FALSE(bloc->state().getMessageById(old));
+    list->scrollToTargetMessage(QStringLiteral("another"), old);
+    processEventsFor(30ms);
+    EXPECT_FALSE(bloc->state().getMessageById(old));
+    // Not loaded: a page from it onward replaces the window, and the list shows it.
+    list->scrollToTargetMessage(QStringLiteral("ch-a"), old);
+    ASSERT_TRUE(waitFor([&] { return list->stack() && bloc->state().getMessageById(old); }));
+    processEventsFor(30ms);
+    view = list->stack()->view();
+    const QRect shown = view->rowRect(old);
+    EXPECT_TRUE(shown.intersects(view->viewport()->rect()));
+    // Loaded: brought into view without another page.
+    const QString anchor = bloc->state().anchorMessageStartId;
+    const QString later = bloc->state().messages().last().id();
+    list->scrollToTargetMessage(QStringLiteral("ch-a"), later);
+    processEventsFor(30ms);
+    EXPECT_EQ(bloc->state().anchorMessageStartId, anchor);
+    EXPECT_TRUE(view->rowRect(later).intersects(view->viewport()->rect()));
+}
+
 TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
 {
     RowHeightCache cache(100);
