@@ -64,7 +64,13 @@ void MessageList::rebuild(bool ready, const QString &)
     auto *view = new MessagesScrollView(m_bloc, m_rows());
     m_stack = new MessageStack(m_bloc, view, this);
     m_stack->setGeometry(rect());
-    view->viewport()->installEventFilter(this);
+    // Pressing anywhere on the list, rows included, asks for the selection focus.
+    connect(view, &MessagesScrollView::pressed, this, [this] {
+        Q_EMIT selectionAreaFocusRequested();
+        if (m_focus) {
+            m_focus->requestMessageListSelectionAreaFocus();
+        }
+    });
     connect(view, &MessagesScrollView::selectionChanged, this, [](const QString &text) {
         SelectionService::instance().setSelection(text.isEmpty() ? std::nullopt
                                                                  : std::optional<QList<MarkdownNode>>({MarkdownNode::makeText(text)}));
@@ -143,17 +149,6 @@ void MessageList::resizeEvent(QResizeEvent *)
     if (m_loading != nullptr) {
         m_loading->setGeometry(7, 8, width() - 7, height() - 8);
     }
-}
-
-bool MessageList::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        Q_EMIT selectionAreaFocusRequested();
-        if (m_focus) {
-            m_focus->requestMessageListSelectionAreaFocus();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MessageList::keyPressEvent(QKeyEvent *event)

@@ -597,6 +597,7 @@ bool MessagesScrollView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         clearSelection();
+        Q_EMIT pressed();
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
@@ -622,6 +623,7 @@ bool MessagesScrollView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        Q_EMIT pressed();
         setFocus(Qt::MouseFocusReason);
         m_selectionAnchor = positionAt(row, mouse->position().toPoint());
         m_selectionFocus = m_selectionAnchor;

@@ -65,6 +65,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(const QString &text);
+    /// A pointer was pressed anywhere on the list, rows included.
+    void pressed();
     /// After every layout and scroll: whether content lies below, and how far.
     void scrolled(int distanceToBottom, int viewportHeight);
 

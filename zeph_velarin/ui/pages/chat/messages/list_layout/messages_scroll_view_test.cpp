@@ -282,11 +282,21 @@ TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDeta
     processEventsFor(30ms);
     MessagesScrollView *view = list->stack()->view();
 
-    // A press on the list asks the focus holder; the holder's request gives the list the focus.
-    const qint64 before = focus.state().requestMessageListSelectionAreaFocusTime;
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_GT(focus.state().requestMessageListSelectionAreaFocusTime, before);
+    // A press on the list, on a row or beside the rows, asks the focus holder; the holder's
+    // request gives the list the focus.
+    const QRect row = view->rowRect(bloc->state().messages().last().id());
+    QWidget *rowWidget = view->viewport()->childAt(row.center());
+    ASSERT_NE(rowWidget, nullptr);
+    while (rowWidget->parentWidget() != view->viewport()) {
+        rowWidget = rowWidget->parentWidget();
+    }
+    for (const auto &[target, at] : std::vector<std::pair<QWidget *, QPoint>>{
+             {rowWidget, rowWidget->rect().center()}, {view->viewport(), QPoint(10, view->viewport()->height() - 5)}}) {
+        const qint64 before = focus.state().requestMessageListSelectionAreaFocusTime;
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        EXPECT_GT(focus.state().requestMessageListSelectionAreaFocusTime, before) << target->metaObject()->className();
+    }
     list->clearFocus();
     focus.requestMessageListSelectionAreaFocus();
     EXPECT_TRUE(list->hasFocus());
