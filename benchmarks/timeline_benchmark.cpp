@@ -261,6 +261,8 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     state.counters["record_bytes_per_message"] = double(records.heap - before.heap) / count;
     state.counters["heap_kib_first_screen"] = kib(firstScreen.heap - before.heap);
     state.counters["heap_kib_after_all"] = kib(afterAll.heap - before.heap);
+    // What the list keeps per row of the window (row index by id, heights, offsets).
+    state.counters["view_bytes_per_message_first_screen"] = double(firstScreen.heap - records.heap) / count;
     state.counters["view_bytes_per_message_after_all"] = double(afterAll.heap - firstScreen.heap) / count;
     state.counters["rss_kib_first_screen"] = kib(firstScreen.resident - before.resident);
     state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);
