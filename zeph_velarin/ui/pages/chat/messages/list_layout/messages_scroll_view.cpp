@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace zeph {
 namespace {
@@ -35,6 +36,32 @@ qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+} // namespace
+
+// Sees every press on the list, on its rows or beside them, whatever the rows do with it.
+class PressWatcher final : public QObject {
+public:
+    PressWatcher(std::function<void()> pressed, QObject *parent)
+        : QObject(parent)
+        , m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+};
+
+namespace {
 
 bool reactionsAppeared(const ChattingState &previous, const ChattingState &state)
 {
@@ -73,6 +100,8 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
     });
 
     followModel();
+    m_pressWatcher = new PressWatcher([this] { Q_EMIT pressed(); }, this);
+    viewport()->installEventFilter(m_pressWatcher);
     m_previous = bloc.state();
     m_lastStartId = m_previous.anchorMessageStartId;
     m_model.setState(m_previous);
@@ -404,6 +433,7 @@ void MessagesScrollView::placeRows()
             if (free.empty()) {
                 widget = m_factory->create(viewport());
                 widget->installEventFilter(this);
+                widget->installEventFilter(m_pressWatcher);
                 widget->setMouseTracking(false);
                 m_pool.push_back(widget);
             } else {
@@ -597,7 +627,6 @@ bool MessagesScrollView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         clearSelection();
-        Q_EMIT pressed();
     }
     return QAbstractScrollArea::viewportEvent(event);
 }
@@ -623,7 +652,6 @@ bool MessagesScrollView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        Q_EMIT pressed();
         setFocus(Qt::MouseFocusReason);
         m_selectionAnchor = positionAt(row, mouse->position().toPoint());
         m_selectionFocus = m_selectionAnchor;

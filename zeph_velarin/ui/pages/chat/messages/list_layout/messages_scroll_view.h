@@ -18,6 +18,7 @@ class QVariantAnimation;
 namespace zeph {
 
 class MessageSkeleton;
+class PressWatcher;
 
 /// A point of the selection: a message and an offset in its selectable text.
 struct MessageTextPosition {
@@ -122,6 +123,7 @@ private:
     // keep theirs in m_heights, moved along with the model's inserts and removals.
     RowHeightCache m_heightCache;
     bool m_modelReset = false;
+    PressWatcher *m_pressWatcher = nullptr;
 
     std::vector<QWidget *> m_pool;          // every row widget made
     QHash<QString, QWidget *> m_rowWidgets; // bound rows by message id

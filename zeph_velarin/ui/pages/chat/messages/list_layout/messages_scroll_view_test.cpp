@@ -208,6 +208,18 @@ TEST_F(MessagesScrollViewTest, ABottomUpListStaysAtItsBottomAcrossResizes)
     }
 }
 
+TEST(ScrollDownButton, CountText)
+{
+    ScrollDownButton button;
+    const QList<std::pair<qint64, QString>> cases = {{99, "99"}, {100, "99+"}, {5, "5"}};
+    for (const auto &[count, text] : cases) {
+        button.setCount(count);
+        EXPECT_EQ(button.countText(), text);
+    }
+    button.setCount(0);
+    EXPECT_EQ(button.sizeHint().height(), 28);
+}
+
 TEST_F(MessagesScrollViewTest, ScrollingToTheVeryStartNeverJumpsOrRepeatsAndKeepsBoundedHeights)
 {
     const QStringList ids = seed(700);
@@ -354,18 +366,6 @@ TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
     EXPECT_EQ(cache.find(QStringLiteral("999"))->height, 999);
     EXPECT_EQ(cache.find(QStringLiteral("0"))->height, 0);
     EXPECT_FALSE(cache.find(QStringLiteral("500")));
-}
-
-TEST(ScrollDownButton, CountText)
-{
-    ScrollDownButton button;
-    const QList<std::pair<qint64, QString>> cases = {{99, "99"}, {100, "99+"}, {5, "5"}};
-    for (const auto &[count, text] : cases) {
-        button.setCount(count);
-        EXPECT_EQ(button.countText(), text);
-    }
-    button.setCount(0);
-    EXPECT_EQ(button.sizeHint().height(), 28);
 }
 
 } // namespace
