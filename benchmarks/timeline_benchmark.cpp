@@ -245,17 +245,24 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     bar->setValue(bar->maximum());
     while (bar->value() > bar->minimum()) {
         bar->setValue(bar->value() - view->viewport()->height());
+        // As in the running app, the read marks the rows report are handled between frames
+        // rather than piling up in the holder's queue.
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
+    spin(20);
     const MemoryMark afterAll;
     const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
     state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
     state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
     state.counters["row_widgets_first_screen"] = firstWidgets;
     state.counters["row_widgets_after_all"] = view->rowWidgetCount();
+    // Heights kept by message id: bounded, however much of the history was scrolled past.
+    state.counters["cached_heights_after_all"] = view->cachedHeightCount();
     state.counters["record_bytes_per_message"] = double(records.heap - before.heap) / count;
     state.counters["heap_kib_first_screen"] = kib(firstScreen.heap - before.heap);
     state.counters["heap_kib_after_all"] = kib(afterAll.heap - before.heap);
+    // What the list keeps per row of the window (row index by id, heights, offsets).
+    state.counters["view_bytes_per_message_first_screen"] = double(firstScreen.heap - records.heap) / count;
     state.counters["view_bytes_per_message_after_all"] = double(afterAll.heap - firstScreen.heap) / count;
     state.counters["rss_kib_first_screen"] = kib(firstScreen.resident - before.resident);
     state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);

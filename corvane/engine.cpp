@@ -377,27 +377,53 @@ bool Engine::isUnreadFor(const Json &message, const std::string &channel) const
     return mark == m_readMarks.end() || message[kTimestamp].get<int64_t>() > mark->second;
 }
 
+std::pair<std::vector<size_t>::const_iterator, std::vector<size_t>::const_iterator>
+Engine::unreadRange(const std::string &channel) const
+{
+    // The order is sorted by time, so only what lies after the read mark is looked at: a read
+    // mark near the end of a long history costs what is unread, not the whole history.
+    const auto &order = conversation(channel);
+    const auto mark = m_readMarks.find(channel);
+    if (mark == m_readMarks.end()) {
+        return {order.begin(), order.end()};
+    }
+    const auto from = std::upper_bound(order.begin(), order.end(), mark->second, [this](int64_t t, size_t p) {
+        return t < m_messages[p][kTimestamp].get<int64_t>();
+    });
+    return {from, order.end()};
+}
+
+bool Engine::mentions(const Json &message) const
+{
+    if (message[kMentionAll].is_boolean() && message[kMentionAll].get<bool>()) {
+        return true;
+    }
+    return std::any_of(message[kMentions].begin(), message[kMentions].end(),
+                       [&](const Json &mention) { return mention[0] == m_user; });
+}
+
 int Engine::unreadCount(const std::string &channel) const
 {
-    const auto &order = conversation(channel);
-    return static_cast<int>(std::count_if(order.begin(), order.end(),
-                                          [&](size_t p) { return isUnreadFor(m_messages[p], channel); }));
+    const auto [from, to] = unreadRange(channel);
+    return static_cast<int>(std::count_if(from, to, [&](size_t p) { return isUnreadFor(m_messages[p], channel); }));
 }
 
 int Engine::mentionCount(const std::string &channel) const
 {
-    const auto &order = conversation(channel);
-    return static_cast<int>(std::count_if(order.begin(), order.end(), [&](size_t p) {
+    const auto [from, to] = unreadRange(channel);
+    return static_cast<int>(std::count_if(from, to, [&](size_t p) {
         const Json &m = m_messages[p];
-        if (!isUnreadFor(m, channel)) {
-            return false;
-        }
-        if (m[kMentionAll].is_boolean() && m[kMentionAll].get<bool>()) {
-            return true;
-        }
-        return std::any_of(m[kMentions].begin(), m[kMentions].end(),
-                           [&](const Json &mention) { return mention[0] == m_user; });
+        return isUnreadFor(m, channel) && mentions(m);
     }));
+}
+
+bool Engine::hasUnreadMention(const std::string &channel) const
+{
+    const auto [from, to] = unreadRange(channel);
+    return std::any_of(from, to, [&](size_t p) {
+        const Json &m = m_messages[p];
+        return isUnreadFor(m, channel) && mentions(m);
+    });
 }
 
 std::set<std::string> Engine::channelsOfArea(const std::string &area) const
@@ -432,7 +458,7 @@ Json Engine::areaMentionCount(const std::string &area) const
 void Engine::notifyUnread(const Json &message)
 {
     const std::string channel = textOf(message[kChannelId]);
-    const bool mentioned = mentionCount(channel) > 0;
+    const bool mentioned = hasUnreadMention(channel);
     emitEvent("create_message_unread_changed_stream",
               Json::array({message[kAreaId], false, Json::array({channel}),
                            mentioned ? Json::array({channel}) : Json::array()}));

@@ -136,6 +136,11 @@ private:
     void notifyUnread(const Json &message);
     [[nodiscard]] int unreadCount(const std::string &channel) const;
     [[nodiscard]] int mentionCount(const std::string &channel) const;
+    [[nodiscard]] bool hasUnreadMention(const std::string &channel) const;
+    [[nodiscard]] bool mentions(const Json &message) const;
+    /// The part of the conversation's order after its read mark (all of it without one).
+    [[nodiscard]] std::pair<std::vector<size_t>::const_iterator, std::vector<size_t>::const_iterator>
+    unreadRange(const std::string &channel) const;
     [[nodiscard]] bool isUnreadFor(const Json &message, const std::string &channel) const;
     [[nodiscard]] Json channelMentionCount(const std::string &channel) const;
     [[nodiscard]] Json areaMentionCount(const std::string &area) const;

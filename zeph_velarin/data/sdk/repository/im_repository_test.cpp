@@ -216,6 +216,48 @@ TEST_P(ImRepositoryTest, ReadMarkPublishesUnreadChangeAndCountsTheRest)
     EXPECT_TRUE(waitFor([&] { return runTask(repository.getUnreadMessageCount(channel)) == std::optional<int>(2); }));
 }
 
+TEST_P(ImRepositoryTest, UnreadAndMentionCountsFollowTheReadMarkOnlyForward)
+{
+    if (mock()) {
+        GTEST_SKIP() << "the counts are the engine's";
+    }
+    const QString channel = freshChannel();
+    const std::string ch = channel.toStdString();
+    // m1 and m3 mention the user, m6 is the user's own.
+    Json messages = Json::array();
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"u2", "m1"}, {"u2", "m2"}, {"u2", "m3"}, {"u2", "m4"}, {"u2", "m5"}, {"u1", "m6"}};
+    qint64 stamp = 1'700'000'000'000'000;
+    for (const auto &[sender, content] : rows) {
+        Json payload = textSlots(ch, sender, content);
+        payload[13] = stamp += 1000;
+        if (content == "m1" || content == "m3") {
+            payload[7] = Json::array({Json::array({"u1", "user"})});
+        }
+        messages.push_back(payload);
+    }
+    const Json ids = control({{"op", "seed"}, {"messages", messages}});
+    const auto idOf = [&](int i) { return QString::fromStdString(ids[size_t(i)].get<std::string>()); };
+    const auto mentionCount = [&] {
+        const auto counts = runTask(repository.getChannelMentionUnreadCountByChannelFromLocal(channel));
+        return counts.isEmpty() ? -1 : int(counts.first().count);
+    };
+    struct Case {
+        int readAt; // index of the message marked read, -1 for none
+        int unread;
+        int mentions;
+    };
+    // Marks move forward only: going back to m1 after m3 changes nothing.
+    for (const Case &c : std::vector<Case>{{-1, 5, 2}, {1, 3, 1}, {2, 2, 0}, {0, 2, 0}, {5, 0, 0}}) {
+        if (c.readAt >= 0) {
+            repository.setLastReadMessageID(QStringLiteral("area-1"), idOf(c.readAt), channel);
+        }
+        EXPECT_TRUE(waitFor([&] { return runTask(repository.getUnreadMessageCount(channel)) == std::optional<int>(c.unread); }))
+            << "read at " << c.readAt;
+        EXPECT_EQ(mentionCount(), c.mentions) << "read at " << c.readAt;
+    }
+}
+
 TEST_P(ImRepositoryTest, SessionsAndTheOperationsThatAlwaysUseTheEngine)
 {
     const auto added = runTask(repository.addSession(QStringLiteral("u9")));

@@ -4,6 +4,11 @@
 #include "bloc/observe.h"
 #include "etc/helpers/selection_service.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/provider/main_holder_slots.h"
+#include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
@@ -11,6 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <utility>
 
 namespace zeph {
 
@@ -25,6 +35,17 @@ MessageList::MessageList(ChattingBloc &bloc, RowFactoryMaker rows, QWidget *pare
     bloc::observeSelect(
         bloc, this, [](const ChattingState &s) { return std::make_pair(s.ready(), s.sessionId); },
         [this](const std::pair<bool, QString> &key) { rebuild(key.first, key.second); });
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] {
+        if (m_pendingTarget.isEmpty() || m_stack == nullptr || !m_bloc.state().getMessageById(m_pendingTarget)) {
+            return;
+        }
+        // After the view has laid out the new page.
+        QTimer::singleShot(0, this, [this, target = std::exchange(m_pendingTarget, QString())] {
+            if (m_stack != nullptr && m_bloc.state().getMessageById(target)) {
+                m_stack->view()->scrollToMessage(target);
+            }
+        });
+    });
 }
 
 void MessageList::rebuild(bool ready, const QString &)
@@ -43,12 +64,74 @@ void MessageList::rebuild(bool ready, const QString &)
     auto *view = new MessagesScrollView(m_bloc, m_rows());
     m_stack = new MessageStack(m_bloc, view, this);
     m_stack->setGeometry(rect());
-    view->viewport()->installEventFilter(this);
+    // Pressing anywhere on the list, rows included, asks for the selection focus.
+    connect(view, &MessagesScrollView::pressed, this, [this] {
+        Q_EMIT selectionAreaFocusRequested();
+        if (m_focus) {
+            m_focus->requestMessageListSelectionAreaFocus();
+        }
+    });
     connect(view, &MessagesScrollView::selectionChanged, this, [](const QString &text) {
         SelectionService::instance().setSelection(text.isEmpty() ? std::nullopt
                                                                  : std::optional<QList<MarkdownNode>>({MarkdownNode::makeText(text)}));
     });
     m_stack->show();
+}
+
+void MessageList::follow(AppFocusCubit *focus, MixerHolder *mixer)
+{
+    m_following = true;
+    m_focus = focus;
+    if (focus != nullptr) {
+        // Only a request made from now on: an older one was meant for an earlier list.
+        bloc::observeSelect(
+            *focus, this, [](const AppFocusState &s) { return s.requestMessageListSelectionAreaFocusTime; },
+            [this, first = std::make_shared<bool>(true)](qint64) {
+                if (!std::exchange(*first, false)) {
+                    takeFocus();
+                }
+            });
+    }
+    if (mixer != nullptr) {
+        connect(mixer, &MixerHolder::viewChanged, this,
+                [this, shown = mixer->view().showVoiceChannelDetailSetting](const MixerView &view) mutable {
+                    const bool closed = shown && !view.showVoiceChannelDetailSetting;
+                    shown = view.showVoiceChannelDetailSetting;
+                    if (!closed) {
+                        return;
+                    }
+                    // The panel's closing animates the list's height: decide once it settles.
+                    QTimer::singleShot(timing::scaled(std::chrono::milliseconds(300)), this, [this] {
+                        if (m_stack != nullptr) {
+                            m_stack->view()->remeasure(QStringLiteral("voice channel detail toggle "));
+                        }
+                    });
+                });
+    }
+}
+
+void MessageList::scrollToTargetMessage(const QString &sessionId, const QString &messageId)
+{
+    if (sessionId != m_bloc.state().sessionId || messageId.isEmpty()) {
+        return;
+    }
+    if (m_stack != nullptr && m_bloc.state().getMessageById(messageId)) {
+        m_pendingTarget.clear();
+        m_stack->view()->scrollToMessage(messageId);
+        return;
+    }
+    m_pendingTarget = messageId;
+    m_bloc.add(ChattingHistoryInit{messageId, 0, 15});
+}
+
+void MessageList::showEvent(QShowEvent *event)
+{
+    if (!m_following) {
+        if (auto *provider = MainBlocsProvider::maybeOf(this)) {
+            follow(&provider->appFocusCubit(), provider->holderAs<MixerHolder>(MainHolderRow::mixer));
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void MessageList::takeFocus()
@@ -66,14 +149,6 @@ void MessageList::resizeEvent(QResizeEvent *)
     if (m_loading != nullptr) {
         m_loading->setGeometry(7, 8, width() - 7, height() - 8);
     }
-}
-
-bool MessageList::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        Q_EMIT selectionAreaFocusRequested();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MessageList::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -7,15 +8,18 @@
 
 namespace zeph {
 
+class AppFocusCubit;
 class ChattingBloc;
+class MixerHolder;
 class MessageRowFactory;
 class MessageSkeleton;
 class MessageStack;
 
 /// The message list of a chat page: the loading view until the timeline is ready, then a
-/// fresh `MessageStack` per conversation. Pressing anywhere asks for the selection focus
-/// (`selectionAreaFocusRequested`); the focus holder answers with `takeFocus`. Ctrl+C copies
-/// the selected text and keeps it in `SelectionService`.
+/// fresh `MessageStack` per conversation. Pressing anywhere asks the focus holder for the
+/// selection focus (`selectionAreaFocusRequested` too); a new request of the holder makes the
+/// list take it. Ctrl+C copies the selected text and keeps it in `SelectionService`. When the
+/// voice detail panel closes the list's height changes: it decides its layout again.
 class MessageList final : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +30,13 @@ public:
     [[nodiscard]] bool loading() const { return m_stack == nullptr; }
     /// Takes the keyboard focus when it can.
     void takeFocus();
+    /// The focus holder and the voice mixer it follows; found in the main window's tree when
+    /// first shown unless given before (either may be null).
+    void follow(AppFocusCubit *focus, MixerHolder *mixer);
+    /// A jump to a pinned message of `sessionId` (the pinned bar's request): brought into view
+    /// when loaded, else a page from it onward is asked for and it is brought into view once
+    /// that page is shown; another conversation's is ignored.
+    void scrollToTargetMessage(const QString &sessionId, const QString &messageId);
 
 Q_SIGNALS:
     void selectionAreaFocusRequested();
@@ -34,7 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void rebuild(bool ready, const QString &sessionId);
@@ -43,6 +54,9 @@ private:
     RowFactoryMaker m_rows;
     MessageSkeleton *m_loading = nullptr;
     MessageStack *m_stack = nullptr;
+    bool m_following = false;
+    QString m_pendingTarget; // a jump waiting for the page around its message
+    QPointer<AppFocusCubit> m_focus;
 };
 
 } // namespace zeph

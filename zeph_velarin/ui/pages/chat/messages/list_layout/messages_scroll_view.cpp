@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace zeph {
 namespace {
@@ -35,6 +36,32 @@ qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+} // namespace
+
+// Sees every press on the list, on its rows or beside them, whatever the rows do with it.
+class PressWatcher final : public QObject {
+public:
+    PressWatcher(std::function<void()> pressed, QObject *parent)
+        : QObject(parent)
+        , m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+};
+
+namespace {
 
 bool reactionsAppeared(const ChattingState &previous, const ChattingState &state)
 {
@@ -73,6 +100,9 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
         relayout(false); // the rows follow each step
     });
 
+    followModel();
+    m_pressWatcher = new PressWatcher([this] { Q_EMIT pressed(); }, this);
+    viewport()->installEventFilter(m_pressWatcher);
     m_previous = bloc.state();
     m_lastStartId = m_previous.anchorMessageStartId;
     m_model.setState(m_previous);
@@ -85,6 +115,42 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
 }
 
 MessagesScrollView::~MessagesScrollView() = default;
+
+void MessagesScrollView::followModel()
+{
+    // The window's rows keep their measured heights through the model's smallest changes, so
+    // nothing per message needs keeping outside the window. A row whose neighbour above
+    // changed may gain or lose its date divider: it is measured again.
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        const int count = last - first + 1;
+        if (m_heights.size() + size_t(count) != size_t(m_model.rowCount()) || size_t(first) > m_heights.size()) {
+            m_modelReset = true; // out of step: heights start over from the cache
+            return;
+        }
+        m_heights.insert(m_heights.begin() + first, count, kEstimatedRowHeight);
+        m_measured.insert(m_measured.begin() + first, count, false);
+        if (size_t(last + 1) < m_measured.size()) {
+            m_measured[last + 1] = false;
+        }
+    });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        if (size_t(last) >= m_heights.size() || m_heights.size() - size_t(last - first + 1) != size_t(m_model.rowCount())) {
+            m_modelReset = true;
+            return;
+        }
+        m_heights.erase(m_heights.begin() + first, m_heights.begin() + last + 1);
+        m_measured.erase(m_measured.begin() + first, m_measured.begin() + last + 1);
+        if (size_t(first) < m_measured.size()) {
+            m_measured[first] = false;
+        }
+    });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        for (int row = from.row(); row <= to.row() && size_t(row) < m_measured.size(); ++row) {
+            m_measured[row] = false; // measured again; the cache answers when its look is unchanged
+        }
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { m_modelReset = true; });
+}
 
 int MessagesScrollView::skeletonHeight() const
 {
@@ -125,7 +191,7 @@ int MessagesScrollView::rowAt(int contentY) const
     return std::clamp(int(it - m_tops.begin()) - 1, 0, std::max(0, int(m_heights.size()) - 1));
 }
 
-bool MessagesScrollView::cacheFits(int row, const CachedHeight &cached) const
+bool MessagesScrollView::cacheFits(int row, const RowHeightCache::Entry &cached) const
 {
     const Message &message = m_model.message(row);
     return cached.refresh == message.common().refresh && cached.width == viewport()->width()
@@ -136,14 +202,13 @@ int MessagesScrollView::measure(int row)
 {
     const Message &message = m_model.message(row);
     const int width = viewport()->width();
-    const auto cached = m_heightCache.constFind(message.id());
-    if (cached != m_heightCache.constEnd() && cacheFits(row, *cached)) {
+    if (const auto cached = m_heightCache.find(message.id()); cached && cacheFits(row, *cached)) {
         return cached->height;
     }
     m_factory->bind(m_measureRow, message, contextFor(row));
     const int height = m_factory->heightForWidth(m_measureRow, width);
-    m_heightCache.insert(message.id(), CachedHeight{message.common().refresh, width, height,
-                                                    row > 0 ? m_model.message(row - 1).id() : QString()});
+    m_heightCache.insert(message.id(), RowHeightCache::Entry{message.common().refresh, width, height,
+                                                             row > 0 ? m_model.message(row - 1).id() : QString()});
     return height;
 }
 
@@ -294,11 +359,16 @@ void MessagesScrollView::scrollContentsBy(int, int)
     relayout(false);
 }
 
-void MessagesScrollView::relayout(bool reportAllVisible)
+void MessagesScrollView::relayout(bool reportAllVisible, const Anchor *held)
 {
     // Measure what comes into range; a corrected estimate above keeps the screen steady.
     for (int pass = 0; pass < 4 && m_model.rowCount() > 0; ++pass) {
-        const Anchor anchor = captureAnchor();
+        // After a change of the window the row the reader looked at holds its place, even when
+        // it has to be measured again (its neighbour above went or came): the rows just
+        // inserted above it are estimates and must not be what stays put.
+        const int heldRow = pass == 0 && held != nullptr && !held->id.isEmpty() ? m_model.rowOf(held->id) : -1;
+        Anchor anchor = heldRow >= 0 ? *held : captureAnchor();
+        const int heldHeight = heldRow >= 0 ? m_heights[heldRow] : 0;
         const int first = rowAt(m_top - kMargin);
         const int last = rowAt(m_top + viewport()->height() + kMargin);
         bool changed = false;
@@ -312,6 +382,10 @@ void MessagesScrollView::relayout(bool reportAllVisible)
         }
         if (!changed) {
             break;
+        }
+        if (heldRow >= 0) {
+            // Its text stays where it was: a date divider going or coming changes its top part.
+            anchor.viewportY += heldHeight - m_heights[heldRow];
         }
         rebuildTops();
         restoreAnchor(anchor);
@@ -360,6 +434,7 @@ void MessagesScrollView::placeRows()
             if (free.empty()) {
                 widget = m_factory->create(viewport());
                 widget->installEventFilter(this);
+                widget->installEventFilter(m_pressWatcher);
                 widget->setMouseTracking(false);
                 m_pool.push_back(widget);
             } else {
@@ -436,27 +511,27 @@ void MessagesScrollView::onState(const ChattingState &previous, const ChattingSt
     const QString oldKeys = m_model.state().middleMessagesKeys();
     const QString oldSession = m_model.state().sessionId;
     const Anchor anchor = captureAnchor();
+    m_modelReset = false;
     m_model.setState(state);
     if (state.sessionId != oldSession || state.middleMessagesKeys() != oldKeys || state.anchorMessageStartId.isEmpty()) {
         resetLayout();
     } else {
-        // Follow the model's rows: carry measured heights by id, estimate the new ones.
-        const int count = m_model.rowCount();
-        std::vector<int> heights(count, kEstimatedRowHeight);
-        std::vector<bool> measured(count, false);
-        for (int row = 0; row < count; ++row) {
-            const Message &message = m_model.message(row);
-            const auto cached = m_heightCache.constFind(message.id());
-            if (cached != m_heightCache.constEnd()) {
-                heights[row] = cached->height; // at least a close estimate
-                measured[row] = cacheFits(row, *cached);
+        if (m_modelReset) {
+            // The order changed and the model started over: heights come back from the cache
+            // (measured again when they no longer fit), the rest are estimates.
+            const int count = m_model.rowCount();
+            m_heights.assign(count, kEstimatedRowHeight);
+            m_measured.assign(count, false);
+            for (int row = 0; row < count; ++row) {
+                if (const auto cached = m_heightCache.find(m_model.message(row).id())) {
+                    m_heights[row] = cached->height;
+                    m_measured[row] = cacheFits(row, *cached);
+                }
             }
         }
-        m_heights = std::move(heights);
-        m_measured = std::move(measured);
         rebuildTops();
         restoreAnchor(anchor);
-        relayout(true);
+        relayout(true, &anchor);
     }
     QTimer::singleShot(0, this, [this] { frameCheck(); });
 }

@@ -3,6 +3,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "ui/pages/chat/messages/list_layout/message_list_model.h"
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
+#include "ui/pages/chat/messages/list_layout/row_height_cache.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -17,6 +18,7 @@ class QVariantAnimation;
 namespace zeph {
 
 class MessageSkeleton;
+class PressWatcher;
 
 /// A point of the selection: a message and an offset in its selectable text.
 struct MessageTextPosition {
@@ -48,6 +50,8 @@ public:
     /// Row widgets alive now (on screen, in the margin or waiting for reuse).
     [[nodiscard]] int rowWidgetCount() const { return int(m_pool.size()); }
     [[nodiscard]] MessageSkeleton *skeleton() const { return m_skeleton; }
+    /// Measured heights kept for rows by id (bounded, whatever the history scrolled past).
+    [[nodiscard]] int cachedHeightCount() const { return m_heightCache.size(); }
 
     /// Brings the message into view (animated), or asks for a page around it when it is not
     /// in the window.
@@ -63,6 +67,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(const QString &text);
+    /// A pointer was pressed anywhere on the list, rows included.
+    void pressed();
     /// After every layout and scroll: whether content lies below, and how far.
     void scrolled(int distanceToBottom, int viewportHeight);
 
@@ -87,7 +93,7 @@ private:
     void rebuildTops();
     int measure(int row);
     void decideDirection();
-    void relayout(bool reportAllVisible);
+    void relayout(bool reportAllVisible, const Anchor *held = nullptr);
     void placeRows();
     void updateScrollRange();
     void setTop(int top);
@@ -112,14 +118,13 @@ private:
     std::vector<int> m_heights; // per model row; estimated until measured
     std::vector<bool> m_measured;
     std::vector<int> m_tops;    // prefix sums: m_tops[i] = top of row i below the skeleton
-    struct CachedHeight {
-        qint64 refresh = 0;
-        int width = 0;
-        int height = 0;
-        QString previousId; // the row above decides the date divider, which changes the height
-    };
-    [[nodiscard]] bool cacheFits(int row, const CachedHeight &cached) const;
-    QHash<QString, CachedHeight> m_heightCache;
+    [[nodiscard]] bool cacheFits(int row, const RowHeightCache::Entry &cached) const;
+    void followModel();
+    // Heights of rows that leave the window and come back, bounded; the rows of the window
+    // keep theirs in m_heights, moved along with the model's inserts and removals.
+    RowHeightCache m_heightCache;
+    bool m_modelReset = false;
+    PressWatcher *m_pressWatcher = nullptr;
 
     std::vector<QWidget *> m_pool;          // every row widget made
     QHash<QString, QWidget *> m_rowWidgets; // bound rows by message id

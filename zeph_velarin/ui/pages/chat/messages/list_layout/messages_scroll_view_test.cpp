@@ -3,6 +3,8 @@
 
 #include "service/account/auth_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
+#include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/main_holder_fakes.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
@@ -13,6 +15,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 namespace zeph {
 namespace {
@@ -245,6 +249,154 @@ TEST(ScrollDownButton, CountText)
     }
     button.setCount(0);
     EXPECT_EQ(button.sizeHint().height(), 28);
+}
+
+TEST_F(MessagesScrollViewTest, ScrollingToTheVeryStartNeverJumpsOrRepeatsAndKeepsBoundedHeights)
+{
+    const QStringList ids = seed(700);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    QScrollBar *bar = view->verticalScrollBar();
+    const auto firstOnScreen = [&]() -> QString {
+        for (const Message &m : bloc->state().messages()) {
+            const QRect rect = view->rowRect(m.id());
+            if (rect.top() >= 0 && rect.height() > 0) {
+                return m.id();
+            }
+        }
+        return {};
+    };
+    // Up a viewport at a time; whatever lands meanwhile (older pages, the skeleton going when
+    // the start is reached) leaves the row on screen where it was.
+    for (int step = 0; step < 2000 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        const QString held = firstOnScreen();
+        const QRect where = view->rowRect(held);
+        processEventsFor(2ms);
+        if (!held.isEmpty() && bloc->state().getMessageById(held)) {
+            // Its text keeps its pixel row: the bottom edge (a date divider above it may go
+            // when the older page continues the same day).
+            ASSERT_EQ(view->rowRect(held).bottom(), where.bottom())
+                << "step " << step << " rows " << bloc->state().messages().size();
+        }
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    ASSERT_EQ(bar->value(), bar->minimum());
+    const auto &messages = bloc->state().messages();
+    ASSERT_EQ(messages.size(), 701); // every message once, and the start marker
+    EXPECT_EQ(messages.first().kind(), MessageKind::first);
+    EXPECT_EQ(messages[1].id(), ids.first());
+    QSet<QString> seen;
+    for (const Message &m : messages) {
+        EXPECT_FALSE(seen.contains(m.id())) << m.id().toStdString();
+        seen.insert(m.id());
+    }
+    // Rows follow each other without gaps or overlaps, from the very top.
+    EXPECT_EQ(view->rowRect(messages.first().id()).top(), 0);
+    EXPECT_FALSE(view->skeleton()->isVisible());
+    for (int i = 1; i < messages.size(); ++i) {
+        ASSERT_EQ(view->rowRect(messages[i].id()).top(), view->rowRect(messages[i - 1].id()).bottom() + 1) << i;
+    }
+    // The heights kept by id stay bounded, and the row widgets too.
+    EXPECT_LE(view->cachedHeightCount(), 2 * RowHeightCache().capacity());
+    EXPECT_LT(view->cachedHeightCount(), 700);
+    EXPECT_LT(view->rowWidgetCount(), 40);
+    // Back at the bottom, the rows measured on the way keep their exact places.
+    view->scrollToBottom(0);
+    EXPECT_EQ(view->distanceToBottom(), 0);
+    EXPECT_EQ(view->rowRect(messages.last().id()).bottom() + 1, view->viewport()->height());
+}
+
+TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDetail)
+{
+    timing::ScopedTimeScale fast(0.05);
+    AppFocusCubit focus;
+    auto log = std::make_shared<test_fakes::HolderLog>();
+    test_fakes::FakeMixer mixer(nullptr, QStringLiteral("MixerBloc"), log);
+    mixer.current.showVoiceChannelDetailSetting = true;
+    seed(6);
+    list = std::make_unique<MessageList>(*bloc);
+    list->follow(&focus, &mixer);
+    list->resize(480, 900);
+    list->show();
+    QApplication::setActiveWindow(list.get());
+    bloc->add(ChattingCreate{QStringLiteral("ch-a"), QStringLiteral("area-1")});
+    ASSERT_TRUE(waitFor([&] { return list->stack() != nullptr; }));
+    processEventsFor(30ms);
+    MessagesScrollView *view = list->stack()->view();
+
+    // A press on the list, on a row or beside the rows, asks the focus holder; the holder's
+    // request gives the list the focus.
+    const QRect row = view->rowRect(bloc->state().messages().last().id());
+    QWidget *rowWidget = view->viewport()->childAt(row.center());
+    ASSERT_NE(rowWidget, nullptr);
+    while (rowWidget->parentWidget() != view->viewport()) {
+        rowWidget = rowWidget->parentWidget();
+    }
+    for (const auto &[target, at] : std::vector<std::pair<QWidget *, QPoint>>{
+             {rowWidget, rowWidget->rect().center()}, {view->viewport(), QPoint(10, view->viewport()->height() - 5)}}) {
+        const qint64 before = focus.state().requestMessageListSelectionAreaFocusTime;
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        EXPECT_GT(focus.state().requestMessageListSelectionAreaFocusTime, before) << target->metaObject()->className();
+    }
+    list->clearFocus();
+    focus.requestMessageListSelectionAreaFocus();
+    EXPECT_TRUE(list->hasFocus());
+
+    // A short page stands top-down; the list shrinking keeps it so, until the voice detail
+    // closes (the change that makes room for it), when it decides again.
+    ASSERT_FALSE(view->bottomUp());
+    list->resize(480, 150);
+    processEventsFor(40ms);
+    ASSERT_FALSE(view->bottomUp());
+    mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), true}); // opening: nothing
+    processEventsFor(40ms);
+    EXPECT_FALSE(view->bottomUp());
+    mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), false});
+    EXPECT_FALSE(view->bottomUp()); // only once the panel settled
+    EXPECT_TRUE(waitFor([&] { return view->bottomUp(); }));
+}
+
+TEST_F(MessagesScrollViewTest, APinnedJumpBringsItsMessageInOrLoadsAPageAroundItOnlyForItsConversation)
+{
+    const QStringList ids = seed(300);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    const QString old = ids[20];
+    ASSERT_FALSE(bloc->state().getMessageById(old));
+    list->scrollToTargetMessage(QStringLiteral("another"), old);
+    processEventsFor(30ms);
+    EXPECT_FALSE(bloc->state().getMessageById(old));
+    // Not loaded: a page from it onward replaces the window, and the list shows it.
+    list->scrollToTargetMessage(QStringLiteral("ch-a"), old);
+    ASSERT_TRUE(waitFor([&] { return list->stack() && bloc->state().getMessageById(old); }));
+    processEventsFor(30ms);
+    view = list->stack()->view();
+    const QRect shown = view->rowRect(old);
+    EXPECT_TRUE(shown.intersects(view->viewport()->rect()));
+    // Loaded: brought into view without another page.
+    const QString anchor = bloc->state().anchorMessageStartId;
+    const QString later = bloc->state().messages().last().id();
+    list->scrollToTargetMessage(QStringLiteral("ch-a"), later);
+    processEventsFor(30ms);
+    EXPECT_EQ(bloc->state().anchorMessageStartId, anchor);
+    EXPECT_TRUE(view->rowRect(later).intersects(view->viewport()->rect()));
+}
+
+TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
+{
+    RowHeightCache cache(100);
+    for (int i = 0; i < 1000; ++i) {
+        cache.insert(QString::number(i), {0, 480, i, {}});
+        if (i % 10 == 0) {
+            ASSERT_TRUE(cache.find(QStringLiteral("0"))); // used all along: never goes
+        }
+    }
+    EXPECT_LE(cache.size(), 200);
+    EXPECT_EQ(cache.find(QStringLiteral("999"))->height, 999);
+    EXPECT_EQ(cache.find(QStringLiteral("0"))->height, 0);
+    EXPECT_FALSE(cache.find(QStringLiteral("500")));
 }
 
 } // namespace
