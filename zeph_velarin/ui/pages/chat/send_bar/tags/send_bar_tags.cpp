@@ -62,6 +62,8 @@ public:
 protected:
     void enterEvent(QEnterEvent *) override { setHover(true); }
     void leaveEvent(QEvent *) override { setHover(false); }
+    // Taking the press makes the release come here (an ignored press hands it to the chip).
+    void mousePressEvent(QMouseEvent *event) override { event->setAccepted(event->button() == Qt::LeftButton); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
