@@ -55,6 +55,8 @@ public:
         , m_onTap(std::move(onTap))
     {
         setObjectName(QStringLiteral("SendBarTagDismiss"));
+        // Icons let the pointer through to what is under them; this one is a button.
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
     }
