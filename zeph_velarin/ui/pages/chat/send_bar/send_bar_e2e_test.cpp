@@ -17,7 +17,11 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
+#include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
+#include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
@@ -381,6 +385,29 @@ protected:
 
     std::unique_ptr<MainBlocsProvider> tree;
 };
+
+TEST_F(SendBarWiredEndToEnd, TheChannelsBarHoldsTheInstalledViews)
+{
+    EXPECT_NE(bar()->findChild<SendEmojiButton *>(), nullptr);
+    QList<SendBarButtonType> addons;
+    for (const SendBarEnabledButton *button : bar()->findChildren<SendBarEnabledButton *>()) {
+        addons << button->type();
+        EXPECT_TRUE(button->inArea());
+    }
+    EXPECT_EQ(addons, (QList<SendBarButtonType>{SendBarButtonType::robot, SendBarButtonType::file}));
+    EXPECT_NE(bar()->findChild<SendBarOpenRichEditorButtonWrapper *>(), nullptr);
+    EXPECT_NE(bar()->findChild<SpeechIntervalBarWrapper *>(), nullptr);
+    auto *tags = bar()->findChild<SendBarTagsWrapper *>();
+    ASSERT_NE(tags, nullptr);
+
+    // A bot chosen from the robot button's popup shows as a tag of this bar.
+    provider->driver()->sender()->add(SenderModeChanged{SenderMode::chat});
+    ASSERT_TRUE(waitFor([&] {
+        return tags->container() != nullptr && tags->container()->tags().size() == 1
+               && tags->container()->tags().first()->objectName() == QLatin1String("RobotModeTag");
+    }));
+    EXPECT_EQ(field()->hintText(), QStringLiteral("请输入问题"));
+}
 
 TEST_F(SendBarWiredEndToEnd, AtThenEnterInsertsTheMemberAndTheSentMessageCarriesTheMention)
 {
