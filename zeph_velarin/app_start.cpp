@@ -25,6 +25,7 @@
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -115,6 +116,7 @@ QCoro::Task<> startServices()
     fillStickersSlot();
     SendBarPanel::install();
     StickerPanelSwitcher::install();
+    installSendBarExtras();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

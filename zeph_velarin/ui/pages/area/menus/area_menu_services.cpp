@@ -4,6 +4,7 @@
 #include "data/data/user_data_provider.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -272,9 +273,15 @@ QString AreaMenuServices::currentSession() const
     return {};
 }
 
-void AreaMenuServices::mention(const QString &)
+void AreaMenuServices::mention(const QString &uid)
 {
-    notYet(QStringLiteral("提及"));
+    MainBlocsProvider *provider = providerOf(m_context);
+    auto *holder = provider ? provider->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr;
+    if (holder == nullptr || holder->bloc().isClosed()) {
+        notYet(QStringLiteral("提及"));
+        return;
+    }
+    holder->bloc().add(MentionAddMention{uid, false, false});
 }
 
 void AreaMenuServices::initMemberLevel(int level, const QString &, const QString &)

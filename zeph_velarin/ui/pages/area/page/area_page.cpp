@@ -35,6 +35,16 @@
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
 #include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "bloc/observe.h"
+#include "logic/bloc/rich_editor/rich_editor_bloc.h"
+#include "logic/mixin/app_focus_cubit.h"
+#include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
+#include "ui/pages/chat/send_bar/mention/mention_listener.h"
+#include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_listener.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
+#include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
+#include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
@@ -364,10 +374,13 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         }
         layout->addWidget(messages);
         if (SenderBloc *sender = driver.sender()) {
+            m_editor = new RichEditorBloc(RichEditorBloc::areaEditorName(bloc.areaId()), this);
+            m_editor->add(RichEditorInit{});
             m_sendBar = buildSendBar(bloc, driver, nav, *sender);
             messages->setSendBar(m_sendBar);
             MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
             messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, provider ? &provider->onBoardCubit() : nullptr));
+            buildRichEditorPane(bloc, nav, *sender);
         }
     }
     // A secondary click on a sender's avatar in an area channel opens the member menu, without
@@ -437,11 +450,137 @@ QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, 
     QPointer<AreaBloc> area(&bloc);
     props.bar.actions.canMentionAll = [area] { return area && area->state().canMentionAll(); };
     props.bar.actions.canSendImportant = [area] { return area && area->state().canSendImportantMessage(); };
+    props.bar.area = &bloc;
+    props.bar.editor = m_editor;
+    props.bar.mentionsEnabled = true;
+    QPointer<AreaChattingPage> self(this);
+    QPointer<SenderBloc> senderGuard(&sender);
+    props.bar.attach = [self, senderGuard](SendBar &bar) {
+        if (self && senderGuard) {
+            self->attachSendBar(bar, *senderGuard);
+        }
+    };
     QPointer<AreaChatDriver> driverGuard(&driver);
     props.wrapNormal = [driverGuard](QWidget *bar) -> QWidget * {
         return driverGuard ? new ShakeSendBar(bar, *driverGuard) : bar;
     };
     return new AreaSendBarWrapper(std::move(props));
+}
+
+namespace {
+
+MentionBloc *mentionOf(QWidget *view)
+{
+    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(view);
+    auto *holder = provider ? provider->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr;
+    return holder ? &holder->bloc() : nullptr;
+}
+
+} // namespace
+
+void AreaChattingPage::attachSendBar(SendBar &bar, SenderBloc &sender)
+{
+    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    AppFocusCubit *focus = provider ? &provider->appFocusCubit() : nullptr;
+    QPointer<RichEditorBloc> editor(m_editor);
+    if (editor) {
+        new RichEditorListener({bar.textField()->field(), &m_text, editor, false, &sender, focus, nullptr});
+    }
+    MentionBloc *mention = mentionOf(this);
+    if (!mention) {
+        return;
+    }
+    QPointer<AreaBloc> area(m_bloc);
+    new MentionListener({.field = bar.field(),
+                         .mention = mention,
+                         .sender = &sender,
+                         .isRich = false,
+                         .focus = focus,
+                         .isOpenRichEditor = [editor] { return editor && editor->state().isOpenRichEditor; },
+                         .canMentionAll = [area] { return area && area->state().canMentionAll(); }});
+    // Back in text mode the picker records the field's text (without searching), so its
+    // mentions are known before the next keystroke.
+    auto lastMode = std::make_shared<SenderMode>(sender.state().mode);
+    QPointer<MentionBloc> mentionGuard(mention);
+    QPointer<RichEditingController> controller(&m_text);
+    connect(&sender, &bloc::BlocBase::stateChanged, &bar, [lastMode, mentionGuard, controller, s = QPointer(&sender)] {
+        if (!s) {
+            return;
+        }
+        const SenderMode mode = s->state().mode;
+        const SenderMode before = std::exchange(*lastMode, mode);
+        if (before != mode && mode == SenderMode::text && mentionGuard && !mentionGuard->isClosed() && controller) {
+            mentionGuard->add(MentionTextToKeyWords{-1, -1, controller->text(), false});
+        }
+    });
+}
+
+void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderBloc &sender)
+{
+    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    AppFocusCubit *focus = provider ? &provider->appFocusCubit() : nullptr;
+    RichEditorPageContext context;
+    context.controller = &m_text;
+    context.editor = m_editor;
+    context.sender = &sender;
+    context.area = &bloc;
+    context.focus = focus;
+    context.mentionsEnabled = true;
+    QPointer<AreaChattingPage> self(this);
+    context.submitText = [self] {
+        auto *wrapper = self ? qobject_cast<AreaSendBarWrapper *>(self->m_sendBar.data()) : nullptr;
+        if (SendBar *bar = wrapper ? wrapper->sendBar() : nullptr) {
+            bar->actions().submitText(self->m_text);
+        }
+    };
+    QPointer<NavBloc> navGuard(&nav);
+    QPointer<SenderBloc> senderGuard(&sender);
+    context.emojiButton = [self, focus = QPointer<AppFocusCubit>(focus), navGuard, senderGuard]() -> QWidget * {
+        if (!self || !senderGuard) {
+            return nullptr;
+        }
+        SendEmojiButton::Props props;
+        props.controller = &self->m_text;
+        props.sender = senderGuard;
+        props.focus = focus;
+        props.isPopupMemberView = [] { return false; };
+        props.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
+        return new SendEmojiButton(std::move(props));
+    };
+    context.closeMentionList = [] { ShowMentionOverlay::closeMentionList(); };
+    context.widthAnchor = m_sendBar;
+    QPointer<AreaBloc> area(&bloc);
+    context.attachField = [self, senderGuard, focus = QPointer<AppFocusCubit>(focus), area](RichTextFieldBasic *field) {
+        MentionBloc *mention = self ? mentionOf(self) : nullptr;
+        if (!mention || !senderGuard) {
+            return;
+        }
+        QPointer<RichEditorBloc> editor(self->m_editor);
+        new MentionListener({.field = field,
+                             .mention = mention,
+                             .sender = senderGuard,
+                             .isRich = true,
+                             .focus = focus,
+                             .isOpenRichEditor = [editor] { return editor && editor->state().isOpenRichEditor; },
+                             .canMentionAll = [area] { return area && area->state().canMentionAll(); }});
+    };
+    m_pane = new RichEditorWrapper(std::move(context), &nav, this);
+    m_pane->setGeometry(rect());
+    // The mention list belongs to the field it was opened from: it goes when the pane closes.
+    bloc::observeSelect(*m_editor, this, [](const RichEditorState &state) { return state.isOpenRichEditor; },
+                        [](bool open) {
+                            if (!open) {
+                                ShowMentionOverlay::closeMentionList();
+                            }
+                        });
+}
+
+void AreaChattingPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pane) {
+        m_pane->setGeometry(rect());
+    }
 }
 
 void AreaChattingPage::updateChannel(const QString &areaId, const Channel &channel)

@@ -29,6 +29,9 @@ class SenderBloc;
 class ChattingBloc;
 class ChannelListWrapper;
 class NavBloc;
+class RichEditorBloc;
+class RichEditorWrapper;
+class SendBar;
 struct AreaState;
 
 /// The area header: name (or a 180 x 24 loading block), the "more" control, and "ID: " with
@@ -103,11 +106,21 @@ public:
     [[nodiscard]] QWidget *sendBarWrapper() const { return m_sendBar; }
     [[nodiscard]] QString shownChannelId() const { return m_channelId; }
     [[nodiscard]] AreaBloc *bloc() const;
+    /// The page's rich editor holder and its pane (null without a composer holder).
+    [[nodiscard]] RichEditorBloc *richEditor() const { return m_editor; }
+    [[nodiscard]] RichEditorWrapper *richEditorPane() const { return m_pane; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateChannel(const QString &areaId, const Channel &channel);
     QWidget *buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender);
+    void buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderBloc &sender);
+    void attachSendBar(SendBar &bar, SenderBloc &sender);
     QPointer<AreaBloc> m_bloc;
+    RichEditorBloc *m_editor = nullptr;    ///< a child of the page
+    RichEditorWrapper *m_pane = nullptr;   ///< a child of the page
     AreaChatDriver &m_driver;
     RichEditingController m_text;
     QPointer<QWidget> m_sendBar;

@@ -3,6 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/mixin/app_focus_cubit.h"
@@ -446,6 +447,11 @@ SendBar::SendBar(Props props, QWidget *parent)
     QPointer<SenderBloc> sender(m_props.sender);
     fieldProps.isInArea = [sender] { return sender && sender->state().isInArea(); };
     fieldProps.route = m_props.route;
+    if (m_props.editor) {
+        fieldProps.isOpenRichEditor = [editor = QPointer<RichEditorBloc>(m_props.editor)] {
+            return editor && editor->state().isOpenRichEditor;
+        };
+    }
     m_field = new SendBarTextField(fieldProps);
     RichTextFieldBasic *basic = m_field->field();
 
@@ -488,7 +494,8 @@ SendBar::SendBar(Props props, QWidget *parent)
 
     // Buttons, each from its slot or the bar's own simple form.
     const SendBarSlots &slots_ = SendBarSlots::installed();
-    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), m_props.baseHint};
+    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), m_props.baseHint,
+                                            m_props.area,   m_props.editor,     m_props.focus,      m_props.route};
     QList<QWidget *> buttons;
     if (slots_.emojiButton) {
         if (QWidget *button = slots_.emojiButton(slotContext)) {
@@ -573,6 +580,9 @@ SendBar::SendBar(Props props, QWidget *parent)
             [divider](const QVariant &value) { divider->setOpacity(value.toReal()); });
     m_lastText = controller.text();
     m_listenerId = controller.addListener([this] { onTextChanged(); });
+    if (m_props.attach) {
+        m_props.attach(*this);
+    }
 }
 
 SendBar::~SendBar()

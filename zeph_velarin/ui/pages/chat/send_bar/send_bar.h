@@ -13,9 +13,11 @@
 namespace zeph {
 
 class AppFocusCubit;
+class AreaBloc;
 class NavBloc;
 class OnBoardCubit;
 class RichEditingController;
+class RichEditorBloc;
 class RichTextFieldBasic;
 class SendBarTextField;
 class SenderBloc;
@@ -30,6 +32,11 @@ struct SendBarSlots {
         RichEditingController *controller = nullptr;
         MessageActionsMixin *actions = nullptr;
         QString baseHint;
+        /// The page's parts: null, or empty, where the page has none (a direct chat has no area).
+        AreaBloc *area = nullptr;
+        RichEditorBloc *editor = nullptr;
+        AppFocusCubit *focus = nullptr;
+        std::function<QString()> route;
     };
     using Build = std::function<QWidget *(const Context &context)>;
     Build emojiButton;
@@ -166,6 +173,11 @@ public:
         MessageActionsContext actions;
         /// The current route ("" without navigation).
         std::function<QString()> route;
+        /// The page's area holder (null in a direct chat) and rich editor holder (none: no pane).
+        AreaBloc *area = nullptr;
+        RichEditorBloc *editor = nullptr;
+        /// Called once the bar is built: the page hooks its own listeners to the bar's field.
+        std::function<void(SendBar &bar)> attach;
     };
 
     explicit SendBar(Props props, QWidget *parent = nullptr);

@@ -11,7 +11,20 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
+#include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
+#include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
+#include "ui/pages/chat/send_bar/mention/send_mention_list.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "support/engine_control.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "ui/pages/area/page/area_page.h"
@@ -342,6 +355,118 @@ TEST_F(SendBarEndToEnd, ThreePastedFilesOfferOnlyTheFirst)
     EXPECT_EQ(offered, QStringList{paths.first()});
     ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
     EXPECT_EQ(sent.first().kind(), MessageKind::file);
+}
+
+// The same page with the application's tree of holders and the composer's views installed, as
+// start-up does: what breaks here is the wiring between the pieces, not the pieces.
+class SendBarWiredEndToEnd : public SendBarEndToEnd {
+protected:
+    void SetUp() override
+    {
+        fillMentionSlot();
+        installSendBarExtras();
+        tree = std::make_unique<MainBlocsProvider>(QString());
+        SendBarEndToEnd::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShowMentionOverlay::closeMentionList();
+        provider.reset();
+        tree.reset();
+        SendBarSlots::installed() = {};
+        RestrictedSendBarSlots::installed() = {};
+        FileMessageActions::setStickerAdder({});
+        MainHolderSlots::installed().resetForTest();
+        SendBarEndToEnd::TearDown();
+    }
+
+    [[nodiscard]] AreaChattingPage *page() const { return provider->findChild<AreaChattingPage *>(); }
+
+    std::unique_ptr<MainBlocsProvider> tree;
+};
+
+TEST_F(SendBarWiredEndToEnd, TheChannelsBarHoldsTheInstalledViews)
+{
+    EXPECT_NE(bar()->findChild<SendEmojiButton *>(), nullptr);
+    QList<SendBarButtonType> addons;
+    for (const SendBarEnabledButton *button : bar()->findChildren<SendBarEnabledButton *>()) {
+        addons << button->type();
+        EXPECT_TRUE(button->inArea());
+    }
+    EXPECT_EQ(addons, (QList<SendBarButtonType>{SendBarButtonType::robot, SendBarButtonType::file}));
+    EXPECT_NE(bar()->findChild<SendBarOpenRichEditorButtonWrapper *>(), nullptr);
+    EXPECT_NE(bar()->findChild<SpeechIntervalBarWrapper *>(), nullptr);
+    auto *tags = bar()->findChild<SendBarTagsWrapper *>();
+    ASSERT_NE(tags, nullptr);
+
+    // A bot chosen from the robot button's popup shows as a tag of this bar.
+    provider->driver()->sender()->add(SenderModeChanged{SenderMode::chat});
+    ASSERT_TRUE(waitFor([&] {
+        return tags->container() != nullptr && tags->container()->tags().size() == 1
+               && tags->container()->tags().first()->objectName() == QLatin1String("RobotModeTag");
+    }));
+    EXPECT_EQ(field()->hintText(), QStringLiteral("请输入问题"));
+}
+
+TEST_F(SendBarWiredEndToEnd, AtThenEnterInsertsTheMemberAndTheSentMessageCarriesTheMention)
+{
+    QTest::keyClicks(field(), QStringLiteral("@"));
+    // The members come from the test service's area.
+    ASSERT_TRUE(waitFor([] {
+        const SendMentionList *list = ShowMentionOverlay::list();
+        if (list == nullptr) {
+            return false;
+        }
+        const QList<MentionMember> &rows = list->dealMentionList();
+        return std::any_of(rows.begin(), rows.end(), [](const MentionMember &m) { return m.uid == "10002"; });
+    }));
+    SendMentionList *list = ShowMentionOverlay::list();
+    while (list->dealMentionList().at(list->selectedIndex()).uid != QLatin1String("10002")) {
+        press(Qt::Key_Down);
+    }
+    press(Qt::Key_Return);
+    // The list's Enter chooses; it never reaches the send bar's Enter, so nothing is sent yet.
+    ASSERT_TRUE(waitFor([&] { return controller().text().contains(QStringLiteral("(met)10002(met)")); }))
+        << controller().text().toStdString();
+    ASSERT_TRUE(waitFor([] { return ShowMentionOverlay::list() == nullptr; }));
+    processEventsFor(50ms);
+    EXPECT_TRUE(sent.isEmpty());
+
+    QTest::keyClicks(field(), QStringLiteral("hi"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !sent.isEmpty(); }));
+    const Message &message = sent.last();
+    ASSERT_EQ(message.common().mentions.size(), 1);
+    EXPECT_EQ(message.common().mentions.first().uid, QStringLiteral("10002"));
+    EXPECT_FALSE(message.common().isMentionAll);
+    EXPECT_TRUE(controller().text().isEmpty());
+}
+
+TEST_F(SendBarWiredEndToEnd, ThePaneOpensWithTheBarsTextAndSendingFromItClosesIt)
+{
+    AreaChattingPage *chat = page();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(chat->richEditor(), nullptr);
+    RichEditorWrapper *pane = chat->richEditorPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->isOpen());
+    QTest::keyClicks(field(), QStringLiteral("from the pane"));
+
+    // The bar's expand button is the one the slot installed.
+    auto *open = bar()->findChild<SendBarOpenRichEditorButtonWrapper *>();
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_TRUE(waitFor([&] { return pane->isOpen() && pane->editor() != nullptr; }));
+    EXPECT_EQ(pane->panel()->width(), chat->sendBarWrapper()->width() - 1) << "as wide as the send bar";
+    EXPECT_EQ(controller().text(), QStringLiteral("from the pane")) << "one text for the bar and the pane";
+
+    ASSERT_NE(pane->bottomBar()->sendButton(), nullptr);
+    QTest::mouseClick(pane->bottomBar()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !pane->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return timelineShows(QStringLiteral("from the pane"), MessageStatus::success); }));
+    EXPECT_TRUE(controller().text().isEmpty());
+    EXPECT_FALSE(chat->richEditor()->state().isOpenRichEditor);
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
 #include "logic/bloc/top_message/top_message_holder.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -72,6 +76,18 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
             return sender->state().areaId;
         }
         return areaId;
+    };
+    hooks->mentionReply = [where](const QString &uid) {
+        MainBlocsProvider *provider = MainBlocsProvider::maybeOf(where.data());
+        if (auto *mention = provider ? provider->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr) {
+            mention->addMentionReply(uid);
+        }
+    };
+    hooks->react = [where](const Message &message, const Emoji &emoji) {
+        MainBlocsProvider *provider = MainBlocsProvider::maybeOf(where.data());
+        if (auto *reaction = provider ? provider->holderAs<ReactionHolder>(MainHolderRow::reaction) : nullptr) {
+            reaction->cubit().setReaction(emoji.character, true, message.id());
+        }
     };
     hooks->enterInvitation = [where](const QString &code) {
         if (auto *invitations = holderInWindow<ChannelInvitationBloc>(where)) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using app_theme::AppColors;
@@ -188,7 +189,12 @@ bool SendMentionList::eventFilter(QObject *watched, QEvent *event)
     }
     // A key travels up from the focused view to its parents; act on its first delivery only.
     auto *widget = static_cast<QWidget *>(watched);
+    // Without an active window (no window manager) the application names no focus widget,
+    // yet keys still reach the window's own one.
     QWidget *focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        focused = widget->window()->focusWidget();
+    }
     if (focused != nullptr ? widget != focused : !widget->isWindow()) {
         return false;
     }
@@ -203,7 +209,13 @@ bool SendMentionList::eventFilter(QObject *watched, QEvent *event)
         break;
     case Qt::Key_Return:
         if (!key->isAutoRepeat() && !key->modifiers().testFlag(Qt::KeypadModifier)) {
-            chooseSelected();
+            // After this key's delivery: the field's listener still sees the list shown and keeps
+            // the key from the send bar (choosing hides the list at once).
+            QTimer::singleShot(0, this, [self] {
+                if (self) {
+                    self->chooseSelected();
+                }
+            });
         }
         break;
     case Qt::Key_Escape:

@@ -336,6 +336,9 @@ void RichEditor::buildField()
         }
     });
     new RichEditorListener({m_field, m_context.controller, m_context.editor, true, m_context.sender, m_context.focus, nullptr});
+    if (m_context.attachField) {
+        m_context.attachField(m_field);
+    }
     layout()->addWidget(m_field);
     if (hadFocus) {
         m_field->setFocus(Qt::OtherFocusReason);

@@ -68,6 +68,8 @@ struct RichEditorPageContext {
     std::function<void()> closeMentionList;
     /// The send bar's content: the pane takes its width minus 1 px.
     QPointer<QWidget> widthAnchor;
+    /// Called with each field the pane builds (the page hooks its mention listener to it).
+    std::function<void(RichTextFieldBasic *field)> attachField;
 };
 
 /// The pane's toolbar: the four style buttons, the important and official buttons (area with

@@ -55,6 +55,8 @@ public:
         , m_onTap(std::move(onTap))
     {
         setObjectName(QStringLiteral("SendBarTagDismiss"));
+        // Icons let the pointer through to what is under them; this one is a button.
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
     }
@@ -62,6 +64,8 @@ public:
 protected:
     void enterEvent(QEnterEvent *) override { setHover(true); }
     void leaveEvent(QEvent *) override { setHover(false); }
+    // Taking the press makes the release come here (an ignored press hands it to the chip).
+    void mousePressEvent(QMouseEvent *event) override { event->setAccepted(event->button() == Qt::LeftButton); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {

@@ -91,7 +91,10 @@ TEST(SendBarTags, CloseIconsChangeTheComposer)
         ASSERT_EQ(tag->objectName(), kind);
         auto *chip = static_cast<SendBarTagChip *>(tag);
         ASSERT_TRUE(waitFor([&] { return chip->dismissButton()->isVisible() && chip->dismissButton()->width() > 0; }));
-        QTest::mouseClick(chip->dismissButton(), Qt::LeftButton);
+        // Through the window, as a pointer would: the icon itself must take the click.
+        QWidget *window = chip->window();
+        const QPoint at = chip->dismissButton()->mapTo(window, chip->dismissButton()->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     };
 
     sender.add(SenderModeChanged{SenderMode::music});

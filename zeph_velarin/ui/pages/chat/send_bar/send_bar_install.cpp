@@ -1,0 +1,123 @@
+#include "ui/pages/chat/send_bar/send_bar_install.h"
+
+#include "data/data/user_data_provider.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/stickers/stickers_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
+#include "ui/pages/chat/send_bar/bars/blocked_send_bar.h"
+#include "ui/pages/chat/send_bar/bars/disabled_send_bar.h"
+#include "ui/pages/chat/send_bar/bars/forbidden_send_bar.h"
+#include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
+#include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
+#include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
+#include "ui/pages/chat/send_bar/send_bar.h"
+#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace zeph {
+namespace {
+
+SendBarAddonContext addonContext(const SendBarSlots::Context &context, std::shared_ptr<QPointer<QWidget>> owner)
+{
+    SendBarAddonContext addon;
+    addon.sender = context.sender;
+    addon.area = context.area;
+    addon.route = context.route;
+    addon.focus = context.focus;
+    addon.closeMentionList = [] { ShowMentionOverlay::closeMentionList(); };
+    // The picker and the sending run in the send actions' own task (they wait on dialogs); the
+    // button's synchronous hook only starts it.
+    MessageActionsMixin *actions = context.actions;
+    addon.getFile = [owner, actions]() -> std::optional<QString> {
+        if (!actions || !*owner) {
+            return std::nullopt;
+        }
+        MessageActionsMixin::run([](std::shared_ptr<QPointer<QWidget>> guard, MessageActionsMixin *a) -> QCoro::Task<> {
+            auto picking = a->getFile();
+            const std::optional<FileHandle> picked = co_await std::move(picking);
+            if (!*guard || !picked) {
+                co_return; // the bar, and its actions, went while the picker was open
+            }
+            auto sending = a->processFileToSend(picked->path);
+            co_await std::move(sending);
+        }(owner, actions));
+        return std::nullopt;
+    };
+    return addon;
+}
+
+QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &context)
+{
+    auto owner = std::make_shared<QPointer<QWidget>>();
+    auto *button = new SendBarEnabledButton(type, addonContext(context, owner));
+    *owner = button;
+    return button;
+}
+
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
+{
+    SendEmojiButton::Props props;
+    props.controller = context.controller;
+    props.sender = context.sender;
+    props.focus = context.focus;
+    props.isPopupMemberView = [] { return false; }; // no member panel setting yet
+    props.route = context.route;
+    return props;
+}
+
+} // namespace
+
+void installSendBarExtras()
+{
+    SendBarSlots &bar = SendBarSlots::installed();
+    bar.emojiButton = [](const SendBarSlots::Context &context) -> QWidget * {
+        if (!context.controller || !context.sender) {
+            return nullptr;
+        }
+        return new SendEmojiButton(emojiProps(context));
+    };
+    bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
+        return addonButton(SendBarButtonType::file, context);
+    };
+    bar.robotButton = [](const SendBarSlots::Context &context) -> QWidget * {
+        return addonButton(SendBarButtonType::robot, context);
+    };
+    bar.openRichEditorButton = [](const SendBarSlots::Context &context) -> QWidget * {
+        if (!context.editor) {
+            return nullptr;
+        }
+        return new SendBarOpenRichEditorButtonWrapper(context.editor, context.focus,
+                                                      [hint = context.baseHint] { return hint; });
+    };
+    bar.tagsRow = [](const SendBarSlots::Context &context) -> QWidget * {
+        return new SendBarTagsWrapper(context.sender, UserDataProvider::nameLookup());
+    };
+    bar.slowModeBar = [](const SendBarSlots::Context &context) -> QWidget * {
+        return new SpeechIntervalBarWrapper(context.sender, context.area);
+    };
+
+    RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
+    restricted.channelBlockedBar = []() -> QWidget * { return new ChannelBlockedSendBar(); };
+    restricted.forbiddenBar = [](AreaBloc &area) -> QWidget * { return new ForbiddenSendBar(&area); };
+    // No friends list yet: the unblock action does nothing until contacts exist.
+    restricted.blockedBar = [](const QString &uid) -> QWidget * { return new BlockedSendBar(nullptr, uid); };
+
+    FileMessageActions::setStickerAdder([](const Sticker &sticker) {
+        MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr);
+        auto *holder = provider ? provider->holderAs<StickersHolder>(MainHolderRow::stickers) : nullptr;
+        if (holder && !holder->bloc().isClosed()) {
+            holder->bloc().add(StickersAddBySticker{sticker});
+        }
+    });
+}
+
+
+} // namespace zeph
