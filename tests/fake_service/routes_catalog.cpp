@@ -289,6 +289,8 @@ void seedApiData(FakeService &service)
     data["requests"] = Json{{"10001", Json::array({"10003"})}};
     data["blocked"] = Json::object();
     data["software"] = Json{{"note", "已是最新版本"}, {"strategy", 0}, {"file", ""}, {"sha256", ""}};
+    // 10002's own sticker "s1" is the one the engine's seed sends in "大厅", so "添加到表情" on it works.
+    data["userStickers"]["10002"] = Json::array({Json{{"id", "s1"}, {"file", "sticker/s1.png"}, {"animated", false}, {"hash", ""}}});
     data["settings"] = Json{{"agoraAppId", "fake-agora-app-id"}, {"captchaAppid", "2090000001"},
                             {"gameJson", "[]"}, {"areaDefaultAvatars", Json::array()},
                             {"inviteActivitySwitchV2", 2}};
