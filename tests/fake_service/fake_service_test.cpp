@@ -219,4 +219,22 @@ TEST(FakeServiceStateFileTest, ASessionIssuedInOneRunSignsInAutomaticallyInTheNe
     EXPECT_EQ(send(network, QStringLiteral("POST"), url, {{"zeph_signature", QByteArray::fromStdString(signature)}}, body).status, 428);
 }
 
+// A state file written before the seed gained people keeps its own users and the new ones.
+TEST(FakeServiceStateFileTest, StoredUsersWinAndPeopleANewerSeedAddedStay)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"users":{"10001":{"uid":"10001","name":"改过的名字","phone":"13800000001"}}})");
+    }
+    FakeService service;
+    fake_service::installDefaultRoutes(service);
+    fake_service::StateFile state(service, path);
+    EXPECT_EQ(service.data()["users"]["10001"]["name"], "改过的名字");
+    EXPECT_TRUE(service.data()["users"].contains("10002"));
+    EXPECT_TRUE(service.data()["users"].contains("10101"));
+}
+
 } // namespace

@@ -47,7 +47,14 @@ void StateFile::load()
             // A part the seed leaves out (written only by requests) is kept when it is an object.
             const bool unseeded = !data.contains(key) || data[key].is_null();
             if (it != stored.end() && ((unseeded && it->is_object()) || (!unseeded && (it->type() == data[key].type() || (it->is_number_integer() && data[key].is_number_integer()))))) {
-                data[key] = *it;
+                if (!unseeded && it->is_object()) {
+                    // Stored entries win, but entries a newer seed added (people, joins) stay.
+                    for (const auto &[entry, value] : it->items()) {
+                        data[key][entry] = value;
+                    }
+                } else {
+                    data[key] = *it;
+                }
             }
         }
     }
