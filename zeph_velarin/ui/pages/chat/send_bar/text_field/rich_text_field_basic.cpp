@@ -45,6 +45,9 @@ RichTextFieldBasic::RichTextFieldBasic(Props props, QWidget *parent)
     QFont font = this->font();
     font.setPixelSize(m_props.fontPixelSize);
     setFont(font);
+    // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them
+    // instead of shaping the visible lines again.
+    m_layout.setCacheEnabled(true);
     if (m_controller) {
         // Drawn on the next paint, not now: the chip rules of a change must still see the
         // spans of the text before it.
