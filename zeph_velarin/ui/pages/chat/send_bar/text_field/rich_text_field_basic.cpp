@@ -134,7 +134,7 @@ void RichTextFieldBasic::ensureLayout()
     }
     const QString &text = m_controller->text();
     const int width = std::max(1, this->width() - 2 * kPaddingX);
-    if (!m_dirty && text == m_laidOutText && width == m_laidOutWidth) {
+    if (!m_dirty && text == m_laidOutText && width == m_laidOutWidth && font() == m_formatFont) {
         return;
     }
     m_dirty = false;
