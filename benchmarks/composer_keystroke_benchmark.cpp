@@ -137,6 +137,46 @@ BENCHMARK(composerKeystroke)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// An arrow key in the same body: only the caret moves, so the lines laid out for the text
+// are kept and the paint draws them again.
+void composerCaretMove(benchmark::State &state)
+{
+    const int markers = int(state.range(1));
+    const QString body = composerBody(int(state.range(0)), markers, int(state.range(2)));
+    const int middle = middleOffset(body);
+    Users users(markers);
+    zeph::RichEditingController controller;
+    controller.loadMentionConfig();
+    QWidget window;
+    window.resize(420, 600);
+    auto *field = new zeph::RichTextFieldBasic({&controller, {}, 1, 19, 14}, &window);
+    controller.setValue({body, zeph::TextSelection::collapsed(middle), {}});
+    field->setGeometry(0, 0, 400, field->sizeHint().height());
+    benchmark::DoNotOptimize(field->grab());
+
+    double moveMs = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        controller.setSelection(zeph::TextSelection::collapsed(middle + (step++ % 2)));
+        benchmark::DoNotOptimize(field->displayText());
+        const QPixmap frame = field->grab();
+        benchmark::DoNotOptimize(frame);
+        const double ms = msSince(start);
+        moveMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["move_ms"] = moveMs / n;
+    state.counters["frame_share"] = moveMs / n / kFrameMs;
+}
+BENCHMARK(composerCaretMove)
+    ->ArgNames({"chars", "markers", "pairs"})
+    ->Args({2000, 50, 100})
+    ->Args({10000, 200, 400})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The same keystroke split into the layout's own steps on the edited text: parse, render to
 // spans, and one label lookup per chip.
 void composerKeystrokePhases(benchmark::State &state)

@@ -45,6 +45,9 @@ RichTextFieldBasic::RichTextFieldBasic(Props props, QWidget *parent)
     QFont font = this->font();
     font.setPixelSize(m_props.fontPixelSize);
     setFont(font);
+    // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them
+    // instead of shaping the visible lines again.
+    m_layout.setCacheEnabled(true);
     if (m_controller) {
         // Drawn on the next paint, not now: the chip rules of a change must still see the
         // spans of the text before it.
@@ -74,6 +77,56 @@ QString RichTextFieldBasic::displayText()
     return m_layout.text();
 }
 
+namespace {
+
+// The style bits of a span that its format depends on; 0 is the field's own font and colour.
+int styleKey(const InlineSpan &span)
+{
+    return (span.bold ? 1 : 0) | (span.italic ? 2 : 0) | (span.strike ? 4 : 0) | (span.underline ? 8 : 0)
+           | (span.kind == InlineSpan::Kind::mark ? 16 : 0) | (span.link ? 32 : 0);
+}
+
+} // namespace
+
+QTextCharFormat RichTextFieldBasic::styleFormat(const InlineSpan &span)
+{
+    const int key = styleKey(span);
+    const auto found = m_styleFormats.constFind(key);
+    if (found != m_styleFormats.cend()) {
+        return *found;
+    }
+    QTextCharFormat format;
+    QFont spanFont = font();
+    spanFont.setBold(span.bold);
+    spanFont.setItalic(span.italic);
+    spanFont.setStrikeOut(span.strike);
+    spanFont.setUnderline(span.underline);
+    format.setFont(spanFont);
+    if (span.kind == InlineSpan::Kind::mark) {
+        format.setForeground(kMarkColour);
+    } else if (span.link) {
+        format.setForeground(kLinkColour);
+    }
+    m_styleFormats.insert(key, format);
+    return format;
+}
+
+bool RichTextFieldBasic::chipLabelsChanged(const SpanTree &tree) const
+{
+    qsizetype index = 0;
+    for (const InlineSpan &span : tree.spans) {
+        if (span.kind != InlineSpan::Kind::chip) {
+            continue;
+        }
+        if (index >= m_chips.size() || m_chips[index].start != span.start
+            || m_chips[index].label != MentionText::label(span.mentionId)) {
+            return true;
+        }
+        ++index;
+    }
+    return index != m_chips.size();
+}
+
 void RichTextFieldBasic::ensureLayout()
 {
     if (!m_controller) {
@@ -81,15 +134,23 @@ void RichTextFieldBasic::ensureLayout()
     }
     const QString &text = m_controller->text();
     const int width = std::max(1, this->width() - 2 * kPaddingX);
-    if (!m_dirty && text == m_laidOutText && width == m_laidOutWidth) {
+    if (!m_dirty && text == m_laidOutText && width == m_laidOutWidth && font() == m_formatFont) {
         return;
     }
     m_dirty = false;
+    // Asked every time the value changed: the chip rules read the spans of the text as it is now.
+    const SpanTree &tree = m_controller->buildTextSpan();
+    if (font() != m_formatFont) {
+        m_formatFont = font();
+        m_styleFormats.clear();
+        m_labelWidths.clear();
+    } else if (text == m_laidOutText && width == m_laidOutWidth && !chipLabelsChanged(tree)) {
+        return; // only the selection or the composing range moved: the lines stay as they are
+    }
     m_laidOutText = text;
     m_laidOutWidth = width;
     m_chips.clear();
 
-    const SpanTree &tree = m_controller->buildTextSpan();
     QString display = text;
     for (QChar &c : display) {
         if (c == QLatin1Char('\n')) {
@@ -98,31 +159,38 @@ void RichTextFieldBasic::ensureLayout()
     }
     QList<QTextLayout::FormatRange> formats;
     const QFontMetricsF metrics(font());
+    int lastKey = -1; // the style of the last range when it may be extended, else -1
     for (const InlineSpan &span : tree.spans) {
-        QTextCharFormat format;
-        QFont spanFont = font();
-        spanFont.setBold(span.bold);
-        spanFont.setItalic(span.italic);
-        spanFont.setStrikeOut(span.strike);
-        spanFont.setUnderline(span.underline);
-        format.setFont(spanFont);
-        if (span.kind == InlineSpan::Kind::mark) {
-            format.setForeground(kMarkColour);
-        } else if (span.link) {
-            format.setForeground(kLinkColour);
-        }
         if (span.kind == InlineSpan::Kind::chip) {
             const QString label = MentionText::label(span.mentionId);
-            m_chips.append({span.start, label});
+            m_chips.append({span.start, label, std::nullopt});
             display[span.start] = kChipChar;
-            const qreal wanted = metrics.horizontalAdvance(label) + 4;
+            auto width = m_labelWidths.constFind(label);
+            if (width == m_labelWidths.cend()) {
+                width = m_labelWidths.insert(label, metrics.horizontalAdvance(label) + 4);
+            }
+            QTextCharFormat format = styleFormat(span);
             format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            format.setFontLetterSpacing(wanted - metrics.horizontalAdvance(kChipChar));
+            format.setFontLetterSpacing(*width - metrics.horizontalAdvance(kChipChar));
             format.setForeground(Qt::transparent);
-        } else if (span.kind == InlineSpan::Kind::chipFollower) {
+            formats.append({span.start, span.end - span.start, format});
+            lastKey = -1;
+            continue;
+        }
+        if (span.kind == InlineSpan::Kind::chipFollower) {
             display[span.start] = kFollowerChar;
         }
-        formats.append({span.start, span.end - span.start, format});
+        const int key = styleKey(span);
+        if (key == 0) {
+            lastKey = -1; // the layout's own font and the painter's pen: no range needed
+            continue;
+        }
+        if (key == lastKey && formats.last().start + formats.last().length == span.start) {
+            formats.last().length += span.end - span.start;
+            continue;
+        }
+        formats.append({span.start, span.end - span.start, styleFormat(span)});
+        lastKey = key;
     }
     m_layout.clearLayout();
     m_layout.setText(display);
@@ -462,14 +530,25 @@ void RichTextFieldBasic::focusOutEvent(QFocusEvent *event)
 
 void RichTextFieldBasic::resizeEvent(QResizeEvent *event)
 {
-    m_dirty = true;
+    // The lines follow the width alone, which the next layout compares: a height change (the
+    // field growing by a line as it is typed into) keeps them.
     QWidget::resizeEvent(event);
     if (event->size().width() != event->oldSize().width()) {
         updateGeometry(); // the wrapped line count, and so the height it asks for, follow the width
     }
 }
 
-void RichTextFieldBasic::paintEvent(QPaintEvent *)
+QRectF RichTextFieldBasic::chipBox(Chip &chip)
+{
+    if (!chip.box) {
+        const QRectF start = caretRect(chip.start);
+        const QRectF end = caretRect(chip.start + 1);
+        chip.box = QRectF(start.left(), start.top() + 1, std::max<qreal>(end.left() - start.left(), 4), start.height() - 2);
+    }
+    return *chip.box;
+}
+
+void RichTextFieldBasic::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -492,13 +571,33 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *)
             format.setBackground(kSelection);
             selections.append({selection.start(), selection.end() - selection.start(), format});
         }
-        m_layout.draw(&painter, QPointF(kPaddingX, kPaddingY), selections);
-        for (const Chip &chip : m_chips) {
-            const QRectF start = caretRect(chip.start);
-            const QRectF end = caretRect(chip.start + 1);
-            QRectF box(start.left(), start.top() + 1, std::max<qreal>(end.left() - start.left(), 4), start.height() - 2);
+        // Only the lines the paint exposes: inside a scroll view (or past the height the field
+        // asks for) most of a long body is out of sight.
+        const QRectF exposed(event->rect());
+        m_layout.draw(&painter, QPointF(kPaddingX, kPaddingY), selections, exposed);
+        const int lines = m_layout.lineCount();
+        int first = 0;
+        while (first < lines) {
+            const QTextLine line = m_layout.lineAt(first);
+            if (kPaddingY + line.y() + line.height() >= exposed.top()) {
+                break;
+            }
+            ++first;
+        }
+        int last = first;
+        while (last < lines && kPaddingY + m_layout.lineAt(last).y() <= exposed.bottom()) {
+            ++last;
+        }
+        if (first < last) {
+            const int from = m_layout.lineAt(first).textStart();
+            const QTextLine end = m_layout.lineAt(last - 1);
+            const int to = end.textStart() + end.textLength();
+            const auto begin = std::lower_bound(m_chips.begin(), m_chips.end(), from,
+                                                [](const Chip &chip, int offset) { return chip.start < offset; });
             painter.setPen(kChipColour);
-            painter.drawText(box, Qt::AlignCenter, chip.label);
+            for (auto chip = begin; chip != m_chips.end() && chip->start < to; ++chip) {
+                painter.drawText(chipBox(*chip), Qt::AlignCenter, chip->label);
+            }
         }
     }
     if (m_focused && m_controller->selection().isValid()) {

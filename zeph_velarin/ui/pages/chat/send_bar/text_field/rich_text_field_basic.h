@@ -2,6 +2,7 @@
 
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTextLayout>
 #include <QWidget>
@@ -90,8 +91,19 @@ private:
     struct Chip {
         int start;
         QString label;
+        /// Where the label is drawn, in layout coordinates; measured on its first paint after
+        /// each layout, so a repaint of the caret or of another part measures nothing.
+        std::optional<QRectF> box;
     };
+    [[nodiscard]] QRectF chipBox(Chip &chip);
+    [[nodiscard]] bool chipLabelsChanged(const SpanTree &tree) const;
+    [[nodiscard]] QTextCharFormat styleFormat(const InlineSpan &span);
     QList<Chip> m_chips;
+    /// Formats by style, and chip label widths, for the font they were made with: a keystroke
+    /// reuses them instead of resolving a font per span.
+    QFont m_formatFont;
+    QHash<int, QTextCharFormat> m_styleFormats;
+    QHash<QString, qreal> m_labelWidths;
 };
 
 } // namespace zeph
