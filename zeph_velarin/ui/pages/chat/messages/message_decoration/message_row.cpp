@@ -294,6 +294,10 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
             text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
             relayout();
             update();
+            // A longer or shorter name may wrap the text anew: the list's cached height is stale.
+            if (m_heightChanged && isVisible() && !m_geometry.empty && m_geometry.height != height()) {
+                m_heightChanged(m_message->id());
+            }
         }
     });
 }
@@ -795,7 +799,14 @@ MessageRowsFactory::MessageRowsFactory(std::shared_ptr<MessageRowActions> action
 
 QWidget *MessageRowsFactory::create(QWidget *parent)
 {
-    return new MessageRow(parent, MessageHoverScope::messageList, m_actions);
+    auto *row = new MessageRow(parent, MessageHoverScope::messageList, m_actions);
+    // Read when it happens: the list sets the callback after making its first row.
+    row->setHeightChanged([this](const QString &messageId) {
+        if (heightChanged) {
+            heightChanged(messageId);
+        }
+    });
+    return row;
 }
 
 void MessageRowsFactory::bind(QWidget *row, const Message &message, const MessageRowContext &context)

@@ -110,6 +110,9 @@ public:
     /// The row's menu and emoji panel (made on first use; null without action hooks).
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
+    /// Told when the row's height changed while its record stayed the same (a mentioned
+    /// member's name arrived), with the message id: the list measures it again.
+    void setHeightChanged(std::function<void(const QString &messageId)> changed) { m_heightChanged = std::move(changed); }
     /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
     [[nodiscard]] int textOffsetAt(const QPoint &point) const;
 
@@ -156,6 +159,7 @@ private:
     const MessageContentBlock *m_blockWidgetOwner = nullptr;
     bool m_pressed = false;
     MessageContentHit m_pressHit;
+    std::function<void(const QString &messageId)> m_heightChanged;
 };
 
 /// The row factory of the timeline.
