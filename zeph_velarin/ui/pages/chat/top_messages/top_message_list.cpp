@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -261,12 +262,22 @@ TopMessageRouter::TopMessageRouter(TopMessageBloc &bloc, AreaStates *area, const
     : QWidget(parent)
     , m_message(message)
 {
-    Q_UNUSED(close); // handed to image rows once they open the viewer
     if (ExtensionMessageStatus::isDeleted(message) || ExtensionMessageStatus::isRecall(message)
         || message.kind() == MessageKind::first) {
         return;
     }
-    m_row = new MessageRow(this, MessageHoverScope::topMessageList);
+    auto actions = std::make_shared<MessageRowActions>();
+    if (close) {
+        // A picture opened in the viewer closes the panel, on the next loop turn: the click that
+        // opened it is still running inside the row the panel deletes.
+        QPointer<TopMessageRouter> self(this);
+        actions->afterImagePreview = [self, close] {
+            if (self) {
+                QTimer::singleShot(0, self.data(), close);
+            }
+        };
+    }
+    m_row = new MessageRow(this, MessageHoverScope::topMessageList, std::move(actions));
     MessageRowContext context;
     context.isFirst = true;
     context.previousIsFirstMessage = true; // the tight top gap: the list draws its own spacing

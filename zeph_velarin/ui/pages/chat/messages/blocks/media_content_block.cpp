@@ -29,7 +29,14 @@ public:
         if (!media_blocks::rebind(m_body, message)) {
             delete m_body;
             ChattingBloc *bloc = m_row ? m_row->chatting() : nullptr;
-            m_body = media_blocks::create(message, media_blocks::hostFor(bloc, this), this);
+            MediaBlockHost host = media_blocks::hostFor(bloc, this);
+            if (auto after = m_row ? m_row->afterImagePreview() : std::function<void()>()) {
+                host.previewImage = [open = std::move(host.previewImage), after](const Message &picture) {
+                    open(picture);
+                    after();
+                };
+            }
+            m_body = media_blocks::create(message, std::move(host), this);
         }
         if (m_body) {
             m_body->setGeometry(QRect(QPoint(0, 0), rect.size()));

@@ -392,6 +392,11 @@ ChattingBloc *MessageRow::chatting() const
     return m_actions->chatting;
 }
 
+std::function<void()> MessageRow::afterImagePreview() const
+{
+    return m_actions->afterImagePreview;
+}
+
 MessageActions *MessageRow::messageActions()
 {
     if (!m_messageActions && m_actions->messageActions) {

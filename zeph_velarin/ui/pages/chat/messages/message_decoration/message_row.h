@@ -79,6 +79,8 @@ struct MessageRowActions {
     /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
     static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
     QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
+    /// Run after a picture of a row opened the image viewer (the pinned panel closes itself).
+    std::function<void()> afterImagePreview;
     /// The menu, emoji panel and reply of every row; when set, the toolbar's buttons and a
     /// right click go through the row's `MessageActions` instead of the three hooks above.
     std::shared_ptr<MessageActionHooks> messageActions;
@@ -99,6 +101,8 @@ public:
     [[nodiscard]] int heightAt(int width) const;
     /// The chat holder of this row's page (null in lists without one, e.g. the pinned panel).
     [[nodiscard]] ChattingBloc *chatting() const;
+    /// What runs after a picture of this row opened the viewer (may be empty).
+    [[nodiscard]] std::function<void()> afterImagePreview() const;
     [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
     [[nodiscard]] const MessageRowGeometry &geometryNow() const { return m_geometry; }
     [[nodiscard]] bool lit() const { return m_lit; }
