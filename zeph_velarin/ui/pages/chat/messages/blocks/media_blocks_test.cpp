@@ -557,6 +557,13 @@ TEST(TextInvitationCard, ATextRowWithAnInvitationLinkShowsTheCardUnderItsTextAnd
     EXPECT_LE(card->mapTo(row, QPoint(0, card->height())).y(), block.bottom() + 1);
     EXPECT_TRUE(bool(card->host().enterChannel)) << "\"进入\" reaches the channel invitations";
     EXPECT_EQ(plainRow->findChild<MessageInviteBlock *>(), nullptr);
+    EXPECT_EQ(card->cardWidth(), 320);
+    // A narrow row narrows the card to the room under the text, button included.
+    row->setGeometry(0, 0, 300, row->heightAt(300));
+    EXPECT_EQ(card->cardWidth(), row->geometryNow().block.width());
+    EXPECT_LT(card->cardWidth(), 320);
+    ASSERT_TRUE(waitFor([&] { return card->card() != nullptr; }));
+    EXPECT_EQ(card->card()->width(), card->cardWidth());
 
     // Reused for another invitation the row gets a new card; reused for a plain text it shows none.
     QPointer<MessageInviteBlock> old(card);

@@ -38,6 +38,9 @@ public:
             }
             m_body = media_blocks::create(message, std::move(host), this);
         }
+        if (auto *invite = qobject_cast<MessageInviteBlock *>(m_body.data()); invite && m_row) {
+            invite->setCardWidth(std::min(int(m_row->theme().inviteCardWidth), rect.width()));
+        }
         if (m_body) {
             m_body->setGeometry(QRect(QPoint(0, 0), rect.size()));
             m_body->show();
@@ -74,8 +77,12 @@ public:
                 m_card->QWidget::show();
             }
         }
-        const QSize card = m_card ? m_card->size() : QSize();
-        setGeometry(QRect(rect.topLeft(), QSize(std::min(card.width(), rect.width()), rect.height())));
+        // The list's card width (narrower in the pinned panel), within the room under the text.
+        const int width = std::min(m_row ? int(m_row->theme().inviteCardWidth) : rect.width(), rect.width());
+        if (m_card) {
+            m_card->setCardWidth(width);
+        }
+        setGeometry(QRect(rect.topLeft(), QSize(m_card ? width : 0, rect.height())));
     }
 
 private:
