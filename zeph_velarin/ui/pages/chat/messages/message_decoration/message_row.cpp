@@ -16,6 +16,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/date_line.h"
+#include "ui/pages/chat/messages/message_decoration/intrinsic_width_toggle.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
@@ -240,8 +241,18 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         for (const auto &item : footer) {
             natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
         }
-        const int footerWidth = g.notText ? std::max({kFooterMinWidth, g.frame.width(), natural}) : std::max(kFooterMinWidth, columnWidth);
-        g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
+        // The shared column rule: a card and its footer share a column as wide as the wider of
+        // the two; a text's footer takes the whole column. The footer is never below its least
+        // width, even in a column narrower than that. Heights do not depend on it.
+        IntrinsicWidthInput column;
+        column.notText = g.notText;
+        column.width = std::max(kFooterMinWidth, columnWidth);
+        const QSize card = g.frame.size();
+        column.content = [card](int maxWidth) { return QSize(std::min(card.width(), maxWidth), card.height()); };
+        const int footerNatural = std::max(kFooterMinWidth, natural);
+        column.footer = [footerNatural](int maxWidth) { return QSize(std::min(footerNatural, maxWidth), kFooterHeight); };
+        const IntrinsicWidthPlacement placed = placeIntrinsicWidth(column);
+        g.footer = QRect(columnLeft, y + kFooterTop, placed.footer.width(), kFooterHeight);
         y = g.footer.bottom() + 1;
     }
 
