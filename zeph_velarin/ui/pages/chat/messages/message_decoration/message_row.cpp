@@ -231,6 +231,10 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         g.quote = QRect(g.content.left(), g.block.bottom() + 1, g.content.width(), quote);
     }
     y = g.frame.bottom() + 1;
+    g.live = g.block;
+    if (g.notText) {
+        g.live.setWidth(std::min(innerWidth, std::max(1, blockSize.width())));
+    }
 
     const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
     if (!footer.isEmpty()) {
@@ -253,6 +257,11 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         column.footer = [footerNatural](int maxWidth) { return QSize(std::min(footerNatural, maxWidth), kFooterHeight); };
         const IntrinsicWidthPlacement placed = placeIntrinsicWidth(column);
         g.footer = QRect(columnLeft, y + kFooterTop, placed.footer.width(), kFooterHeight);
+        if (g.notText) {
+            // The card takes the column the footer widened (its view keeps within its own limits).
+            const int frameExtra = g.frame.width() - g.content.width();
+            g.live.setWidth(std::clamp(placed.content.width() - frameExtra, g.live.width(), innerWidth));
+        }
         y = g.footer.bottom() + 1;
     }
 
@@ -391,7 +400,7 @@ void MessageRow::relayout()
     if (m_blockWidget) {
         m_blockWidget->setVisible(!m_geometry.empty);
         if (!m_geometry.empty) {
-            block->bindWidget(m_blockWidget, *m_message, m_geometry.block);
+            block->bindWidget(m_blockWidget, *m_message, m_geometry.live);
         }
     }
     updateCapsule();

@@ -52,6 +52,9 @@ struct MessageRowGeometry {
     QRect header;
     QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing), below the text
     QRect block;                  ///< the kind's content block: at the content's top left, as wide as the width it was measured at
+    /// Where a live view of the content goes: for cards (every kind but text) the column as
+    /// wide as the wider of card and footer, within the content's width; for text the block.
+    QRect live;
     QRect frame;                  ///< framed content, including frame
     QRect content;                ///< the content inside the frame
     QRect footer;

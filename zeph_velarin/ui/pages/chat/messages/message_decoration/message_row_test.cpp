@@ -242,10 +242,13 @@ TEST(MessageRowLayoutTest, ACardAndItsFooterShareAColumnAsWideAsTheWiderOfTheTwo
             ASSERT_FALSE(g.footer.isEmpty()) << c.name;
             EXPECT_EQ(g.footer.left(), g.frame.left()) << c.name << width;
             if (c.footerWider) {
-                EXPECT_GT(g.footer.width(), g.frame.width()) << c.name << width << ": the card keeps its size";
+                EXPECT_GT(g.footer.width(), g.frame.width()) << c.name << width << ": the painted card keeps its size";
+                EXPECT_EQ(g.live.right(), g.footer.right()) << c.name << width << ": its view takes the footer's column";
             } else {
                 EXPECT_EQ(g.footer.right(), g.frame.right()) << c.name << width << ": the footer spans the card exactly";
+                EXPECT_EQ(g.live.width(), g.frame.width()) << c.name << width << ": the view never stretches past the card";
             }
+            EXPECT_EQ(g.live.topLeft(), g.block.topLeft()) << c.name << width;
             // The footer stays inside the row's right column.
             EXPECT_LE(g.footer.right(), g.body.right()) << c.name << width;
         }
@@ -253,4 +256,5 @@ TEST(MessageRowLayoutTest, ACardAndItsFooterShareAColumnAsWideAsTheWiderOfTheTwo
     // A text's footer takes the whole column, whatever the text's width.
     const auto text = layoutMessageRow(::text(QStringLiteral("t"), MessageStatus::failed), {}, 600, theme);
     EXPECT_EQ(text.footer.right(), text.header.right());
+    EXPECT_EQ(text.live, text.block);
 }
