@@ -15,12 +15,12 @@
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
-
-#include <QLabel>
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_block.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -309,10 +309,20 @@ TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
                                                            {"minutesAgo", 10}, {"pinned", true}}})}}})}};
     control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
     open(QStringLiteral("ch-a"), 1);
+    // The channel's timeline in the same window: the panel's media rows act through its holder.
+    ChattingBloc timeline(QStringLiteral("chat_page"));
+    timeline.add(ChattingInitial{});
+    auto *list = new MessageList(timeline, {}, window.get());
+    list->setGeometry(0, 100, 600, 400);
+    timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    ASSERT_TRUE(waitFor([&] { return timeline.state().ready(); }));
     auto *button = showButton();
     QTest::mouseClick(button->icon(), Qt::LeftButton);
     auto *panel = openPanel();
     ASSERT_NE(panel, nullptr);
+    auto *pinnedRow = panel->findChild<MessageRow *>();
+    ASSERT_NE(pinnedRow, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pinnedRow->chatting() == &timeline; }));
     MessageImageBlock *picture = nullptr;
     ASSERT_TRUE(waitFor([&] {
         picture = panel->findChild<MessageImageBlock *>();
@@ -327,6 +337,7 @@ TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
         viewer = viewer || entry->findChild<ImagePreviewer *>() != nullptr;
     }
     EXPECT_TRUE(viewer) << "the viewer stays open";
+    delete list;
 }
 
 TEST_F(TopMessageViews, BadgesFollowThePrivilegeAndAnUnpinnedRowLeaves)

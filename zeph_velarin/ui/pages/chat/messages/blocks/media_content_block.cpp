@@ -28,15 +28,7 @@ public:
         setGeometry(rect);
         if (!media_blocks::rebind(m_body, message)) {
             delete m_body;
-            ChattingBloc *bloc = m_row ? m_row->chatting() : nullptr;
-            MediaBlockHost host = media_blocks::hostFor(bloc, this);
-            if (auto after = m_row ? m_row->afterImagePreview() : std::function<void()>()) {
-                host.previewImage = [open = std::move(host.previewImage), after](const Message &picture) {
-                    open(picture);
-                    after();
-                };
-            }
-            m_body = media_blocks::create(message, std::move(host), this);
+            m_body = media_blocks::create(message, host(), this);
         }
         if (auto *invite = qobject_cast<MessageInviteBlock *>(m_body.data()); invite && m_row) {
             invite->setCardWidth(std::min(int(m_row->theme().inviteCardWidth), rect.width()));
@@ -48,6 +40,30 @@ public:
     }
 
 private:
+    // The row's chat holder is read when a body acts, not when it is made: a list may learn its
+    // holder after its rows were built (the pinned panel finds the timeline once it is shown).
+    MediaBlockHost host()
+    {
+        MediaBlockHost host = media_blocks::hostFor(m_row ? m_row->chatting() : nullptr, this);
+        QPointer<MessageRow> row(m_row);
+        QPointer<QWidget> view(this);
+        host.chatting = [row](const ChattingEvent &event) {
+            if (ChattingBloc *bloc = row ? row->chatting() : nullptr) {
+                chattingSinkOf(bloc)(event);
+            }
+        };
+        host.previewImage = [row, view](const Message &picture) {
+            if (!view) {
+                return;
+            }
+            media_blocks::hostFor(row ? row->chatting() : nullptr, view).previewImage(picture);
+            if (auto after = row ? row->afterImagePreview() : std::function<void()>()) {
+                after();
+            }
+        };
+        return host;
+    }
+
     QPointer<MessageRow> m_row;
     QPointer<MediaBlock> m_body;
 };
