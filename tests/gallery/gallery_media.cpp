@@ -8,6 +8,7 @@
 #include "ui/pages/chat/messages/blocks/invite/expired_invite_content.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_content.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_message_wrapper.h"
+#include "ui/pages/chat/messages/blocks/invite/message_invite_block.h"
 #include "ui/pages/chat/messages/image_viewer/fitted_image_preview.h"
 #include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
@@ -255,7 +256,34 @@ bool mediaSheets(const QString &out)
                                     {card(new InviteContent(inviteProps(true, {}))), Drive::none}});
     invites.addRow("expired", {{card(new ExpiredInviteContent(320, false)), Drive::none},
                                {card(new ExpiredInviteContent(320, true)), Drive::none}});
+    // Under a text whose first link carries an invitation code, in its row; the details come
+    // from a stand-in lookup (the first code is known, the second has run out).
+    MessageInviteBlock::setLookupForTest([](QString key, bool) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
+        co_return ChannelInvitationDetailModel{key == QStringLiteral("OLD999") ? QStringLiteral("INVITE_EXPIRE")
+                                                                                : QStringLiteral("INVITE_NORMAL"),
+                                               QStringLiteral("10003"), QStringLiteral("20001"), QStringLiteral("测试区域"), {},
+                                               {}, {}, {}};
+    });
+    auto linkRow = [](const QString &code, bool fromSelf) {
+        TextMessage m;
+        m.id = QStringLiteral("link-") + code + (fromSelf ? QStringLiteral("-self") : QString());
+        m.state = MessageStatus::success;
+        m.fromSelf = fromSelf;
+        m.senderUid = QStringLiteral("g1");
+        m.timestamp = QDateTime(QDate(2024, 5, 20), QTime(20, 15)).toMSecsSinceEpoch() * 1000;
+        m.content = QStringLiteral("今晚有空吗？来我们的域看看 https://") + StringForChannelInvitation::publicWebDomains().value(0)
+            + QStringLiteral("/i/") + code;
+        return rowOf(Message(m));
+    };
+    QList<QWidget *> linkRows{linkRow(QStringLiteral("ABC123"), false), linkRow(QStringLiteral("ABC123"), true),
+                              linkRow(QStringLiteral("OLD999"), false), linkRow(QStringLiteral("OLD999"), true)};
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+    }
+    invites.addRow("under a text's link", {{linkRows[0], Drive::none}, {linkRows[1], Drive::none}});
+    invites.addRow("under a text's link, expired", {{linkRows[2], Drive::none}, {linkRows[3], Drive::none}});
     ok = invites.save(out, "media_invitations") && ok;
+    MessageInviteBlock::setLookupForTest({});
 
     const QString big = picture(dir, QStringLiteral("big.png"), QSize(1600, 1200), QColor(0x40, 0x20, 0x80), QColor(0x20, 0xA0, 0x90));
     const QSize window(600, 400);

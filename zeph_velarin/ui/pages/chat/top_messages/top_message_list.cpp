@@ -12,6 +12,7 @@
 #include "ui/overlay/overlay_host.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/text_and_icons/icon_painter.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -261,12 +263,28 @@ TopMessageRouter::TopMessageRouter(TopMessageBloc &bloc, AreaStates *area, const
     : QWidget(parent)
     , m_message(message)
 {
-    Q_UNUSED(close); // handed to image rows once they open the viewer
     if (ExtensionMessageStatus::isDeleted(message) || ExtensionMessageStatus::isRecall(message)
         || message.kind() == MessageKind::first) {
         return;
     }
-    m_row = new MessageRow(this, MessageHoverScope::topMessageList);
+    auto actions = std::make_shared<MessageRowActions>();
+    if (close) {
+        // A picture opened in the viewer closes the panel, on the next loop turn: the click that
+        // opened it is still running inside the row the panel deletes. The timer lives with the
+        // panel's view, not the row: the full picture's download may rebuild the rows first.
+        QPointer<TopMessageRouter> self(this);
+        actions->afterImagePreview = [self, close] {
+            QWidget *view = self.data();
+            while (view && !qobject_cast<TopMessageListView *>(view)) {
+                view = view->parentWidget();
+            }
+            if (view) {
+                QTimer::singleShot(0, view, close);
+            }
+        };
+    }
+    m_actions = actions;
+    m_row = new MessageRow(this, MessageHoverScope::topMessageList, std::move(actions));
     MessageRowContext context;
     context.isFirst = true;
     context.previousIsFirstMessage = true; // the tight top gap: the list draws its own spacing
@@ -288,6 +306,21 @@ void TopMessageRouter::resizeEvent(QResizeEvent *)
         m_row->setGeometry(rect());
     }
     place();
+}
+
+void TopMessageRouter::showEvent(QShowEvent *)
+{
+    // The panel has no chat holder of its own: media rows use the timeline of the same channel
+    // in this window (downloads, the full picture for the viewer), once the panel is shown.
+    if (!m_actions || m_actions->chatting) {
+        return;
+    }
+    for (auto *timeline : window()->findChildren<MessagesScrollView *>()) {
+        if (timeline->bloc().state().sessionId == m_message.common().channelId) {
+            m_actions->chatting = &timeline->bloc();
+            break;
+        }
+    }
 }
 
 void TopMessageRouter::place()

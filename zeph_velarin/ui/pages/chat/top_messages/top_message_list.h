@@ -24,6 +24,7 @@ namespace zeph {
 /// The area state the rows read (the area's holder; tests hand in their own).
 using AreaStates = bloc::StateHolder<AreaState>;
 class MessageRow;
+struct MessageRowActions;
 class TopMessageBloc;
 
 /// Opens and closes the pinned list panel for one owner (the header's button or the bar): at
@@ -121,12 +122,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void place();
     Message m_message;
     MessageRow *m_row = nullptr;
     TopMessageItemBadges *m_badges = nullptr;
+    std::shared_ptr<MessageRowActions> m_actions;
 };
 
 /// A divider line (clear above the first row), then the row.

@@ -15,6 +15,10 @@
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/blocks/image/message_image_block.h"
+#include "ui/pages/chat/messages/blocks/image/message_image_container.h"
+#include "ui/pages/chat/messages/image_viewer/image_previewer.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -294,6 +298,46 @@ TEST_F(TopMessageViews, FromTheButtonAtTheTopUnlitAndAMaskPressClosesAndReachesB
     delete button;
     EXPECT_EQ(openPanel(), nullptr);
     EXPECT_FALSE(bloc->state().showList);
+}
+
+TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
+{
+    const Json document{{"conversations", Json::array({Json{
+                            {"channel", "ch-a"}, {"area", kArea.toStdString()},
+                            {"messages", Json::array({Json{{"key", "pic"}, {"kind", "image"}, {"sender", "u2"},
+                                                           {"file", "media/picture.png"}, {"width", 64}, {"height", 48},
+                                                           {"minutesAgo", 10}, {"pinned", true}}})}}})}};
+    control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
+    open(QStringLiteral("ch-a"), 1);
+    // The channel's timeline in the same window: the panel's media rows act through its holder.
+    ChattingBloc timeline(QStringLiteral("chat_page"));
+    timeline.add(ChattingInitial{});
+    auto *list = new MessageList(timeline, {}, window.get());
+    list->setGeometry(0, 100, 600, 400);
+    timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    ASSERT_TRUE(waitFor([&] { return timeline.state().ready(); }));
+    auto *button = showButton();
+    QTest::mouseClick(button->icon(), Qt::LeftButton);
+    auto *panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto *pinnedRow = panel->findChild<MessageRow *>();
+    ASSERT_NE(pinnedRow, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pinnedRow->chatting() == &timeline; }));
+    MessageImageBlock *picture = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        picture = panel->findChild<MessageImageBlock *>();
+        return picture != nullptr && picture->isVisible();
+    }));
+    QTest::mouseClick(picture->container(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(waitFor([&] { return openPanel() == nullptr; })) << "opening the picture closes the panel";
+    EXPECT_FALSE(bloc->state().showList);
+    EXPECT_FALSE(button->icon()->props().selected);
+    bool viewer = false;
+    for (QWidget *entry : ui::OverlayHost::of(window.get())->entries()) {
+        viewer = viewer || entry->findChild<ImagePreviewer *>() != nullptr;
+    }
+    EXPECT_TRUE(viewer) << "the viewer stays open";
+    delete list;
 }
 
 TEST_F(TopMessageViews, BadgesFollowThePrivilegeAndAnUnpinnedRowLeaves)

@@ -22,6 +22,8 @@
 #include "ui/pages/chat/messages/blocks/media_footer.h"
 #include "ui/pages/chat/messages/blocks/sticker/message_sticker_block.h"
 #include "ui/pages/chat/messages/blocks/video/message_video_block.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 #include "timing/durations.h"
 #include "ui_user/image_file.h"
 
@@ -508,5 +510,69 @@ TEST(MessageInviteBlock, CardsByTokenAndCodeAndEnteringTheChannel)
     MessageInviteBlock noCode(QString(), Message(text), rec.host());
     EXPECT_TRUE(asked.contains(QStringLiteral("code:CODE11")));
     EXPECT_FALSE(asked.contains(QStringLiteral("code:")));
+    MessageInviteBlock::setLookupForTest({});
+}
+
+TEST(TextInvitationCard, ATextRowWithAnInvitationLinkShowsTheCardUnderItsTextAndOthersDoNot)
+{
+    MessageInviteBlock::setLookupForTest([](QString key, bool byCode) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
+        if (!byCode || key != QStringLiteral("ABC123")) {
+            co_return std::nullopt;
+        }
+        co_return ChannelInvitationDetailModel{QStringLiteral("INVITE_NORMAL"), QStringLiteral("other"), QStringLiteral("20001"),
+                                               QStringLiteral("测试区域"), {}, {}, {}, {}};
+    });
+    const QString domain = StringForChannelInvitation::publicWebDomains().value(0);
+    auto text = [](QString id, QString body) {
+        TextMessage t;
+        t.id = std::move(id);
+        t.content = std::move(body);
+        t.state = MessageStatus::success;
+        return Message(t);
+    };
+    const Message invitation = text(QStringLiteral("t1"), "来玩 https://" + domain + "/i/ABC123");
+    const Message other = text(QStringLiteral("t2"), "来玩 https://" + domain + "/i/XYZ789");
+    const Message plain = text(QStringLiteral("t3"), QStringLiteral("来玩 https://example.com/i/ABC123"));
+    constexpr int kWidth = 600;
+
+    QWidget window;
+    window.resize(kWidth, 800);
+    auto *row = new MessageRow(&window);
+    auto *plainRow = new MessageRow(&window);
+    row->bind(invitation, {});
+    plainRow->bind(plain, {});
+    // The row's height holds the card (4 px gap, 162 px) whatever the answer, so the list's cache agrees.
+    EXPECT_EQ(row->heightAt(kWidth) - plainRow->heightAt(kWidth), 4 + 162);
+    row->setGeometry(0, 0, kWidth, row->heightAt(kWidth));
+    plainRow->setGeometry(0, 400, kWidth, plainRow->heightAt(kWidth));
+    window.show();
+
+    MessageInviteBlock *card = row->findChild<MessageInviteBlock *>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(waitFor([&] { return card->card() != nullptr; }));
+    EXPECT_TRUE(card->isVisible());
+    const QRect block = row->geometryNow().block;
+    const int textHeight = MarkdownBodyWrapper::layoutFor(invitation, block.width())->size.height();
+    EXPECT_EQ(card->mapTo(row, QPoint(0, 0)), block.topLeft() + QPoint(0, textHeight + 4));
+    EXPECT_LE(card->mapTo(row, QPoint(0, card->height())).y(), block.bottom() + 1);
+    EXPECT_TRUE(bool(card->host().enterChannel)) << "\"进入\" reaches the channel invitations";
+    EXPECT_EQ(plainRow->findChild<MessageInviteBlock *>(), nullptr);
+    EXPECT_EQ(card->cardWidth(), 320);
+    // A narrow row narrows the card to the room under the text, button included.
+    row->setGeometry(0, 0, 300, row->heightAt(300));
+    EXPECT_EQ(card->cardWidth(), row->geometryNow().block.width());
+    EXPECT_LT(card->cardWidth(), 320);
+    ASSERT_TRUE(waitFor([&] { return card->card() != nullptr; }));
+    EXPECT_EQ(card->card()->width(), card->cardWidth());
+
+    // Reused for another invitation the row gets a new card; reused for a plain text it shows none.
+    QPointer<MessageInviteBlock> old(card);
+    row->bind(other, {});
+    EXPECT_TRUE(old.isNull()) << "an answer for the old code never shows under the new text";
+    EXPECT_NE(row->findChild<MessageInviteBlock *>(), nullptr);
+    row->bind(plain, {});
+    auto *holder = row->findChild<QWidget *>(QStringLiteral("textInvitationCard"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->isVisible());
     MessageInviteBlock::setLookupForTest({});
 }

@@ -2,8 +2,11 @@
 
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
+#include "ui/pages/chat/messages/blocks/invite/invite_content.h"
+#include "ui/pages/chat/messages/blocks/invite/message_invite_block.h"
 #include "ui/pages/chat/messages/blocks/media_blocks.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 
 #include <QPointer>
 
@@ -25,8 +28,10 @@ public:
         setGeometry(rect);
         if (!media_blocks::rebind(m_body, message)) {
             delete m_body;
-            ChattingBloc *bloc = m_row ? m_row->chatting() : nullptr;
-            m_body = media_blocks::create(message, media_blocks::hostFor(bloc, this), this);
+            m_body = media_blocks::create(message, host(), this);
+        }
+        if (auto *invite = qobject_cast<MessageInviteBlock *>(m_body.data()); invite && m_row) {
+            invite->setCardWidth(std::min(int(m_row->theme().inviteCardWidth), rect.width()));
         }
         if (m_body) {
             m_body->setGeometry(QRect(QPoint(0, 0), rect.size()));
@@ -35,11 +40,99 @@ public:
     }
 
 private:
+    // The row's chat holder is read when a body acts, not when it is made: a list may learn its
+    // holder after its rows were built (the pinned panel finds the timeline once it is shown).
+    MediaBlockHost host()
+    {
+        MediaBlockHost host = media_blocks::hostFor(m_row ? m_row->chatting() : nullptr, this);
+        QPointer<MessageRow> row(m_row);
+        QPointer<QWidget> view(this);
+        host.chatting = [row](const ChattingEvent &event) {
+            if (ChattingBloc *bloc = row ? row->chatting() : nullptr) {
+                chattingSinkOf(bloc)(event);
+            }
+        };
+        host.previewImage = [row, view](const Message &picture) {
+            if (!view) {
+                return;
+            }
+            media_blocks::hostFor(row ? row->chatting() : nullptr, view).previewImage(picture);
+            if (auto after = row ? row->afterImagePreview() : std::function<void()>()) {
+                after();
+            }
+        };
+        return host;
+    }
+
     QPointer<MessageRow> m_row;
     QPointer<MediaBlock> m_body;
 };
 
+// The holder of a text row's invitation card. The row is found through the parent chain: the
+// holder is made with the row as its parent.
+class TextInvitationCardHolder final : public QWidget {
+public:
+    explicit TextInvitationCardHolder(QWidget *row)
+        : QWidget(row)
+        , m_row(qobject_cast<MessageRow *>(row))
+    {
+        setObjectName(QStringLiteral("textInvitationCard"));
+    }
+
+    void bind(const Message &message, const QRect &rect)
+    {
+        const QString code = textInvitationCode(message);
+        if (!m_card || code != m_code || message.id() != m_messageId) {
+            // Another message or link: a new card, so an answer for the old code never shows here.
+            delete m_card;
+            m_code = code;
+            m_messageId = message.id();
+            ChattingBloc *bloc = m_row ? m_row->chatting() : nullptr;
+            m_card = code.isEmpty() ? nullptr : new MessageInviteBlock(code, message, media_blocks::hostFor(bloc, this), this);
+            if (m_card) {
+                m_card->QWidget::show();
+            }
+        }
+        // The list's card width (narrower in the pinned panel), within the room under the text.
+        const int width = std::min(m_row ? int(m_row->theme().inviteCardWidth) : rect.width(), rect.width());
+        if (m_card) {
+            m_card->setCardWidth(width);
+        }
+        setGeometry(QRect(rect.topLeft(), QSize(m_card ? width : 0, rect.height())));
+    }
+
+private:
+    QPointer<MessageRow> m_row;
+    QPointer<MessageInviteBlock> m_card;
+    QString m_code;
+    QString m_messageId;
+};
+
 } // namespace
+
+QSize TextInvitationCardBlock::sizeFor(const Message &message, int width) const
+{
+    if (textInvitationCode(message).isEmpty()) {
+        return {};
+    }
+    // The placeholder and both cards keep the full card's height, so the row never jumps.
+    return {std::min(int(app_theme::MessageTheme::timeline().inviteCardWidth), std::max(1, width)), InviteContent::kHeight};
+}
+
+void TextInvitationCardBlock::paint(QPainter &, const Message &, const QRect &, const MessageContentState &) const
+{
+    // The card widget paints itself.
+}
+
+QWidget *TextInvitationCardBlock::createWidget(QWidget *row) const
+{
+    return new TextInvitationCardHolder(row);
+}
+
+void TextInvitationCardBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect) const
+{
+    static_cast<TextInvitationCardHolder *>(widget)->bind(message, rect);
+}
 
 QSize MediaContentBlock::sizeFor(const Message &message, int width) const
 {
@@ -68,6 +161,7 @@ void MediaContentBlock::install(MessageContentBlocks &blocks)
                                    MessageKind::sticker, MessageKind::invite}) {
         blocks.set(kind, std::make_shared<MediaContentBlock>());
     }
+    blocks.textBlock().setInvitationCard(std::make_shared<TextInvitationCardBlock>());
 }
 
 ChattingFileActions::ChattingFileActions(ChattingBloc *bloc)

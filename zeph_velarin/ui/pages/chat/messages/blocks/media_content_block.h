@@ -21,6 +21,18 @@ public:
     static void install(MessageContentBlocks &blocks);
 };
 
+/// The invitation card under a text message whose first http(s) link carries an invitation
+/// code (`textInvitationCode`): installed in the text block, which asks it for the card's size
+/// and gives it the rect under the text; the card itself is a `MessageInviteBlock` by code, made
+/// anew when the row shows another message or code.
+class TextInvitationCardBlock final : public MessageContentBlock {
+public:
+    [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
+    void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
+    [[nodiscard]] QWidget *createWidget(QWidget *row) const override;
+    void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const override;
+};
+
 /// The message menu's file entries ("复制", "另存为", "打开文件夹", "添加到表情") carried out by
 /// the media file actions for one chat page's holder.
 class ChattingFileActions final : public FileMessageActionHandler {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace zeph {
@@ -31,6 +32,10 @@ public:
     /// The selectable text of a message, and the offset in it under a point of a bound row.
     [[nodiscard]] virtual QString text(const Message &message) const;
     [[nodiscard]] virtual int textOffsetAt(QWidget *row, const QPoint &point) const;
+
+    /// Set by the list: rows call it when their height changed while the record stayed the
+    /// same (a mentioned member's name arrived), so the list measures that message again.
+    std::function<void(const QString &messageId)> heightChanged;
 
     /// The plain preview row used until the message rows are built.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> preview();

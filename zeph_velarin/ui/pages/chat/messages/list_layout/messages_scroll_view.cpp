@@ -85,6 +85,12 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(24);
     m_tops = {0};
+    QPointer<MessagesScrollView> self(this);
+    m_factory->heightChanged = [self](const QString &messageId) {
+        if (self) {
+            self->remeasureMessage(messageId);
+        }
+    };
     m_measureRow = m_factory->create(this);
     m_measureRow->hide();
     m_skeleton = new MessageSkeleton(6, viewport());
@@ -593,6 +599,39 @@ void MessagesScrollView::remeasure(const QString &reason)
     decideDirection();
     restoreAnchor(anchor);
     relayout(true);
+}
+
+void MessagesScrollView::remeasureMessage(const QString &messageId)
+{
+    // The cached height no longer holds whatever the record says: drop it now, measure later.
+    m_heightCache.remove(messageId);
+    const bool first = m_remeasure.isEmpty();
+    m_remeasure.insert(messageId);
+    if (!first) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        const QSet<QString> ids = std::exchange(m_remeasure, {});
+        const Anchor anchor = captureAnchor();
+        bool changed = false;
+        for (const QString &id : ids) {
+            m_heightCache.remove(id);
+            const int row = m_model.rowOf(id);
+            if (row < 0 || row >= int(m_heights.size())) {
+                continue;
+            }
+            const int height = measure(row);
+            m_measured[row] = true;
+            changed = changed || height != m_heights[row];
+            m_heights[row] = height;
+        }
+        if (!changed) {
+            return;
+        }
+        rebuildTops();
+        restoreAnchor(anchor);
+        relayout(false);
+    });
 }
 
 QRect MessagesScrollView::rowRect(const QString &messageId) const

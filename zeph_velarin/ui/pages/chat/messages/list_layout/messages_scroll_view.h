@@ -58,6 +58,9 @@ public:
     void scrollToMessage(const QString &messageId);
     /// Decides the direction again and lays out anew, keeping what is on screen.
     void remeasure(const QString &reason);
+    /// Measures one message again (its row's height changed without a new record), keeping
+    /// what is on screen in place; requests in one loop turn are handled together.
+    void remeasureMessage(const QString &messageId);
     /// Scrolls to the end: at once, or animated over `durationMs`.
     void scrollToBottom(int durationMs);
 
@@ -125,6 +128,7 @@ private:
     RowHeightCache m_heightCache;
     bool m_modelReset = false;
     PressWatcher *m_pressWatcher = nullptr;
+    QSet<QString> m_remeasure; // messages waiting to be measured again
 
     std::vector<QWidget *> m_pool;          // every row widget made
     QHash<QString, QWidget *> m_rowWidgets; // bound rows by message id

@@ -2,6 +2,7 @@
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 
 #include "service/account/auth_data_provider.h"
+#include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "logic/provider/main_holder_fakes.h"
@@ -237,6 +238,49 @@ TEST_F(MessagesScrollViewTest, DraggingOverATextRowSelectsItsShownTextAndARightC
     QTest::mousePress(row, Qt::RightButton, {}, block.center());
     QTest::mouseRelease(row, Qt::RightButton, {}, block.center());
     EXPECT_EQ(view->selectedText(), QStringLiteral("bold and https://example.com/x"));
+}
+
+TEST_F(MessagesScrollViewTest, AMentionedMembersNewNameRemeasuresTheRowSoRowsBelowMoveWithIt)
+{
+    seed(3);
+    // The mention stands in the middle of the last three rows: the row below must move too.
+    Json payload = im_test::textSlots("ch-a", "u2", "hello (met)u9(met) see you there");
+    payload[13] = clock += 1000;
+    const Json ids = control({{"op", "seed"}, {"messages", Json::array({payload})}});
+    const QString id = QString::fromStdString(ids[0].get<std::string>());
+    seed(2);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    MessageRow *row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (auto *candidate : view->viewport()->findChildren<MessageRow *>()) {
+            if (candidate->isVisible() && candidate->message() && candidate->message()->id() == id) {
+                row = candidate;
+            }
+        }
+        return row != nullptr;
+    }));
+    const int before = view->rowRect(id).height();
+    ASSERT_EQ(before, row->height());
+    const auto &messages = bloc->state().messages();
+    const auto at = std::find_if(messages.begin(), messages.end(), [&](const Message &m) { return m.id() == id; });
+    ASSERT_TRUE(at != messages.end() && at + 1 != messages.end());
+    const QString below = (at + 1)->id();
+    const QRect belowBefore = view->rowRect(below);
+
+    // A name long enough to wrap the text over more lines.
+    auto user = std::make_shared<User>();
+    user->uid = QStringLiteral("u9");
+    user->name = QString(QStringLiteral("long name ")).repeated(12).trimmed();
+    UserDataProvider::instance().putUser(user);
+    ASSERT_TRUE(waitFor([&] { return view->rowRect(id).height() > before; }));
+    const int after = view->rowRect(id).height();
+    EXPECT_EQ(after, row->heightAt(view->viewport()->width())) << "the list holds the row's own height";
+    EXPECT_EQ(row->height(), after);
+    EXPECT_EQ(view->distanceToBottom(), 0) << "read at its end, the list stays there";
+    EXPECT_EQ(view->rowRect(below).height(), belowBefore.height());
+    EXPECT_EQ(view->rowRect(below).top(), view->rowRect(id).bottom() + 1);
+    UserDataProvider::instance().resetForTest();
 }
 
 TEST(ScrollDownButton, CountText)

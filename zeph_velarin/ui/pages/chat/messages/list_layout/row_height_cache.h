@@ -53,6 +53,12 @@ public:
         m_young.insert(id, entry);
     }
 
+    /// Forgets the message's height (its look changed without a new refresh stamp).
+    void remove(const QString &id)
+    {
+        m_young.remove(id);
+        m_old.remove(id);
+    }
     /// Entries kept now; never above twice the capacity.
     [[nodiscard]] int size() const
     {

@@ -17,6 +17,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/date_line.h"
+#include "ui/pages/chat/messages/message_decoration/intrinsic_width_toggle.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
@@ -231,6 +232,10 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         g.quote = QRect(g.content.left(), g.block.bottom() + 1, g.content.width(), quote);
     }
     y = g.frame.bottom() + 1;
+    g.live = g.block;
+    if (g.notText) {
+        g.live.setWidth(std::min(innerWidth, std::max(1, blockSize.width())));
+    }
 
     const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
     if (!footer.isEmpty()) {
@@ -241,8 +246,23 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         for (const auto &item : footer) {
             natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
         }
-        const int footerWidth = g.notText ? std::max({kFooterMinWidth, g.frame.width(), natural}) : std::max(kFooterMinWidth, columnWidth);
-        g.footer = QRect(columnLeft, y + kFooterTop, std::min(footerWidth, std::max(kFooterMinWidth, columnWidth)), kFooterHeight);
+        // The shared column rule: a card and its footer share a column as wide as the wider of
+        // the two; a text's footer takes the whole column. The footer is never below its least
+        // width, even in a column narrower than that. Heights do not depend on it.
+        IntrinsicWidthInput column;
+        column.notText = g.notText;
+        column.width = std::max(kFooterMinWidth, columnWidth);
+        const QSize card = g.frame.size();
+        column.content = [card](int maxWidth) { return QSize(std::min(card.width(), maxWidth), card.height()); };
+        const int footerNatural = std::max(kFooterMinWidth, natural);
+        column.footer = [footerNatural](int maxWidth) { return QSize(std::min(footerNatural, maxWidth), kFooterHeight); };
+        const IntrinsicWidthPlacement placed = placeIntrinsicWidth(column);
+        g.footer = QRect(columnLeft, y + kFooterTop, placed.footer.width(), kFooterHeight);
+        if (g.notText) {
+            // The card takes the column the footer widened (its view keeps within its own limits).
+            const int frameExtra = g.frame.width() - g.content.width();
+            g.live.setWidth(std::clamp(placed.content.width() - frameExtra, g.live.width(), innerWidth));
+        }
         y = g.footer.bottom() + 1;
     }
 
@@ -295,6 +315,10 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
             text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
             relayout();
             update();
+            // A longer or shorter name may wrap the text anew: the list's cached height is stale.
+            if (m_heightChanged && isVisible() && !m_geometry.empty && m_geometry.height != height()) {
+                m_heightChanged(m_message->id());
+            }
         }
     });
 }
@@ -377,7 +401,7 @@ void MessageRow::relayout()
     if (m_blockWidget) {
         m_blockWidget->setVisible(!m_geometry.empty);
         if (!m_geometry.empty) {
-            block->bindWidget(m_blockWidget, *m_message, m_geometry.block);
+            block->bindWidget(m_blockWidget, *m_message, m_geometry.live);
         }
     }
     updateCapsule();
@@ -387,6 +411,11 @@ void MessageRow::relayout()
 ChattingBloc *MessageRow::chatting() const
 {
     return m_actions->chatting;
+}
+
+std::function<void()> MessageRow::afterImagePreview() const
+{
+    return m_actions->afterImagePreview;
 }
 
 MessageActions *MessageRow::messageActions()
@@ -797,7 +826,14 @@ MessageRowsFactory::MessageRowsFactory(std::shared_ptr<MessageRowActions> action
 
 QWidget *MessageRowsFactory::create(QWidget *parent)
 {
-    return new MessageRow(parent, MessageHoverScope::messageList, m_actions);
+    auto *row = new MessageRow(parent, MessageHoverScope::messageList, m_actions);
+    // Read when it happens: the list sets the callback after making its first row.
+    row->setHeightChanged([this](const QString &messageId) {
+        if (heightChanged) {
+            heightChanged(messageId);
+        }
+    });
+    return row;
 }
 
 void MessageRowsFactory::bind(QWidget *row, const Message &message, const MessageRowContext &context)

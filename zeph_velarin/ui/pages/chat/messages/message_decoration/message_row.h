@@ -52,6 +52,9 @@ struct MessageRowGeometry {
     QRect header;
     QRect quote;                  ///< reply quote (24 px, blank while the quoted message is missing), below the text
     QRect block;                  ///< the kind's content block: at the content's top left, as wide as the width it was measured at
+    /// Where a live view of the content goes: for cards (every kind but text) the column as
+    /// wide as the wider of card and footer, within the content's width; for text the block.
+    QRect live;
     QRect frame;                  ///< framed content, including frame
     QRect content;                ///< the content inside the frame
     QRect footer;
@@ -79,6 +82,8 @@ struct MessageRowActions {
     /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
     static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
     QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
+    /// Run after a picture of a row opened the image viewer (the pinned panel closes itself).
+    std::function<void()> afterImagePreview;
     /// The menu, emoji panel and reply of every row; when set, the toolbar's buttons and a
     /// right click go through the row's `MessageActions` instead of the three hooks above.
     std::shared_ptr<MessageActionHooks> messageActions;
@@ -99,6 +104,8 @@ public:
     [[nodiscard]] int heightAt(int width) const;
     /// The chat holder of this row's page (null in lists without one, e.g. the pinned panel).
     [[nodiscard]] ChattingBloc *chatting() const;
+    /// What runs after a picture of this row opened the viewer (may be empty).
+    [[nodiscard]] std::function<void()> afterImagePreview() const;
     [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
     [[nodiscard]] const MessageRowGeometry &geometryNow() const { return m_geometry; }
     [[nodiscard]] bool lit() const { return m_lit; }
@@ -110,6 +117,9 @@ public:
     /// The row's menu and emoji panel (made on first use; null without action hooks).
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
+    /// Told when the row's height changed while its record stayed the same (a mentioned
+    /// member's name arrived), with the message id: the list measures it again.
+    void setHeightChanged(std::function<void(const QString &messageId)> changed) { m_heightChanged = std::move(changed); }
     /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
     [[nodiscard]] int textOffsetAt(const QPoint &point) const;
 
@@ -156,6 +166,7 @@ private:
     const MessageContentBlock *m_blockWidgetOwner = nullptr;
     bool m_pressed = false;
     MessageContentHit m_pressHit;
+    std::function<void(const QString &messageId)> m_heightChanged;
 };
 
 /// The row factory of the timeline.

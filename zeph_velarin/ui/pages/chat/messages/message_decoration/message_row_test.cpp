@@ -212,3 +212,49 @@ TEST(MessageRowHoverTest, PinnedScopeIsSeparate)
     EXPECT_FALSE(a->lit());
     MessageHoverNotifier::resetForTest();
 }
+
+TEST(MessageRowLayoutTest, ACardAndItsFooterShareAColumnAsWideAsTheWiderOfTheTwo)
+{
+    const auto theme = app_theme::MessageTheme::timeline();
+    StickerMessage sticker; // a 98 px placeholder under a failure footer of at least 150 px
+    sticker.id = QStringLiteral("s");
+    sticker.senderUid = QStringLiteral("10002");
+    sticker.state = MessageStatus::failed;
+    FileMessage file; // a card wider than its failure footer
+    file.id = QStringLiteral("f");
+    file.senderUid = QStringLiteral("10002");
+    file.state = MessageStatus::failed;
+    file.name = QStringLiteral("2024年五月活动安排与地图更新说明.pdf");
+    file.attachment.fileSize = 3 * 1024 * 1024;
+    file.attachment.originPath = QStringLiteral("/nonexistent/a.pdf");
+    file.attachment.progress = 1;
+    const struct {
+        const char *name;
+        Message message;
+        bool footerWider; ///< the footer's own texts are wider than the card
+    } cases[] = {
+        {"sticker", Message(sticker), true},
+        {"file", Message(file), false},
+    };
+    for (const auto &c : cases) {
+        for (int width : {700, 420, 260}) {
+            const auto g = layoutMessageRow(c.message, {}, width, theme);
+            ASSERT_FALSE(g.footer.isEmpty()) << c.name;
+            EXPECT_EQ(g.footer.left(), g.frame.left()) << c.name << width;
+            if (c.footerWider) {
+                EXPECT_GT(g.footer.width(), g.frame.width()) << c.name << width << ": the painted card keeps its size";
+                EXPECT_EQ(g.live.right(), g.footer.right()) << c.name << width << ": its view takes the footer's column";
+            } else {
+                EXPECT_EQ(g.footer.right(), g.frame.right()) << c.name << width << ": the footer spans the card exactly";
+                EXPECT_EQ(g.live.width(), g.frame.width()) << c.name << width << ": the view never stretches past the card";
+            }
+            EXPECT_EQ(g.live.topLeft(), g.block.topLeft()) << c.name << width;
+            // The footer stays inside the row's right column.
+            EXPECT_LE(g.footer.right(), g.body.right()) << c.name << width;
+        }
+    }
+    // A text's footer takes the whole column, whatever the text's width.
+    const auto text = layoutMessageRow(::text(QStringLiteral("t"), MessageStatus::failed), {}, 600, theme);
+    EXPECT_EQ(text.footer.right(), text.header.right());
+    EXPECT_EQ(text.live, text.block);
+}

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QWidget>
 
 #include <cmath>
 
@@ -403,6 +404,22 @@ int MessageTextBlock::textOffsetAt(const Message &message, const QRect &rect, QP
         return pos.x() < rect.center().x() ? 0 : int(TextSingleEmoji::of(message)->size());
     }
     return MarkdownBodyWrapper::layoutFor(message, rect.width())->offsetAt(QPointF(pos - rect.topLeft()));
+}
+
+QWidget *MessageTextBlock::createWidget(QWidget *row) const
+{
+    return m_card ? m_card->createWidget(row) : nullptr;
+}
+
+void MessageTextBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect) const
+{
+    const QRect card = cardRect(message, rect);
+    if (!m_card || card.isEmpty()) {
+        widget->hide();
+        return;
+    }
+    m_card->bindWidget(widget, message, card);
+    widget->show();
 }
 
 MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect &rect, QPoint pos) const

@@ -111,6 +111,10 @@ public:
     [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const override;
     [[nodiscard]] QString selectableText(const Message &message) const override;
     [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const override;
+    /// A card drawn by a live view gets one per row from the card block, placed under the text
+    /// of rows whose text has a card and hidden in the others.
+    [[nodiscard]] QWidget *createWidget(QWidget *row) const override;
+    void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const override;
 
 private:
     /// Where the card goes inside the block's rect, or an empty rect.

@@ -1,3 +1,4 @@
+#include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,6 +331,10 @@ TEST_F(MessageTextRowTest, AnInvitationLinkAddsTheInstalledCardBelowTheText)
     const QString domain = StringForChannelInvitation::publicWebDomains().value(0);
     auto card = std::make_shared<CardStandIn>();
     MessageTextBlock &block = MessageContentBlocks::instance().textBlock();
+    // The media card is installed from the start: measure the bare text without it.
+    EXPECT_NE(dynamic_cast<const TextInvitationCardBlock *>(block.invitationCard()), nullptr);
+    auto restore = qScopeGuard([&] { block.setInvitationCard(std::make_shared<TextInvitationCardBlock>()); });
+    block.setInvitationCard(nullptr);
     const Message invitation = text("来 https://" + domain + "/i/ABC123 玩");
     const Message plain = text(QStringLiteral("来 https://example.com/i/ABC123 玩"));
     const QSize bare = block.sizeFor(invitation, 500);
@@ -345,5 +351,4 @@ TEST_F(MessageTextRowTest, AnInvitationLinkAddsTheInstalledCardBelowTheText)
     painter.end();
     ASSERT_EQ(card->painted.size(), 1);
     EXPECT_EQ(card->painted.first().top(), rect.top() + bare.height() + 4);
-    block.setInvitationCard(nullptr);
 }

@@ -28,7 +28,7 @@ QCoro::Task<std::optional<ChannelInvitationDetailModel>> providerLookup(QString 
     co_return co_await std::move(task);
 }
 
-int cardWidth()
+int timelineCardWidth()
 {
     return int(app_theme::MessageTheme::timeline().inviteCardWidth);
 }
@@ -42,8 +42,9 @@ void MessageInviteBlock::setLookupForTest(Lookup l)
 
 MessageInviteBlock::MessageInviteBlock(const Message &message, MediaBlockHost host, QWidget *parent)
     : MediaBlock(std::move(host), parent)
+    , m_width(timelineCardWidth())
 {
-    resize(cardWidth(), InviteContent::kHeight);
+    resize(m_width, InviteContent::kHeight);
     setMessage(message);
 }
 
@@ -51,9 +52,10 @@ MessageInviteBlock::MessageInviteBlock(QString code, const Message &textMessage,
     : MediaBlock(std::move(host), parent)
     , m_key(std::move(code))
     , m_byCode(true)
+    , m_width(timelineCardWidth())
 {
     m_message = textMessage;
-    resize(m_key.isEmpty() ? QSize(0, 0) : QSize(cardWidth(), InviteContent::kHeight));
+    resize(m_key.isEmpty() ? QSize(0, 0) : QSize(m_width, InviteContent::kHeight));
     if (!m_key.isEmpty()) {
         fetch();
     }
@@ -62,7 +64,22 @@ MessageInviteBlock::MessageInviteBlock(QString code, const Message &textMessage,
 QSize MessageInviteBlock::sizeFor(const Message &message)
 {
     // The row keeps the full card's height whatever the answer, so it never jumps.
-    return message.as<InviteMessage>() ? QSize(cardWidth(), InviteContent::kHeight) : QSize();
+    return message.as<InviteMessage>() ? QSize(timelineCardWidth(), InviteContent::kHeight) : QSize();
+}
+
+void MessageInviteBlock::setCardWidth(int width)
+{
+    width = std::max(1, width);
+    if (width == m_width) {
+        return;
+    }
+    m_width = width;
+    if (!m_key.isEmpty() || !m_byCode) {
+        resize(m_width, height());
+    }
+    if (m_details) {
+        show(*m_details); // the card is built at its width
+    }
 }
 
 void MessageInviteBlock::setMessage(const Message &message)
@@ -108,7 +125,7 @@ void MessageInviteBlock::show(const ChannelInvitationDetailModel &details)
     const bool fromSelf = m_byCode ? (m_message && m_message->common().fromSelf) : details.fromSelf();
     QWidget *content = nullptr;
     if (details.expired()) {
-        content = new ExpiredInviteContent(cardWidth(), fromSelf);
+        content = new ExpiredInviteContent(m_width, fromSelf);
     } else {
         InviteContentProps props;
         props.fromSelf = fromSelf;
@@ -118,7 +135,7 @@ void MessageInviteBlock::show(const ChannelInvitationDetailModel &details)
         props.channelId = details.channel;
         props.channelName = details.channelName;
         props.channelType = details.channelType;
-        props.width = cardWidth();
+        props.width = m_width;
         props.enter = m_host.enterChannel;
         content = new InviteContent(props);
     }

@@ -29,6 +29,9 @@ public:
     static void setLookupForTest(Lookup lookup);
 
     void setMessage(const Message &message) override;
+    /// The card's width: the list's card width, narrowed to the room a row has (320 px unless set).
+    void setCardWidth(int width);
+    [[nodiscard]] int cardWidth() const { return m_width; }
     /// The shown frame (null while the placeholder stands).
     [[nodiscard]] InviteMessageWrapper *card() const { return m_card; }
     [[nodiscard]] const std::optional<ChannelInvitationDetailModel> &details() const { return m_details; }
@@ -45,6 +48,7 @@ private:
     std::optional<ChannelInvitationDetailModel> m_details;
     InviteMessageWrapper *m_card = nullptr;
     quint64 m_generation = 0;
+    int m_width = 0;
 };
 
 } // namespace zeph
