@@ -3,6 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "ui/buttons/button.h"
+#include "ui/text_and_icons/styled_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,15 +38,7 @@ protected:
 
 QLabel *text(const QString &value, int px, QRgb color, int weight)
 {
-    auto *l = new QLabel(value);
-    QFont font = l->font();
-    font.setPixelSize(px);
-    font.setWeight(QFont::Weight(weight));
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(palette);
-    return l;
+    return ui::styledLabel(value, px, color, weight);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_binders.h"
 #include "ui/widgets/user/user_card.h"
+#include "ui/text_and_icons/styled_label.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -40,15 +41,7 @@ constexpr int kTiersShown = 4;
 
 QLabel *text(const QString &value, int px, QRgb color, int weight = 400)
 {
-    auto *l = new QLabel(value);
-    QFont font = l->font();
-    font.setPixelSize(px);
-    font.setWeight(QFont::Weight(weight));
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(palette);
-    return l;
+    return ui::styledLabel(value, px, color, weight);
 }
 
 ui::BoxedText *textButton(const QString &label, int px, QRgb color, std::function<void()> action,

@@ -48,6 +48,7 @@
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/copy_icon.h"
 #include "ui/small_views/shake_widget.h"
+#include "ui/text_and_icons/styled_label.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -62,15 +63,7 @@ namespace {
 
 QLabel *label(const QString &text, int px, QRgb color, int weight = 400)
 {
-    auto *l = new QLabel(text);
-    QFont font = l->font();
-    font.setPixelSize(px);
-    font.setWeight(QFont::Weight(weight));
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(palette);
-    return l;
+    return ui::styledLabel(text, px, color, weight);
 }
 
 class Divider final : public QWidget {

@@ -15,6 +15,7 @@
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/text_and_icons/icon_painter.h"
+#include "ui/text_and_icons/styled_label.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -45,15 +46,7 @@ QPointer<QWidget> &buttonKeySlot()
 
 QLabel *label(const QString &text, int px, int weight, QRgb color, QWidget *parent = nullptr)
 {
-    auto *l = new QLabel(text, parent);
-    QFont font = l->font();
-    font.setPixelSize(px);
-    font.setWeight(QFont::Weight(weight));
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
-    l->setPalette(palette);
-    return l;
+    return ui::styledLabel(text, px, color, weight, parent);
 }
 
 /// The area holder of the pinned channel, from the cache (the panel lies outside the page).
