@@ -88,7 +88,26 @@ void EmojisCubit::store()
     for (const Emoji &emoji : state().recent) {
         characters.append(emoji.character);
     }
-    auto task = storeCharacters(std::move(characters)); // started, not awaited
+    m_pendingStore = std::move(characters);
+    if (!m_storing) {
+        auto task = storeLatest(); // started, not awaited
+    }
+}
+
+// One store at a time, the newest list last: requests sent side by side may reach the server
+// out of order and leave an older list there.
+QCoro::Task<> EmojisCubit::storeLatest()
+{
+    QPointer<EmojisCubit> self(this);
+    m_storing = true;
+    while (self && self->m_pendingStore) {
+        QStringList characters = *std::exchange(self->m_pendingStore, std::nullopt);
+        auto sending = storeCharacters(std::move(characters));
+        co_await std::move(sending);
+    }
+    if (self) {
+        self->m_storing = false;
+    }
 }
 
 QCoro::Task<> EmojisCubit::storeCharacters(QStringList characters)

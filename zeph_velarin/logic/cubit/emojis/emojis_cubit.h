@@ -5,8 +5,11 @@
 #include "logic/provider/main_holder.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace zeph {
 
@@ -37,7 +40,11 @@ public:
     void store();
 
 private:
+    QCoro::Task<> storeLatest();
     QCoro::Task<> storeCharacters(QStringList characters);
+
+    std::optional<QStringList> m_pendingStore; ///< the newest list not sent yet
+    bool m_storing = false;
 };
 
 /// The main window's row for the emojis: owns the one `EmojisCubit` and starts its `init`.
