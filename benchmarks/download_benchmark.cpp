@@ -1,5 +1,6 @@
 #include "downloader/downloader.h"
 #include "fake_service/streaming_server.h"
+#include "process_memory.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -16,34 +17,11 @@
 
 namespace {
 
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return 0;
-}
-
-// Resets the kernel's peak-RSS mark to the current RSS, so VmHWM then measures this run only.
-void resetPeakRss()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) {
-        clear.write("5");
-    }
-}
-
 QCoro::Task<> runDownload(downloader::Downloader &downloader, QString path, QString url, bool *ok, bool *done,
                           QEventLoop *loop, qint64 *sampledPeakKiB)
 {
     downloader::ProgressCallback onProgress = [sampledPeakKiB](const downloader::DownloadProgress &) {
-        *sampledPeakKiB = std::max(*sampledPeakKiB, statusKiB("VmRSS:"));
+        *sampledPeakKiB = std::max(*sampledPeakKiB, bench::statusKiB("VmRSS:"));
     };
     QCoro::Task<bool> task = downloader.download(std::move(onProgress), {}, path, std::chrono::minutes(10), url);
     *ok = co_await std::move(task);
@@ -66,8 +44,8 @@ void BM_DownloadResidentMemory(benchmark::State &state)
     double sampledGrowthMiB = 0;
     for (auto _ : state) {
         const QString path = dir.filePath(QStringLiteral("big.bin"));
-        resetPeakRss();
-        const qint64 startKiB = statusKiB("VmRSS:");
+        bench::resetPeakRss();
+        const qint64 startKiB = bench::statusKiB("VmRSS:");
         qint64 sampledPeakKiB = startKiB;
         bool ok = false;
         bool done = false;
@@ -80,7 +58,7 @@ void BM_DownloadResidentMemory(benchmark::State &state)
             state.SkipWithError("download failed");
             return;
         }
-        growthMiB = std::max(growthMiB, double(statusKiB("VmHWM:") - startKiB) / 1024.0);
+        growthMiB = std::max(growthMiB, double(bench::statusKiB("VmHWM:") - startKiB) / 1024.0);
         sampledGrowthMiB = std::max(sampledGrowthMiB, double(sampledPeakKiB - startKiB) / 1024.0);
         QFile::remove(path);
     }

@@ -2,6 +2,7 @@
 // (the 2,000-character check runs on every Enter), and the pixel size of a picture about to go
 // out (a member may send one of 110 MiB; only its header may be read on the UI thread).
 #include "constants/text_tools.h"
+#include "process_memory.h"
 #include "service/file/file_handle.h"
 #include "service/media/image_service.h"
 
@@ -14,28 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return 0;
-}
-
-void resetPeakRss()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) {
-        clear.write("5");
-    }
-}
 
 // A field's text of `length` UTF-16 units: CJK, Latin, a mention marker and emoji made of
 // several code points, as typed.
@@ -83,8 +62,8 @@ void BM_PictureSizeOf110MiB(benchmark::State &state)
             return;
         }
     }
-    resetPeakRss();
-    const qint64 startKiB = statusKiB("VmRSS:");
+    bench::resetPeakRss();
+    const qint64 startKiB = bench::statusKiB("VmRSS:");
     QSizeF size;
     for (auto _ : state) {
         auto measuring = zeph::ImageService::instance().getImageSizeFromFile(zeph::FileHandle{path}, QStringLiteral("big.png"));
@@ -93,7 +72,7 @@ void BM_PictureSizeOf110MiB(benchmark::State &state)
     }
     state.counters["width"] = size.width();
     state.counters["height"] = size.height();
-    state.counters["peak_rss_growth_MiB"] = double(statusKiB("VmHWM:") - startKiB) / 1024.0;
+    state.counters["peak_rss_growth_MiB"] = double(bench::statusKiB("VmHWM:") - startKiB) / 1024.0;
 }
 BENCHMARK(BM_PictureSizeOf110MiB)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_table.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "process_memory.h"
 #include "support/engine_control.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -35,16 +35,7 @@ using Json = nlohmann::json;
 qint64 residentBytes()
 {
     malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-        }
-    }
-    return 0;
+    return bench::statusKiB("VmRSS:") * 1024;
 }
 
 // Heap bytes in use: exact, whatever the allocator keeps cached.
