@@ -1,7 +1,6 @@
 #include "ui/pages/chat/send_bar/message_actions.h"
 
 #include "constants/text_tools.h"
-#include "data/data/channel_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "data/models/mention_tools.h"
 #include "etc/error/error_service.h"
@@ -52,12 +51,6 @@ std::shared_ptr<MembershipDialog> &membershipSlot()
     return dialog;
 }
 
-class ProviderVoiceChannelSource final : public VoiceChannelSource {
-public:
-    QString channelId() const override { return ChannelDataProvider::instance().currentVoiceChannelId(); }
-    QString areaId() const override { return ChannelDataProvider::instance().currentVoiceChannelAreaId(); }
-};
-
 bool signedInUserIsVip()
 {
     const QString uid = BlocAuthDataMixin::uid();
@@ -78,12 +71,6 @@ MembershipDialog &MembershipDialog::current()
 void MembershipDialog::setCurrent(std::shared_ptr<MembershipDialog> dialog)
 {
     membershipSlot() = dialog ? std::move(dialog) : std::make_shared<UnavailableMembershipDialog>();
-}
-
-VoiceChannelSource &VoiceChannelSource::current()
-{
-    static ProviderVoiceChannelSource source;
-    return source;
 }
 
 QString writePastedImageToPrivateTemp(const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include "etc/helpers/clipboard_service.h"
 #include "service/file/file_handle.h"
+#include "ui/pages/chat/send_bar/voice_channel_source.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,16 +30,6 @@ public:
     /// The process-wide one (the stand-in unless replaced).
     [[nodiscard]] static MembershipDialog &current();
     static void setCurrent(std::shared_ptr<MembershipDialog> dialog);
-};
-
-/// The voice channel the user is in, for bot commands: ("", "") when in none.
-class VoiceChannelSource {
-public:
-    virtual ~VoiceChannelSource() = default;
-    [[nodiscard]] virtual QString channelId() const = 0;
-    [[nodiscard]] virtual QString areaId() const = 0;
-    /// The channel provider's current voice channel.
-    [[nodiscard]] static VoiceChannelSource &current();
 };
 
 /// What the send actions reach outside the field. Each has a default (the application's

@@ -22,9 +22,10 @@ using test_support::waitFor;
 
 namespace {
 
-class VoiceFake final : public VoiceEnteredSource {
+class VoiceFake final : public VoiceChannelSource {
 public:
-    bool voiceEntered() const override { return entered; }
+    QString channelId() const override { return entered ? QStringLiteral("v1") : QString(); }
+    QString areaId() const override { return entered ? QStringLiteral("20001") : QString(); }
     bool entered = false;
 };
 

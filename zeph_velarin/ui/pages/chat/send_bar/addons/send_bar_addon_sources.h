@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/chat/send_bar/voice_channel_source.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -12,13 +14,6 @@ namespace zeph {
 class AppFocusCubit;
 class AreaBloc;
 class SenderBloc;
-
-/// Whether the user is in a voice channel now (the mixer's "voice entered").
-class VoiceEnteredSource {
-public:
-    virtual ~VoiceEnteredSource() = default;
-    [[nodiscard]] virtual bool voiceEntered() const = 0;
-};
 
 /// The voice room's local accompaniment: whether it plays, and its menu opened at a point.
 class AccompanimentMenu : public QObject {
@@ -44,7 +39,7 @@ struct SendBarAddonContext {
     AreaBloc *area = nullptr;
     std::function<QString()> route;
     AppFocusCubit *focus = nullptr;
-    VoiceEnteredSource *voice = nullptr;
+    VoiceChannelSource *voice = nullptr; ///< whether the user is in a voice channel
     AccompanimentMenu *accompaniment = nullptr;
     /// Whether the user shares a screen; never until screen sharing exists.
     std::function<bool()> isScreenSharing;

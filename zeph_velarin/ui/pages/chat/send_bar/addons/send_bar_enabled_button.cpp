@@ -161,7 +161,7 @@ void SendBarEnabledButton::playAccompaniment(QPoint globalPosition)
 {
     closeMentions();
     m_popup->hideOverlay();
-    if (m_context.voice == nullptr || !m_context.voice->voiceEntered()) {
+    if (m_context.voice == nullptr || !m_context.voice->inVoiceChannel()) {
         ToastService::info(kNoVoiceToast);
         return;
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace zeph {
+
+/// The voice channel the user is in: ("", "") when in none. Bot commands name it, and the
+/// add-on menu's accompaniment needs one.
+class VoiceChannelSource {
+public:
+    virtual ~VoiceChannelSource() = default;
+    [[nodiscard]] virtual QString channelId() const = 0;
+    [[nodiscard]] virtual QString areaId() const = 0;
+    [[nodiscard]] bool inVoiceChannel() const { return !channelId().isEmpty(); }
+    /// The channel provider's current voice channel.
+    [[nodiscard]] static VoiceChannelSource &current();
+};
+
+} // namespace zeph
