@@ -241,6 +241,15 @@ TEST_F(TopMessageViews, FromTheBarThePanelOpensUnderTheButtonAtThePinLitFor1300m
     open(QStringLiteral("ch-a"), 10);
     auto *button = showButton();
     auto *wrapper = showBar();
+    // The light lasts 13 ms at the tests' time scale, shorter than a poll under load: every lit
+    // row is recorded as it changes.
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::topMessageList);
+    QStringList lit;
+    QObject::connect(&scope, &MessageHoverNotifier::changed, window.get(), [&] {
+        if (!scope.value().selecting.isEmpty()) {
+            lit.append(scope.value().selecting);
+        }
+    });
     clickBar(wrapper);
     auto *panel = openPanel();
     ASSERT_NE(panel, nullptr);
@@ -252,12 +261,11 @@ TEST_F(TopMessageViews, FromTheBarThePanelOpensUnderTheButtonAtThePinLitFor1300m
     EXPECT_EQ(panel->view()->title(), "置顶消息(10)");
 
     // The clicked pin was the last; the newest row stands first.
-    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::topMessageList);
     auto *scroll = panel->view()->scrollView();
     ASSERT_NE(scroll, nullptr);
     ASSERT_EQ(scroll->items().size(), 10);
     EXPECT_EQ(scroll->items().first()->message().id(), ids[9]);
-    ASSERT_TRUE(waitFor([&] { return scope.value().selecting == ids[9]; }));
+    ASSERT_TRUE(waitFor([&] { return lit.contains(ids[9]); }));
     ASSERT_TRUE(waitFor([&] { return scope.value().selecting.isEmpty(); })) << "the light goes after 1.3 s";
 
     // A second click: the panel opens anew at the pin the bar showed (the ninth), scrolled to it.
@@ -265,7 +273,7 @@ TEST_F(TopMessageViews, FromTheBarThePanelOpensUnderTheButtonAtThePinLitFor1300m
     panel = openPanel();
     ASSERT_NE(panel, nullptr);
     scroll = panel->view()->scrollView();
-    ASSERT_TRUE(waitFor([&] { return scope.value().selecting == ids[8]; }));
+    ASSERT_TRUE(waitFor([&] { return lit.contains(ids[8]); }));
     EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->item(ids[8])->y());
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
 }
