@@ -346,6 +346,19 @@ QString AreaChattingListHeader::title() const
 
 // ---- chat page ----
 
+AreaChattingPage::~AreaChattingPage()
+{
+    // The send bar, its listeners and the editor pane use m_text: they end while it still lives,
+    // not after it in QWidget's own clean-up.
+    QList<QPointer<QObject>> children;
+    for (QObject *child : this->children()) {
+        children.append(child);
+    }
+    for (const QPointer<QObject> &child : children) {
+        delete child.data(); // null when an earlier one took it along
+    }
+}
+
 AreaBloc *AreaChattingPage::bloc() const
 {
     return m_bloc;

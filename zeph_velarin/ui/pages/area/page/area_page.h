@@ -100,6 +100,7 @@ class AreaChattingPage final : public QWidget {
 public:
     AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                      QWidget *parent = nullptr);
+    ~AreaChattingPage() override;
     /// The editor's text (the send bar edits it).
     [[nodiscard]] RichEditingController *textController() { return &m_text; }
     /// The channel's send bar wrapper (null without a timeline or a composer holder).

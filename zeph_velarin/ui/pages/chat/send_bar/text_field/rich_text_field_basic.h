@@ -41,7 +41,8 @@ public:
     /// input method; whatever the input method commits while being reset is dropped, so the
     /// letters never arrive twice. Nothing without a composing range.
     void replaceComposing(const QString &replacement);
-    [[nodiscard]] RichEditingController *controller() const { return m_props.controller; }
+    /// Null once the controller is gone (a page can end its controller before its children).
+    [[nodiscard]] RichEditingController *controller() const { return m_controller.data(); }
     void setHintText(const QString &hint);
     [[nodiscard]] const QString &hintText() const { return m_props.hintText; }
     [[nodiscard]] int lineCount();
