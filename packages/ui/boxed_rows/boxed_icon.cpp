@@ -2,6 +2,7 @@
 #include "app_theme/app_colors.h"
 
 #include <QPainter>
+#include <QPointer>
 
 using app_theme::AppColors;
 
@@ -64,10 +65,11 @@ void BoxedIcon::tapDown(const QPoint &position)
 
 void BoxedIcon::tapped(const QPoint &position)
 {
+    const QPointer<BoxedIcon> alive(this);
     if (m_props.onTap) {
-        m_props.onTap();
+        m_props.onTap(); // may end this icon
     }
-    if (m_props.onTapUp) {
+    if (alive && m_props.onTapUp) {
         m_props.onTapUp(position);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace ui {
 
@@ -112,7 +113,11 @@ void InteractiveView::mouseReleaseEvent(QMouseEvent *event)
     m_state.onTapUp();
     m_tapArmed = false;
     if (completed) {
-        tapped(position);
+        const QPointer<InteractiveView> alive(this);
+        tapped(position); // a tap may end this view
+        if (!alive) {
+            return;
+        }
     }
     if (!inside) {
         exitPointer();

@@ -49,7 +49,7 @@ TEST_F(AppWindowCloseTest, ClosingSignsOutThenRunsEveryStepInOrderAndEndsOnce)
     test_support::runTask(std::move(second));
     EXPECT_EQ(exitRequests(), 1);
     EXPECT_EQ(steps, (QStringList{"closeFilePicker", "killWebViews", "closeRtc", "end"}));
-    EXPECT_TRUE(tray->destroyed);
+    EXPECT_TRUE(trayDestroyed);
     EXPECT_EQ(manager.callsStartingWith({"setPreventClose", "close"}), (QStringList{"setPreventClose false", "close"}));
     EXPECT_FALSE(service().isClosing());
     EXPECT_TRUE(m_reports.isEmpty());
@@ -113,7 +113,7 @@ TEST_F(AppWindowCloseTest, ForceCloseSkipsTheSequence)
 {
     service().forceClose();
     EXPECT_EQ(steps, QStringList{"end"});
-    EXPECT_TRUE(tray->destroyed);
+    EXPECT_TRUE(trayDestroyed);
     EXPECT_EQ(exitRequests(), 0);
 }
 

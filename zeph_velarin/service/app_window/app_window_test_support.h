@@ -6,6 +6,8 @@
 #include "service/app_window/recording_window_manager.h"
 #include "service/app_window/tray_service.h"
 
+#include <QPointer>
+
 namespace app_window_test {
 
 /// The provider sandbox plus the window service over a recording window manager, a tray, and
@@ -26,6 +28,8 @@ protected:
         zeph::TrayService::instance().setFactory([this] {
             auto tray = std::make_unique<zeph::FakeTray>(trayAvailable);
             this->tray = tray.get();
+            // The service deletes a destroyed tray later: the flag outlives it.
+            QObject::connect(tray.get(), &zeph::FakeTray::destroyCalled, tray.get(), [this] { trayDestroyed = true; });
             return tray;
         });
     }
@@ -40,7 +44,8 @@ protected:
     static zeph::AppWindowService &service() { return zeph::AppWindowService::instance(); }
 
     zeph::RecordingWindowManager manager;
-    zeph::FakeTray *tray = nullptr;
+    QPointer<zeph::FakeTray> tray;
+    bool trayDestroyed = false;
     bool trayAvailable = true;
     QStringList ends;
 };

@@ -28,7 +28,14 @@ public:
     void setToolTip(const QString &text) override { toolTip = text; }
     void setContextMenu(const QList<TrayMenuItem> &items) override { menu = items; }
     void popUpContextMenu() override { ++popUps; }
-    void destroy() override { destroyed = true; }
+    void destroy() override
+    {
+        destroyed = true;
+        emit destroyCalled();
+    }
+
+signals:
+    void destroyCalled();
 };
 
 } // namespace zeph

@@ -199,8 +199,10 @@ void TopMessageBarContainer::setHovering(bool hovering)
         m_hide = new HideTopMessageBarButton(m_bloc, m_slot);
         m_slot->layout()->addWidget(m_hide);
         m_hide->show();
-    } else {
-        delete m_hide;
+    } else if (m_hide != nullptr) {
+        // Later, not now: the button may be in the middle of its own click.
+        m_hide->hide();
+        m_hide->deleteLater();
         m_hide = nullptr;
     }
 }
