@@ -32,6 +32,7 @@ SendBarAddonContext addonContext(const SendBarSlots::Context &context, std::shar
     addon.area = context.area;
     addon.route = context.route;
     addon.focus = context.focus;
+    addon.voice = &VoiceChannelSource::current();
     addon.closeMentionList = [] { ShowMentionOverlay::closeMentionList(); };
     // The picker and the sending run in the send actions' own task (they wait on dialogs); the
     // button's synchronous hook only starts it.
