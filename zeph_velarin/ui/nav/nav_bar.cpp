@@ -51,17 +51,17 @@ NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options, QWidget *par
     column->addWidget(m_more);
     column->addSpacing(12);
 
-    connect(m_discovery, &NavIcon::tapped, this, [this] {
+    connect(m_discovery, &NavIcon::clicked, this, [this] {
         if (m_nav) {
             m_nav->add(NavChanged{NavRoutes::discovery});
         }
     });
-    connect(m_chat, &NavIcon::tapped, this, [this] {
+    connect(m_chat, &NavIcon::clicked, this, [this] {
         if (m_nav) {
             m_nav->add(NavChanged{QStringLiteral("/chat")});
         }
     });
-    connect(m_more, &NavIcon::tapped, this, [this] {
+    connect(m_more, &NavIcon::clicked, this, [this] {
         if (!m_nav) {
             return;
         }

@@ -32,7 +32,7 @@ QString NavIcon::iconPath(NavIconTypes type)
 }
 
 NavIcon::NavIcon(NavIconTypes type, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_type(type)
 {
     setFixedSize(kSize, kSize);
@@ -65,12 +65,13 @@ void NavIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool rounded = m_type != NavIconTypes::more;
-    if (rounded && (m_selected || m_hover)) {
+    const bool hover = isHovering();
+    if (rounded && (m_selected || hover)) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(m_selected ? 0x26FFFFFF : 0x14FFFFFF));
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
-    const QColor tint = QColor::fromRgba(m_selected || m_hover ? 0xFFEEEEEE : (m_pressed ? 0xFF808080 : 0xFFB0B0B0));
+    const QColor tint = QColor::fromRgba(m_selected || hover ? 0xFFEEEEEE : (isPressed() ? 0xFF808080 : 0xFFB0B0B0));
     ui::IconPainter::paint(painter, QRectF(rect()), iconPath(m_type), ui::BoxFit::none, tint);
     if (m_dot) {
         // An 8 px red dot in a 2 px frame of the background, 2 px outside the top right corner.
@@ -80,35 +81,6 @@ void NavIcon::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(frame, 10, 10);
         painter.setBrush(QColor::fromRgba(0xFFDD3131));
         painter.drawEllipse(frame.adjusted(2, 2, -2, -2));
-    }
-}
-
-void NavIcon::enterEvent(QEnterEvent *)
-{
-    m_hover = true;
-    update();
-}
-
-void NavIcon::leaveEvent(QEvent *)
-{
-    m_hover = false;
-    m_pressed = false;
-    update();
-}
-
-void NavIcon::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    update();
-}
-
-void NavIcon::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tap = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    update();
-    if (tap) {
-        Q_EMIT tapped();
     }
 }
 

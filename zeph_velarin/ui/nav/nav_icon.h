@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/interaction/interactive_view.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ enum class NavIconTypes { discovery, people, more };
 
 /// One nav button: the kind's icon at 46 px, its tooltip 10 px to the right, the selected look,
 /// and a red dot over the top right corner when asked.
-class NavIcon final : public QWidget {
+class NavIcon final : public ui::InteractiveView {
     Q_OBJECT
 
 public:
@@ -30,21 +32,16 @@ public:
     void setDot(bool dot);
 
 Q_SIGNALS:
-    void tapped();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override { Q_EMIT clicked(); }
 
 private:
     NavIconTypes m_type;
     bool m_selected = false;
     bool m_dot = false;
-    bool m_hover = false;
-    bool m_pressed = false;
 };
 
 /// The application's logo, which doubles as a handle that moves the native window. Greyed

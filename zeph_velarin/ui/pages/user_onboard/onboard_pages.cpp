@@ -98,7 +98,7 @@ void setAvailable(ui::Button *button, bool available, std::function<void()> acti
 // ---- small parts ----
 
 BackAndIcon::BackAndIcon(std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_onTap(std::move(onTap))
 {
     setObjectName(QStringLiteral("上一步"));
@@ -110,27 +110,22 @@ void BackAndIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = m_pressed ? kDimText : (m_hover ? kText : QColor(0xcc, 0xcc, 0xcc));
+    const QColor color = isPressed() ? kDimText : (isHovering() ? kText : QColor(0xcc, 0xcc, 0xcc));
     drawChevron(painter, QRectF(0, 7, 16, 16), true, color);
     painter.setPen(color);
     painter.drawText(QRectF(18, 0, width() - 18, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("上一步"));
 }
 
-void BackAndIcon::enterEvent(QEnterEvent *) { m_hover = true; update(); }
-void BackAndIcon::leaveEvent(QEvent *) { m_hover = m_pressed = false; update(); }
-void BackAndIcon::mousePressEvent(QMouseEvent *) { m_pressed = true; update(); }
-void BackAndIcon::mouseReleaseEvent(QMouseEvent *event)
+void BackAndIcon::tapped(const QPoint &)
 {
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    update();
-    if (click && m_onTap) {
-        m_onTap();
+    if (m_onTap) {
+        const std::function<void()> onTap = m_onTap; // going back may delete this button
+        onTap();
     }
 }
 
 PlayerTypeItemLogin::PlayerTypeItemLogin(QString name, QString description, QString id, std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_name(std::move(name))
     , m_description(std::move(description))
     , m_id(std::move(id))
@@ -143,7 +138,7 @@ PlayerTypeItemLogin::PlayerTypeItemLogin(QString name, QString description, QStr
 
 QColor PlayerTypeItemLogin::backgroundColor() const
 {
-    return m_hover && !m_pressed ? QColor(0x28, 0x28, 0x28) : QColor(0x20, 0x20, 0x20);
+    return isHovering() && !isPressed() ? QColor(0x28, 0x28, 0x28) : QColor(0x20, 0x20, 0x20);
 }
 
 void PlayerTypeItemLogin::paintEvent(QPaintEvent *)
@@ -166,16 +161,11 @@ void PlayerTypeItemLogin::paintEvent(QPaintEvent *)
     drawChevron(painter, QRectF(width() - 36, 26, 20, 20), false, kText);
 }
 
-void PlayerTypeItemLogin::enterEvent(QEnterEvent *) { m_hover = true; update(); }
-void PlayerTypeItemLogin::leaveEvent(QEvent *) { m_hover = m_pressed = false; update(); }
-void PlayerTypeItemLogin::mousePressEvent(QMouseEvent *) { m_pressed = true; update(); }
-void PlayerTypeItemLogin::mouseReleaseEvent(QMouseEvent *event)
+void PlayerTypeItemLogin::tapped(const QPoint &)
 {
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    update();
-    if (click && m_onTap) {
-        m_onTap();
+    if (m_onTap) {
+        const std::function<void()> onTap = m_onTap; // choosing may delete this item
+        onTap();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "logic/bloc/onboard/onboard_holders.h"
 #include "ui/inputs/text_editing_controller.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QWidget>
 
@@ -34,26 +35,21 @@ struct OnboardScope {
 };
 
 /// "上一步" with a chevron; a click on release calls back.
-class BackAndIcon final : public QWidget {
+class BackAndIcon final : public ui::InteractiveView {
     Q_OBJECT
 public:
     explicit BackAndIcon(std::function<void()> onTap, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override;
 
 private:
     std::function<void()> m_onTap;
-    bool m_hover = false;
-    bool m_pressed = false;
 };
 
 /// A 310x72 choice: name, description and a chevron; darker under the pointer.
-class PlayerTypeItemLogin final : public QWidget {
+class PlayerTypeItemLogin final : public ui::InteractiveView {
     Q_OBJECT
 public:
     PlayerTypeItemLogin(QString name, QString description, QString id, std::function<void()> onTap, QWidget *parent = nullptr);
@@ -62,18 +58,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override;
 
 private:
     QString m_name;
     QString m_description;
     QString m_id;
     std::function<void()> m_onTap;
-    bool m_hover = false;
-    bool m_pressed = false;
 };
 
 /// The profile page: avatar, name, optional inviter code and "创建".

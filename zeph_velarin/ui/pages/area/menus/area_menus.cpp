@@ -385,7 +385,7 @@ void AreaMenus::run(MenuCommand command, MenuArg arg)
 namespace zeph {
 
 AreaMoreIcon::AreaMoreIcon(std::function<void(QPoint)> onClick, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_onClick(std::move(onClick))
 {
     setObjectName(QStringLiteral("areaMoreIcon"));
@@ -399,29 +399,18 @@ void AreaMoreIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(m_hover ? 0xFFDCDCDC : 0x80FFFFFF));
+    painter.setBrush(QColor::fromRgba(isHovering() ? 0xFFDCDCDC : 0x80FFFFFF));
     for (int i = -1; i <= 1; ++i) {
         painter.drawEllipse(QPointF(width() / 2.0 + i * 6, height() / 2.0), 2, 2);
     }
 }
 
-void AreaMoreIcon::mouseReleaseEvent(QMouseEvent *event)
+void AreaMoreIcon::tapped(const QPoint &position)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onClick) {
-        m_onClick(event->globalPosition().toPoint());
+    if (m_onClick) {
+        const std::function<void(QPoint)> onClick = m_onClick; // the menu it opens may outlive this icon
+        onClick(mapToGlobal(position));
     }
-}
-
-void AreaMoreIcon::enterEvent(QEnterEvent *)
-{
-    m_hover = true;
-    update();
-}
-
-void AreaMoreIcon::leaveEvent(QEvent *)
-{
-    m_hover = false;
-    update();
 }
 
 } // namespace zeph

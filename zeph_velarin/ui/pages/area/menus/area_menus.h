@@ -2,6 +2,7 @@
 
 #include "data/models/channel.h"
 #include "data/models/user.h"
+#include "ui/interaction/interactive_view.h"
 #include "ui/pages/area/menus/area_menu_entries.h"
 
 #include <QObject>
@@ -89,20 +90,17 @@ namespace zeph {
 
 /// The area header's "more" control: three dots with a click cursor; a click reports the
 /// global position of the press.
-class AreaMoreIcon final : public QWidget {
+class AreaMoreIcon final : public ui::InteractiveView {
     Q_OBJECT
 public:
     explicit AreaMoreIcon(std::function<void(QPoint)> onClick, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void tapped(const QPoint &position) override;
 
 private:
     std::function<void(QPoint)> m_onClick;
-    bool m_hover = false;
 };
 
 } // namespace zeph

@@ -25,7 +25,7 @@ constexpr auto kScrollDown = 500ms;
 } // namespace
 
 ScrollDownButton::ScrollDownButton(QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -55,7 +55,7 @@ void ScrollDownButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = m_down ? QColor(0xFF, 0xFF, 0xFF) : m_hovered ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xB0, 0xB4, 0xBA);
+    const QColor colour = isPressed() ? QColor(0xFF, 0xFF, 0xFF) : isHovering() ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xB0, 0xB4, 0xBA);
     int top = 0;
     if (m_count > 0) {
         QFont font = p.font();
@@ -77,35 +77,6 @@ void ScrollDownButton::paintEvent(QPaintEvent *)
     arrow.lineTo(c + QPointF(6, -2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arrow);
-}
-
-void ScrollDownButton::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void ScrollDownButton::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    m_down = false;
-    update();
-}
-
-void ScrollDownButton::mousePressEvent(QMouseEvent *)
-{
-    m_down = true;
-    update();
-}
-
-void ScrollDownButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tapped = m_down && rect().contains(event->position().toPoint());
-    m_down = false;
-    update();
-    if (tapped) {
-        Q_EMIT pressed();
-    }
 }
 
 MessageStack::MessageStack(ChattingBloc &bloc, MessagesScrollView *view, QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/interaction/interactive_view.h"
+
 #include <QWidget>
 
 namespace zeph {
@@ -9,7 +11,7 @@ class MessagesScrollView;
 
 /// The scroll-down button: the unread count ("99+" from 100 on) above a down arrow, or the
 /// arrow alone when nothing is unread.
-class ScrollDownButton final : public QWidget {
+class ScrollDownButton final : public ui::InteractiveView {
     Q_OBJECT
 public:
     explicit ScrollDownButton(QWidget *parent = nullptr);
@@ -22,15 +24,10 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override { Q_EMIT pressed(); }
 
 private:
     qint64 m_count = 0;
-    bool m_hovered = false;
-    bool m_down = false;
 };
 
 /// The list with its scroll bar and the scroll-down button, shown while more than 5 px of

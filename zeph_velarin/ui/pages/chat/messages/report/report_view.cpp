@@ -50,7 +50,7 @@ QLabel *textLabel(const QString &text, int size, int weight, QRgb color, int lef
 } // namespace
 
 ReportButton::ReportButton(QString type, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_type(std::move(type))
 {
     setCursor(Qt::PointingHandCursor);
@@ -75,44 +75,14 @@ void ReportButton::paintEvent(QPaintEvent *)
         p.setBrush(QColor::fromRgba(kChipFill));
         p.drawRoundedRect(box, 2, 2);
     }
-    const bool bright = !m_pressed && (m_hovered || m_selected);
+    const bool bright = !isPressed() && (isHovering() || m_selected);
     p.setFont(fontOf(16));
     p.setPen(QColor::fromRgba(bright ? kText : kDim));
     p.drawText(box, Qt::AlignCenter, m_type);
 }
 
-void ReportButton::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void ReportButton::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    m_pressed = false;
-    update();
-}
-
-void ReportButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
-    }
-}
-
-void ReportButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool was = std::exchange(m_pressed, false);
-    update();
-    if (was && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        Q_EMIT chosen(m_type);
-    }
-}
-
 ReportTextButton::ReportTextButton(QString text, int size, QRgb color, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_text(std::move(text))
     , m_size(size)
     , m_color(color)
@@ -144,14 +114,7 @@ void ReportTextButton::changeEvent(QEvent *event)
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
-    QWidget::changeEvent(event);
-}
-
-void ReportTextButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        Q_EMIT clicked();
-    }
+    ui::InteractiveView::changeEvent(event);
 }
 
 ReportContent::ReportContent(ReportCubit &cubit, std::function<void()> close, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,7 @@ namespace zeph {
 class ReportCubit;
 
 /// One report type chip: 72.5 x 36, filled when selected; clicked on release.
-class ReportButton final : public QWidget {
+class ReportButton final : public ui::InteractiveView {
     Q_OBJECT
 public:
     ReportButton(QString type, QWidget *parent = nullptr);
@@ -34,20 +35,15 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override { Q_EMIT chosen(m_type); }
 
 private:
     QString m_type;
     bool m_selected = false;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 /// A plain text button of the report dialog ("取消", "举报", "确定").
-class ReportTextButton final : public QWidget {
+class ReportTextButton final : public ui::InteractiveView {
     Q_OBJECT
 public:
     ReportTextButton(QString text, int size, QRgb color, QWidget *parent = nullptr);
@@ -60,7 +56,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override { Q_EMIT clicked(); }
 
 private:
     QString m_text;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/interaction/interactive_view.h"
+
 #include <QColor>
-#include <QWidget>
 
 #include <functional>
 
@@ -9,7 +10,7 @@ namespace zeph {
 
 /// An icon of the media views: tinted, lighter while hovered and darker while pressed when it
 /// takes clicks; inert (no cursor, clicks pass through) when it does not.
-class MediaIconButton : public QWidget {
+class MediaIconButton : public ui::InteractiveView {
     Q_OBJECT
 public:
     MediaIconButton(QString icon, int size, QRgb tint, bool clickable, std::function<void()> onTap,
@@ -23,10 +24,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    [[nodiscard]] bool handlesTaps() const override { return m_clickable; }
+    void tapped(const QPoint &) override { click(); }
 
 private:
     QString m_icon;
@@ -34,8 +33,6 @@ private:
     QRgb m_tint;
     bool m_clickable;
     std::function<void()> m_onTap;
-    bool m_hover = false;
-    bool m_pressed = false;
 };
 
 } // namespace zeph
