@@ -96,6 +96,7 @@ void TrackingDataProvider::setSources(Sources sources) { m_sources = std::move(s
 
 void TrackingDataProvider::resetForTest()
 {
+    ++m_generation;
     m_sources = cachedSources();
     m_stickers.clear();
     configureSender();
@@ -146,7 +147,11 @@ QCoro::Task<> TrackingDataProvider::imActive(QString areaId, QString channelId, 
 {
     std::optional<bool> secret;
     if (isGroupChat) {
+        const quint64 generation = m_generation;
         co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
+        if (generation != m_generation) {
+            co_return;
+        }
         secret = isSecretChannel(channelId);
     }
     json_qt::Json data = json_qt::Json::object();
@@ -167,7 +172,11 @@ void TrackingDataProvider::voiceActiveTrack(const QString &areaId, const QString
 
 QCoro::Task<> TrackingDataProvider::voiceActive(QString areaId, QString channelId, bool enter)
 {
+    const quint64 generation = m_generation;
     co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
+    if (generation != m_generation) {
+        co_return;
+    }
     const auto secret = isSecretChannel(channelId);
     const auto isPublicArea = m_sources.areaIsPublic ? m_sources.areaIsPublic(areaId) : std::nullopt;
     if (!secret || !isPublicArea) {
@@ -193,7 +202,11 @@ void TrackingDataProvider::areaActiveTrack(const QString &leftAreaId, const QStr
 
 QCoro::Task<> TrackingDataProvider::areaActive(QString leftAreaId, QString enteredAreaId)
 {
+    const quint64 generation = m_generation;
     co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
+    if (generation != m_generation) {
+        co_return;
+    }
     const bool leftPublic = isPublic(leftAreaId);
     const bool enteredPublic = isPublic(enteredAreaId);
     if (!leftAreaId.isEmpty()) {

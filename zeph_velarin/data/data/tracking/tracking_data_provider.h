@@ -78,6 +78,7 @@ private:
     Sources m_sources;
     QMetaObject::Connection m_messageTrack;
     QList<QPair<TrackingInteractionStickerKey, int>> m_stickers;
+    quint64 m_generation = 0; ///< a reset drops the tracks still waiting out their delay
 };
 
 } // namespace zeph
