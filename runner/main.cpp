@@ -5,13 +5,26 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cstdlib>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // The host program: creates the Qt application, loads the application library from its
 // data/ folder and hands it control (with its arguments in UTF-8, without its own path) before
 // running the event loop.
 int main(int argc, char **argv)
 {
+#if defined(__GLIBC__)
+    // Each of the client's twenty-odd threads (network, engine, X events, workers) would get an
+    // allocator arena of its own, each keeping freed memory resident; two arenas hold the same
+    // data in less. Set before any thread starts; an explicit MALLOC_ARENA_MAX still wins.
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr) {
+        mallopt(M_ARENA_MAX, 2);
+    }
+#endif
     runner::choosePlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wendro"));

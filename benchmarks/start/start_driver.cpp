@@ -83,6 +83,58 @@ std::optional<ProcStatus> readStatus(pid_t pid)
     return status;
 }
 
+// Where a process's resident memory lies, by kind of mapping (MiB each), from /proc/PID/smaps.
+// Anonymous mappings of the size of a thread's stack count as stacks; the rest of the anonymous
+// memory is the allocator's (the main heap and the per-thread arenas).
+std::map<QString, double> readBreakdown(pid_t pid)
+{
+    std::map<QString, double> kinds;
+    QFile file(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return kinds;
+    }
+    QString kind;
+    qlonglong sizeKiB = 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.isEmpty() || parts[0].isEmpty()) {
+            continue;
+        }
+        if (parts[0].contains('-') && !parts[0].endsWith(':')) {
+            const QList<QByteArray> range = parts[0].split('-');
+            sizeKiB = (range.value(1).toULongLong(nullptr, 16) - range.value(0).toULongLong(nullptr, 16)) / 1024;
+            const QByteArray path = parts.size() >= 6 ? parts.mid(5).join(' ') : QByteArray();
+            const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+            if (path.isEmpty()) {
+                kind = sizeKiB == 8192 || sizeKiB == 8196 ? QStringLiteral("thread stacks")
+                                                           : QStringLiteral("heap (anonymous)");
+            } else if (path == "[heap]") {
+                kind = QStringLiteral("heap (anonymous)");
+            } else if (path == "[stack]") {
+                kind = QStringLiteral("thread stacks");
+            } else if (name.endsWith(".ttf") || name.endsWith(".otf") || name.endsWith(".ttc") ||
+                       name.endsWith(".pcf.gz") || name.contains("fontconfig") || path.contains("/fonts/")) {
+                kind = QStringLiteral("font files");
+            } else if (name.startsWith("libapp.so") || name.startsWith("libcorvane.so") || name == "wendro") {
+                kind = QStringLiteral("own code (") + QString::fromUtf8(name) + u')';
+            } else if (name.startsWith("libQt6")) {
+                kind = QStringLiteral("Qt libraries");
+            } else if (name.contains(".so")) {
+                kind = QStringLiteral("other libraries");
+            } else if (path.startsWith("/SYSV") || path.startsWith("/dev/shm") || path.startsWith("/memfd:")) {
+                kind = QStringLiteral("shared memory (window buffers)");
+            } else if (path.startsWith('[')) {
+                kind = QStringLiteral("kernel ([vdso], [vvar])");
+            } else {
+                kind = QStringLiteral("other files");
+            }
+        } else if (parts[0] == "Rss:" && parts.size() >= 2) {
+            kinds[kind] += parts[1].toDouble() / 1024.0;
+        }
+    }
+    return kinds;
+}
+
 // Watches top-level windows being mapped on one X display.
 class MapWatcher {
 public:
@@ -267,6 +319,7 @@ struct Sample {
     std::optional<double> timelineMs;
     std::optional<ProcStatus> atWindow; ///< bare: 1 s after its window; host: at the login window
     std::optional<ProcStatus> signedIn; ///< 5 s after the timeline
+    std::map<QString, double> signedInBreakdown;
     std::map<QString, double> phases;   ///< the client's marks, ms after the spawn
 };
 
@@ -610,6 +663,7 @@ int main(int argc, char **argv)
                 sample.timelineMs = msSince(child.started, *painted);
                 QThread::sleep(5);
                 sample.signedIn = readStatus(child.pid);
+                sample.signedInBreakdown = readBreakdown(child.pid);
             }
             hostSignedIn.push_back(sample);
         }
@@ -697,6 +751,29 @@ int main(int argc, char **argv)
         metrics.insert(QString::fromUtf8(row.name), metric);
     }
     json.insert(QStringLiteral("metrics"), metrics);
+    // What the signed-in client's resident memory is made of (median MiB per kind).
+    std::map<QString, bool> kindNames;
+    for (const Sample &sample : hostSignedIn) {
+        for (const auto &[name, value] : sample.signedInBreakdown) {
+            kindNames[name] = true;
+        }
+    }
+    if (!kindNames.empty()) {
+        out << "signed-in resident memory by kind (median MiB):\n";
+        QJsonObject breakdown;
+        for (const auto &[name, present] : kindNames) {
+            const auto values = collect(hostSignedIn, [&](const Sample &sample) {
+                const auto it = sample.signedInBreakdown.find(name);
+                return sample.signedIn ? std::optional(it == sample.signedInBreakdown.end() ? 0.0 : it->second)
+                                       : std::nullopt;
+            });
+            const Summary s = summarise(values);
+            out << QStringLiteral("  ") << name.leftJustified(34) << u' ' << QString::number(s.median, 'f', 1).rightJustified(8)
+                << u'\n';
+            breakdown.insert(name, s.median);
+        }
+        json.insert(QStringLiteral("signedInBreakdownMedian"), breakdown);
+    }
     out.flush();
     if (!jsonPath.isEmpty()) {
         QFile file(jsonPath);

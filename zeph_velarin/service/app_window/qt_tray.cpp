@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImageReader>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -27,9 +28,44 @@ bool QtTray::isAvailable() const
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+namespace {
+
+// A tray shows its icon at a few dozen pixels even on dense screens; the icon file also holds
+// a large picture for other uses, which would stay decoded for the life of the process.
+constexpr int kLargestTrayIcon = 64;
+
+QIcon trayIcon(const QString &path)
+{
+    QIcon icon;
+    QImageReader reader(path);
+    for (int frame = 0; frame < reader.imageCount(); ++frame) {
+        if (!reader.jumpToImage(frame)) {
+            break;
+        }
+        if (const QSize size = reader.size(); size.isValid() && std::max(size.width(), size.height()) <= kLargestTrayIcon) {
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+    }
+    if (icon.isNull()) {
+        // One large picture only: decode it at the tray's largest size.
+        QImageReader single(path);
+        const QSize size = single.size();
+        if (size.isValid()) {
+            single.setScaledSize(size.scaled(kLargestTrayIcon, kLargestTrayIcon, Qt::KeepAspectRatio)
+                                     .boundedTo(size));
+        }
+        if (const QImage image = single.read(); !image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon;
+}
+
+} // namespace
+
 void QtTray::setIcon(const QString &path)
 {
-    m_icon->setIcon(QIcon(path));
+    m_icon->setIcon(trayIcon(path));
     if (isAvailable()) {
         m_icon->show();
     }

@@ -327,11 +327,10 @@ MessageRow::~MessageRow() = default;
 
 app_theme::MessageTheme MessageRow::theme() const
 {
-    try {
-        return app_theme::ThemeDataHelper::getTheme<app_theme::MessageTheme>(this);
-    } catch (const app_theme::ThemeDataError &) {
-        return app_theme::MessageTheme::timeline();
-    }
+    // Rows outside a themed timeline are common (every bind and measure asks): a lookup, not a
+    // thrown error, so the unwinder's tables stay untouched.
+    const auto message = app_theme::ThemeDataHelper::themeOf(this).extensions.message;
+    return message ? *message : app_theme::MessageTheme::timeline();
 }
 
 UserCardPresenter *MessageRow::cards() const
