@@ -7,6 +7,9 @@
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
 
 #include <QEnterEvent>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace zeph;
 
@@ -28,6 +32,13 @@ struct ButtonCase {
     std::function<QWidget *(std::function<void()> act)> make;
     bool hoverLook;
 };
+
+// Views that hold a button under test (a tag chip and its close icon); dropped after each test.
+std::vector<std::unique_ptr<QWidget>> &holders()
+{
+    static std::vector<std::unique_ptr<QWidget>> views;
+    return views;
+}
 
 QImage look(QWidget *widget) { return widget->grab().toImage(); }
 
@@ -92,6 +103,19 @@ std::vector<ButtonCase> cases()
              return more;
          },
          true},
+        {"add-on popup item",
+         [](auto act) {
+             return new SendBarOverlayItem({act, {}, QStringLiteral("上传文件"), QStringLiteral("assets/vectors/chat/document_arrow_up.svg")});
+         },
+         true},
+        {"rich editor style button", [](auto act) { return new RichEditorToolsButton(RichEditorButtonType::bold, false, act); }, true},
+        {"composer tag close",
+         [](auto act) {
+             auto *chip = new TextMessageContainerTag(RichEditorButtonType::important, act);
+             holders().emplace_back(chip);
+             return chip->dismissButton();
+         },
+         true},
     };
 }
 
@@ -121,6 +145,7 @@ TEST(HandDrawnButtons, ClickActsOnceHoverShowsAndOtherGesturesDoNothing)
         EXPECT_EQ(acts, 1);
         delete button;
     }
+    holders().clear();
 }
 
 TEST(HandDrawnButtons, ATapMayDeleteItsOwnButton)
@@ -138,6 +163,7 @@ TEST(HandDrawnButtons, ATapMayDeleteItsOwnButton)
         EXPECT_TRUE(acted);
         EXPECT_TRUE(button.isNull());
     }
+    holders().clear();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "ui/text_and_icons/fixed_icon.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -21,7 +20,7 @@ const QString kAreaRoute = QStringLiteral("/area/detail");
 } // namespace
 
 SendBarEnabledButton::SendBarEnabledButton(SendBarButtonType type, SendBarAddonContext context, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_type(type)
     , m_context(std::move(context))
     , m_popup(new HoveringPopup(this))
@@ -173,9 +172,7 @@ void SendBarEnabledButton::playAccompaniment(QPoint globalPosition)
 
 void SendBarEnabledButton::enterEvent(QEnterEvent *event)
 {
-    QWidget::enterEvent(event);
-    m_hovered = true;
-    update();
+    ui::InteractiveView::enterEvent(event);
     if (m_context.accompaniment != nullptr) {
         m_context.accompaniment->dismiss();
     }
@@ -184,25 +181,8 @@ void SendBarEnabledButton::enterEvent(QEnterEvent *event)
 
 void SendBarEnabledButton::leaveEvent(QEvent *event)
 {
-    QWidget::leaveEvent(event);
-    m_hovered = false;
-    m_pressed = false;
-    update();
+    ui::InteractiveView::leaveEvent(event);
     m_popup->onExitButton();
-}
-
-void SendBarEnabledButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
-    }
-}
-
-void SendBarEnabledButton::mouseReleaseEvent(QMouseEvent *)
-{
-    m_pressed = false;
-    update();
 }
 
 void SendBarEnabledButton::paintEvent(QPaintEvent *)
@@ -214,8 +194,8 @@ void SendBarEnabledButton::paintEvent(QPaintEvent *)
                                                       : QStringLiteral("assets/vectors/chat/add.svg");
     icon.size = 24;
     icon.fit = ui::BoxFit::contain;
-    icon.hover = m_hovered;
-    icon.pressed = m_pressed;
+    icon.hover = isHovering();
+    icon.pressed = isPressed();
     // The robot picture keeps its own colours; the plus is tinted by state.
     icon.stateImages = false;
     ui::FixedIcon::paint(painter, QPointF(0, 0), icon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/interaction/interactive_view.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_addon_sources.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ enum class SendBarButtonType { file, robot };
 /// opens its popup above it: for the robot the chat bot and, with the music bot switch, the
 /// music bot; for the plus "上传文件", then in an area "发起抽奖" (with the lottery privilege)
 /// and "播放伴奏".
-class SendBarEnabledButton final : public QWidget {
+class SendBarEnabledButton final : public ui::InteractiveView {
     Q_OBJECT
 public:
     static inline const QString kUploadTitle = QStringLiteral("上传文件");
@@ -39,10 +40,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The popup follows the window system's enter and leave as they come (every enter opens it
+    // afresh), not the view's hover look, which also ends on a drag out or when hidden.
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     [[nodiscard]] QWidget *accompanimentItem();
@@ -56,8 +57,6 @@ private:
     SendBarButtonType m_type;
     SendBarAddonContext m_context;
     HoveringPopup *m_popup = nullptr;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 } // namespace zeph

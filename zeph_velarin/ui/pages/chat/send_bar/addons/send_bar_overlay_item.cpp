@@ -6,7 +6,6 @@
 #include "ui/tooltips/tooltip_wrapper.h"
 
 #include <QDateTime>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -22,7 +21,7 @@ constexpr int kIconSize = 20;
 } // namespace
 
 SendBarOverlayItem::SendBarOverlayItem(Props props, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_props(std::move(props))
 {
     setObjectName(QStringLiteral("SendBarOverlayItem"));
@@ -41,44 +40,16 @@ void SendBarOverlayItem::setProps(Props props)
     update();
 }
 
-void SendBarOverlayItem::enterEvent(QEnterEvent *event)
+void SendBarOverlayItem::tapped(const QPoint &position)
 {
-    QWidget::enterEvent(event);
-    m_hovered = true;
-    update();
-}
-
-void SendBarOverlayItem::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    m_hovered = false;
-    m_pressed = false;
-    update();
-}
-
-void SendBarOverlayItem::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
-    }
-}
-
-void SendBarOverlayItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const bool was = m_pressed;
-    m_pressed = false;
-    update();
-    if (!was || !rect().contains(event->position().toPoint()) || m_props.disabled) {
+    // A disabled item still takes the press (the popup stays put) but acts on nothing.
+    if (m_props.disabled) {
         return;
     }
     // Copies: an action may close the popup this item lives in.
     const auto onTap = m_props.onTap;
     const auto onTapUp = m_props.onTapUp;
-    const QPoint global = event->globalPosition().toPoint();
+    const QPoint global = mapToGlobal(position);
     if (onTap) {
         onTap();
     }
@@ -90,17 +61,19 @@ void SendBarOverlayItem::mouseReleaseEvent(QMouseEvent *event)
 void SendBarOverlayItem::paintRow(QPainter &painter, bool disabled, const QString &trailing)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!disabled && (m_hovered || m_pressed)) {
+    const bool hovered = isHovering();
+    const bool pressed = isPressed();
+    if (!disabled && (hovered || pressed)) {
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 4, 4);
-        painter.fillPath(path, QColor::fromRgba(m_pressed ? AppColors::pressVeil : AppColors::hoverVeil));
+        painter.fillPath(path, QColor::fromRgba(pressed ? AppColors::pressVeil : AppColors::hoverVeil));
     }
     QRgb textColor = AppColors::textStandard;
     if (disabled) {
         textColor = AppColors::textDisabled;
-    } else if (m_pressed) {
+    } else if (pressed) {
         textColor = AppColors::textSecondary;
-    } else if (m_hovered) {
+    } else if (hovered) {
         textColor = AppColors::textBright;
     }
     QFont font = this->font();
@@ -119,8 +92,8 @@ void SendBarOverlayItem::paintRow(QPainter &painter, bool disabled, const QStrin
         icon.source = m_props.icon;
         icon.size = kIconSize;
         icon.stateImages = m_props.ownColours;
-        icon.hover = m_hovered && !disabled;
-        icon.pressed = m_pressed && !disabled;
+        icon.hover = hovered && !disabled;
+        icon.pressed = pressed && !disabled;
         icon.disabled = disabled;
         ui::FixedIcon::paint(painter, QPointF(width() - kPadding - kIconSize, (height() - kIconSize) / 2.0), icon);
     }

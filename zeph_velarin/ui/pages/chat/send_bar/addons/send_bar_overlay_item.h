@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/interaction/interactive_view.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -19,7 +21,7 @@ class SenderBloc;
 /// One row of the add-on popup (180 x 34): the title on the left, the icon on the right, with
 /// hovered, pressed and disabled looks. Releasing over it, unless disabled, calls `onTap` and
 /// then `onTapUp` with the release position (global).
-class SendBarOverlayItem : public QWidget {
+class SendBarOverlayItem : public ui::InteractiveView {
     Q_OBJECT
 public:
     static constexpr int kWidth = 180;
@@ -39,26 +41,19 @@ public:
 
     void setProps(Props props);
     [[nodiscard]] const Props &props() const { return m_props; }
-    [[nodiscard]] bool hovered() const { return m_hovered; }
-    [[nodiscard]] bool pressed() const { return m_pressed; }
     [[nodiscard]] ui::TooltipWrapper *tooltip() const { return m_tooltip; }
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &position) override;
 
     /// Paints the frame, title and icon; `trailing` (may be empty) is drawn after the title.
     void paintRow(QPainter &painter, bool disabled, const QString &trailing);
 
 private:
     Props m_props;
-    bool m_hovered = false;
-    bool m_pressed = false;
     ui::TooltipWrapper *m_tooltip = nullptr;
 };
 

@@ -28,7 +28,7 @@ using app_theme::AppColors;
 namespace {
 
 /// A 24-px icon button drawn from an asset, tinted lighter on hover.
-class IconButton final : public QWidget {
+class IconButton final : public ui::InteractiveView {
 public:
     IconButton(QString icon, QString tooltip, std::function<void()> onTap, bool dimmed = false)
         : m_icon(std::move(icon))
@@ -50,25 +50,15 @@ protected:
         ui::FixedIconProps props;
         props.source = m_icon;
         props.size = 20;
-        props.hover = m_hovered;
-        if (m_dimmed && !m_hovered) {
+        props.hover = isHovering();
+        if (m_dimmed && !isHovering()) {
             painter.setOpacity(0.6);
         }
         ui::FixedIcon::paint(painter, QPointF(4, 4), props);
     }
-    void enterEvent(QEnterEvent *) override
+    void tapped(const QPoint &) override
     {
-        m_hovered = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override
-    {
-        m_hovered = false;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
+        if (m_onTap) {
             const auto onTap = m_onTap; // the action may delete this button
             onTap();
         }
@@ -78,7 +68,6 @@ private:
     QString m_icon;
     std::function<void()> m_onTap;
     bool m_dimmed;
-    bool m_hovered = false;
 };
 
 QString stemOf(RichEditorButtonType type)
@@ -105,7 +94,7 @@ QString stemOf(RichEditorButtonType type)
 // ---- RichEditorToolsButton
 
 RichEditorToolsButton::RichEditorToolsButton(RichEditorButtonType type, bool on, std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_type(type)
     , m_on(on)
     , m_onTap(std::move(onTap))
@@ -153,7 +142,7 @@ void RichEditorToolsButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_on || m_hovered) {
+    if (m_on || isHovering()) {
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 4, 4);
         painter.fillPath(path, QColor::fromRgba(m_on ? AppColors::hoverVeil : AppColors::pressVeil));
@@ -162,27 +151,15 @@ void RichEditorToolsButton::paintEvent(QPaintEvent *)
     props.source = iconOf(m_type, m_on);
     props.size = 20;
     props.selected = m_on;
-    props.hover = m_hovered;
+    props.hover = isHovering();
     props.baseColor = QColor::fromRgba(m_on ? AppColors::textBright : AppColors::textSecondary);
     ui::FixedIcon::paint(painter, QPointF(4, 4), props);
 }
 
-void RichEditorToolsButton::enterEvent(QEnterEvent *)
+void RichEditorToolsButton::tapped(const QPoint &)
 {
-    m_hovered = true;
-    update();
-}
-
-void RichEditorToolsButton::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    update();
-}
-
-void RichEditorToolsButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
-        const auto onTap = m_onTap;
+    if (m_onTap) {
+        const auto onTap = m_onTap; // the action may rebuild the toolbar and delete this button
         onTap();
     }
 }
@@ -507,7 +484,7 @@ bool RichEditorWrapper::eventFilter(QObject *watched, QEvent *event)
 
 SendBarOpenRichEditorButtonWrapper::SendBarOpenRichEditorButtonWrapper(RichEditorBloc *editor, AppFocusCubit *focus,
                                                                        std::function<QString()> baseHint, QWidget *parent)
-    : QWidget(parent)
+    : ui::InteractiveView(parent)
     , m_editor(editor)
     , m_focus(focus)
     , m_baseHint(std::move(baseHint))
@@ -542,27 +519,8 @@ void SendBarOpenRichEditorButtonWrapper::paintEvent(QPaintEvent *)
     ui::FixedIconProps props;
     props.source = QStringLiteral("assets/vectors/chat/arrow_maximize.svg");
     props.size = 24;
-    props.hover = m_hovered;
+    props.hover = isHovering();
     ui::FixedIcon::paint(painter, QPointF(0, 0), props);
-}
-
-void SendBarOpenRichEditorButtonWrapper::enterEvent(QEnterEvent *)
-{
-    m_hovered = true;
-    update();
-}
-
-void SendBarOpenRichEditorButtonWrapper::leaveEvent(QEvent *)
-{
-    m_hovered = false;
-    update();
-}
-
-void SendBarOpenRichEditorButtonWrapper::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        click();
-    }
 }
 
 } // namespace zeph

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data/chat/rich_editor_provider.h"
+#include "ui/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ class SenderBloc;
 
 /// One style or message-tag button of the pane's toolbar, its icon "_selected" while on and
 /// "_normal" while off, with its tooltip below.
-class RichEditorToolsButton final : public QWidget {
+class RichEditorToolsButton final : public ui::InteractiveView {
     Q_OBJECT
 public:
     RichEditorToolsButton(RichEditorButtonType type, bool on, std::function<void()> onTap, QWidget *parent = nullptr);
@@ -39,14 +40,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override;
 
 private:
     RichEditorButtonType m_type;
     bool m_on;
-    bool m_hovered = false;
     std::function<void()> m_onTap;
 };
 
@@ -163,7 +161,7 @@ private:
 
 /// The send bar's "展开" button: opens the pane with the bar's base hint, and when the pane
 /// closes hands the focus back to the send bar's field.
-class SendBarOpenRichEditorButtonWrapper final : public QWidget {
+class SendBarOpenRichEditorButtonWrapper final : public ui::InteractiveView {
     Q_OBJECT
 public:
     static inline const QString kTooltip = QStringLiteral("展开");
@@ -176,16 +174,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void tapped(const QPoint &) override { click(); }
 
 private:
     QPointer<RichEditorBloc> m_editor;
     QPointer<AppFocusCubit> m_focus;
     std::function<QString()> m_baseHint;
     bool m_wasOpen = false;
-    bool m_hovered = false;
 };
 
 } // namespace zeph

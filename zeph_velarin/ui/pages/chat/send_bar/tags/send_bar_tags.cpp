@@ -2,11 +2,11 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "ui/interaction/interactive_view.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/text_and_icons/fixed_icon.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,38 +47,38 @@ private:
     QRgb m_color;
 };
 
-/// The close icon: runs the action on a release over it.
-class DismissIcon final : public ui::FixedIcon {
+/// The close icon: runs the action on a tap.
+class DismissIcon final : public ui::InteractiveView {
 public:
     explicit DismissIcon(std::function<void()> onTap)
-        : FixedIcon({.source = SendBarTagChip::kDismissIcon, .size = 12})
-        , m_onTap(std::move(onTap))
+        : m_onTap(std::move(onTap))
     {
         setObjectName(QStringLiteral("SendBarTagDismiss"));
-        // Icons let the pointer through to what is under them; this one is a button.
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
     }
+    QSize sizeHint() const override { return ui::FixedIcon::extent(props()).toSize(); }
 
 protected:
-    void enterEvent(QEnterEvent *) override { setHover(true); }
-    void leaveEvent(QEvent *) override { setHover(false); }
-    // Taking the press makes the release come here (an ignored press hands it to the chip).
-    void mousePressEvent(QMouseEvent *event) override { event->setAccepted(event->button() == Qt::LeftButton); }
-    void mouseReleaseEvent(QMouseEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
-            m_onTap();
+        QPainter painter(this);
+        const ui::FixedIconProps icon = props();
+        const QSizeF size = ui::FixedIcon::extent(icon);
+        ui::FixedIcon::paint(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), icon);
+    }
+    void tapped(const QPoint &) override
+    {
+        if (m_onTap) {
+            const auto onTap = m_onTap; // dismissing the tag deletes this icon
+            onTap();
         }
     }
 
 private:
-    void setHover(bool hover)
+    [[nodiscard]] ui::FixedIconProps props() const
     {
-        ui::FixedIconProps next = props();
-        next.hover = hover;
-        setProps(next);
+        return {.source = SendBarTagChip::kDismissIcon, .size = 12, .hover = isHovering()};
     }
     std::function<void()> m_onTap;
 };
