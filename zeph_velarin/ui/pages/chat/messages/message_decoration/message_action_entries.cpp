@@ -145,6 +145,15 @@ QList<MessageActionEntry> messageActionEntries(const Message &message, const Mes
         add(MessageAction::pin, P);
         add(MessageAction::unpin, U);
     };
+    // Video, audio and file messages share one menu; only whether they may be recalled differs.
+    auto fileEntries = [&](bool recall) {
+        head();
+        add(MessageAction::copy, F);
+        add(MessageAction::saveAs, F);
+        add(MessageAction::openFolder, F);
+        add(MessageAction::recall, recall);
+        add(MessageAction::report, K);
+    };
 
     switch (*kind) {
     case MessageActionKind::text:
@@ -184,12 +193,7 @@ QList<MessageActionEntry> messageActionEntries(const Message &message, const Mes
             add(MessageAction::report, K);
             break;
         }
-        head();
-        add(MessageAction::copy, F);
-        add(MessageAction::saveAs, F);
-        add(MessageAction::openFolder, F);
-        add(MessageAction::recall, X);
-        add(MessageAction::report, K);
+        fileEntries(X);
         break;
     }
     case MessageActionKind::audio: {
@@ -198,12 +202,7 @@ QList<MessageActionEntry> messageActionEntries(const Message &message, const Mes
             break;
         }
         const auto *audio = message.as<AudioMessage>();
-        head();
-        add(MessageAction::copy, F);
-        add(MessageAction::saveAs, F);
-        add(MessageAction::openFolder, F);
-        add(MessageAction::recall, X && audio && audio->attachment.state() != MessageAttachmentState::missing);
-        add(MessageAction::report, K);
+        fileEntries(X && audio && audio->attachment.state() != MessageAttachmentState::missing);
         break;
     }
     case MessageActionKind::file:
@@ -211,12 +210,7 @@ QList<MessageActionEntry> messageActionEntries(const Message &message, const Mes
             add(MessageAction::remove, true);
             break;
         }
-        head();
-        add(MessageAction::copy, F);
-        add(MessageAction::saveAs, F);
-        add(MessageAction::openFolder, F);
-        add(MessageAction::recall, X);
-        add(MessageAction::report, K);
+        fileEntries(X);
         break;
     case MessageActionKind::sticker: {
         // A failed sticker offers "删除" like the other kinds.
