@@ -5,6 +5,7 @@
 #include "data/models/message.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_table.h"
+#include "event_wait.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
@@ -99,19 +100,6 @@ public:
     bool ok = false;
 };
 
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 /// Waits in the event loop (idle time costs no CPU).
 void processFor(int ms)
 {
@@ -161,7 +149,7 @@ void BM_CachedHoldersUnderArrivingMessages(benchmark::State &bench)
         AreaBlocCache::instance().insert(holder);
         holders.push_back(holder);
     }
-    if (!runUntil([&] {
+    if (!bench::runUntil([&] {
             for (const auto &holder : holders) {
                 if (holder->state().channelList.isEmpty()) {
                     return false;
@@ -243,7 +231,7 @@ void BM_LargeAreaInitUntilSettled(benchmark::State &bench)
         });
         clock.start();
         holder.add(AreaInit{});
-        runUntil([&] { return holder.state().channelList.size() == 300 && clock.elapsed() - lastEmit > 300; }, 10'000);
+        bench::runUntil([&] { return holder.state().channelList.size() == 300 && clock.elapsed() - lastEmit > 300; }, 10'000);
         settleMs += double(lastEmit);
         states += emitted;
         bench.SetIterationTime(double(lastEmit) / 1000.0);

@@ -10,7 +10,6 @@
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -155,19 +154,3 @@ void BM_ExpandVoiceChannelOf500(benchmark::State &bench)
 BENCHMARK(BM_ExpandVoiceChannelOf500)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Widgets need a GUI application; without a display the offscreen platform stands in.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

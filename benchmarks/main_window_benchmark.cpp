@@ -1,6 +1,7 @@
 // The main window's nav bar: building the area strip for 200 joined areas, placing the marker
 // on each scroll step, and creating (and closing) the main window's state-holder tree.
 #include "env_service/env_table.h"
+#include "event_wait.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
@@ -16,7 +17,6 @@
 #include "ui/nav/nav_slider.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -67,21 +67,11 @@ private:
     fake_service::FakeService m_service;
 };
 
-bool waitUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return done();
-}
-
 std::unique_ptr<MyAreasBloc> loadedAreas(int count)
 {
     auto areas = std::make_unique<MyAreasBloc>(QString());
     areas->add(MyAreasFetchAreaList{});
-    waitUntil([&] { return areas->state().subscribedAreaList.size() == count; });
+    bench::runUntil([&] { return areas->state().subscribedAreaList.size() == count; }, 5'000);
     return areas;
 }
 
@@ -117,7 +107,7 @@ void BM_MarkerPerScrollStep(benchmark::State &state)
     auto *bar = new NavBar(nav, *areas, {}, &window);
     bar->setGeometry(12, 0, NavBar::kWidth, 800);
     window.show();
-    waitUntil([&] { return bar->slider() != nullptr && bar->controller()->hasPosition(); });
+    bench::runUntil([&] { return bar->slider() != nullptr && bar->controller()->hasPosition(); }, 5'000);
     qreal offset = 0;
     for (auto _ : state) {
         offset = offset >= bar->controller()->maxExtent() ? 0 : offset + 1;

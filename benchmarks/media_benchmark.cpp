@@ -8,7 +8,6 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 #include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -137,19 +136,3 @@ void BM_OpenViewer4000x3000(benchmark::State &state)
 BENCHMARK(BM_OpenViewer4000x3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
-
-// Widgets need a GUI application; without a display the offscreen platform stands in.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

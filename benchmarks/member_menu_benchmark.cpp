@@ -4,6 +4,7 @@
 // one answer, not two; the rest is building and placing the menu.
 #include "data/data/area_voice_member_data_provider.h"
 #include "env_service/env_table.h"
+#include "event_wait.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
@@ -33,19 +34,6 @@ using fake_service::Json;
 constexpr int kChannels = 500;
 constexpr int kVoiceMembers = 2000;
 constexpr int kAnswerMs = 20;
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
-}
 
 Json channelJson(const std::string &id, bool voice)
 {
@@ -102,7 +90,7 @@ void BM_MemberMenuFromSecondaryClickToShown(benchmark::State &bench)
     {
         AreaBloc holder(QStringLiteral("20001"), 1);
         holder.add(AreaInit{});
-        if (!runUntil([&] { return holder.state().channelList.size() == kChannels && holder.state().level == 16; }, 20'000)) {
+        if (!bench::runUntil([&] { return holder.state().channelList.size() == kChannels && holder.state().level == 16; }, 20'000, 2)) {
             bench.SkipWithError("the area did not load");
             holder.close();
             return;
@@ -133,7 +121,7 @@ void BM_MemberMenuFromSecondaryClickToShown(benchmark::State &bench)
             QElapsedTimer clock;
             clock.start();
             menus->showAvatarMenu(window.mapToGlobal(QPoint(300, 200)), member, std::nullopt, true);
-            if (!runUntil([&] { return shown > before; }, 5'000)) {
+            if (!bench::runUntil([&] { return shown > before; }, 5'000, 2)) {
                 bench.SkipWithError("the menu did not show");
                 break;
             }

@@ -6,6 +6,7 @@
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_table.h"
+#include "event_wait.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "process_memory.h"
 #include "support/engine_control.h"
@@ -56,19 +57,6 @@ void spin(int ms)
     loop.exec();
 }
 
-bool spinUntil(const std::function<bool()> &done, int limitMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 std::string library()
 {
     return (QCoreApplication::applicationDirPath() + QStringLiteral("/libcorvane.so")).toStdString();
@@ -91,7 +79,7 @@ void seedEngine(int count)
     IM &im = IM::instance();
     control({{"op", "reset"}});
     auto starting = im.init();
-    spinUntil([&] { return im.databaseReady(); });
+    bench::runUntil([&] { return im.databaseReady(); }, 10'000);
     qint64 clock = (QDateTime::currentMSecsSinceEpoch() - 86400000LL * 30) * 1000;
     for (int done = 0; done < count;) {
         Json batch = Json::array();
@@ -116,7 +104,7 @@ void BM_TimelineOpenToFirstPageOnScreen(benchmark::State &state)
         list.resize(480, 720);
         list.show();
         bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
-        if (!spinUntil([&] { return list.stack() != nullptr; })) {
+        if (!bench::runUntil([&] { return list.stack() != nullptr; }, 10'000)) {
             state.SkipWithError("the first page never came");
             return;
         }
@@ -132,7 +120,7 @@ void BM_TimelinePageIn(benchmark::State &state)
     std::optional<Message> newest;
     auto latest = [&]() -> QCoro::Task<> { newest = co_await repository.getLatestMessage(QStringLiteral("bench"), {}); };
     auto started = latest();
-    spinUntil([&] { return newest.has_value(); });
+    bench::runUntil([&] { return newest.has_value(); }, 10'000);
     QString anchor = newest->id();
     if (state.range(0) == 0) {
         // Near the start: the 60th message of the history.
@@ -141,7 +129,7 @@ void BM_TimelinePageIn(benchmark::State &state)
             page = co_await repository.getMessagesByAnchor(QStringLiteral("bench"), QStringLiteral("first-bench"), {}, 60);
         };
         auto running = walk();
-        spinUntil([&] { return page.has_value(); });
+        bench::runUntil([&] { return page.has_value(); }, 10'000);
         anchor = page->last().id();
     }
     for (auto _ : state) {
@@ -150,7 +138,7 @@ void BM_TimelinePageIn(benchmark::State &state)
             page = co_await repository.getMessagesByAnchor(QStringLiteral("bench"), anchor, {}, -50);
         };
         auto running = read();
-        spinUntil([&] { return page.has_value(); });
+        bench::runUntil([&] { return page.has_value(); }, 10'000);
         benchmark::DoNotOptimize(page->size());
     }
     state.SetLabel(state.range(0) == 0 ? "at the start" : "at the end");
