@@ -24,6 +24,24 @@ QList<Json> calls(const std::string &operation)
     return found;
 }
 
+QStringList seedPinnedTexts(const std::string &area, const std::string &channel, int count, int pinned,
+                            const std::string &contentPrefix)
+{
+    Json messages = Json::array();
+    for (int i = 0; i < count; ++i) {
+        messages.push_back(Json{{"key", channel + std::to_string(i)}, {"kind", "text"}, {"sender", "u2"},
+                                {"content", contentPrefix + std::to_string(i)}, {"minutesAgo", 100 - i},
+                                {"pinned", i < pinned}});
+    }
+    const Json document{{"conversations", Json::array({Json{{"channel", channel}, {"area", area}, {"messages", messages}}})}};
+    const Json keys = control({{"op", "seedDocument"}, {"document", document}, {"baseDir", "."}});
+    QStringList ids;
+    for (int i = 0; i < count; ++i) {
+        ids.append(QString::fromStdString(keys[channel + std::to_string(i)].get<std::string>()));
+    }
+    return ids;
+}
+
 Json textSlots(const std::string &channel, const std::string &sender, const std::string &content,
                const std::string &area)
 {

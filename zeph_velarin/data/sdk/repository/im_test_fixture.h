@@ -35,6 +35,10 @@ QList<Json> calls(const std::string &operation);
 /// A 24-slot engine message with a text part, in payload form.
 Json textSlots(const std::string &channel, const std::string &sender, const std::string &content,
                const std::string &area = "area-1");
+/// Seeds `count` texts of u2 ("<contentPrefix><i>") in `channel` of `area`, oldest first, the
+/// oldest `pinned` of them pinned; their message ids in that order.
+QStringList seedPinnedTexts(const std::string &area, const std::string &channel, int count, int pinned,
+                            const std::string &contentPrefix);
 
 /// Switches, a recording error reporter, the time scale, and the stand-in engine reset and
 /// started again through the facade.

@@ -35,21 +35,9 @@ protected:
     }
 
     // Seeds `count` texts of u2 in `channel`, oldest first; `pinned` of them (the oldest) pinned.
-    QStringList seed(const std::string &channel, int count, int pinned)
+    static QStringList seed(const std::string &channel, int count, int pinned)
     {
-        Json messages = Json::array();
-        for (int i = 0; i < count; ++i) {
-            messages.push_back(Json{{"key", channel + std::to_string(i)}, {"kind", "text"}, {"sender", "u2"},
-                                    {"content", "m" + std::to_string(i)}, {"minutesAgo", 100 - i}, {"pinned", i < pinned}});
-        }
-        const Json document{{"conversations", Json::array({Json{{"channel", channel}, {"area", kArea.toStdString()},
-                                                                {"messages", messages}}})}};
-        const Json keys = control({{"op", "seedDocument"}, {"document", document}, {"baseDir", "."}});
-        QStringList ids;
-        for (int i = 0; i < count; ++i) {
-            ids.append(QString::fromStdString(keys[channel + std::to_string(i)].get<std::string>()));
-        }
-        return ids;
+        return im_test::seedPinnedTexts(kArea.toStdString(), channel, count, pinned, "m");
     }
 
     [[nodiscard]] QStringList heldIds() const
