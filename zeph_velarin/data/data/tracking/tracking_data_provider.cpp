@@ -142,14 +142,19 @@ void TrackingDataProvider::imActiveTrack(const QString &areaId, const QString &c
     imActive(areaId, channelId, askRobot, isGroupChat, robotType);
 }
 
+QCoro::Task<bool> TrackingDataProvider::waitOutTrackDelay()
+{
+    const quint64 generation = m_generation;
+    co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
+    co_return generation == m_generation; // a reset in between drops the track
+}
+
 QCoro::Task<> TrackingDataProvider::imActive(QString areaId, QString channelId, bool askRobot, bool isGroupChat,
                                              QString robotType)
 {
     std::optional<bool> secret;
     if (isGroupChat) {
-        const quint64 generation = m_generation;
-        co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
-        if (generation != m_generation) {
+        if (!co_await waitOutTrackDelay()) {
             co_return;
         }
         secret = isSecretChannel(channelId);
@@ -172,9 +177,7 @@ void TrackingDataProvider::voiceActiveTrack(const QString &areaId, const QString
 
 QCoro::Task<> TrackingDataProvider::voiceActive(QString areaId, QString channelId, bool enter)
 {
-    const quint64 generation = m_generation;
-    co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
-    if (generation != m_generation) {
+    if (!co_await waitOutTrackDelay()) {
         co_return;
     }
     const auto secret = isSecretChannel(channelId);
@@ -202,9 +205,7 @@ void TrackingDataProvider::areaActiveTrack(const QString &leftAreaId, const QStr
 
 QCoro::Task<> TrackingDataProvider::areaActive(QString leftAreaId, QString enteredAreaId)
 {
-    const quint64 generation = m_generation;
-    co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
-    if (generation != m_generation) {
+    if (!co_await waitOutTrackDelay()) {
         co_return;
     }
     const bool leftPublic = isPublic(leftAreaId);

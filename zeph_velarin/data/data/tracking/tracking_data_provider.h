@@ -71,6 +71,8 @@ private:
     [[nodiscard]] bool isPublic(const QString &areaId) const;
     [[nodiscard]] std::optional<bool> isSecretChannel(const QString &channelId) const;
     void push(json_qt::Json data, const QString &event);
+    /// Waits the delay every track waits; false when a reset came in between.
+    QCoro::Task<bool> waitOutTrackDelay();
     QCoro::Task<> imActive(QString areaId, QString channelId, bool askRobot, bool isGroupChat, QString robotType);
     QCoro::Task<> voiceActive(QString areaId, QString channelId, bool enter);
     QCoro::Task<> areaActive(QString leftAreaId, QString enteredAreaId);
