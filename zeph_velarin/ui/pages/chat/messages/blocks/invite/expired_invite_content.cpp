@@ -1,21 +1,12 @@
 #include "ui/pages/chat/messages/blocks/invite/expired_invite_content.h"
 
-#include "app_theme/app_text_style.h"
-#include "ui/pages/chat/messages/blocks/common/media_palette.h"
+#include "app_theme/app_colors.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_content.h"
 #include "ui/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 
 namespace zeph {
-namespace {
-
-QFont cardFont(int size)
-{
-    return app_theme::AppTextStyle::of(size, 400, app_theme::AppColors::textStandard).font();
-}
-
-} // namespace
 
 ExpiredInviteContent::ExpiredInviteContent(int width, bool fromSelf, QWidget *parent)
     : QWidget(parent)
@@ -27,17 +18,7 @@ ExpiredInviteContent::ExpiredInviteContent(int width, bool fromSelf, QWidget *pa
 void ExpiredInviteContent::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int pad = 12;
-    const int w = width() - 2 * pad;
-    p.setFont(cardFont(14));
-    p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
-    p.drawText(QRect(pad, 10, w, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(cardFont(14)).elidedText(InviteContent::title(m_fromSelf), Qt::ElideRight, w));
-    const QRectF panel(pad, 10 + 30, w, 72);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(media_palette::invitePanel));
-    p.drawRoundedRect(panel, 4, 4);
+    const QRectF panel = InviteContent::paintFrame(p, width(), m_fromSelf, 72);
     const QRectF icon(panel.left() + 12, panel.center().y() - 12, 24, 24);
     ui::IconPainter::paint(p, icon, QStringLiteral("assets/vectors/area/invitation_title_expire.svg"), ui::BoxFit::contain,
                            QColor::fromRgba(app_theme::AppColors::textDisabled));

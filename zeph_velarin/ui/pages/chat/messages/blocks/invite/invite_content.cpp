@@ -13,11 +13,6 @@ namespace {
 
 const logging::Logger kLog(QStringLiteral("invite.content"));
 
-QFont cardFont(int size)
-{
-    return app_theme::AppTextStyle::of(size, 400, app_theme::AppColors::textStandard).font();
-}
-
 /// The area's picture stands in as its initial on a rounded plate.
 void paintAreaMark(QPainter &p, const QRectF &box, const QString &areaName)
 {
@@ -25,7 +20,7 @@ void paintAreaMark(QPainter &p, const QRectF &box, const QString &areaName)
     p.setBrush(QColor::fromRgba(app_theme::AppColors::avatarBack));
     p.drawRoundedRect(box, 8, 8);
     p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
-    p.setFont(cardFont(18));
+    p.setFont(InviteContent::cardFont(18));
     p.drawText(box, Qt::AlignCenter, areaName.left(1));
 }
 
@@ -66,20 +61,31 @@ void InviteContent::enter()
     }
 }
 
-void InviteContent::paintEvent(QPaintEvent *)
+QFont InviteContent::cardFont(int size)
 {
-    QPainter p(this);
+    return app_theme::AppTextStyle::of(size, 400, app_theme::AppColors::textStandard).font();
+}
+
+QRectF InviteContent::paintFrame(QPainter &p, int width, bool fromSelf, int panelHeight)
+{
     p.setRenderHint(QPainter::Antialiasing);
     const int pad = 12;
-    const int w = width() - 2 * pad;
+    const int w = width - 2 * pad;
     p.setFont(cardFont(14));
     p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
     p.drawText(QRect(pad, 10, w, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(cardFont(14)).elidedText(title(m_props.fromSelf), Qt::ElideRight, w));
-    const QRectF panel(pad, 10 + 30, w, 76);
+               QFontMetrics(cardFont(14)).elidedText(title(fromSelf), Qt::ElideRight, w));
+    const QRectF panel(pad, 10 + 30, w, panelHeight);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(media_palette::invitePanel));
     p.drawRoundedRect(panel, 4, 4);
+    return panel;
+}
+
+void InviteContent::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRectF panel = paintFrame(p, width(), m_props.fromSelf, 76);
     paintAreaMark(p, QRectF(panel.left() + 12, panel.top() + 14, 48, 48), m_props.areaName);
     const int textLeft = int(panel.left()) + 12 + 48 + 12;
     const int textWidth = int(panel.right()) - 12 - textLeft;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +37,11 @@ public:
     /// "主页" for the area's home channel (no name), else the channel's name.
     [[nodiscard]] static QString channelLine(const QString &channelName);
     [[nodiscard]] static QString title(bool fromSelf);
+    /// The card's text in `size` px.
+    [[nodiscard]] static QFont cardFont(int size);
+    /// Paints what every invitation card starts with, the title line and a `panelHeight` high
+    /// panel below it, in a card `width` wide; the panel's rectangle.
+    static QRectF paintFrame(QPainter &p, int width, bool fromSelf, int panelHeight);
     /// What "进入" does.
     void enter();
 
