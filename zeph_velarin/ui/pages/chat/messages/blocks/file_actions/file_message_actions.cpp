@@ -128,7 +128,7 @@ QString FileMessageActions::suggestedName(const Message &message)
     return FileService::instance().getStartZEPHRandomFileName(localPath(message));
 }
 
-QCoro::Task<bool> FileMessageActions::checkFilePath(ChattingSink sink, Message message)
+QCoro::Task<QString> FileMessageActions::checkFilePath(ChattingSink sink, Message message)
 {
     const QString path = localPath(message);
     bool exists = false;
@@ -143,16 +143,13 @@ QCoro::Task<bool> FileMessageActions::checkFilePath(ChattingSink sink, Message m
         }
         send(sink, ChattingRequestUpdateAttachmentEvent{message});
     }
-    co_return exists;
+    co_return exists ? path : QString();
 }
 
 QCoro::Task<> FileMessageActions::saveAttachment(ChattingSink sink, Message message)
 {
     auto checking = checkFilePath(sink, message);
-    if (!co_await std::move(checking)) {
-        co_return;
-    }
-    const QString path = localPath(message);
+    const QString path = co_await std::move(checking);
     if (path.isEmpty()) {
         co_return;
     }
@@ -175,11 +172,7 @@ QCoro::Task<> FileMessageActions::saveAs(ChattingSink sink, Message message, Pla
 QCoro::Task<> FileMessageActions::openFolder(Message message, ChattingSink sink)
 {
     auto checking = checkFilePath(sink, message);
-    if (!co_await std::move(checking)) {
-        co_return;
-    }
-    const QString path = localPath(message);
-    if (!path.isEmpty()) {
+    if (const QString path = co_await std::move(checking); !path.isEmpty()) {
         FileService::instance().launchFolder(path);
     }
 }
@@ -197,14 +190,13 @@ QCoro::Task<> FileMessageActions::copy(ChattingSink sink, Message message, Place
         startFullImageDownload(sink, message);
     }
     auto checking = checkFilePath(sink, message);
-    const bool exists = co_await std::move(checking);
-    if (!exists) {
+    const QString path = co_await std::move(checking);
+    if (path.isEmpty()) {
         if (!fileBacked(kind)) {
             ToastService::error(QStringLiteral("复制失败")); // no kind toast said why
         }
         co_return;
     }
-    const QString path = localPath(message);
     bool ok = false;
     try {
         ok = ClipboardService::copyFiles({path});
@@ -232,10 +224,7 @@ bool FileMessageActions::isPlayableContent(const QString &path)
 QCoro::Task<> FileMessageActions::play(ChattingSink sink, Message message)
 {
     auto checking = checkFilePath(sink, message);
-    if (!co_await std::move(checking)) {
-        co_return;
-    }
-    const QString path = localPath(message);
+    const QString path = co_await std::move(checking);
     if (path.isEmpty()) {
         co_return;
     }

@@ -40,8 +40,8 @@ public:
     /// audio, video and file messages; a dated name with the file's extension otherwise.
     [[nodiscard]] static QString suggestedName(const Message &message);
 
-    /// Whether the file is on disk; when not: the kind's toast and a re-check request.
-    static QCoro::Task<bool> checkFilePath(ChattingSink sink, Message message);
+    /// The file's path when it is on disk; when not: empty, the kind's toast and a re-check request.
+    static QCoro::Task<QString> checkFilePath(ChattingSink sink, Message message);
     /// "另存为": the save dialog, then "已保存" when the copy succeeded.
     static QCoro::Task<> saveAttachment(ChattingSink sink, Message message);
     /// "另存为" as the menus run it: an image in the timeline also fetches its full picture.
