@@ -81,20 +81,37 @@ struct Users {
     ~Users() { zeph::UserSource::setCurrent(nullptr); }
 };
 
+/// The field of a benchmark's arguments ("chars", "markers", "pairs"), laid out and painted once,
+/// with the caret in the middle of its body.
+struct ComposerField {
+    explicit ComposerField(const benchmark::State &state)
+        : body(composerBody(int(state.range(0)), int(state.range(1)), int(state.range(2))))
+        , middle(middleOffset(body))
+        , users(int(state.range(1)))
+    {
+        controller.loadMentionConfig();
+        window.resize(420, 600);
+        field = new zeph::RichTextFieldBasic({&controller, {}, 1, 19, 14}, &window);
+        controller.setValue({body, zeph::TextSelection::collapsed(middle), {}});
+        field->setGeometry(0, 0, 400, field->sizeHint().height());
+        benchmark::DoNotOptimize(field->grab());
+    }
+
+    const QString body;
+    const int middle;
+    Users users;
+    zeph::RichEditingController controller;
+    QWidget window;
+    zeph::RichTextFieldBasic *field = nullptr;
+};
+
 void composerKeystroke(benchmark::State &state)
 {
-    const int markers = int(state.range(1));
-    const QString body = composerBody(int(state.range(0)), markers, int(state.range(2)));
-    const int middle = middleOffset(body);
-    Users users(markers);
-    zeph::RichEditingController controller;
-    controller.loadMentionConfig();
-    QWidget window;
-    window.resize(420, 600);
-    auto *field = new zeph::RichTextFieldBasic({&controller, {}, 1, 19, 14}, &window);
-    controller.setValue({body, zeph::TextSelection::collapsed(middle), {}});
-    field->setGeometry(0, 0, 400, field->sizeHint().height());
-    benchmark::DoNotOptimize(field->grab());
+    ComposerField composer(state);
+    const QString &body = composer.body;
+    const int middle = composer.middle;
+    zeph::RichEditingController &controller = composer.controller;
+    zeph::RichTextFieldBasic *field = composer.field;
 
     double editMs = 0;
     double layoutMs = 0;
@@ -141,18 +158,10 @@ BENCHMARK(composerKeystroke)
 // are kept and the paint draws them again.
 void composerCaretMove(benchmark::State &state)
 {
-    const int markers = int(state.range(1));
-    const QString body = composerBody(int(state.range(0)), markers, int(state.range(2)));
-    const int middle = middleOffset(body);
-    Users users(markers);
-    zeph::RichEditingController controller;
-    controller.loadMentionConfig();
-    QWidget window;
-    window.resize(420, 600);
-    auto *field = new zeph::RichTextFieldBasic({&controller, {}, 1, 19, 14}, &window);
-    controller.setValue({body, zeph::TextSelection::collapsed(middle), {}});
-    field->setGeometry(0, 0, 400, field->sizeHint().height());
-    benchmark::DoNotOptimize(field->grab());
+    ComposerField composer(state);
+    const int middle = composer.middle;
+    zeph::RichEditingController &controller = composer.controller;
+    zeph::RichTextFieldBasic *field = composer.field;
 
     double moveMs = 0;
     int step = 0;
