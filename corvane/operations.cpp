@@ -133,7 +133,13 @@ Json Engine::onSetLoginInfo(const Call &call)
 
 Json Engine::onSetSandboxPath(const Call &call)
 {
-    m_sandbox = call.text(0);
+    // Files go under this folder by plain concatenation: a relative or empty one would scatter
+    // them over the working folder or the root.
+    const std::string path = call.text(0);
+    if (!std::filesystem::path(path).is_absolute()) {
+        throw Failure("set_sandbox_path: not an absolute path: \"" + path + "\"");
+    }
+    m_sandbox = path;
     return true;
 }
 

@@ -21,6 +21,13 @@ QString join(const QString &base, const QString &name)
     return QDir(base).filePath(name);
 }
 
+// Before the sandbox is known its folders have no path: joining onto "" would name a file in
+// the working folder, wherever the process was started.
+QString inSandbox(const QString &sandbox, const QString &name)
+{
+    return sandbox.isEmpty() ? QString() : join(sandbox, name);
+}
+
 [[noreturn]] void fail(const QString &text)
 {
     throw std::runtime_error(text.toStdString());
@@ -64,21 +71,21 @@ QString PathService::botPath() const { return join(appDirPath(), QStringLiteral(
 QString PathService::webviewRunnerDirPath() const { return join(appDirPath(), QStringLiteral("webview")); }
 QString PathService::webviewRunnerDirVersionPath() const { return join(webviewRunnerDirPath(), QStringLiteral("version")); }
 QString PathService::webviewRunnerPath() const { return join(webviewRunnerDirPath(), programName(QStringLiteral("wendro_webview_runner"))); }
-QString PathService::sandboxDirWebviewDirPath() const { return join(sandboxDirPath(), QStringLiteral("wr")); }
-QString PathService::sandboxWebviewRunnerPath() const { return join(sandboxDirWebviewDirPath(), programName(QStringLiteral("wendro_webview_runner"))); }
-QString PathService::sandboxDirWebviewDirVersionPath() const { return join(sandboxDirWebviewDirPath(), QStringLiteral("version")); }
+QString PathService::sandboxDirWebviewDirPath() const { return inSandbox(sandboxDirPath(), QStringLiteral("wr")); }
+QString PathService::sandboxWebviewRunnerPath() const { return inSandbox(sandboxDirWebviewDirPath(), programName(QStringLiteral("wendro_webview_runner"))); }
+QString PathService::sandboxDirWebviewDirVersionPath() const { return inSandbox(sandboxDirWebviewDirPath(), QStringLiteral("version")); }
 QString PathService::sandboxDirWebviewDirFFmpegDllPath() const
 {
 #ifdef Q_OS_WIN
-    return join(sandboxDirWebviewDirPath(), QStringLiteral("ffmpeg.dll"));
+    return inSandbox(sandboxDirWebviewDirPath(), QStringLiteral("ffmpeg.dll"));
 #else
-    return join(sandboxDirWebviewDirPath(), QStringLiteral("libffmpeg.so"));
+    return inSandbox(sandboxDirWebviewDirPath(), QStringLiteral("libffmpeg.so"));
 #endif
 }
-QString PathService::sandboxDirWebviewLogsPath() const { return join(sandboxDirPath(), QStringLiteral("webview")); }
-QString PathService::captchaHtmlPath() const { return join(sandboxDirPath(), QStringLiteral("vc.html")); }
-QString PathService::logDirPath() const { return join(sandboxDirPath(), QStringLiteral("log")); }
-QString PathService::userSandboxDirPath(const QString &uid) const { return join(sandboxDirPath(), safePathSegment(uid)); }
+QString PathService::sandboxDirWebviewLogsPath() const { return inSandbox(sandboxDirPath(), QStringLiteral("webview")); }
+QString PathService::captchaHtmlPath() const { return inSandbox(sandboxDirPath(), QStringLiteral("vc.html")); }
+QString PathService::logDirPath() const { return inSandbox(sandboxDirPath(), QStringLiteral("log")); }
+QString PathService::userSandboxDirPath(const QString &uid) const { return inSandbox(sandboxDirPath(), safePathSegment(uid)); }
 
 QString PathService::safePathSegment(const QString &id)
 {

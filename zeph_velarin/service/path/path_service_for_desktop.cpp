@@ -53,6 +53,10 @@ void PathServiceForDesktop::ensureSync()
             const QString name = env_service::EnvService::sandBoxDirName();
             const QString path = !forced.isEmpty() ? forced
                                                     : QDir(sandboxParent()).filePath(name.isEmpty() ? kDefaultSandboxName : name);
+            // A relative root would put the user's data wherever the process happens to run.
+            if (QDir::isRelativePath(path)) {
+                throw std::runtime_error("the sandbox folder must be an absolute path: " + path.toStdString());
+            }
             if (!QFileInfo(path).isDir()) {
                 if (!QDir().mkpath(path)) {
                     throw std::runtime_error("cannot create the sandbox folder " + path.toStdString());

@@ -88,6 +88,27 @@ TEST_F(PathServiceTest, HostileUidsKeepEveryUserFolderInsideTheSandbox)
     }
 }
 
+TEST_F(PathServiceTest, RelativeOrUnknownSandboxNamesNoFolder)
+{
+    // Before the sandbox is known, and when a switch names a relative one, no folder of the
+    // sandbox has a path: a relative one would land wherever the process was started.
+    PathService unready;
+    EXPECT_TRUE(unready.sandboxDirPath().isEmpty());
+    for (const QString &path : {unready.userSandboxDirPath("u1"), unready.logDirPath(), unready.captchaHtmlPath(),
+                                unready.sandboxDirWebviewDirPath(), unready.sandboxWebviewRunnerPath()}) {
+        EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+    }
+
+    const QString workFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    PathService paths = start("ZEPH_DEV_SANDBOX_PATH=relative/s\n");
+    EXPECT_FALSE(paths.platformInstance().isReady());
+    EXPECT_TRUE(paths.sandboxDirPath().isEmpty());
+    EXPECT_TRUE(paths.userSandboxDirPath("u1").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("relative")));
+    QDir::setCurrent(workFolder);
+}
+
 TEST_F(PathServiceTest, CopyPathRecreatesTreeWithEmptyFoldersAndLinks)
 {
     const QString from = m_dir.filePath("from");

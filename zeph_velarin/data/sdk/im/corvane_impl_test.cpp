@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -519,9 +520,17 @@ TEST_F(CorvaneImplTest, DownloadsGoToTheSandboxAndToTheTempFolderUntilOneIsSet)
     };
     runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
     EXPECT_EQ(thumbnailPath(), QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/c2_ThumbImage");
-    runTask(engine().setSandboxPath("sandbox-of-u1"));
+    // A relative folder would scatter files over wherever the process runs: refused, and the
+    // engine keeps its folder.
+    for (const QString refused : {QStringLiteral("sandbox-of-u1"), QString()}) {
+        EXPECT_THROW(runTask(engine().setSandboxPath(refused)), EngineError);
+    }
     runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
-    EXPECT_EQ(thumbnailPath(), "sandbox-of-u1/c2_ThumbImage");
+    EXPECT_EQ(thumbnailPath(), QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/c2_ThumbImage");
+    QTemporaryDir sandbox;
+    runTask(engine().setSandboxPath(sandbox.path()));
+    runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
+    EXPECT_EQ(thumbnailPath(), sandbox.path() + "/c2_ThumbImage");
 }
 
 TEST_F(CorvaneImplTest, MissingEntryPointFailsEveryCallWithoutLeavingAPort)
