@@ -200,8 +200,11 @@ QCoro::Task<bool> IM::login(QString deviceId, QString signature, QString uid)
     co_await std::move(loginInfo);
     auto addresses = m_sdk->setServerAddress(app_api::AppUrls::apiHttpUrl(), app_api::AppUrls::goSocketAddress());
     co_await std::move(addresses);
-    auto sandboxPath = m_sdk->setSandboxPath(sandbox);
-    co_await std::move(sandboxPath);
+    // Without a known sandbox the engine keeps its own temporary folder.
+    if (!sandbox.isEmpty()) {
+        auto sandboxPath = m_sdk->setSandboxPath(sandbox);
+        co_await std::move(sandboxPath);
+    }
     m_websocketService->login(deviceId, deviceId, signature, uid);
     const bool websocket = EnvService::enabledWebSocket();
     startDetached(m_sdk->startConnect(!websocket), QStringLiteral("start_connect"));
