@@ -1,5 +1,7 @@
 #include "data/socket/socket_package_type.h"
 
+#include "websocket_api/package_type.h"
+
 #include <array>
 
 namespace zeph {
@@ -7,43 +9,52 @@ namespace zeph {
 namespace {
 
 using T = SocketPackageType;
+using Wire = websocket_api::PackageType;
 
-constexpr std::array<SocketPackageTypeInfo, 29> kTypes{{
-    {T::error, 255, false, false, "error"},
-    {T::heartbeat, 254, false, false, "heartbeat"},
-    {T::login, 253, false, false, "login"},
-    {T::exit, 0, true, true, "exit"},
-    {T::res, 1, true, false, "res"},
-    {T::friendReq, 2, true, true, "friendReq"},
-    {T::friendAcp, 3, true, true, "friendAcp"},
-    {T::friendDel, 4, true, true, "friendDel"},
-    {T::paymentRet, 5, true, true, "paymentRet"},
-    {T::areaPersonKickOut, 10, true, true, "areaPersonKickOut"},
-    {T::areaPersonVoiceDisabled, 11, true, true, "areaPersonVoiceDisabled"},
-    {T::areaPersonTextDisabled, 12, true, true, "areaPersonTextDisabled"},
-    {T::areaPersonMoved, 13, true, true, "areaPersonMoved"},
-    {T::areaPrivilegeChanged, 14, true, true, "areaPrivilegeChanged"},
-    {T::areaChannelDeleted, 15, true, true, "areaChannelDeleted"},
-    {T::areaDeleted, 16, true, true, "areaDeleted"},
-    {T::areaChannelPersonOut, 17, true, true, "areaChannelPersonOut"},
-    {T::areaChannelSettingChanged, 18, true, true, "areaChannelSettingChanged"},
-    {T::areaPersonLeave, 19, true, true, "areaPersonLeave"},
-    {T::areaPersonEnter, 20, true, true, "areaPersonEnter"},
-    {T::areaVoiceChannelSticker, 22, true, true, "areaVoiceChannelSticker"},
-    {T::areaPersonPrivilegeChanged, 23, true, true, "areaPersonPrivilegeChanged"},
-    {T::wxBindingResult, 24, true, true, "wxBindingResult"},
-    {T::areaChannelsChanged, 25, true, true, "areaChannelsChanged"},
-    {T::personInfoChanged, 26, true, true, "personInfoChanged"},
-    {T::personLoginStateChanged, 27, true, true, "personLoginStateChanged"},
-    {T::areaInfoChanged, 28, true, true, "areaInfoChanged"},
-    {T::areaChannelSongStateChanged, 29, true, true, "areaChannelSongStateChanged"},
-    {T::areaChannelScreenShareReceivedState, 33, true, true, "areaChannelScreenShareReceivedState"},
+// The application's kinds of event and the transport's kind each one is. Codes and the push
+// flag live in the transport's table only, so the two can never disagree on the wire.
+struct Row {
+    T type;
+    Wire wire;
+    bool hasPayload;
+};
+
+constexpr std::array<Row, 29> kRows{{
+    {T::error, Wire::error, false},
+    {T::heartbeat, Wire::heartbeat, false},
+    {T::login, Wire::login, false},
+    {T::exit, Wire::exit, true},
+    {T::res, Wire::res, false},
+    {T::friendReq, Wire::friendReq, true},
+    {T::friendAcp, Wire::friendAcp, true},
+    {T::friendDel, Wire::friendDel, true},
+    {T::paymentRet, Wire::paymentRet, true},
+    {T::areaPersonKickOut, Wire::areaPersonKickOut, true},
+    {T::areaPersonVoiceDisabled, Wire::areaPersonVoiceDisabled, true},
+    {T::areaPersonTextDisabled, Wire::areaPersonTextDisabled, true},
+    {T::areaPersonMoved, Wire::areaPersonMoved, true},
+    {T::areaPrivilegeChanged, Wire::areaPrivilegeChanged, true},
+    {T::areaChannelDeleted, Wire::areaChannelDeleted, true},
+    {T::areaDeleted, Wire::areaDeleted, true},
+    {T::areaChannelPersonOut, Wire::areaChannelPersonOut, true},
+    {T::areaChannelSettingChanged, Wire::areaChannelSettingChanged, true},
+    {T::areaPersonLeave, Wire::areaPersonLeave, true},
+    {T::areaPersonEnter, Wire::areaPersonEnter, true},
+    {T::areaVoiceChannelSticker, Wire::areaVoiceChannelSticker, true},
+    {T::areaPersonPrivilegeChanged, Wire::areaPersonPrivilegeChanged, true},
+    {T::wxBindingResult, Wire::wxBindingResult, true},
+    {T::areaChannelsChanged, Wire::areaChannelsChanged, true},
+    {T::personInfoChanged, Wire::personInfoChanged, true},
+    {T::personLoginStateChanged, Wire::personLoginStateChanged, true},
+    {T::areaInfoChanged, Wire::areaInfoChanged, true},
+    {T::areaChannelSongStateChanged, Wire::areaChannelSongStateChanged, true},
+    {T::areaChannelScreenShareReceivedState, Wire::areaChannelScreenShareReceivedState, true},
 }};
 
 constexpr bool tableFollowsDeclarationOrder()
 {
-    for (std::size_t i = 0; i < kTypes.size(); ++i) {
-        if (static_cast<std::size_t>(kTypes[i].type) != i) {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRows[i].type) != i) {
             return false;
         }
     }
@@ -51,22 +62,35 @@ constexpr bool tableFollowsDeclarationOrder()
 }
 static_assert(tableFollowsDeclarationOrder());
 
+const std::array<SocketPackageTypeInfo, kRows.size()> &table()
+{
+    static const auto types = [] {
+        std::array<SocketPackageTypeInfo, kRows.size()> built{};
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            const websocket_api::PackageTypeInfo &wire = websocket_api::infoOf(kRows[i].wire);
+            built[i] = {kRows[i].type, wire.event, wire.isPush, kRows[i].hasPayload, wire.name};
+        }
+        return built;
+    }();
+    return types;
+}
+
 } // namespace
 
 std::span<const SocketPackageTypeInfo> socketPackageTypes()
 {
-    return kTypes;
+    return table();
 }
 
 const SocketPackageTypeInfo &infoOf(SocketPackageType type)
 {
     const auto index = static_cast<std::size_t>(type);
-    return index < kTypes.size() ? kTypes[index] : kTypes[0];
+    return index < table().size() ? table()[index] : table()[0];
 }
 
 SocketPackageType socketPackageTypeFromCode(qint64 code)
 {
-    for (const SocketPackageTypeInfo &info : kTypes) {
+    for (const SocketPackageTypeInfo &info : table()) {
         if (info.code == code) {
             return info.type;
         }

@@ -4,6 +4,7 @@
 #include "data/socket/st_area_payloads.h"
 #include "data/socket/st_relationship_payloads.h"
 #include "data/socket/st_voice_channel_payloads.h"
+#include "websocket_api/package_type.h"
 #include "etc/error/error_service.h"
 #include "support/recording_reporter.h"
 
@@ -258,6 +259,18 @@ TEST(SocketPackageType, CodesMatchTheTransportAndUnknownCodesAreErrors)
     EXPECT_EQ(socketPackageTypeFromCode(21), SocketPackageType::error);
     EXPECT_EQ(socketPackageTypeFromCode(1), SocketPackageType::res);
     EXPECT_EQ(toString(SocketPackageType::exit), QStringLiteral("SocketPackageType.exit"));
+    EXPECT_EQ(infoOf(SocketPackageType::login).code, 253);
+    EXPECT_EQ(infoOf(SocketPackageType::heartbeat).code, 254);
+    EXPECT_EQ(infoOf(SocketPackageType::areaChannelScreenShareReceivedState).code, 33);
+    // Every kind is the transport's kind of the same name, code and push flag, and a code reads
+    // back as the kind it came from.
+    for (const SocketPackageTypeInfo &info : socketPackageTypes()) {
+        SCOPED_TRACE(info.name);
+        const auto &wire = websocket_api::infoOf(websocket_api::packageTypeFromEvent(info.code));
+        EXPECT_STREQ(wire.name, info.name);
+        EXPECT_EQ(wire.isPush, info.isPush);
+        EXPECT_EQ(socketPackageTypeFromCode(info.code), info.type);
+    }
 }
 
 } // namespace
