@@ -1,4 +1,5 @@
 #include "data/data/channel_data_provider.h"
+#include "data/data/provider_support.h"
 
 #include "app_api/area_service.h"
 #include "service/account/auth_data_provider.h"
@@ -19,17 +20,6 @@ namespace {
 
 using http_api::ApiResponse;
 
-// The reply of one call; none when the server could not be reached or answered garbage.
-template <class Call>
-QCoro::Task<std::optional<ApiResponse>> tryCall(Call call)
-{
-    try {
-        auto task = call();
-        co_return co_await std::move(task);
-    } catch (const std::exception &) {
-        co_return std::nullopt;
-    }
-}
 
 bool reachedServer(const std::optional<ApiResponse> &response)
 {
@@ -82,7 +72,7 @@ QCoro::Task<AreaJoinChannelResult> ChannelDataProvider::joinVoiceChannel(QString
     const QString signature = auth.signature();
     const QString fromChannel = m_channelId;
     const QString fromArea = m_areaId;
-    auto call = tryCall([&] {
+    auto call = providers::tryCall([&] {
         return app_api::AreaService().enterChannel(QStringLiteral("VOICE"), areaId, channelId, uid, signature,
                                                    fromChannel, fromArea, password);
     });
@@ -127,7 +117,7 @@ QCoro::Task<std::optional<bool>> ChannelDataProvider::rejoinVoiceChannel(QString
     const auto &auth = AuthDataProvider::instance();
     const QString uid = auth.uid();
     const QString signature = auth.signature();
-    auto call = tryCall([&] {
+    auto call = providers::tryCall([&] {
         return app_api::AreaService().enterChannel(QStringLiteral("VOICE"), areaId, channelId, uid, signature,
                                                    channelId, areaId);
     });
@@ -143,7 +133,7 @@ QCoro::Task<bool> ChannelDataProvider::exitVoiceChannel(QString areaId, QString 
     const auto &auth = AuthDataProvider::instance();
     const QString uid = auth.uid();
     const QString signature = auth.signature();
-    auto call = tryCall([&] { return app_api::AreaService().removeSelfFromChannel(areaId, channelId, uid, signature); });
+    auto call = providers::tryCall([&] { return app_api::AreaService().removeSelfFromChannel(areaId, channelId, uid, signature); });
     const auto response = co_await std::move(call);
     const bool left = response && response->status;
     // The room has been left either way; a join started meanwhile for another channel keeps its
@@ -176,7 +166,7 @@ QCoro::Task<> ChannelDataProvider::retryLeave(QString areaId, QString channelId)
             co_return;
         }
         const QString signature = AuthDataProvider::instance().signature();
-        auto call = tryCall([&] { return app_api::AreaService().removeSelfFromChannel(areaId, channelId, uid, signature); });
+        auto call = providers::tryCall([&] { return app_api::AreaService().removeSelfFromChannel(areaId, channelId, uid, signature); });
         const auto response = co_await std::move(call);
         if (response && response->status) {
             co_return;
@@ -205,7 +195,7 @@ QCoro::Task<bool> ChannelDataProvider::joinTextChannel(QString areaId, QString c
     const auto &auth = AuthDataProvider::instance();
     const QString uid = auth.uid();
     const QString signature = auth.signature();
-    auto call = tryCall([&] {
+    auto call = providers::tryCall([&] {
         return app_api::AreaService().enterChannel(QStringLiteral("TEXT"), areaId, channelId, uid, signature);
     });
     const auto response = co_await std::move(call);
@@ -217,7 +207,7 @@ QCoro::Task<std::optional<Channel>> ChannelDataProvider::fetchChannelInfo(QStrin
     const auto &auth = AuthDataProvider::instance();
     const QString uid = auth.uid();
     const QString signature = auth.signature();
-    auto call = tryCall([&] { return app_api::AreaService().fetchChannelInfo(channelId, uid, signature); });
+    auto call = providers::tryCall([&] { return app_api::AreaService().fetchChannelInfo(channelId, uid, signature); });
     const auto response = co_await std::move(call);
     if (!response || !response->status || !response->data || !response->data->is_object()) {
         co_return std::nullopt;

@@ -12,16 +12,23 @@
 
 namespace zeph::providers {
 
-QCoro::Task<http_api::ApiResponse> guarded(std::function<QCoro::Task<http_api::ApiResponse>()> call)
+QCoro::Task<std::optional<http_api::ApiResponse>> tryCall(std::function<QCoro::Task<http_api::ApiResponse>()> call)
 {
     try {
         auto task = call();
         co_return co_await std::move(task);
     } catch (const std::exception &error) {
-        // The failure text is for developers, not for a toast: the message stays empty.
+        // The failure text is for developers, not for a toast.
         logging::Logger(QStringLiteral("data.providers")).warning(QStringLiteral("request failed: ") + QString::fromUtf8(error.what()));
-        co_return http_api::ApiResponse();
+        co_return std::nullopt;
     }
+}
+
+QCoro::Task<http_api::ApiResponse> guarded(std::function<QCoro::Task<http_api::ApiResponse>()> call)
+{
+    auto attempt = tryCall(std::move(call));
+    std::optional<http_api::ApiResponse> response = co_await std::move(attempt);
+    co_return response ? std::move(*response) : http_api::ApiResponse();
 }
 
 json_qt::Json okData(const http_api::ApiResponse &response)

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 namespace zeph::providers {
 
@@ -15,6 +16,9 @@ namespace zeph::providers {
 /// (no message; the failure is logged), so providers hand out their neutral values instead of
 /// raising.
 QCoro::Task<http_api::ApiResponse> guarded(std::function<QCoro::Task<http_api::ApiResponse>()> call);
+/// The same, for callers that tell "no reply" (server unreachable, envelope undecodable) from a
+/// reply that failed: none then.
+QCoro::Task<std::optional<http_api::ApiResponse>> tryCall(std::function<QCoro::Task<http_api::ApiResponse>()> call);
 
 /// The response's data when it succeeded and carried some; null otherwise.
 [[nodiscard]] json_qt::Json okData(const http_api::ApiResponse &response);

@@ -1,4 +1,5 @@
 #include "data/data/user_data_provider.h"
+#include "data/data/provider_support.h"
 
 #include "app_api/user_service.h"
 #include "app_api/area_service_v2.h"
@@ -45,17 +46,6 @@ void reportBadElement(const char *what, const QString &hint)
                             std::runtime_error(std::string("undecodable ") + what), hint);
 }
 
-// Runs one REST call; a transport failure or an undecodable envelope reads as a failed reply.
-template <class Call>
-QCoro::Task<std::optional<ApiResponse>> tryCall(Call call)
-{
-    try {
-        auto task = call();
-        co_return co_await std::move(task);
-    } catch (const std::exception &) {
-        co_return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -105,7 +95,7 @@ QCoro::Task<UserPtr> UserDataProvider::fetchUser(QString uid)
 {
     const QString self = AuthDataProvider::instance().uid();
     const QString signature = AuthDataProvider::instance().signature();
-    auto call = tryCall([&] { return app_api::UserService().getInfo(uid, self, signature); });
+    auto call = providers::tryCall([&] { return app_api::UserService().getInfo(uid, self, signature); });
     const auto response = co_await std::move(call);
     if (!response || !response->status || !response->data || !response->data->is_object()) {
         co_return UserPtr{};
@@ -181,7 +171,7 @@ QCoro::Task<RobotUserPtr> UserDataProvider::fetchRobot(RobotType type)
     const QString self = AuthDataProvider::instance().uid();
     const QString signature = AuthDataProvider::instance().signature();
     const QString name = robotTypeName(type);
-    auto call = tryCall([&] { return app_api::RobotService().info(name, self, signature); });
+    auto call = providers::tryCall([&] { return app_api::RobotService().info(name, self, signature); });
     const auto response = co_await std::move(call);
     if (!response || !response->status || !response->data || !response->data->is_object()) {
         co_return RobotUserPtr{};
@@ -270,7 +260,7 @@ QCoro::Task<int> UserDataProvider::personRole(QString areaId, QString uid)
 {
     const QString self = AuthDataProvider::instance().uid();
     const QString signature = AuthDataProvider::instance().signature();
-    auto call = tryCall([&] {
+    auto call = providers::tryCall([&] {
         return app_api::AreaServiceV2().personRole(areaId, json_qt::Json::array({uid.toStdString()}), self, signature);
     });
     const auto response = co_await std::move(call);
@@ -285,7 +275,7 @@ QCoro::Task<QList<AreaDetail>> UserDataProvider::getMutualAreas(QString uid)
 {
     const QString self = AuthDataProvider::instance().uid();
     const QString signature = AuthDataProvider::instance().signature();
-    auto call = tryCall([&] { return app_api::AreaService().mutual(uid, self, signature); });
+    auto call = providers::tryCall([&] { return app_api::AreaService().mutual(uid, self, signature); });
     const auto response = co_await std::move(call);
     if (!response || !response->status) {
         ToastService::debugError(QStringLiteral("area mutual 请求出错"));
@@ -313,7 +303,7 @@ QCoro::Task<QList<UserPtr>> UserDataProvider::getMutualFriends(QString uid)
 {
     const QString self = AuthDataProvider::instance().uid();
     const QString signature = AuthDataProvider::instance().signature();
-    auto call = tryCall([&] { return app_api::FriendshipService().mutual(uid, self, signature); });
+    auto call = providers::tryCall([&] { return app_api::FriendshipService().mutual(uid, self, signature); });
     const auto response = co_await std::move(call);
     if (!response || !response->status) {
         ToastService::debugError(QStringLiteral("friends mutual 请求出错"));
