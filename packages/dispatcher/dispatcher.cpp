@@ -1,6 +1,7 @@
 #include "dispatcher/dispatcher.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -21,7 +22,10 @@ Pool &pool()
     return instance;
 }
 
-void stopWorker()
+// A job stuck in a blocking call must not hold the application's exit for ever.
+constexpr std::chrono::milliseconds kStopLimit{3000};
+
+void stopWorker(std::chrono::milliseconds limit)
 {
     QThread *thread = nullptr;
     {
@@ -30,11 +34,21 @@ void stopWorker()
         pool().thread = nullptr;
         pool().worker = nullptr;
     }
-    if (thread != nullptr) {
-        thread->quit();
-        thread->wait();
-        delete thread;
+    if (thread == nullptr) {
+        return;
     }
+    thread->quit();
+    if (thread->wait(QDeadlineTimer(limit))) {
+        delete thread;
+        return;
+    }
+    // Deleting a running thread aborts the process: leave it to the exit instead.
+    qWarning("dispatcher: the worker did not stop within %lld ms; leaving it behind", qlonglong(limit.count()));
+}
+
+void stopWorkerAtExit()
+{
+    stopWorker(kStopLimit);
 }
 
 } // namespace
@@ -71,7 +85,7 @@ QCoro::Task<> Dispatcher::init()
         if (!pool().postRoutineInstalled) {
             pool().postRoutineInstalled = true;
             // A running QThread must not outlive the application object.
-            qAddPostRoutine(&stopWorker);
+            qAddPostRoutine(&stopWorkerAtExit);
         }
         thread->start();
     }
@@ -91,9 +105,9 @@ QThread *Dispatcher::workerThread()
     return pool().thread;
 }
 
-void Dispatcher::resetForTest()
+void Dispatcher::resetForTest(std::chrono::milliseconds stopLimit)
 {
-    stopWorker();
+    stopWorker(stopLimit);
 }
 
 } // namespace dispatcher

@@ -8,6 +8,7 @@
 #include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -109,8 +110,8 @@ public:
         co_return std::move(*outcome->value);
     }
 
-    /// Test-only: stops the worker and returns to inline mode.
-    static void resetForTest();
+    /// Test-only: stops the worker, waiting at most `stopLimit` for it, and returns to inline mode.
+    static void resetForTest(std::chrono::milliseconds stopLimit = std::chrono::seconds(3));
 };
 
 } // namespace dispatcher

@@ -2,7 +2,9 @@
 
 #include "support/async_test.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 
 #include <qcoro/qcorotimer.h>
@@ -72,6 +74,26 @@ TEST_F(DispatcherTest, jobsRunOneAtATimeInTheOrderSent)
         test_support::runTask(std::move(task));
     }
     EXPECT_EQ(*order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(DispatcherTest, stoppingGivesUpOnAWorkerStuckInABlockingCall)
+{
+    test_support::runTask(Dispatcher::init());
+    auto release = std::make_shared<QSemaphore>();
+    auto entered = std::make_shared<QSemaphore>();
+    auto job = Dispatcher::invoke<int>([release, entered]() -> QCoro::Task<int> {
+        entered->release();
+        release->acquire();
+        co_return 1;
+    });
+    entered->acquire();
+    QThread *stuck = Dispatcher::workerThread();
+    Dispatcher::resetForTest(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Dispatcher::isInline()) << "stopping returned although the worker still runs";
+    release->release();
+    EXPECT_EQ(test_support::runTask(std::move(job)), 1) << "the caller still gets the late answer";
+    ASSERT_TRUE(stuck->wait(QDeadlineTimer(10000)));
+    delete stuck;
 }
 
 TEST_F(DispatcherTest, missingResultTextIsTheFixedOne)
