@@ -6,6 +6,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <qcoro/qcorolocalsocket.h>
+
 #include <memory>
 
 namespace platform {
@@ -107,20 +109,31 @@ void SingleInstance::acceptConnections()
     }
 }
 
-bool SingleInstance::requestRaise(std::chrono::milliseconds timeout) const
+QCoro::Task<bool> SingleInstance::requestRaise(std::chrono::milliseconds timeout) const
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(int(timeout.count()))) {
-        return false;
+    if (socket.state() == QLocalSocket::UnconnectedState) {
+        co_return false; // nobody listens: refused at once
+    }
+    if (socket.state() != QLocalSocket::ConnectedState) {
+        auto connecting = qCoro(socket).waitForConnected(timeout);
+        if (!co_await std::move(connecting)) {
+            co_return false;
+        }
     }
     socket.write(raiseRequest());
-    const bool written = socket.waitForBytesWritten(int(timeout.count()));
+    bool written = socket.bytesToWrite() == 0;
+    if (!written) {
+        auto writing = qCoro(socket).waitForBytesWritten(timeout);
+        written = (co_await std::move(writing)).has_value() && socket.bytesToWrite() == 0;
+    }
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(int(timeout.count()));
+        auto closing = qCoro(socket).waitForDisconnected(timeout);
+        co_await std::move(closing);
     }
-    return written;
+    co_return written;
 }
 
 } // namespace platform

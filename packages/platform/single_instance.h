@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <memory>
 
@@ -28,8 +30,10 @@ public:
     void claimWhenFree(std::chrono::milliseconds interval);
     [[nodiscard]] bool isHolder() const { return m_server != nullptr; }
 
-    /// Asks the holder to bring itself forward; true when the request was delivered.
-    [[nodiscard]] bool requestRaise(std::chrono::milliseconds timeout) const;
+    /// Asks the holder to bring itself forward; true when the request was delivered. Each step
+    /// (connect, write, close) waits at most `timeout` without blocking the event loop. The
+    /// caller keeps this object alive until the task ends.
+    [[nodiscard]] QCoro::Task<bool> requestRaise(std::chrono::milliseconds timeout) const;
 
     [[nodiscard]] QString socketPath() const;
     [[nodiscard]] QString lockPath() const;

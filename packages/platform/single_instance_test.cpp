@@ -45,7 +45,7 @@ TEST(SingleInstance, TheFirstHoldsTheNameAndALaterStartAsksItToComeForward)
     SingleInstance second(kName, runtime);
     EXPECT_FALSE(second.claim());
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    EXPECT_TRUE(second.requestRaise(2s));
+    EXPECT_TRUE(test_support::runTask(second.requestRaise(2s)));
     EXPECT_TRUE(waitFor([&] { return raised.size() == 1; }));
 
     // Anything but the one request is dropped.
@@ -71,7 +71,8 @@ TEST(SingleInstance, ARestartedInstanceTakesTheNameOnceTheOldOneFreesIt)
     ASSERT_TRUE(waitFor([&] { return restarted.isHolder(); }));
 
     QSignalSpy raised(&restarted, &SingleInstance::raiseRequested);
-    EXPECT_TRUE(SingleInstance(kName, dir.path()).requestRaise(2s));
+    SingleInstance third(kName, dir.path());
+    EXPECT_TRUE(test_support::runTask(third.requestRaise(2s)));
     EXPECT_TRUE(waitFor([&] { return raised.size() == 1; }));
 }
 
@@ -79,7 +80,7 @@ TEST(SingleInstance, NoHolderMeansTheRaiseIsNotDeliveredAndALeftOverSocketIsTake
 {
     QTemporaryDir dir;
     SingleInstance lone(kName, dir.path());
-    EXPECT_FALSE(lone.requestRaise(200ms));
+    EXPECT_FALSE(test_support::runTask(lone.requestRaise(200ms)));
     QFile stale(lone.socketPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly)); // a dead holder's socket file
     stale.close();

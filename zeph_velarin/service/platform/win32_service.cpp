@@ -28,6 +28,7 @@ const QString kInstanceName = QStringLiteral("ZEPH_VELARIM_RUNNER_WIN32_WINDOW")
 
 void endProcess(int code)
 {
+    QCoreApplication::exit(code);
     // Nothing is open yet that needs closing; make sure the last lines are out.
     std::fflush(nullptr);
     std::_Exit(code);
@@ -89,11 +90,10 @@ QCoro::Task<> Win32Service::ensureSingleInstanced()
         kLog.warning(QStringLiteral("findInstanced none FROM ") + single.socketPath());
         co_return;
     }
-    const bool raised = single.requestRaise(2s);
+    auto raise = single.requestRaise(2s);
+    const bool raised = co_await std::move(raise);
     kLog.warning(QStringLiteral("ensureSingleInstanced match else bringWindowToTop(") + single.socketPath()
                  + (raised ? QStringLiteral(")") : QStringLiteral(") not delivered")));
-    kLog.warning(QStringLiteral("process exitApplication"));
-    QCoreApplication::exit(0);
     kLog.warning(QStringLiteral("process exit(0)"));
     m_exit(0);
 }

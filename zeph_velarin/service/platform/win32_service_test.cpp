@@ -62,7 +62,8 @@ TEST_F(Win32ServiceTest, TheOnlyInstanceGoesOnAndIsRaisedByLaterStarts)
     QSignalSpy raised(&Win32Service::instance(), &Win32Service::raiseRequested);
     runTask(Win32Service::instance().ensureSingleInstanced());
     EXPECT_FALSE(exitCode);
-    EXPECT_TRUE(platform::SingleInstance("ZEPH_VELARIM_RUNNER_WIN32_WINDOW", m_dir.filePath("run")).requestRaise(2s));
+    platform::SingleInstance second("ZEPH_VELARIM_RUNNER_WIN32_WINDOW", m_dir.filePath("run"));
+    EXPECT_TRUE(test_support::runTask(second.requestRaise(2s)));
     EXPECT_TRUE(waitFor([&] { return raised.size() == 1; }));
 }
 
