@@ -51,6 +51,16 @@ protected:
         NavService::instance().installHooks();
         m_log = installFakes();
         m_window.resize(1200, 700);
+        // Stand-ins for the controls the guides' steps point at.
+        const std::pair<const char *, QRect> controls[] = {
+            {"DiscoverAreaSearchBar", QRect(400, 60, 500, 40)}, {"mineAvatar", QRect(260, 30, 38, 38)},
+            {"navIcon-创建/加入域", QRect(12, 640, 46, 46)},     {"areaMoreIcon", QRect(280, 60, 24, 24)},
+            {"SendBarRobotButton", QRect(900, 650, 24, 24)}};
+        for (const auto &[name, box] : controls) {
+            auto *control = new QWidget(&m_window);
+            control->setObjectName(QString::fromUtf8(name));
+            control->setGeometry(box);
+        }
     }
     void TearDown() override
     {
