@@ -181,6 +181,17 @@ TEST_F(NavBarTest, ButtonsAndIconsNavigateOrShakeWhileLocked)
     EXPECT_EQ(m_nav->state().lockResult, NavBloc::kLockWarning);
 }
 
+TEST_F(NavBarTest, TheCreateButtonSaysItIsNotOpenWhileNoDialogIsInstalled)
+{
+    QWidget window;
+    window.resize(100, 600);
+    auto *bar = new NavBar(*m_nav, *m_myAreas, {}, &window);
+    bar->setGeometry(12, 0, NavBar::kWidth, 600);
+    window.show();
+    QTest::mouseClick(bar->createButton(), Qt::LeftButton);
+    EXPECT_EQ(m_toasts, QStringList{"info 创建/加入域暂未开放"});
+}
+
 TEST_F(NavBarTest, FramesAndBadges)
 {
     ASSERT_TRUE(waitFor([&] { return slot("20003")->icon()->badge() != nullptr && slot("20004")->icon()->badge() != nullptr; }));
