@@ -175,6 +175,21 @@ TEST_F(MainWindowPagesTest, AreaGuideOpensOnEnteringAnAreaAndItsButtonActsOnlyTh
     ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->shownStep() == 2; }));
 }
 
+TEST_F(MainWindowPagesTest, AnAreaGuideWaitingForItsControlGivesWayToTheDiscoveryGuide)
+{
+    timing::ScopedTimeScale slow(1.0); // the waiting guide must still be open when the route moves
+    m_window.findChild<QWidget *>("SendBarRobotButton")->setVisible(false);
+    storeGuide(R"({"discoverStep":1,"detailStep":2})");
+    build("20001");
+    ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->guide() == OnboardGuide::areaDetail; }));
+    ui::DialogRoute *waiting = m_pages->guideRoute();
+    ASSERT_TRUE(waitFor([&] { return waiting->isHidden(); })) << "no robot button: hidden, the window stays usable";
+    m_provider->navBloc().add(NavChanged{"/discovery"});
+    ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->guide() == OnboardGuide::discover && overlay()->shownStep() == 1; }));
+    EXPECT_FALSE(waiting->isOpen());
+    EXPECT_EQ(m_provider->onBoardCubit().state().detailStep, 2) << "the area guide waits for another visit";
+}
+
 TEST_F(MainWindowPagesTest, NoGuideOverlayWhileTheFloatingVoiceWindowShows)
 {
     build();
