@@ -22,6 +22,8 @@
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_icon.h"
 #include "ui/nav/nav_scroll_controller.h"
+#include "ui/pages/area/page/area_page.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/onboard/onboard_overlay.h"
 #include "ui/screens/main_window/main_window_layout.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -198,20 +200,21 @@ bool navSheets(const QString &out)
         nav.close();
     }
 
-    // 3. Each guide step over the main window.
+    // 3. Each guide step over the main window, with the real area page; steps whose control is
+    // not built yet (the discovery search bar, the avatar) are skipped.
     {
+        installAreaPage();
+        installSendBarExtras();
         GallerySheet sheet("Novice guide 新手引导", {"view"});
         const struct {
             const char *stored;
             const char *route;
-            OnboardGuide guide;
+            int shown;
             const char *label;
         } steps[] = {
-            {R"({"discoverStep":1,"detailStep":3})", "/discovery", OnboardGuide::discover, "discovery step 1"},
-            {R"({"discoverStep":2,"detailStep":3})", "/discovery", OnboardGuide::discover, "discovery step 2"},
-            {R"({"discoverStep":3,"detailStep":3})", "/discovery", OnboardGuide::discover, "discovery step 3"},
-            {R"({"discoverStep":4,"detailStep":1})", "/area/detail?areaId=20001", OnboardGuide::areaDetail, "area step 1"},
-            {R"({"discoverStep":4,"detailStep":2})", "/area/detail?areaId=20001", OnboardGuide::areaDetail, "area step 2"},
+            {R"({"discoverStep":1,"detailStep":3})", "/discovery", 3, "discovery, new user: steps 1 and 2 skipped, the create step"},
+            {R"({"discoverStep":4,"detailStep":1})", "/area/detail?areaId=20001", 1, "area step 1: the …"},
+            {R"({"discoverStep":4,"detailStep":2})", "/area/detail?areaId=20001", 2, "area step 2: the robot button"},
         };
         for (const auto &step : steps) {
             service.data()["noviceGuides"]["10001"] = step.stored;
@@ -220,6 +223,10 @@ bool navSheets(const QString &out)
             std::unique_ptr<QWidget> window(
                 mainWindow(provider, route.startsWith("/area") ? QStringLiteral("20001") : QString()));
             waitUntil([&] { return provider->onBoardCubit().state().discoverStep != OnBoardState::kNotLoaded; });
+            waitUntil([&] {
+                auto *overlay = window->findChild<OnboardOverlay *>();
+                return overlay != nullptr && overlay->shownStep() == step.shown;
+            });
             settle(200);
             sheet.addWide(step.label, still(window.get()));
         }

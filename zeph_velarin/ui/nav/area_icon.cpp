@@ -1,5 +1,7 @@
 #include "ui/nav/area_icon.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/app_text_style.h"
 #include "ui/text_and_icons/asset_paths.h"
 #include "ui/badges/framed_dot.h"
 #include "ui/text_and_icons/icon_painter.h"
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 namespace zeph {
 
@@ -35,7 +38,44 @@ protected:
     }
 };
 
+// The initial of an area without a picture, on the avatar plate.
+class AreaInitialIcon final : public QWidget {
+public:
+    AreaInitialIcon(QString initial, QWidget *parent)
+        : QWidget(parent)
+        , m_initial(std::move(initial))
+    {
+        setObjectName(QStringLiteral("areaInitial"));
+        setProperty("initial", m_initial);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::avatarBack));
+        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+        const auto style = app_theme::AppTextStyle::of(18, 500, app_theme::AppColors::textHighlight);
+        painter.setFont(style.font());
+        painter.setPen(style.color);
+        painter.drawText(rect(), Qt::AlignCenter, m_initial);
+    }
+
+private:
+    QString m_initial;
+};
+
 } // namespace
+
+QString AreaIcon::initialOf(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
+    const qsizetype end = graphemes.toNextBoundary();
+    return end <= 0 ? QString() : trimmed.left(end).toUpper();
+}
 
 AreaIcon::AreaIcon(AreaItemWithUnReadMessageStatus area, bool selected, bool notificationsAllowed, bool feedback,
                    QWidget *parent)
@@ -74,21 +114,29 @@ void AreaIcon::update(const AreaItemWithUnReadMessageStatus &area, bool selected
 
 void AreaIcon::rebuildAvatar()
 {
-    if (m_avatar && m_avatarShown == m_area.avatar) {
+    // An area without a picture shows its name's initial; a picture that cannot be shown, the
+    // empty-area picture.
+    const QString initial = m_area.avatar.isEmpty() ? initialOf(m_area.name) : QString();
+    const QString shown = initial.isEmpty() ? m_area.avatar : QStringLiteral("initial:") + initial;
+    if (m_avatar && m_avatarShown == shown) {
         return;
     }
     delete m_avatar;
-    m_avatarShown = m_area.avatar;
-    const auto empty = [] { return new EmptyAreaIcon; };
-    CacheImageProps props;
-    props.source = m_area.avatar;
-    props.width = kAvatar;
-    props.height = kAvatar;
-    props.fit = ui::BoxFit::cover;
-    props.clipRadius = 10;
-    props.placeholder = empty;
-    props.emptyView = empty;
-    m_avatar = new CacheImage(props, this);
+    m_avatarShown = shown;
+    if (!initial.isEmpty()) {
+        m_avatar = new AreaInitialIcon(initial, this);
+    } else {
+        const auto empty = [] { return new EmptyAreaIcon; };
+        CacheImageProps props;
+        props.source = m_area.avatar;
+        props.width = kAvatar;
+        props.height = kAvatar;
+        props.fit = ui::BoxFit::cover;
+        props.clipRadius = 10;
+        props.placeholder = empty;
+        props.emptyView = empty;
+        m_avatar = new CacheImage(props, this);
+    }
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_avatar->setGeometry((kSize - kAvatar) / 2, (kSize - kAvatar) / 2, kAvatar, kAvatar);
     m_avatar->show();

@@ -16,8 +16,8 @@ namespace zeph {
 
 class CacheImage;
 
-/// One area's icon, 46 by 46: the avatar at 42 px with rounded corners (or the empty-area
-/// picture), the selection frame when selected, else a badge for unread messages or mentions
+/// One area's icon, 46 by 46: the avatar at 42 px with rounded corners (the name's initial for an
+/// area without a picture, the empty-area picture for one that cannot be shown), the selection frame when selected, else a badge for unread messages or mentions
 /// (red, or grey when the area is muted); the area's name on hover unless it is the copy that
 /// follows the pointer during a drag. It reports clicks and right clicks; it decides nothing.
 class AreaIcon final : public QWidget {
@@ -31,6 +31,10 @@ public:
              QWidget *parent = nullptr);
 
     void update(const AreaItemWithUnReadMessageStatus &area, bool selected, bool notificationsAllowed);
+
+    /// The initial shown for an area named `name` without a picture: its first character (as
+    /// the reader sees it), in capitals; empty for an empty name.
+    [[nodiscard]] static QString initialOf(const QString &name);
 
     [[nodiscard]] const AreaItemWithUnReadMessageStatus &area() const { return m_area; }
     [[nodiscard]] bool isSelected() const { return m_selected; }

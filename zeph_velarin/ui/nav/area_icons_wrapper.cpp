@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace zeph {
 
 namespace {
@@ -176,7 +178,10 @@ AreaIconsWrapper::AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScroll
 {
     setObjectName(QStringLiteral("NavAreaIcons"));
     setMinimumWidth(AreaIcon::kSize);
+    m_viewport = new QWidget(this);
+    m_viewport->setObjectName(QStringLiteral("NavAreaIconsViewport"));
     m_content = new Content(this);
+    m_content->setParent(m_viewport);
     m_menu = new select_ui::ContextMenuMixin(this);
     connect(&m_controller, &NavScrollController::offsetChanged, this, &AreaIconsWrapper::relayout);
 
@@ -273,8 +278,13 @@ void AreaIconsWrapper::relayout()
 {
     const int count = static_cast<int>(m_order.size());
     const int contentHeight = kSlotHeight * count + 2 * kPadding;
-    m_controller.setExtents(height(), contentHeight - height());
-    const int top = height() - contentHeight + qRound(m_controller.offset());
+    // The strip shows whole icons only: the part of its height above the last whole slot stays
+    // empty, so at rest no icon is cut at the top.
+    const int whole = std::max(0, (height() - 2 * kPadding) / kSlotHeight);
+    const int visible = std::min(height(), whole * kSlotHeight + 2 * kPadding);
+    m_viewport->setGeometry(0, height() - visible, width(), visible);
+    m_controller.setExtents(visible, contentHeight - visible);
+    const int top = visible - contentHeight + qRound(m_controller.offset());
     m_content->setGeometry(0, top, width(), contentHeight);
     for (int i = 0; i < count; ++i) {
         if (AreaIconDraggableWrapper *slot = m_slots.value(m_order[i])) {

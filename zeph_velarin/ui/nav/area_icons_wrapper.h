@@ -113,6 +113,7 @@ private:
     QPointer<MyAreasBloc> m_myAreas;
     NavScrollController &m_controller;
     QPointer<DisturbHolder> m_disturb;
+    QWidget *m_viewport = nullptr;
     Content *m_content = nullptr;
     QHash<QString, AreaIconDraggableWrapper *> m_slots;
     QStringList m_order;

@@ -1,6 +1,7 @@
 #include "ui/nav/nav_bar.h"
 
 #include "bloc/observe.h"
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_holder.h"
@@ -69,6 +70,8 @@ NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options, QWidget *par
             m_nav->add(NavChangeLockResultAndShake{NavBloc::kLockWarning});
         } else if (m_options.openCreateArea) {
             m_options.openCreateArea();
+        } else {
+            ToastService::info(kCreateAreaWaiting); // the create-or-join dialog is not built yet
         }
     });
     bloc::observe(nav, this, [this](const NavState &) { renderButtons(); });

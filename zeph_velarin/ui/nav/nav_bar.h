@@ -25,12 +25,14 @@ class NavBar final : public QWidget {
 
 public:
     static constexpr int kWidth = 46;
+    /// What the create button says while no create-or-join dialog is installed.
+    static inline const QString kCreateAreaWaiting = QStringLiteral("创建/加入域暂未开放");
 
     struct Options {
         /// The chat button's dot; none keeps it off.
         QPointer<ChatDotHolder> chatDot;
         QPointer<DisturbHolder> disturb;
-        /// Opens the create-or-join area dialog; none: the button only honours the lock.
+        /// Opens the create-or-join area dialog; none: the button says it is not open yet.
         std::function<void()> openCreateArea;
     };
 

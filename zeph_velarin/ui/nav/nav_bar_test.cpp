@@ -181,6 +181,38 @@ TEST_F(NavBarTest, ButtonsAndIconsNavigateOrShakeWhileLocked)
     EXPECT_EQ(m_nav->state().lockResult, NavBloc::kLockWarning);
 }
 
+TEST_F(NavBarTest, TheCreateButtonSaysItIsNotOpenWhileNoDialogIsInstalled)
+{
+    QWidget window;
+    window.resize(100, 600);
+    auto *bar = new NavBar(*m_nav, *m_myAreas, {}, &window);
+    bar->setGeometry(12, 0, NavBar::kWidth, 600);
+    window.show();
+    QTest::mouseClick(bar->createButton(), Qt::LeftButton);
+    EXPECT_EQ(m_toasts, QStringList{"info 创建/加入域暂未开放"});
+}
+
+TEST_F(NavBarTest, AnAreaWithoutAPictureShowsItsInitial)
+{
+    const std::pair<const char *, const char *> initials[] = {
+        {"读书会", "读"}, {"alpha team", "A"}, {"  walkers", "W"}, {"🎮 夜猫子", "🎮"}, {"", ""}, {"   ", ""}};
+    for (const auto &[name, initial] : initials) {
+        EXPECT_EQ(AreaIcon::initialOf(QString::fromUtf8(name)), QString::fromUtf8(initial)) << name;
+    }
+    // The seeded areas have no pictures: each tile shows its own initial.
+    AreaIcon *icon = slot("20003")->icon();
+    const auto *initial = icon->findChild<QWidget *>("areaInitial");
+    ASSERT_NE(initial, nullptr);
+    EXPECT_EQ(initial->property("initial").toString(), "读");
+    EXPECT_EQ(initial->geometry(), QRect(2, 2, AreaIcon::kAvatar, AreaIcon::kAvatar));
+    EXPECT_NE(slot("20004")->icon()->findChild<QWidget *>("areaInitial")->property("initial"), initial->property("initial"));
+    // A picture replaces it.
+    AreaItemWithUnReadMessageStatus pictured = icon->area();
+    pictured.avatar = QStringLiteral("http://127.0.0.1:9/area.png");
+    icon->update(pictured, false, true);
+    EXPECT_EQ(icon->findChild<QWidget *>("areaInitial"), nullptr);
+}
+
 TEST_F(NavBarTest, FramesAndBadges)
 {
     ASSERT_TRUE(waitFor([&] { return slot("20003")->icon()->badge() != nullptr && slot("20004")->icon()->badge() != nullptr; }));
@@ -271,6 +303,32 @@ TEST_F(NavBarTest, StepScrollPassesTheSlotBoundaries)
     ASSERT_TRUE(waitFor([&] { return m_bar->controller()->offset() == 0 && !m_bar->controller()->isAnimating(); }));
     EXPECT_TRUE(std::is_sorted(stops.rbegin(), stops.rend()));
     EXPECT_GE(stops.size(), 3);
+}
+
+TEST_F(NavBarTest, TheStripShowsWholeIconsOnlyAtRest)
+{
+    AreaIconsWrapper *strip = m_bar->strip();
+    for (const int barHeight : {600, 640, 671, 700}) {
+        SCOPED_TRACE(barHeight);
+        m_window.resize(300, barHeight);
+        m_bar->setGeometry(12, 0, NavBar::kWidth, barHeight);
+        for (const qreal offset : {0.0, 56.0, 112.0}) {
+            m_bar->controller()->jumpTo(offset);
+            processEventsFor(5ms);
+            // Where the strip's icons can be seen: its viewport when it has one.
+            const auto *viewport = strip->findChild<QWidget *>("NavAreaIconsViewport");
+            const QRect seen = viewport != nullptr ? viewport->geometry() : strip->rect();
+            int whole = 0;
+            for (AreaIconDraggableWrapper *area : strip->slotsInOrder()) {
+                const QRect icon(area->icon()->mapTo(strip, QPoint(0, 0)), area->icon()->size());
+                if (icon.intersects(seen)) {
+                    EXPECT_TRUE(seen.contains(icon)) << area->objectName().toStdString() << " is cut";
+                    ++whole;
+                }
+            }
+            EXPECT_GE(whole, 5);
+        }
+    }
 }
 
 TEST_F(NavBarTest, AutomaticScrollBands)

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace zeph {
 
 OnBoardCubit::OnBoardCubit(QObject *parent)
@@ -31,22 +33,39 @@ QCoro::Task<> OnBoardCubit::onboardInit()
     }
 }
 
+namespace {
+
+// The page's step in `state` and the last step of its guide.
+std::pair<int *, int> stepOf(OnBoardState &state, OnboardPage page)
+{
+    switch (page) {
+    case OnboardPage::discover: return {&state.discoverStep, 3};
+    case OnboardPage::areaDetail: return {&state.detailStep, 2};
+    case OnboardPage::voiceChannel: return {&state.voiceChannelStep, 2};
+    case OnboardPage::musicBotSendBar: return {&state.musicRobotSendBarStep, 2};
+    case OnboardPage::invitationRewards: return {&state.invitationRewardsStep, 1};
+    }
+    return {nullptr, 0};
+}
+
+} // namespace
+
 QCoro::Task<> OnBoardCubit::onboardClick(OnboardPage page)
 {
+    OnBoardState current = state();
+    const int *step = stepOf(current, page).first;
+    auto passing = onboardPassed(page, step != nullptr ? *step : 0);
+    co_await std::move(passing);
+}
+
+QCoro::Task<> OnBoardCubit::onboardPassed(OnboardPage page, int passed)
+{
     OnBoardState next = state();
-    int *step = nullptr;
-    int last = 0;
-    switch (page) {
-    case OnboardPage::discover: step = &next.discoverStep; last = 3; break;
-    case OnboardPage::areaDetail: step = &next.detailStep; last = 2; break;
-    case OnboardPage::voiceChannel: step = &next.voiceChannelStep; last = 2; break;
-    case OnboardPage::musicBotSendBar: step = &next.musicRobotSendBarStep; last = 2; break;
-    case OnboardPage::invitationRewards: step = &next.invitationRewardsStep; last = 1; break;
-    }
-    if (step == nullptr || *step > last || isClosed()) {
+    const auto [step, last] = stepOf(next, page);
+    if (step == nullptr || *step > last || *step > passed || isClosed()) {
         co_return;
     }
-    ++*step;
+    *step = std::min(passed, last) + 1;
     emitState(next);
     auto posting = app_api::OnboardService().postNoviceGuide(json_qt::Json(next.toJson().toStdString()),
                                                              BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());

@@ -18,6 +18,9 @@ public:
     QCoro::Task<> onboardInit();
     /// Advances the page's guide by one step unless it is done, and posts the new progress.
     QCoro::Task<> onboardClick(OnboardPage page);
+    /// Moves the page's guide past `step` (to `step` + 1) when it has not got that far, with one
+    /// post: a guide that skipped steps whose controls are missing passes them with the one shown.
+    QCoro::Task<> onboardPassed(OnboardPage page, int step);
     QCoro::Task<> promptDialogShown();
 };
 

@@ -86,6 +86,37 @@ TEST_F(OnBoardCubitTest, AdvanceTablePostsTheWholeProgressAndFinishedGuidesStayP
     again.close();
 }
 
+TEST_F(OnBoardCubitTest, PassingAStepSkipsTheEarlierOnesWithOnePost)
+{
+    OnBoardCubit cubit;
+    runTask(cubit.onboardInit());
+    ASSERT_EQ(cubit.state(), OnBoardState::firstSteps());
+    struct Case {
+        OnboardPage page;
+        int passed;
+        int expected; // the guide's step afterwards
+        bool posts;
+    };
+    const Case cases[] = {
+        {OnboardPage::discover, 3, 4, true},   // steps 1 and 2 skipped with the shown step 3
+        {OnboardPage::discover, 3, 4, false},  // done already
+        {OnboardPage::areaDetail, 1, 2, true},
+        {OnboardPage::areaDetail, 0, 2, false}, // a step before the current one is behind it
+        {OnboardPage::areaDetail, 7, 3, true},  // never beyond the guide's end
+    };
+    int posts = 1; // the load
+    for (const Case &c : cases) {
+        runTask(cubit.onboardPassed(c.page, c.passed));
+        const int step = c.page == OnboardPage::discover ? cubit.state().discoverStep : cubit.state().detailStep;
+        EXPECT_EQ(step, c.expected) << c.passed;
+        posts += c.posts ? 1 : 0;
+        ASSERT_TRUE(waitFor([&] { return requestsTo("/person/v1/noviceGuide").size() == posts; })) << c.passed;
+    }
+    processEventsFor(20ms);
+    EXPECT_EQ(requestsTo("/person/v1/noviceGuide").size(), posts);
+    cubit.close();
+}
+
 TEST_F(OnBoardCubitTest, ProgressIsKeptPerUserByTheTestService)
 {
     OnBoardCubit first;

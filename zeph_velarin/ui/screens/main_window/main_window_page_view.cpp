@@ -246,11 +246,19 @@ void MainWindowPageView::listen()
 
 void MainWindowPageView::openGuide(bool discovery)
 {
-    if (!m_provider || (m_guide && m_guide->isOpen())) {
+    if (!m_provider) {
         return;
     }
-    m_guide = showOnboardDialog(this, discovery ? OnboardGuide::discover : OnboardGuide::areaDetail,
-                                m_provider->onBoardCubit(), &m_provider->navBloc());
+    const OnboardGuide wanted = discovery ? OnboardGuide::discover : OnboardGuide::areaDetail;
+    if (m_guide && m_guide->isOpen()) {
+        // A guide waiting, hidden, for its controls gives way to the other page's guide.
+        auto *open = qobject_cast<OnboardOverlay *>(m_guide->content());
+        if (open == nullptr || open->guide() == wanted || open->shownStep() != 0) {
+            return;
+        }
+        m_guide->pop();
+    }
+    m_guide = showOnboardDialog(this, wanted, m_provider->onBoardCubit(), &m_provider->navBloc());
 }
 
 void MainWindowPageView::closeGuide()

@@ -51,6 +51,16 @@ protected:
         NavService::instance().installHooks();
         m_log = installFakes();
         m_window.resize(1200, 700);
+        // Stand-ins for the controls the guides' steps point at.
+        const std::pair<const char *, QRect> controls[] = {
+            {"DiscoverAreaSearchBar", QRect(400, 60, 500, 40)}, {"mineAvatar", QRect(260, 30, 38, 38)},
+            {"navIcon-创建/加入域", QRect(12, 640, 46, 46)},     {"areaMoreIcon", QRect(280, 60, 24, 24)},
+            {"SendBarRobotButton", QRect(900, 650, 24, 24)}};
+        for (const auto &[name, box] : controls) {
+            auto *control = new QWidget(&m_window);
+            control->setObjectName(QString::fromUtf8(name));
+            control->setGeometry(box);
+        }
     }
     void TearDown() override
     {
@@ -163,6 +173,21 @@ TEST_F(MainWindowPagesTest, AreaGuideOpensOnEnteringAnAreaAndItsButtonActsOnlyTh
     NavService::instance().setRoutePath("/area/detail?areaId=20001");
     QTest::mouseClick(overlay()->button(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->shownStep() == 2; }));
+}
+
+TEST_F(MainWindowPagesTest, AnAreaGuideWaitingForItsControlGivesWayToTheDiscoveryGuide)
+{
+    timing::ScopedTimeScale slow(1.0); // the waiting guide must still be open when the route moves
+    m_window.findChild<QWidget *>("SendBarRobotButton")->setVisible(false);
+    storeGuide(R"({"discoverStep":1,"detailStep":2})");
+    build("20001");
+    ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->guide() == OnboardGuide::areaDetail; }));
+    ui::DialogRoute *waiting = m_pages->guideRoute();
+    ASSERT_TRUE(waitFor([&] { return waiting->isHidden(); })) << "no robot button: hidden, the window stays usable";
+    m_provider->navBloc().add(NavChanged{"/discovery"});
+    ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->guide() == OnboardGuide::discover && overlay()->shownStep() == 1; }));
+    EXPECT_FALSE(waiting->isOpen());
+    EXPECT_EQ(m_provider->onBoardCubit().state().detailStep, 2) << "the area guide waits for another visit";
 }
 
 TEST_F(MainWindowPagesTest, NoGuideOverlayWhileTheFloatingVoiceWindowShows)

@@ -1,5 +1,6 @@
 #include "ui/widgets/toast/toast_overlay.h"
 
+#include "ui/overlay/overlay_host.h"
 #include "ui/widgets/toast/toast_wrapper.h"
 
 #include <QEvent>
@@ -14,8 +15,9 @@ ToastOverlay::ToastOverlay(QWidget *window)
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(window->rect());
     window->installEventFilter(this);
-    raise();
-    show();
+    // Kept above the window's dialogs by its overlay, so a toast shown before a dialog opens
+    // (a saved profile before the novice guide) stays in sight.
+    ui::OverlayHost::of(window)->insert(this, ui::OverlayHost::EntryKind::passThrough);
 }
 
 bool ToastOverlay::eventFilter(QObject *watched, QEvent *event)

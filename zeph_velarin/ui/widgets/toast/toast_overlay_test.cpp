@@ -5,6 +5,9 @@
 #include "support/async_test.h"
 #include "timing/durations.h"
 
+#include "ui/dialogs/dialog_route.h"
+#include "ui/overlay/overlay_host.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,25 @@ TEST(ToastOverlay, IsAPassThroughChildOfTheWindowThatFollowsItsSize)
     window.resize(1200, 700);
     test_support::processEventsFor(10ms);
     EXPECT_EQ(overlay.geometry(), QRect(0, 0, 1200, 700));
+}
+
+TEST(ToastOverlay, StaysAboveDialogsOpenedAfterTheToast)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    ToastOverlay overlay(&window);
+    window.show();
+    overlay.present(request("修改成功", ToastType::success));
+    // A full-window dialog opened after the toast (the novice guide after a saved profile).
+    ui::DialogRoute *route = ui::DialogRoute::open(&window);
+    route->setBarrier(QColor(0, 0, 0, 138), {});
+    test_support::processEventsFor(10ms);
+    const QObjectList stack = window.children(); // bottom to top
+    QObject *host = ui::OverlayHost::of(&window);
+    EXPECT_GT(stack.indexOf(static_cast<QObject *>(&overlay)), stack.indexOf(host)) << "the toast layer lies above the dialogs";
+    EXPECT_TRUE(overlay.isVisible());
+    ASSERT_EQ(overlay.toasts().size(), 1);
+    route->pop();
 }
 
 TEST(ToastOverlay, TopCentreToastSitsHalfTheInsetLeftOfCentre)
@@ -78,6 +100,20 @@ TEST(ToastWrapper, LongTextIsCappedAtTheMaximumWidth)
     EXPECT_EQ(toast.sizeHint().width(), ToastWrapper::kMaxWidth);
     ToastWrapper shortToast("ok", ToastType::info);
     EXPECT_LT(shortToast.sizeHint().width(), 100);
+    EXPECT_TRUE(toast.shownText().endsWith(QChar(0x2026))) << "cut beyond the widest toast";
+}
+
+TEST(ToastWrapper, TextThatFitsIsShownWhole)
+{
+    // Widths a fraction of a pixel past a whole number were cut with an ellipsis.
+    const char *messages[] = {"创建/加入域暂未开放", "创建频道暂未开放", "修改成功", "邀请其他人暂未开放", "已复制",
+                              "Chat Bot正在充能中，请等12秒后再来使用"};
+    for (const char *message : messages) {
+        for (const ToastType type : {ToastType::info, ToastType::small}) {
+            ToastWrapper toast(QString::fromUtf8(message), type);
+            EXPECT_EQ(toast.shownText().toStdString(), message);
+        }
+    }
 }
 
 TEST(ToastOverlay, ServiceShowsThroughTheInstalledOverlay)

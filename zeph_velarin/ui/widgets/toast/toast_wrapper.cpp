@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace zeph {
 
 namespace {
@@ -47,10 +49,11 @@ QMargins ToastWrapper::textMargins() const
 
 QSize ToastWrapper::sizeHint() const
 {
-    const QFontMetrics metrics(m_font);
+    // Rounded up: a text a fraction of a pixel wider than its box would be cut with an ellipsis.
+    const QFontMetricsF metrics(m_font);
     const QMargins margins = textMargins();
-    const int width = metrics.horizontalAdvance(m_message) + margins.left() + margins.right();
-    const int height = isSmall() ? kSmallHeight : metrics.height() + margins.top() + margins.bottom();
+    const int width = int(std::ceil(metrics.horizontalAdvance(m_message))) + margins.left() + margins.right();
+    const int height = isSmall() ? kSmallHeight : int(std::ceil(metrics.height())) + margins.top() + margins.bottom();
     return {std::min(width, kMaxWidth), height};
 }
 
@@ -63,9 +66,13 @@ void ToastWrapper::paintEvent(QPaintEvent *)
     painter.fillPath(box, kBackground);
     painter.setFont(m_font);
     painter.setPen(m_textColor);
-    const QRect textRect = rect().marginsRemoved(textMargins());
-    const QString shown = QFontMetrics(m_font).elidedText(m_message, Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, (isSmall() ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
+    painter.drawText(rect().marginsRemoved(textMargins()), (isSmall() ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                     shownText());
+}
+
+QString ToastWrapper::shownText() const
+{
+    return QFontMetrics(m_font).elidedText(m_message, Qt::ElideRight, rect().marginsRemoved(textMargins()).width());
 }
 
 } // namespace zeph

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] const QString &message() const { return m_message; }
     [[nodiscard]] ToastType type() const { return m_type; }
     [[nodiscard]] QSize sizeHint() const override;
+    /// The message as drawn: cut with an ellipsis only beyond the widest toast.
+    [[nodiscard]] QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -269,7 +269,11 @@ void MessageHelloLayout::createTapped()
         return;
     }
     const auto &open = AreaGridListBasic::showCreateChannelDialog();
-    if (!open || !m_services.area) {
+    if (!open) {
+        ToastService::info(kCreateChannelWaiting); // the create-channel dialog is not built yet
+        return;
+    }
+    if (!m_services.area) {
         return;
     }
     const auto group = m_services.area->state().firstGroup();

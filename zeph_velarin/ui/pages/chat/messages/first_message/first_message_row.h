@@ -82,6 +82,8 @@ class MessageHelloLayout final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 489;
+    /// What "开始创建" says while no create-channel dialog is installed.
+    static inline const QString kCreateChannelWaiting = QStringLiteral("创建频道暂未开放");
     MessageHelloLayout(MessageHelloServices services, const Message &marker, QWidget *parent = nullptr);
     [[nodiscard]] bool showsBorder() const { return m_border; }
     [[nodiscard]] MessageHelloCard *card(MessageHelloCardType type) const;

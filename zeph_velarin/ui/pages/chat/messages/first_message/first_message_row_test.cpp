@@ -171,5 +171,13 @@ TEST_F(MessageHelloTest, TheCreateCardActsOnlyWithThePrivilegeAndShakesALockedPa
     EXPECT_EQ(nav.state().lockResult, QStringLiteral("注意！你尚未保存更改！"));
 }
 
+TEST_F(MessageHelloTest, TheCreateCardSaysSoWhileNoCreateDialogIsInstalled)
+{
+    area.setKeys({QStringLiteral("MANAGE_CHANNEL")});
+    MessageHelloLayout layout(services, marker(QStringLiteral("a1")));
+    QTest::mouseClick(layout.card(MessageHelloCardType::create)->button(), Qt::LeftButton);
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("创建频道暂未开放")});
+}
+
 } // namespace
 } // namespace zeph
