@@ -80,6 +80,15 @@ TEST_F(AreaPageTimeline, ChoosingASeededChannelShowsItsNewestPage)
     EXPECT_EQ(model.messages().last().id(), newest);
 }
 
+Json seedLocalRunDocument()
+{
+    QFile file(QStringLiteral(WENDRO_SOURCE_DIR "/scripts/seed/seed.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return control({{"op", "seedDocument"},
+                    {"document", Json::parse(file.readAll().toStdString())},
+                    {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
+}
+
 class PressingInvitations final : public ChannelInvitationHolder {
 public:
     using ChannelInvitationHolder::ChannelInvitationHolder;
@@ -178,6 +187,33 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
     ASSERT_EQ(presenter.shown.size(), 2);
     EXPECT_EQ(presenter.shown.first(), QStringLiteral("20001/20001/c2/闲聊"));
     EXPECT_EQ(presenter.shown.last(), presenter.shown.first());
+}
+
+// The seed leaves mentions of the user unread in "大厅"; showing its newest messages reads them,
+// and the channel's dot and mention badge go, as they do for a channel without mentions.
+TEST_F(AreaPageWithService, ReadingToTheNewestMessageClearsTheUnreadDotAndTheMentionBadge)
+{
+    seedLocalRunDocument();
+    NavBloc nav;
+    MainAreaBlocProvider provider(nav);
+    provider.resize(1200, 800);
+    provider.show();
+    nav.add(NavInitial{});
+    nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
+    ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && settled(); }));
+    auto counts = [](const QString &channelId) {
+        const Channel *channel = shownArea()->state().findChannel(channelId);
+        return channel != nullptr ? std::make_pair(channel->unreadNumber, channel->unreadMentionCount) : std::make_pair(-1, -1);
+    };
+    for (const QString &channelId : {QStringLiteral("c1"), QStringLiteral("c2")}) {
+        ASSERT_TRUE(waitFor([&] { return counts(channelId).first > 0; })) << channelId.toStdString();
+        if (channelId == QStringLiteral("c1")) {
+            ASSERT_TRUE(waitFor([&] { return counts(channelId).second > 0; }));
+        }
+        shownArea()->add(AreaJoinChannel{channelId, false, true, false});
+        EXPECT_TRUE(waitFor([&] { return counts(channelId) == std::make_pair(0, 0); }))
+            << channelId.toStdString() << " unread " << counts(channelId).first << " mentions " << counts(channelId).second;
+    }
 }
 
 } // namespace
