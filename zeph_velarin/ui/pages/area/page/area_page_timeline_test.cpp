@@ -16,6 +16,9 @@
 #include "logic/provider/main_holder.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/chat/messages/blocks/invite/invite_content.h"
+#include "data/data/area/invitation_channel_provider.h"
+#include "support/async_test.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
 
@@ -214,6 +217,24 @@ TEST_F(AreaPageWithService, ReadingToTheNewestMessageClearsTheUnreadDotAndTheMen
         EXPECT_TRUE(waitFor([&] { return counts(channelId) == std::make_pair(0, 0); }))
             << channelId.toStdString() << " unread " << counts(channelId).first << " mentions " << counts(channelId).second;
     }
+}
+
+// Invitation cards name who sent them: the same area's invitation reads as sent by the user
+// only when the user is its inviter.
+TEST_F(AreaPageWithService, AnInvitationCardReadsAsSentOnlyWhenTheUserInvited)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("ABC123"), QStringLiteral("你发出了一个域邀请")},
+        {QStringLiteral("ABC123_10002"), QStringLiteral("你收到了一个域邀请")},
+        {QStringLiteral("ABC123_10001"), QStringLiteral("你发出了一个域邀请")},
+    };
+    for (const auto &[token, title] : cases) {
+        const auto details = test_support::runTask(InvitationChannelProvider::instance().getInvitationDetailsFromToken(token));
+        ASSERT_TRUE(details.has_value()) << token.toStdString();
+        EXPECT_EQ(details->area, QStringLiteral("20001"));
+        EXPECT_EQ(InviteContent::title(details->fromSelf()), title) << token.toStdString();
+    }
+    InvitationChannelProvider::instance().clearCache();
 }
 
 } // namespace
