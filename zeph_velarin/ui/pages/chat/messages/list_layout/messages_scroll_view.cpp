@@ -192,7 +192,7 @@ void MessagesScrollView::rebuildTops()
 
 int MessagesScrollView::rowAt(int contentY) const
 {
-    const int y = contentY - skeletonHeight();
+    const int y = contentY - leadHeight();
     auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
     return std::clamp(int(it - m_tops.begin()) - 1, 0, std::max(0, int(m_heights.size()) - 1));
 }
@@ -307,7 +307,7 @@ MessagesScrollView::Anchor MessagesScrollView::captureAnchor() const
     }
     anchor.lastId = m_model.message(m_model.rowCount() - 1).id();
     // The first row whose bottom is inside the viewport holds its place.
-    int row = rowAt(std::max(m_top, skeletonHeight()));
+    int row = rowAt(std::max(m_top, leadHeight()));
     while (row + 1 < m_model.rowCount() && rowTop(row) + m_heights[row] <= m_top) {
         ++row;
     }
@@ -406,7 +406,7 @@ void MessagesScrollView::placeRows()
     const int width = viewport()->width();
     const int skeleton = skeletonHeight();
     m_skeleton->setVisible(skeleton > 0);
-    m_skeleton->setGeometry(0, -m_top, width, skeleton);
+    m_skeleton->setGeometry(0, m_topInset - m_top, width, skeleton);
 
     QSet<QString> wanted;
     int first = -1;
@@ -462,8 +462,8 @@ void MessagesScrollView::reportVisibility(bool all)
     const int skeleton = skeletonHeight();
     double fraction = 0;
     if (skeleton > 0) {
-        const int visibleTop = std::max(0, -m_top);
-        const int visibleBottom = std::min(skeleton - m_top, height);
+        const int visibleTop = std::max(0, m_topInset - m_top);
+        const int visibleBottom = std::min(m_topInset + skeleton - m_top, height);
         fraction = std::max(0, visibleBottom - visibleTop) / double(skeleton);
     }
     if (fraction != m_skeletonFraction || (all && fraction > 0)) {
@@ -590,6 +590,20 @@ void MessagesScrollView::scrollToMessage(const QString &messageId)
     // In view: the row's top a third down the viewport, or as far as the list goes.
     setTop(rowTop(row) - viewport()->height() / 3);
     relayout(false);
+}
+
+void MessagesScrollView::setTopInset(int inset)
+{
+    inset = std::max(0, inset);
+    if (inset == m_topInset) {
+        return;
+    }
+    const bool atEnd = m_bottomUp && m_top >= maxTop() - 1;
+    m_topInset = inset;
+    setTop(atEnd ? maxTop() : m_top);
+    placeRows();
+    reportVisibility(false);
+    Q_EMIT scrolled(distanceToBottom(), viewport()->height());
 }
 
 void MessagesScrollView::remeasure(const QString &reason)

@@ -283,6 +283,30 @@ TEST_F(MessagesScrollViewTest, AMentionedMembersNewNameRemeasuresTheRowSoRowsBel
     UserDataProvider::instance().resetForTest();
 }
 
+TEST_F(MessagesScrollViewTest, ATopInsetLetsTheVeryStartScrollClearOfWhatFloatsOverTheTop)
+{
+    const QStringList ids = seed(40);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->bottomUp());
+    constexpr int kInset = 36;
+    list->setTopInset(kInset);
+    EXPECT_EQ(view->distanceToBottom(), 0) << "a list read at its end stays there";
+
+    QScrollBar *bar = view->verticalScrollBar();
+    for (int step = 0; step < 200 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        processEventsFor(2ms);
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    ASSERT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(view->rowRect(ids.first()).top(), kInset + view->rowRect(bloc->state().messages().first().id()).height());
+
+    // The band goes: the start moves up to the top with it.
+    list->setTopInset(0);
+    EXPECT_EQ(view->rowRect(ids.first()).top(), view->rowRect(bloc->state().messages().first().id()).height());
+}
+
 TEST(ScrollDownButton, CountText)
 {
     ScrollDownButton button;
