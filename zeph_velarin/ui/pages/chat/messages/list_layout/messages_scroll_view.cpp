@@ -5,8 +5,12 @@
 #include "logging/logger.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
+#include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -397,8 +401,35 @@ void MessagesScrollView::relayout(bool reportAllVisible, const Anchor *held)
         restoreAnchor(anchor);
     }
     placeRows();
+    followPointer();
     reportVisibility(reportAllVisible);
     Q_EMIT scrolled(distanceToBottom(), viewport()->height());
+}
+
+void MessagesScrollView::followPointer()
+{
+    // Rows move under a pointer that stays still (a scroll, an arriving message, a new page) and
+    // Qt tells no row it was entered: the row now under the pointer is entered here, and the free
+    // space below the last row darkens the lit one, as a pointer moving there would.
+    if (!viewport()->underMouse()) {
+        return;
+    }
+    const QPoint global = QCursor::pos();
+    const QPoint at = viewport()->mapFromGlobal(global);
+    if (!viewport()->rect().contains(at)) {
+        return;
+    }
+    for (QWidget *row : std::as_const(m_rowWidgets)) {
+        if (row->isVisible() && row->geometry().contains(at)) {
+            const QPointF local = row->mapFrom(viewport(), at);
+            QEnterEvent enter(local, local, global);
+            QCoreApplication::sendEvent(row, &enter);
+            return;
+        }
+    }
+    if (m_model.rowCount() > 0 && at.y() >= contentBottom() - m_top) {
+        MessageHoverNotifier::scope(MessageHoverScope::messageList).removeHovering();
+    }
 }
 
 void MessagesScrollView::placeRows()
@@ -602,6 +633,7 @@ void MessagesScrollView::setTopInset(int inset)
     m_topInset = inset;
     setTop(atEnd ? maxTop() : m_top);
     placeRows();
+    followPointer();
     reportVisibility(false);
     Q_EMIT scrolled(distanceToBottom(), viewport()->height());
 }

@@ -102,6 +102,7 @@ private:
     void decideDirection();
     void relayout(bool reportAllVisible, const Anchor *held = nullptr);
     void placeRows();
+    void followPointer();
     void updateScrollRange();
     void setTop(int top);
     [[nodiscard]] int skeletonHeight() const;

@@ -11,6 +11,7 @@
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 
+#include <QCursor>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -281,6 +282,57 @@ TEST_F(MessagesScrollViewTest, AMentionedMembersNewNameRemeasuresTheRowSoRowsBel
     EXPECT_EQ(view->rowRect(below).height(), belowBefore.height());
     EXPECT_EQ(view->rowRect(below).top(), view->rowRect(id).bottom() + 1);
     UserDataProvider::instance().resetForTest();
+}
+
+TEST_F(MessagesScrollViewTest, TheLitRowIsTheOneUnderAStillPointerWhenTheListMovesUnderIt)
+{
+    MessageHoverNotifier::resetForTest();
+    seed(60);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::messageList);
+    const QPoint at(view->viewport()->width() / 2, view->viewport()->height() / 2);
+    auto rowUnderPointer = [&]() -> QString {
+        for (const Message &m : bloc->state().messages()) {
+            if (view->rowRect(m.id()).contains(at)) {
+                return m.id();
+            }
+        }
+        return {};
+    };
+    // Lit rows, shown or waiting for reuse, are exactly the one under the pointer.
+    auto onlyThatRowLit = [&] {
+        const QString under = rowUnderPointer();
+        if (under.isEmpty() || scope.value().hovering != under) {
+            return false;
+        }
+        for (auto *row : view->viewport()->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+            const bool shouldBeLit = row->isVisible() && row->message() != nullptr && row->message()->id() == under;
+            if (row->lit() != shouldBeLit) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    ASSERT_TRUE(waitFor(onlyThatRowLit));
+
+    const std::vector<std::pair<const char *, std::function<void()>>> moves = {
+        {"a wheel scroll", [&] { wheel(view, 2); }},
+        {"a jump to the end", [&] { view->scrollToBottom(0); }},
+        {"an own message arriving", [&] {
+             const QString own = seed(1, "u1").first();
+             announce(own, "u1");
+             ASSERT_TRUE(waitFor([&] { return bloc->state().getMessageById(own).has_value(); }));
+         }},
+    };
+    for (const auto &[what, move] : moves) {
+        const QString before = rowUnderPointer();
+        move();
+        ASSERT_TRUE(waitFor([&] { return rowUnderPointer() != before && !rowUnderPointer().isEmpty(); })) << what;
+        EXPECT_TRUE(waitFor(onlyThatRowLit)) << what << ": lit " << scope.value().hovering.toStdString();
+    }
+    MessageHoverNotifier::resetForTest();
 }
 
 TEST_F(MessagesScrollViewTest, ATopInsetLetsTheVeryStartScrollClearOfWhatFloatsOverTheTop)
