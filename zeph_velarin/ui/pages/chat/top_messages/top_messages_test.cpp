@@ -23,6 +23,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -296,6 +297,33 @@ TEST_F(TopMessageViews, FromTheButtonAtTheTopUnlitAndAMaskPressClosesAndReachesB
     delete button;
     EXPECT_EQ(openPanel(), nullptr);
     EXPECT_FALSE(bloc->state().showList);
+}
+
+TEST_F(TopMessageViews, EscapeClosesThePanelWhereverTheFocusIsInItsWindow)
+{
+    seed("ch-a", 3, 2);
+    open(QStringLiteral("ch-a"), 2);
+    auto *button = showButton();
+    auto *field = new QLineEdit(window.get());
+    field->setGeometry(0, 500, 200, 30);
+    field->show();
+    for (QWidget *focus : {static_cast<QWidget *>(nullptr), static_cast<QWidget *>(field)}) {
+        if (focus != nullptr) {
+            focus->setFocus();
+        }
+        QTest::mouseClick(button->icon(), Qt::LeftButton);
+        ASSERT_NE(openPanel(), nullptr);
+        ASSERT_TRUE(bloc->state().showList);
+        QWidget *receiver = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        EXPECT_EQ(openPanel(), nullptr);
+        EXPECT_FALSE(bloc->state().showList);
+        EXPECT_FALSE(button->icon()->props().selected);
+    }
+    // Closed, the panel no longer takes the key: typing goes on as before.
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("ok"));
+    EXPECT_EQ(field->text(), QStringLiteral("ok"));
 }
 
 TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenTheBarGoes)
