@@ -26,6 +26,7 @@
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -355,8 +356,33 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     bindFirstMessage(other);
     relayout();
     bindAvatar();
+    if (other) {
+        requestSender();
+    }
     onHoverChanged();
     update();
+}
+
+void MessageRow::requestSender()
+{
+    // The name and avatar come from the user cache; a sender it does not hold yet (the signed-in
+    // user among them) is fetched once per bound message, and the cache's announcement repaints.
+    if (m_geometry.empty) {
+        return;
+    }
+    const auto &common = m_message->common();
+    UserSource &users = UserSource::current();
+    if (common.isBot) {
+        const UserId bot = MessageExtension::senderId(*m_message);
+        if (!users.robotSync(bot)) {
+            users.fetchRobot(bot);
+        }
+    } else if (!common.senderUid.isEmpty()) {
+        const UserId sender = UserId::fromUid(common.senderUid);
+        if (!users.userSync(sender)) {
+            users.fetchUser(sender);
+        }
+    }
 }
 
 void MessageRow::bindFirstMessage(bool other)

@@ -143,6 +143,7 @@ private:
     void setLit(bool lit);
     void updateCapsule();
     void bindAvatar();
+    void requestSender();
     void paintHeader(QPainter &p);
     void paintFooter(QPainter &p);
     void paintReactions(QPainter &p);
