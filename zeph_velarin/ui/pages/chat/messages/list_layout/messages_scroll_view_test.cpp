@@ -10,6 +10,7 @@
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/small_views/message_capsule.h"
 
 #include <QCursor>
 #include <QScrollBar>
@@ -357,6 +358,57 @@ TEST_F(MessagesScrollViewTest, ATopInsetLetsTheVeryStartScrollClearOfWhatFloatsO
     // The band goes: the start moves up to the top with it.
     list->setTopInset(0);
     EXPECT_EQ(view->rowRect(ids.first()).top(), view->rowRect(bloc->state().messages().first().id()).height());
+}
+
+// A row whose top lies just above the scroll-down button keeps its toolbar clear of it.
+TEST_F(MessagesScrollViewTest, TheScrollDownButtonNeverCoversTheToolbarOfTheRowBeneathIt)
+{
+    MessageHoverNotifier::resetForTest();
+    seed(60);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    MessageStack *stack = list->stack();
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::messageList);
+    auto rowOf = [&](const QString &id) -> MessageRow * {
+        for (auto *row : view->viewport()->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+            if (row->isVisible() && row->message() != nullptr && row->message()->id() == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    auto toolbarInStack = [&](MessageRow *row) {
+        ui::MessageCapsule *capsule = row->capsule();
+        return capsule != nullptr && capsule->isVisible() ? QRect(capsule->mapTo(stack, QPoint()), capsule->size()) : QRect();
+    };
+    const QString last = bloc->state().messages().last().id();
+    const QString beforeLast = bloc->state().messages()[bloc->state().messages().size() - 2].id();
+
+    // At the end the button is away and the toolbar stands at the row's end.
+    scope.addHoveringByMessageId(last);
+    ASSERT_TRUE(waitFor([&] { return rowOf(last) != nullptr && rowOf(last)->lit() && !toolbarInStack(rowOf(last)).isEmpty(); }));
+    ASSERT_FALSE(stack->button()->isVisible());
+    EXPECT_EQ(rowOf(last)->capsule()->geometry().right(), rowOf(last)->geometryNow().toolbarSlot.right());
+
+    // Scrolled up so that a row starts where the button is: its toolbar moves left of the button.
+    QScrollBar *bar = view->verticalScrollBar();
+    const int buttonTop = stack->button()->geometry().top();
+    bar->setValue(bar->value() + view->rowRect(beforeLast).top() - (buttonTop - 10));
+    ASSERT_TRUE(waitFor([&] { return stack->button()->isVisible(); }));
+    scope.addHoveringByMessageId(beforeLast);
+    ASSERT_TRUE(waitFor([&] { return rowOf(beforeLast) != nullptr && !toolbarInStack(rowOf(beforeLast)).isEmpty(); }));
+    const QRect toolbar = toolbarInStack(rowOf(beforeLast));
+    EXPECT_FALSE(toolbar.intersects(stack->button()->geometry()))
+        << "toolbar " << toolbar.x() << "," << toolbar.y() << " " << toolbar.width() << "x" << toolbar.height();
+    EXPECT_LT(toolbar.right(), stack->button()->geometry().left());
+
+    // Back at the end, it returns to its place.
+    view->scrollToBottom(0);
+    ASSERT_TRUE(waitFor([&] { return !stack->button()->isVisible(); }));
+    scope.addHoveringByMessageId(last);
+    ASSERT_TRUE(waitFor([&] { return rowOf(last) != nullptr && !toolbarInStack(rowOf(last)).isEmpty(); }));
+    EXPECT_EQ(rowOf(last)->capsule()->geometry().right(), rowOf(last)->geometryNow().toolbarSlot.right());
+    MessageHoverNotifier::resetForTest();
 }
 
 TEST(ScrollDownButton, CountText)
