@@ -455,10 +455,10 @@ Json Engine::areaMentionCount(const std::string &area) const
     return Json::array({area, total});
 }
 
-void Engine::notifyUnread(const Json &message)
+void Engine::notifyUnread(const Json &message, bool mentionsMayHaveDropped)
 {
     const std::string channel = textOf(message[kChannelId]);
-    const bool mentioned = hasUnreadMention(channel);
+    const bool mentioned = mentionsMayHaveDropped || hasUnreadMention(channel);
     emitEvent("create_message_unread_changed_stream",
               Json::array({message[kAreaId], false, Json::array({channel}),
                            mentioned ? Json::array({channel}) : Json::array()}));
@@ -533,7 +533,7 @@ void Engine::receivePacket(int packageType, const std::string &content)
         if (message != nullptr) {
             (*message)[kStatus] = "Recalled";
             emitEvent("create_message_status_changed", single(*message));
-            notifyUnread(*message);
+            notifyUnread(*message, mentions(*message));
         }
         return;
     }

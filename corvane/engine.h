@@ -133,7 +133,9 @@ private:
     /// `name` inside `folder`, with " (n)" before the extension while that path is taken.
     [[nodiscard]] static std::string freeNameIn(const std::string &folder, const std::string &name);
     void receivePacket(int packageType, const std::string &content);
-    void notifyUnread(const Json &message);
+    // Reports the message's channel as changed; its mention count too when the channel has an
+    // unread mention or when `mentionsMayHaveDropped` (a read mark moved, a mention was recalled).
+    void notifyUnread(const Json &message, bool mentionsMayHaveDropped = false);
     [[nodiscard]] int unreadCount(const std::string &channel) const;
     [[nodiscard]] int mentionCount(const std::string &channel) const;
     [[nodiscard]] bool hasUnreadMention(const std::string &channel) const;

@@ -358,7 +358,7 @@ Json Engine::onSetLastReadMessageId(const Call &call)
     const std::string channel = textOf((*message)[kChannelId]);
     auto &mark = m_readMarks[channel];
     mark = std::max(mark, (*message)[kTimestamp].get<int64_t>());
-    notifyUnread(*message);
+    notifyUnread(*message, true);
     return true;
 }
 

@@ -615,16 +615,22 @@ void installAreaRoutes(FakeService &service)
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
     });
     // An invitation token of the seed names an area by its code and invites to its first text
-    // channel "c1"; "OLD999" is a token whose invitation has run out.
+    // channel "c1"; the owner invites, or the member whose uid follows the code after "_"
+    // ("ABC123_10002"). "OLD999" is a token whose invitation has run out.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/tokenDetail"), [s](const RecordedRequest &r) {
-        const std::string token = queryText(r, "token");
+        std::string token = queryText(r, "token");
+        std::string inviter;
+        if (const auto cut = token.find('_'); cut != std::string::npos) {
+            inviter = token.substr(cut + 1);
+            token.resize(cut);
+        }
         const bool expired = token == "OLD999";
         for (const auto &[id, area] : s->data()["areas"].items()) {
             if (area["code"] == token || (expired && area.value("owner", "") == "10001")) {
                 Json info = areaInfo(*s, id);
                 const Json *channel = findChannel(*s, "c1");
                 info["status"] = expired ? "INVITE_EXPIRE" : "INVITE_NORMAL";
-                info["inviteUid"] = area.value("owner", "");
+                info["inviteUid"] = inviter.empty() ? area.value("owner", "") : inviter;
                 info["area"] = id;
                 info["areaName"] = area.value("name", "");
                 info["areaAvatar"] = area.value("avatar", "");

@@ -16,6 +16,9 @@
 #include "logic/provider/main_holder.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/chat/messages/blocks/invite/invite_content.h"
+#include "data/data/area/invitation_channel_provider.h"
+#include "support/async_test.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
 
@@ -78,6 +81,15 @@ TEST_F(AreaPageTimeline, ChoosingASeededChannelShowsItsNewestPage)
     }));
     const MessageListModel &model = list->stack()->view()->model();
     EXPECT_EQ(model.messages().last().id(), newest);
+}
+
+Json seedLocalRunDocument()
+{
+    QFile file(QStringLiteral(WENDRO_SOURCE_DIR "/scripts/seed/seed.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return control({{"op", "seedDocument"},
+                    {"document", Json::parse(file.readAll().toStdString())},
+                    {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
 }
 
 class PressingInvitations final : public ChannelInvitationHolder {
@@ -178,6 +190,51 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
     ASSERT_EQ(presenter.shown.size(), 2);
     EXPECT_EQ(presenter.shown.first(), QStringLiteral("20001/20001/c2/闲聊"));
     EXPECT_EQ(presenter.shown.last(), presenter.shown.first());
+}
+
+// The seed leaves mentions of the user unread in "大厅"; showing its newest messages reads them,
+// and the channel's dot and mention badge go, as they do for a channel without mentions.
+TEST_F(AreaPageWithService, ReadingToTheNewestMessageClearsTheUnreadDotAndTheMentionBadge)
+{
+    seedLocalRunDocument();
+    NavBloc nav;
+    MainAreaBlocProvider provider(nav);
+    provider.resize(1200, 800);
+    provider.show();
+    nav.add(NavInitial{});
+    nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
+    ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && settled(); }));
+    auto counts = [](const QString &channelId) {
+        const Channel *channel = shownArea()->state().findChannel(channelId);
+        return channel != nullptr ? std::make_pair(channel->unreadNumber, channel->unreadMentionCount) : std::make_pair(-1, -1);
+    };
+    for (const QString &channelId : {QStringLiteral("c1"), QStringLiteral("c2")}) {
+        ASSERT_TRUE(waitFor([&] { return counts(channelId).first > 0; })) << channelId.toStdString();
+        if (channelId == QStringLiteral("c1")) {
+            ASSERT_TRUE(waitFor([&] { return counts(channelId).second > 0; }));
+        }
+        shownArea()->add(AreaJoinChannel{channelId, false, true, false});
+        EXPECT_TRUE(waitFor([&] { return counts(channelId) == std::make_pair(0, 0); }))
+            << channelId.toStdString() << " unread " << counts(channelId).first << " mentions " << counts(channelId).second;
+    }
+}
+
+// Invitation cards name who sent them: the same area's invitation reads as sent by the user
+// only when the user is its inviter.
+TEST_F(AreaPageWithService, AnInvitationCardReadsAsSentOnlyWhenTheUserInvited)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("ABC123"), QStringLiteral("你发出了一个域邀请")},
+        {QStringLiteral("ABC123_10002"), QStringLiteral("你收到了一个域邀请")},
+        {QStringLiteral("ABC123_10001"), QStringLiteral("你发出了一个域邀请")},
+    };
+    for (const auto &[token, title] : cases) {
+        const auto details = test_support::runTask(InvitationChannelProvider::instance().getInvitationDetailsFromToken(token));
+        ASSERT_TRUE(details.has_value()) << token.toStdString();
+        EXPECT_EQ(details->area, QStringLiteral("20001"));
+        EXPECT_EQ(InviteContent::title(details->fromSelf()), title) << token.toStdString();
+    }
+    InvitationChannelProvider::instance().clearCache();
 }
 
 } // namespace

@@ -176,6 +176,8 @@ void AreaMessagesPage::placePinnedSlot()
     const int pinned = m_pinnedSlot->sizeHint().isValid() ? m_pinnedSlot->sizeHint().height() : 0;
     m_pinnedSlot->setGeometry(kPinnedInset, 0, width() - 2 * kPinnedInset, std::max(0, pinned));
     m_pinnedSlot->raise();
+    // The bar floats over the list: the oldest message must still scroll out from under it.
+    m_list->setTopInset(std::max(0, pinned));
 }
 
 void AreaMessagesPage::setSendBar(QWidget *sendBar)

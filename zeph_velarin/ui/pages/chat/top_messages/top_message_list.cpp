@@ -17,7 +17,9 @@
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/text_and_icons/styled_label.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +29,8 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 namespace zeph {
 
@@ -54,6 +58,39 @@ AreaStates *areaOf(const TopMessageBloc &bloc)
 {
     return dynamic_cast<AreaBloc *>(AreaBlocCache::instance().find(bloc.state().areaId).get());
 }
+
+/// Escape pressed anywhere in `window` while it lives runs `onEscape` and goes no further.
+class EscapeWatcher final : public QObject {
+public:
+    EscapeWatcher(QWidget *window, std::function<void()> onEscape)
+        : m_window(window)
+        , m_onEscape(std::move(onEscape))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape
+            || !watched->isWidgetType() || m_window == nullptr) {
+            return false;
+        }
+        // A key travels up through the focused widget's parents: act on its first delivery.
+        auto *widget = static_cast<QWidget *>(watched);
+        QWidget *focus = QApplication::focusWidget();
+        if (widget->window() != m_window || (focus != nullptr ? widget != focus : widget != m_window)) {
+            return false;
+        }
+        const auto run = m_onEscape; // the call may end this watcher
+        run();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    std::function<void()> m_onEscape;
+};
 
 } // namespace
 
@@ -97,6 +134,7 @@ void TopMessageListPresenter::showTopMessageList(const QString &targetMessageId)
     panel->setGeometry(bottomRight.x() - kRightGap - kPanelWidth, bottomRight.y(), kPanelWidth, kPanelHeight);
     m_panel = panel;
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(button->window(), closing);
+    m_escape = std::make_unique<EscapeWatcher>(button->window(), closing);
     overlay->insert(panel);
     panel->show();
     m_bloc->add(TopMessagesListToggled{true});
@@ -107,6 +145,9 @@ void TopMessageListPresenter::close()
     if (m_mask) {
         // The mask may be reporting the press that closes the panel: let it finish first.
         m_mask.release()->deleteLater();
+    }
+    if (m_escape) {
+        m_escape.release()->deleteLater(); // it may be reporting the Escape that closes the panel
     }
     if (!m_panel) {
         return;

@@ -29,8 +29,8 @@ class TopMessageBloc;
 
 /// Opens and closes the pinned list panel for one owner (the header's button or the bar): at
 /// most one panel per owner, in the window's overlay under the pinned-list button, behind a
-/// mask whose press closes it and still reaches the view beneath. Every close, the owner's end
-/// included, tells the holder the panel is gone.
+/// mask whose press closes it and still reaches the view beneath; Escape in that window closes
+/// it too. Every close, the owner's end included, tells the holder the panel is gone.
 class TopMessageListPresenter final {
 public:
     static constexpr int kPanelWidth = 350;
@@ -57,6 +57,7 @@ private:
     QPointer<TopMessageBloc> m_bloc;
     QPointer<QWidget> m_panel;
     std::unique_ptr<ui::TransparentPointerMaskLayer> m_mask;
+    std::unique_ptr<QObject> m_escape;
 };
 
 /// The header's "置顶消息" button, lit while the panel is open.

@@ -19,8 +19,11 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_block.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
+#include "ui/pages/chat/pages/chat_pages.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -294,6 +297,59 @@ TEST_F(TopMessageViews, FromTheButtonAtTheTopUnlitAndAMaskPressClosesAndReachesB
     delete button;
     EXPECT_EQ(openPanel(), nullptr);
     EXPECT_FALSE(bloc->state().showList);
+}
+
+TEST_F(TopMessageViews, EscapeClosesThePanelWhereverTheFocusIsInItsWindow)
+{
+    seed("ch-a", 3, 2);
+    open(QStringLiteral("ch-a"), 2);
+    auto *button = showButton();
+    auto *field = new QLineEdit(window.get());
+    field->setGeometry(0, 500, 200, 30);
+    field->show();
+    for (QWidget *focus : {static_cast<QWidget *>(nullptr), static_cast<QWidget *>(field)}) {
+        if (focus != nullptr) {
+            focus->setFocus();
+        }
+        QTest::mouseClick(button->icon(), Qt::LeftButton);
+        ASSERT_NE(openPanel(), nullptr);
+        ASSERT_TRUE(bloc->state().showList);
+        QWidget *receiver = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        EXPECT_EQ(openPanel(), nullptr);
+        EXPECT_FALSE(bloc->state().showList);
+        EXPECT_FALSE(button->icon()->props().selected);
+    }
+    // Closed, the panel no longer takes the key: typing goes on as before.
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("ok"));
+    EXPECT_EQ(field->text(), QStringLiteral("ok"));
+}
+
+TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenTheBarGoes)
+{
+    AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
+    const QStringList ids = seed("ch-a", 3, 1);
+    ChattingBloc timeline(QStringLiteral("bar-inset"));
+    timeline.add(ChattingInitial{});
+    AreaMessagesPage page(timeline);
+    page.resize(600, 500);
+    page.pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*bloc));
+    page.show();
+    open(QStringLiteral("ch-a"), 1);
+    timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    auto oldestTop = [&]() -> std::optional<int> {
+        auto *view = page.list()->stack() != nullptr ? page.list()->stack()->view() : nullptr;
+        const QRect row = view != nullptr ? view->rowRect(ids[0]) : QRect();
+        return row.isEmpty() ? std::nullopt : std::optional<int>(view->viewport()->mapTo(&page, row.topLeft()).y());
+    };
+    ASSERT_TRUE(waitFor([&] { return oldestTop().has_value() && page.pinnedBarSlot()->height() > 0; }));
+    const int barBottom = page.pinnedBarSlot()->geometry().bottom();
+    EXPECT_TRUE(waitFor([&] { return oldestTop() > barBottom; })) << "top " << oldestTop().value_or(-1) << " bar " << barBottom;
+
+    bloc->add(TopMessageHideBar{});
+    EXPECT_TRUE(waitFor([&] { return oldestTop() == 0; })) << "top " << oldestTop().value_or(-1);
+    AuthDataProvider::instance().clear();
 }
 
 TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)

@@ -62,6 +62,7 @@ void MessageList::rebuild(bool ready, const QString &)
         return;
     }
     auto *view = new MessagesScrollView(m_bloc, m_rows());
+    view->setTopInset(m_topInset);
     m_stack = new MessageStack(m_bloc, view, this);
     m_stack->setGeometry(rect());
     // Pressing anywhere on the list, rows included, asks for the selection focus.
@@ -122,6 +123,14 @@ void MessageList::scrollToTargetMessage(const QString &sessionId, const QString 
     }
     m_pendingTarget = messageId;
     m_bloc.add(ChattingHistoryInit{messageId, 0, 15});
+}
+
+void MessageList::setTopInset(int inset)
+{
+    m_topInset = inset;
+    if (m_stack != nullptr) {
+        m_stack->view()->setTopInset(inset);
+    }
 }
 
 void MessageList::showEvent(QShowEvent *event)

@@ -37,6 +37,9 @@ public:
     /// when loaded, else a page from it onward is asked for and it is brought into view once
     /// that page is shown; another conversation's is ignored.
     void scrollToTargetMessage(const QString &sessionId, const QString &messageId);
+    /// Free space above the first message, for what floats over the list's top; every
+    /// conversation's view keeps it.
+    void setTopInset(int inset);
 
 Q_SIGNALS:
     void selectionAreaFocusRequested();
@@ -56,6 +59,7 @@ private:
     MessageStack *m_stack = nullptr;
     bool m_following = false;
     QString m_pendingTarget; // a jump waiting for the page around its message
+    int m_topInset = 0;
     QPointer<AppFocusCubit> m_focus;
 };
 

@@ -4,6 +4,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,7 +94,10 @@ MessageStack::MessageStack(ChattingBloc &bloc, MessagesScrollView *view, QWidget
     connect(m_button, &ScrollDownButton::pressed, this, [this] { scrollDown(); });
     connect(m_view, &MessagesScrollView::scrolled, this, [this](int below, int height) { onScrolled(below, height); });
     bloc::observeSelect(bloc, this, [](const ChattingState &s) { return s.unreadCount; },
-                        [this](qint64 count) { m_button->setCount(count); });
+                        [this](qint64 count) {
+                            m_button->setCount(count);
+                            placeButton(); // a count makes it taller: it grows upward
+                        });
 }
 
 void MessageStack::onScrolled(int below, int viewportHeight)
@@ -106,6 +110,7 @@ void MessageStack::onScrolled(int below, int viewportHeight)
     m_ratio = std::min(1.0, below / double(std::max(1, viewportHeight)));
     m_button->setVisible(visible);
     m_button->raise();
+    placeButton();
 }
 
 void MessageStack::scrollDown()
@@ -121,9 +126,18 @@ void MessageStack::scrollDown()
 void MessageStack::resizeEvent(QResizeEvent *)
 {
     m_view->setGeometry(rect());
+    placeButton();
+}
+
+void MessageStack::placeButton()
+{
     const QSize size = m_button->sizeHint();
     m_button->setGeometry(width() - kButtonRight - size.width(), height() - kButtonBottom - size.height(), size.width(),
                           size.height());
+    // The rows' hover toolbars make way for the button while it shows.
+    QWidget *rows = m_view->viewport();
+    MessageRow::setToolbarObstacle(
+        rows, m_buttonVisible ? QRect(rows->mapFrom(this, m_button->geometry().topLeft()), m_button->size()) : QRect());
 }
 
 } // namespace zeph

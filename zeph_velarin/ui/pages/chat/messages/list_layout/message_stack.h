@@ -44,6 +44,7 @@ protected:
 
 private:
     void onScrolled(int below, int viewportHeight);
+    void placeButton();
     void scrollDown();
 
     MessagesScrollView *m_view;

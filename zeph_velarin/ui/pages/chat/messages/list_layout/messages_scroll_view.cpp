@@ -5,8 +5,12 @@
 #include "logging/logger.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
+#include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -192,7 +196,7 @@ void MessagesScrollView::rebuildTops()
 
 int MessagesScrollView::rowAt(int contentY) const
 {
-    const int y = contentY - skeletonHeight();
+    const int y = contentY - leadHeight();
     auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
     return std::clamp(int(it - m_tops.begin()) - 1, 0, std::max(0, int(m_heights.size()) - 1));
 }
@@ -307,7 +311,7 @@ MessagesScrollView::Anchor MessagesScrollView::captureAnchor() const
     }
     anchor.lastId = m_model.message(m_model.rowCount() - 1).id();
     // The first row whose bottom is inside the viewport holds its place.
-    int row = rowAt(std::max(m_top, skeletonHeight()));
+    int row = rowAt(std::max(m_top, leadHeight()));
     while (row + 1 < m_model.rowCount() && rowTop(row) + m_heights[row] <= m_top) {
         ++row;
     }
@@ -397,8 +401,35 @@ void MessagesScrollView::relayout(bool reportAllVisible, const Anchor *held)
         restoreAnchor(anchor);
     }
     placeRows();
+    followPointer();
     reportVisibility(reportAllVisible);
     Q_EMIT scrolled(distanceToBottom(), viewport()->height());
+}
+
+void MessagesScrollView::followPointer()
+{
+    // Rows move under a pointer that stays still (a scroll, an arriving message, a new page) and
+    // Qt tells no row it was entered: the row now under the pointer is entered here, and the free
+    // space below the last row darkens the lit one, as a pointer moving there would.
+    if (!viewport()->underMouse()) {
+        return;
+    }
+    const QPoint global = QCursor::pos();
+    const QPoint at = viewport()->mapFromGlobal(global);
+    if (!viewport()->rect().contains(at)) {
+        return;
+    }
+    for (QWidget *row : std::as_const(m_rowWidgets)) {
+        if (row->isVisible() && row->geometry().contains(at)) {
+            const QPointF local = row->mapFrom(viewport(), at);
+            QEnterEvent enter(local, local, global);
+            QCoreApplication::sendEvent(row, &enter);
+            return;
+        }
+    }
+    if (m_model.rowCount() > 0 && at.y() >= contentBottom() - m_top) {
+        MessageHoverNotifier::scope(MessageHoverScope::messageList).removeHovering();
+    }
 }
 
 void MessagesScrollView::placeRows()
@@ -406,7 +437,7 @@ void MessagesScrollView::placeRows()
     const int width = viewport()->width();
     const int skeleton = skeletonHeight();
     m_skeleton->setVisible(skeleton > 0);
-    m_skeleton->setGeometry(0, -m_top, width, skeleton);
+    m_skeleton->setGeometry(0, m_topInset - m_top, width, skeleton);
 
     QSet<QString> wanted;
     int first = -1;
@@ -462,8 +493,8 @@ void MessagesScrollView::reportVisibility(bool all)
     const int skeleton = skeletonHeight();
     double fraction = 0;
     if (skeleton > 0) {
-        const int visibleTop = std::max(0, -m_top);
-        const int visibleBottom = std::min(skeleton - m_top, height);
+        const int visibleTop = std::max(0, m_topInset - m_top);
+        const int visibleBottom = std::min(m_topInset + skeleton - m_top, height);
         fraction = std::max(0, visibleBottom - visibleTop) / double(skeleton);
     }
     if (fraction != m_skeletonFraction || (all && fraction > 0)) {
@@ -590,6 +621,21 @@ void MessagesScrollView::scrollToMessage(const QString &messageId)
     // In view: the row's top a third down the viewport, or as far as the list goes.
     setTop(rowTop(row) - viewport()->height() / 3);
     relayout(false);
+}
+
+void MessagesScrollView::setTopInset(int inset)
+{
+    inset = std::max(0, inset);
+    if (inset == m_topInset) {
+        return;
+    }
+    const bool atEnd = m_bottomUp && m_top >= maxTop() - 1;
+    m_topInset = inset;
+    setTop(atEnd ? maxTop() : m_top);
+    placeRows();
+    followPointer();
+    reportVisibility(false);
+    Q_EMIT scrolled(distanceToBottom(), viewport()->height());
 }
 
 void MessagesScrollView::remeasure(const QString &reason)

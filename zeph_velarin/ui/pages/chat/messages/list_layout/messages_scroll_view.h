@@ -63,6 +63,10 @@ public:
     void remeasureMessage(const QString &messageId);
     /// Scrolls to the end: at once, or animated over `durationMs`.
     void scrollToBottom(int durationMs);
+    /// Free space above the first row, so that what floats over the list's top (the pinned bar)
+    /// never hides the oldest message. A list resting at its end stays there.
+    void setTopInset(int inset);
+    [[nodiscard]] int topInset() const { return m_topInset; }
 
     // Selection across rows, kept by message and offset so reused rows keep it.
     [[nodiscard]] QString selectedText() const;
@@ -98,11 +102,14 @@ private:
     void decideDirection();
     void relayout(bool reportAllVisible, const Anchor *held = nullptr);
     void placeRows();
+    void followPointer();
     void updateScrollRange();
     void setTop(int top);
     [[nodiscard]] int skeletonHeight() const;
-    [[nodiscard]] int rowTop(int row) const { return skeletonHeight() + m_tops[row]; }
-    [[nodiscard]] int contentBottom() const { return skeletonHeight() + m_tops.back(); }
+    /// What lies above the first row: the free top band, then the skeleton.
+    [[nodiscard]] int leadHeight() const { return m_topInset + skeletonHeight(); }
+    [[nodiscard]] int rowTop(int row) const { return leadHeight() + m_tops[row]; }
+    [[nodiscard]] int contentBottom() const { return leadHeight() + m_tops.back(); }
     [[nodiscard]] int minTop() const;
     [[nodiscard]] int maxTop() const;
     [[nodiscard]] int rowAt(int contentY) const;
@@ -136,6 +143,7 @@ private:
     double m_skeletonFraction = 0;
 
     int m_top = 0; // content y at the viewport's top
+    int m_topInset = 0;
     int m_laidOutHeight = 0; // the viewport height m_top and the scroll range were set for
     bool m_bottomUp = true;
     bool m_applying = false;

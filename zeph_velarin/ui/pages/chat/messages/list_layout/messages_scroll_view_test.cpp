@@ -10,7 +10,9 @@
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/small_views/message_capsule.h"
 
+#include <QCursor>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -281,6 +283,132 @@ TEST_F(MessagesScrollViewTest, AMentionedMembersNewNameRemeasuresTheRowSoRowsBel
     EXPECT_EQ(view->rowRect(below).height(), belowBefore.height());
     EXPECT_EQ(view->rowRect(below).top(), view->rowRect(id).bottom() + 1);
     UserDataProvider::instance().resetForTest();
+}
+
+TEST_F(MessagesScrollViewTest, TheLitRowIsTheOneUnderAStillPointerWhenTheListMovesUnderIt)
+{
+    MessageHoverNotifier::resetForTest();
+    seed(60);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::messageList);
+    const QPoint at(view->viewport()->width() / 2, view->viewport()->height() / 2);
+    auto rowUnderPointer = [&]() -> QString {
+        for (const Message &m : bloc->state().messages()) {
+            if (view->rowRect(m.id()).contains(at)) {
+                return m.id();
+            }
+        }
+        return {};
+    };
+    // Lit rows, shown or waiting for reuse, are exactly the one under the pointer.
+    auto onlyThatRowLit = [&] {
+        const QString under = rowUnderPointer();
+        if (under.isEmpty() || scope.value().hovering != under) {
+            return false;
+        }
+        for (auto *row : view->viewport()->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+            const bool shouldBeLit = row->isVisible() && row->message() != nullptr && row->message()->id() == under;
+            if (row->lit() != shouldBeLit) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    ASSERT_TRUE(waitFor(onlyThatRowLit));
+
+    const std::vector<std::pair<const char *, std::function<void()>>> moves = {
+        {"a wheel scroll", [&] { wheel(view, 2); }},
+        {"a jump to the end", [&] { view->scrollToBottom(0); }},
+        {"an own message arriving", [&] {
+             const QString own = seed(1, "u1").first();
+             announce(own, "u1");
+             ASSERT_TRUE(waitFor([&] { return bloc->state().getMessageById(own).has_value(); }));
+         }},
+    };
+    for (const auto &[what, move] : moves) {
+        const QString before = rowUnderPointer();
+        move();
+        ASSERT_TRUE(waitFor([&] { return rowUnderPointer() != before && !rowUnderPointer().isEmpty(); })) << what;
+        EXPECT_TRUE(waitFor(onlyThatRowLit)) << what << ": lit " << scope.value().hovering.toStdString();
+    }
+    MessageHoverNotifier::resetForTest();
+}
+
+TEST_F(MessagesScrollViewTest, ATopInsetLetsTheVeryStartScrollClearOfWhatFloatsOverTheTop)
+{
+    const QStringList ids = seed(40);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->bottomUp());
+    constexpr int kInset = 36;
+    list->setTopInset(kInset);
+    EXPECT_EQ(view->distanceToBottom(), 0) << "a list read at its end stays there";
+
+    QScrollBar *bar = view->verticalScrollBar();
+    for (int step = 0; step < 200 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        processEventsFor(2ms);
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    ASSERT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(view->rowRect(ids.first()).top(), kInset + view->rowRect(bloc->state().messages().first().id()).height());
+
+    // The band goes: the start moves up to the top with it.
+    list->setTopInset(0);
+    EXPECT_EQ(view->rowRect(ids.first()).top(), view->rowRect(bloc->state().messages().first().id()).height());
+}
+
+// A row whose top lies just above the scroll-down button keeps its toolbar clear of it.
+TEST_F(MessagesScrollViewTest, TheScrollDownButtonNeverCoversTheToolbarOfTheRowBeneathIt)
+{
+    MessageHoverNotifier::resetForTest();
+    seed(60);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    MessageStack *stack = list->stack();
+    auto &scope = MessageHoverNotifier::scope(MessageHoverScope::messageList);
+    auto rowOf = [&](const QString &id) -> MessageRow * {
+        for (auto *row : view->viewport()->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+            if (row->isVisible() && row->message() != nullptr && row->message()->id() == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    auto toolbarInStack = [&](MessageRow *row) {
+        ui::MessageCapsule *capsule = row->capsule();
+        return capsule != nullptr && capsule->isVisible() ? QRect(capsule->mapTo(stack, QPoint()), capsule->size()) : QRect();
+    };
+    const QString last = bloc->state().messages().last().id();
+    const QString beforeLast = bloc->state().messages()[bloc->state().messages().size() - 2].id();
+
+    // At the end the button is away and the toolbar stands at the row's end.
+    scope.addHoveringByMessageId(last);
+    ASSERT_TRUE(waitFor([&] { return rowOf(last) != nullptr && rowOf(last)->lit() && !toolbarInStack(rowOf(last)).isEmpty(); }));
+    ASSERT_FALSE(stack->button()->isVisible());
+    EXPECT_EQ(rowOf(last)->capsule()->geometry().right(), rowOf(last)->geometryNow().toolbarSlot.right());
+
+    // Scrolled up so that a row starts where the button is: its toolbar moves left of the button.
+    QScrollBar *bar = view->verticalScrollBar();
+    const int buttonTop = stack->button()->geometry().top();
+    bar->setValue(bar->value() + view->rowRect(beforeLast).top() - (buttonTop - 10));
+    ASSERT_TRUE(waitFor([&] { return stack->button()->isVisible(); }));
+    scope.addHoveringByMessageId(beforeLast);
+    ASSERT_TRUE(waitFor([&] { return rowOf(beforeLast) != nullptr && !toolbarInStack(rowOf(beforeLast)).isEmpty(); }));
+    const QRect toolbar = toolbarInStack(rowOf(beforeLast));
+    EXPECT_FALSE(toolbar.intersects(stack->button()->geometry()))
+        << "toolbar " << toolbar.x() << "," << toolbar.y() << " " << toolbar.width() << "x" << toolbar.height();
+    EXPECT_LT(toolbar.right(), stack->button()->geometry().left());
+
+    // Back at the end, it returns to its place.
+    view->scrollToBottom(0);
+    ASSERT_TRUE(waitFor([&] { return !stack->button()->isVisible(); }));
+    scope.addHoveringByMessageId(last);
+    ASSERT_TRUE(waitFor([&] { return rowOf(last) != nullptr && !toolbarInStack(rowOf(last)).isEmpty(); }));
+    EXPECT_EQ(rowOf(last)->capsule()->geometry().right(), rowOf(last)->geometryNow().toolbarSlot.right());
+    MessageHoverNotifier::resetForTest();
 }
 
 TEST(ScrollDownButton, CountText)

@@ -26,6 +26,7 @@
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -60,6 +61,8 @@ constexpr int kFooterMinWidth = 150;
 constexpr int kChipHeight = 26;
 constexpr int kChipGap = 10;
 constexpr int kCapsuleTop = 6;
+constexpr int kCapsuleObstacleGap = 8;
+constexpr const char *kToolbarObstacle = "messageToolbarObstacle";
 const QRgb kHighlight = 0xFF1C1C1C;
 const QRgb kRed = 0xFFDD3131;
 
@@ -355,8 +358,33 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     bindFirstMessage(other);
     relayout();
     bindAvatar();
+    if (other) {
+        requestSender();
+    }
     onHoverChanged();
     update();
+}
+
+void MessageRow::requestSender()
+{
+    // The name and avatar come from the user cache; a sender it does not hold yet (the signed-in
+    // user among them) is fetched once per bound message, and the cache's announcement repaints.
+    if (m_geometry.empty) {
+        return;
+    }
+    const auto &common = m_message->common();
+    UserSource &users = UserSource::current();
+    if (common.isBot) {
+        const UserId bot = MessageExtension::senderId(*m_message);
+        if (!users.robotSync(bot)) {
+            users.fetchRobot(bot);
+        }
+    } else if (!common.senderUid.isEmpty()) {
+        const UserId sender = UserId::fromUid(common.senderUid);
+        if (!users.userSync(sender)) {
+            users.fetchUser(sender);
+        }
+    }
 }
 
 void MessageRow::bindFirstMessage(bool other)
@@ -693,10 +721,43 @@ void MessageRow::updateCapsule()
             this);
         m_capsuleForBot = bot;
     }
-    const QSize size = m_capsule->sizeHint();
-    m_capsule->setGeometry(QRect(QPoint(m_geometry.toolbarSlot.right() + 1 - size.width(), m_geometry.toolbarSlot.top() + kCapsuleTop), size));
+    placeCapsule();
     m_capsule->show();
     m_capsule->raise();
+}
+
+void MessageRow::placeCapsule()
+{
+    const QSize size = m_capsule->sizeHint();
+    QRect box(QPoint(m_geometry.toolbarSlot.right() + 1 - size.width(), m_geometry.toolbarSlot.top() + kCapsuleTop), size);
+    if (const QWidget *list = parentWidget()) {
+        const QRect obstacle = list->property(kToolbarObstacle).toRect().translated(-pos());
+        if (box.intersects(obstacle)) {
+            box.moveRight(std::max(box.width() - 1, obstacle.left() - kCapsuleObstacleGap));
+        }
+    }
+    m_capsule->setGeometry(box);
+}
+
+void MessageRow::setToolbarObstacle(QWidget *list, const QRect &obstacle)
+{
+    if (list == nullptr || list->property(kToolbarObstacle).toRect() == obstacle) {
+        return;
+    }
+    list->setProperty(kToolbarObstacle, obstacle);
+    for (auto *row : list->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+        if (row->m_capsule != nullptr && row->m_capsule->isVisible()) {
+            row->placeCapsule();
+        }
+    }
+}
+
+void MessageRow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_capsule != nullptr && m_capsule->isVisible()) {
+        placeCapsule(); // the obstacle stays where it is while the row moves
+    }
 }
 
 void MessageRow::paintHeader(QPainter &p)

@@ -122,10 +122,14 @@ public:
     void setHeightChanged(std::function<void(const QString &messageId)> changed) { m_heightChanged = std::move(changed); }
     /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
     [[nodiscard]] int textOffsetAt(const QPoint &point) const;
+    /// A control floating over the rows of `list` (in its coordinates; null for none): the hover
+    /// toolbar of a row it would cover moves left of it.
+    static void setToolbarObstacle(QWidget *list, const QRect &obstacle);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -142,7 +146,9 @@ private:
     void onHoverChanged();
     void setLit(bool lit);
     void updateCapsule();
+    void placeCapsule();
     void bindAvatar();
+    void requestSender();
     void paintHeader(QPainter &p);
     void paintFooter(QPainter &p);
     void paintReactions(QPainter &p);

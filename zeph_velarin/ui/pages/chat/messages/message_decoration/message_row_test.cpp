@@ -1,10 +1,12 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 
 #include "app_theme/theme_data_helper.h"
 #include "data/data/user_data_provider.h"
 #include "timing/durations.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,6 +40,21 @@ void settle()
         QCoreApplication::processEvents();
     }
 }
+
+/// The user cache as the rows read it, recording what they ask to be fetched.
+class RecordingUserSource final : public UserSource {
+public:
+    [[nodiscard]] UserPtr userSync(const UserId &id) const override { return UserDataProvider::instance().getUserSync(id); }
+    [[nodiscard]] RobotUserPtr robotSync(const UserId &id) const override
+    {
+        return UserDataProvider::instance().getRobotSync(id);
+    }
+    void fetchUser(const UserId &id) override { fetched.append(id.id); }
+    void fetchRobot(const UserId &id) override { fetched.append(QStringLiteral("bot:") + id.id); }
+    void fetchRobotInfo(RobotType) override {}
+    [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
+    QStringList fetched;
+};
 
 } // namespace
 
@@ -134,6 +151,40 @@ TEST(MessageTimeTest, YearOnlyOutsideTheCurrentYear)
     EXPECT_EQ(ExtensionMessageTimestamp::time(Message(m), now), QStringLiteral("05月01日 09:03:04"));
     m.timestamp = micros(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
     EXPECT_EQ(ExtensionMessageTimestamp::time(Message(m), now), QStringLiteral("2023年12月31日 23:59:59"));
+}
+
+// A sender the user cache does not hold yet, the signed-in user included, is asked for once
+// per bound message; its name shows when the cache announces it.
+TEST(MessageRowSenderTest, AnUnknownSenderIsFetchedOnceAndAKnownOneNever)
+{
+    UserDataProvider::instance().resetForTest();
+    RecordingUserSource users;
+    UserSource::setCurrent(&users);
+    QWidget list;
+    list.resize(600, 400);
+    auto *row = new MessageRow(&list);
+    TextMessage mine;
+    mine.id = QStringLiteral("A");
+    mine.senderUid = QStringLiteral("10001");
+    mine.fromSelf = true;
+    mine.content = QStringLiteral("欢迎来到测试区域！");
+    mine.state = MessageStatus::success;
+    const Message own(mine);
+    row->bind(own, {});
+    row->bind(own, {}); // the list binds the rows on screen again on every scroll step
+    EXPECT_EQ(users.fetched, QStringList{QStringLiteral("10001")});
+
+    auto user = std::make_shared<User>();
+    user->uid = QStringLiteral("10002");
+    user->name = QStringLiteral("好友甲");
+    UserDataProvider::instance().putUser(user);
+    row->bind(text(QStringLiteral("B")), {});
+    EXPECT_EQ(users.fetched, QStringList{QStringLiteral("10001")}) << "a cached sender is not fetched";
+    row->setGeometry(0, 0, 600, row->heightAt(600));
+    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96).known);
+
+    UserSource::setCurrent(nullptr);
+    UserDataProvider::instance().resetForTest();
 }
 
 TEST(MessageRowHoverTest, SharedScopeLightsOneRowAndKeepsTheSelectingOne)
