@@ -31,6 +31,11 @@ TextInputFrame::TextInputFrame(InputFrameGeometry geometry, QWidget *parent)
     connect(m_field, &QLineEdit::textChanged, this, [this] { update(); });
 }
 
+bool TextInputFrame::isFocused() const
+{
+    return m_focused || window()->focusWidget() == m_field;
+}
+
 TextInputFrame::~TextInputFrame()
 {
     disconnect(m_field, nullptr, this, nullptr);

@@ -52,7 +52,9 @@ public:
     ~TextInputFrame() override;
     [[nodiscard]] InputField *field() const { return m_field; }
     [[nodiscard]] QString text() const;
-    [[nodiscard]] bool isFocused() const { return m_focused; }
+    /// Focused, or the focus widget of a window that is not active (no window manager gives it
+    /// activation): the keys still reach the field, so it looks focused.
+    [[nodiscard]] bool isFocused() const;
     /// The counter as drawn, empty when none is shown.
     [[nodiscard]] QString counter() const;
     /// The look of the current state.

@@ -141,6 +141,25 @@ TEST(UnderLineInput, ReportsFocusLossOnlyAndColoursFollowFocus)
     EXPECT_EQ(lost, 1);
 }
 
+TEST(UnderLineInput, WhatIsTypedIsBrightWhileTheWindowIsNotActive)
+{
+    InputHost host;
+    auto *input = host.add(new UnderLineInput({.maxLength = 6, .showCounter = true}));
+    // Without a window manager the window is never the active one, yet its focus widget gets
+    // the keys: a dialog's field focused on showing must look focused when typed in.
+    QWidget front;
+    front.show();
+    QApplication::setActiveWindow(&front);
+    input->field()->setFocus();
+    ASSERT_FALSE(input->field()->hasFocus());
+    for (const char letter : {'a', 'b', 'c'}) {
+        QTest::keyClick(host.window->windowHandle(), letter);
+    }
+    EXPECT_EQ(input->field()->text(), "abc");
+    EXPECT_EQ(input->field()->palette().color(QPalette::Text), QColor::fromRgba(0xFFEEEEEE));
+    EXPECT_EQ(input->look().line, QColor::fromRgba(0xFFEEEEEE));
+}
+
 TEST(UnderLineInput, DisabledStaysDimWhenFocusedAndIsReadOnly)
 {
     TextEditingController controller(QStringLiteral("fixed"));

@@ -27,7 +27,9 @@ UnderLineInput::UnderLineInput(UnderLineInputProps props, QWidget *parent)
         if (m_props.onChanged) {
             m_props.onChanged(text);
         }
-        update();
+        // The colours too: a field focused while its window was not active got no focus event,
+        // and what is typed must not stay in the unfocused colour.
+        refresh();
     });
     connect(field(), &InputField::submitted, this, [this](const QString &text) {
         if (m_props.onSubmitted) {

@@ -29,6 +29,18 @@ bool isLowerAlnum(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'0' &&
 // The white space of the parser's patterns ("\s"): Unicode spaces plus the byte-order mark.
 bool isSpace(char16_t c) { return QChar(c).isSpace() || c == 0xFEFF; }
 
+// Full-width and CJK punctuation ("，", "。", "：", "）", "、", "“"…) ends a link as white space
+// does: Chinese text puts it right after an address, with no space between.
+bool isFullWidthPunctuation(char16_t c)
+{
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20)
+           || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65) || (c >= 0x2018 && c <= 0x201F)
+           || c == 0x2026 || c == 0x2014;
+}
+
+// Where the run of a link ends.
+bool endsLink(char16_t c) { return isSpace(c) || isFullWidthPunctuation(c); }
+
 bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 
 bool isEmailLocal(char16_t c)
@@ -87,7 +99,7 @@ private:
         m_alnumEnd.assign(size, m_n);
         m_alnumHyphenEnd.assign(size, m_n);
         m_lowerLabelEnd.assign(size, m_n);
-        m_nonSpaceEnd.assign(size, m_n);
+        m_linkEnd.assign(size, m_n);
         m_linkRunEnd.assign(size, m_n);
         m_hostRunEnd.assign(size, m_n);
         m_underscoreEnd.assign(size, m_n);
@@ -101,8 +113,8 @@ private:
             next(m_alnumHyphenEnd, isAsciiAlnum(c) || c == u'-');
             next(m_lowerLabelEnd, isLowerAlnum(c) || c == u'-' || c == u'_');
             next(m_underscoreEnd, c != u'_');
-            next(m_nonSpaceEnd, !isSpace(c));
-            next(m_linkRunEnd, !isSpace(c) && c != u'<');
+            next(m_linkEnd, !endsLink(c));
+            next(m_linkRunEnd, !endsLink(c) && c != u'<');
             next(m_hostRunEnd, isAsciiAlnum(c) || c == u'.' || c == u'-');
             m_nextMarker[i] = QStringView(m_source).mid(i, kMarker.size()) == kMarker ? i : m_nextMarker[i + 1];
         }
@@ -255,13 +267,14 @@ private:
         return domainEnd + 4;
     }
 
-    // Scheme or "www." after a line start, white space or one of "*_~(>", a lower-case domain,
-    // then the rest of the run up to its last character that is not trailing punctuation.
+    // Scheme or "www." after a line start, white space, full-width punctuation or one of "*_~(>",
+    // a lower-case domain, then the rest of the run up to its last character that is not
+    // trailing punctuation.
     qsizetype matchLink() const
     {
         if (m_pos > 0) {
             const char16_t before = at(m_pos - 1);
-            if (!isSpace(before) && std::u16string_view(u"*_~(>").find(before) == std::u16string_view::npos)
+            if (!endsLink(before) && std::u16string_view(u"*_~(>").find(before) == std::u16string_view::npos)
                 return -1;
         }
         qsizetype hostStart = -1;
@@ -292,7 +305,7 @@ private:
             return -1;
         if (at(hostEnd) != u'.')
             return -1;
-        const qsizetype runEnd = m_nonSpaceEnd[hostEnd + 1 <= m_n ? hostEnd + 1 : m_n];
+        const qsizetype runEnd = m_linkEnd[hostEnd + 1 <= m_n ? hostEnd + 1 : m_n];
         return runEnd - (hostEnd + 1) >= 2 ? runEnd : -1;
     }
 
@@ -345,7 +358,7 @@ private:
         const qsizetype end = m_tldEnd[dot];
         const char16_t next = at(end);
         if (end < m_n && (next == u'/' || next == u'?' || next == u'#'))
-            return m_nonSpaceEnd[end + 1 <= m_n ? end + 1 : m_n];
+            return m_linkEnd[end + 1 <= m_n ? end + 1 : m_n];
         return end;
     }
 
@@ -464,7 +477,7 @@ private:
     qsizetype m_nextSeq = 0;
 
     std::vector<qsizetype> m_emailLocalEnd, m_alnumEnd, m_alnumHyphenEnd, m_lowerLabelEnd, m_underscoreEnd,
-        m_nonSpaceEnd, m_linkRunEnd, m_hostRunEnd, m_minDomainEnd, m_nextMarker, m_breaksBefore, m_lastNonTrailing,
+        m_linkEnd, m_linkRunEnd, m_hostRunEnd, m_minDomainEnd, m_nextMarker, m_breaksBefore, m_lastNonTrailing,
         m_tldEnd, m_lastTldDot;
 };
 

@@ -67,6 +67,13 @@ TEST(MarkdownService, Links)
         {"HTTP://Example.COM", R"x("HTTP://Example.COM")x"},
         {"a.b", R"x("a.b")x"},
         {"plain words only", R"x("plain words only")x"},
+        // Full-width punctuation ends a link as white space does, and may stand before one.
+        {"www.example.com，有问题发", R"x(a["www.example.com"]"，有问题发")x"},
+        {"见https://example.com/a?b=1。谢谢", R"x("见"a["https://example.com/a?b=1"]"。谢谢")x"},
+        {"官网：www.site.org）", R"x("官网："a["www.site.org"]"）")x"},
+        {"访问 example.cn/x、再试", R"x("访问 "a["example.cn/x"]"、再试")x"},
+        {"“http://a-b.com/p”", R"x("“"a["http://a-b.com/p"]"”")x"},
+        {"https://example.com/中文路径 ok", R"x(a["https://example.com/中文路径"]" ok")x"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parse(c.input), c.expected) << c.input.toStdString();

@@ -1,7 +1,10 @@
 #include "service/file/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <qcoro/qcorosignal.h>
 
@@ -27,11 +30,33 @@ QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog)
     co_return chosen.first();
 }
 
+/// The folder of the last file chosen in an open dialog during this run.
+QString &lastOpenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+QString QtFileDialogs::openStartFolder(const QStringList &extensions)
+{
+    // Never the program's working folder (the install folder when started from a launcher).
+    if (!lastOpenFolder().isEmpty() && QFileInfo(lastOpenFolder()).isDir()) {
+        return lastOpenFolder();
+    }
+    if (!extensions.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
+            return pictures;
+        }
+    }
+    return QDir::homePath();
+}
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStringList extensions)
 {
-    auto *dialog = new QFileDialog(nullptr, title);
+    auto *dialog = new QFileDialog(nullptr, title, openStartFolder(extensions));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!extensions.isEmpty()) {
@@ -42,7 +67,11 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStri
         dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
     }
     QCoro::Task<std::optional<QString>> run = runDialog(dialog);
-    co_return co_await std::move(run);
+    std::optional<QString> chosen = co_await std::move(run);
+    if (chosen) {
+        lastOpenFolder() = QFileInfo(*chosen).absolutePath();
+    }
+    co_return chosen;
 }
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString title, QString startPath)

@@ -21,9 +21,11 @@ public:
     virtual QCoro::Task<std::optional<QString>> saveFile(QString title, QString startPath) = 0;
 };
 
-/// The Qt dialogs.
+/// The Qt dialogs. An open dialog starts in the folder of the file last chosen in this run,
+/// else in the pictures folder when it filters by extension (images), else in the home folder.
 class QtFileDialogs final : public FileDialogs {
 public:
+    [[nodiscard]] static QString openStartFolder(const QStringList &extensions);
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList extensions) override;
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString startPath) override;
 };

@@ -6,14 +6,20 @@
 #include "support/async_test.h"
 #include "support/recording_reporter.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QPromise>
 
 #include <qcoro/qcorofuture.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using zeph::FileHandle;
 using zeph::FileService;
@@ -180,6 +186,69 @@ TEST(StringFileTypeExtension, KindsByTheLastExtension)
     EXPECT_TRUE(StringFileTypeExtension::isVideo("a.tar.mp4"));
     EXPECT_FALSE(StringFileTypeExtension::isVideo("a.mp4.txt"));
     EXPECT_TRUE(FileService::instance().checkIsImage(FileHandle{"/p/x.webp"}));
+}
+
+/// Opens the real Qt dialog, hands it to `answer` once it shows and gives what the dialog
+/// returned; `shownFolder` is the folder it showed first.
+std::optional<QString> openQtDialog(const QStringList &extensions, const std::function<void(QFileDialog &)> &answer,
+                                    QString &shownFolder)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            if (dialog != nullptr && dialog->isVisible()) {
+                poll.stop();
+                shownFolder = dialog->directory().absolutePath();
+                answer(*dialog);
+                return;
+            }
+        }
+    });
+    poll.start();
+    zeph::QtFileDialogs dialogs;
+    return test_support::runTask(dialogs.openFile(QStringLiteral("选择文件"), extensions));
+}
+
+TEST(QtFileDialogs, OpenStartsInPicturesOrHomeThenWhereTheLastFileWasChosenNeverTheWorkingFolder)
+{
+    QTemporaryDir home;
+    QTemporaryDir working;
+    QTemporaryDir chosenFolder;
+    ASSERT_TRUE(home.isValid() && working.isValid() && chosenFolder.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldWorking = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    QDir::setCurrent(working.path());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        oldConfig.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+        QDir::setCurrent(oldWorking);
+    });
+    const auto reject = [](QFileDialog &dialog) { dialog.reject(); };
+    const QString homeFolder = QDir(home.path()).absolutePath();
+
+    QString shown;
+    EXPECT_EQ(openQtDialog({}, reject, shown), std::nullopt);
+    EXPECT_EQ(shown, homeFolder) << "any file: the home folder";
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+    EXPECT_EQ(openQtDialog({QStringLiteral("png"), QStringLiteral("jpg")}, reject, shown), std::nullopt);
+    EXPECT_EQ(shown, homeFolder + QStringLiteral("/Pictures")) << "images: the pictures folder";
+
+    const QString sticker = chosenFolder.filePath(QStringLiteral("sticker.png"));
+    QFile file(sticker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto choose = [&](QFileDialog &dialog) {
+        dialog.selectFile(sticker);
+        static_cast<QDialog &>(dialog).accept(); // its own check that the file exists runs
+    };
+    EXPECT_EQ(openQtDialog({QStringLiteral("png")}, choose, shown), QFileInfo(sticker).absoluteFilePath());
+    EXPECT_EQ(openQtDialog({}, reject, shown), std::nullopt);
+    EXPECT_EQ(shown, QDir(chosenFolder.path()).absolutePath()) << "the folder of the file chosen last";
 }
 
 } // namespace

@@ -55,7 +55,9 @@ QList<RichEditorButtonType> litStyleButtons(const QString &selectedText)
         return {};
     }
     StyleTagsBuilder tags;
-    tags.build(MarkdownService::instance().praseContent(selectedText));
+    if (tags.build(MarkdownService::instance().praseContent(selectedText)).isEmpty()) {
+        return {};
+    }
     QList<RichEditorButtonType> lit;
     if (tags.bold()) {
         lit.append(RichEditorButtonType::bold);
@@ -99,6 +101,86 @@ bool isTrimmedSpace(QChar c)
     return c.isSpace();
 }
 
+/// The element a mark stands for in the parsed body.
+QString tagOfMark(const QString &mark)
+{
+    if (mark == QLatin1String("**")) {
+        return QStringLiteral("strong");
+    }
+    if (mark == QLatin1String("*")) {
+        return QStringLiteral("em");
+    }
+    if (mark == QLatin1String("~~")) {
+        return QStringLiteral("del");
+    }
+    if (mark == QLatin1String("<u>")) {
+        return QStringLiteral("underscore");
+    }
+    return {};
+}
+
+/// Walks parsed nodes with their body offsets and tells whether an element `tag` has its
+/// closing mark starting at `offset`.
+class ClosingMarkFinder {
+public:
+    ClosingMarkFinder(QString tag, int offset) : m_tag(std::move(tag)), m_offset(offset) {}
+
+    bool find(const QList<MarkdownNode> &nodes)
+    {
+        for (const MarkdownNode &node : nodes) {
+            if (visit(node)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool visit(const MarkdownNode &node)
+    {
+        if (node.isText()) {
+            m_pos += int(node.text.size());
+            return false;
+        }
+        const QString marker = node.tag == QLatin1String("mention") ? QStringLiteral("(met)") : markOfTag(node.tag);
+        m_pos += int(marker.size());
+        if (find(node.children)) {
+            return true;
+        }
+        if (node.tag == m_tag && m_pos == m_offset) {
+            return true;
+        }
+        m_pos += int(marker.size());
+        return false;
+    }
+
+    static QString markOfTag(const QString &tag)
+    {
+        for (RichEditorButtonType type : {RichEditorButtonType::bold, RichEditorButtonType::italic,
+                                          RichEditorButtonType::strikeThrough, RichEditorButtonType::underscore}) {
+            const QString mark = *styleMarkOf(type);
+            if (tagOfMark(mark) == tag) {
+                return mark;
+            }
+        }
+        return {}; // links carry no marks
+    }
+
+    QString m_tag;
+    int m_offset;
+    int m_pos = 0;
+};
+
+/// True when the caret stands right before the closing mark of a run styled by `mark`.
+bool closesStyledRunAt(const QString &text, int caret, const QString &mark)
+{
+    const QString tag = tagOfMark(mark);
+    if (tag.isEmpty() || QStringView(text).mid(caret, mark.size()) != mark) {
+        return false;
+    }
+    return ClosingMarkFinder(tag, caret).find(MarkdownService::instance().praseContent(text));
+}
+
 } // namespace
 
 QString deleteMarkDownChar(const QString &text, const QString &mark)
@@ -132,6 +214,12 @@ MarkedText applyStyleClick(const MarkedText &value, bool isAdd, const QString &m
             return value;
         }
         const int base = value.baseOffset;
+        // At the end of a run in this style the click ends the style: the caret steps over
+        // the closing mark instead of leaving an empty pair behind it.
+        if (closesStyledRunAt(value.text, base, mark)) {
+            out.baseOffset = out.extentOffset = base + int(mark.size());
+            return out;
+        }
         out.text = value.text.left(base) + mark + mark + value.text.mid(base);
         out.baseOffset = out.extentOffset = base + int(mark.size());
         return out;

@@ -54,7 +54,8 @@ struct MarkedText {
 };
 
 /// What a style click does to a body: with nothing selected and `isAdd`, the mark twice at the
-/// caret with the caret between them; otherwise the selection trimmed of white space (removed
+/// caret with the caret between them, unless the caret stands right before the closing mark of
+/// a run in that style, which the caret then steps over (the click ends the style); otherwise the selection trimmed of white space (removed
 /// from the text too), then the mark written around it or its first and last occurrence
 /// removed, the selection following the marks. An invalid selection changes nothing.
 [[nodiscard]] MarkedText applyStyleClick(const MarkedText &value, bool isAdd, const QString &mark);

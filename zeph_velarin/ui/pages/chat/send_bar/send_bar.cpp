@@ -494,7 +494,9 @@ SendBar::SendBar(Props props, QWidget *parent)
 
     // Buttons, each from its slot or the bar's own simple form.
     const SendBarSlots &slots_ = SendBarSlots::installed();
-    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), m_props.baseHint,
+    const QPointer<SendBar> self(this);
+    const auto baseHint = [self] { return self ? self->baseHint() : QString(); };
+    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), baseHint,
                                             m_props.area,   m_props.editor,     m_props.focus,      m_props.route};
     QList<QWidget *> buttons;
     if (slots_.emojiButton) {

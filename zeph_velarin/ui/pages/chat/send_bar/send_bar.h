@@ -31,7 +31,8 @@ struct SendBarSlots {
         SenderBloc *sender = nullptr;
         RichEditingController *controller = nullptr;
         MessageActionsMixin *actions = nullptr;
-        QString baseHint;
+        /// The bar's base hint as it is now: it follows the channel the bar sends to.
+        std::function<QString()> baseHint;
         /// The page's parts: null, or empty, where the page has none (a direct chat has no area).
         AreaBloc *area = nullptr;
         RichEditorBloc *editor = nullptr;
@@ -184,6 +185,9 @@ public:
     ~SendBar() override;
 
     void setHintText(const QString &hint);
+    /// The hint the rich editor opens with (the channel or person hint in text mode).
+    void setBaseHint(const QString &hint) { m_props.baseHint = hint; }
+    [[nodiscard]] const QString &baseHint() const { return m_props.baseHint; }
     [[nodiscard]] SendBarTextField *textField() const { return m_field; }
     [[nodiscard]] RichTextFieldBasic *field() const;
     [[nodiscard]] MessageActionsMixin &actions() { return *m_actions; }

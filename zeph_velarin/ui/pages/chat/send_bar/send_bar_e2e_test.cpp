@@ -469,4 +469,55 @@ TEST_F(SendBarWiredEndToEnd, ThePaneOpensWithTheBarsTextAndSendingFromItClosesIt
     EXPECT_FALSE(chat->richEditor()->state().isOpenRichEditor);
 }
 
+TEST_F(SendBarWiredEndToEnd, LettersTypedRightAfterABoldShortcutStayAlsoWhileTheWindowIsNotActive)
+{
+    QWidget *window = field()->window();
+    QTest::mouseClick(field(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return window->focusWidget() == field(); }));
+    // As under a display without a window manager: another window is the active one, yet the
+    // keys the system sends to this window still reach its focus widget.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_FALSE(field()->hasFocus());
+    ASSERT_EQ(window->focusWidget(), field());
+
+    const auto type = [&](const QString &letters) {
+        for (QChar letter : letters) {
+            QTest::keyClick(window->windowHandle(), letter.toLatin1());
+        }
+    };
+    type(QStringLiteral("bold"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the click has gone round, the typing goes on at once
+    type(QStringLiteral("xyz"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    type(QStringLiteral("end"));
+    ASSERT_TRUE(waitFor([&] { return controller().text() == QStringLiteral("bold**xyz**end"); }))
+        << controller().text().toStdString();
+    processEventsFor(100ms); // past the focus request's delay: nothing moved the focus
+    EXPECT_EQ(window->focusWidget(), field());
+    EXPECT_TRUE(field()->holdsFocus()) << "drawn as focused";
+}
+
+TEST_F(SendBarWiredEndToEnd, ThePaneNamesTheChannelItSendsTo)
+{
+    // The bar was built for the area's first channel, then the test chose "大厅", then "闲聊".
+    for (const auto &[channel, hint] : {std::pair(QStringLiteral("c1"), QStringLiteral("发送至频道 大厅")),
+                                        std::pair(QStringLiteral("c2"), QStringLiteral("发送至频道 闲聊"))}) {
+        SCOPED_TRACE(hint.toStdString());
+        select(channel);
+        RichEditorWrapper *pane = page()->richEditorPane();
+        ASSERT_FALSE(pane->isOpen());
+        bar()->findChild<SendBarOpenRichEditorButtonWrapper *>()->click();
+        ASSERT_TRUE(waitFor([&] { return pane->isOpen() && pane->editor() != nullptr; }));
+        EXPECT_EQ(pane->editor()->hint(), hint);
+        EXPECT_EQ(pane->editor()->field()->hintText(), hint);
+        pane->close();
+        ASSERT_TRUE(waitFor([&] { return !pane->isOpen(); }));
+    }
+}
+
 } // namespace

@@ -95,8 +95,7 @@ void installSendBarExtras()
         if (!context.editor) {
             return nullptr;
         }
-        return new SendBarOpenRichEditorButtonWrapper(context.editor, context.focus,
-                                                      [hint = context.baseHint] { return hint; });
+        return new SendBarOpenRichEditorButtonWrapper(context.editor, context.focus, context.baseHint);
     };
     bar.tagsRow = [](const SendBarSlots::Context &context) -> QWidget * {
         return new SendBarTagsWrapper(context.sender, UserDataProvider::nameLookup());

@@ -136,6 +136,10 @@ void AreaSendBarWrapper::rebuild()
 
 void AreaSendBarWrapper::updateHint()
 {
+    if (m_bar) {
+        // The pane opened later names the channel the bar sends to now.
+        m_bar->setBaseHint(hintFor(SenderMode::text, m_channelName));
+    }
     if (m_bar && m_props.bar.sender) {
         m_bar->setHintText(hintFor(m_props.bar.sender->state().mode, m_channelName));
     }

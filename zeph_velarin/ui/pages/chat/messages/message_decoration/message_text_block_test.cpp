@@ -75,16 +75,16 @@ TEST(MessageTextSpans, NeedCharRunsSitAtTheirBodyOffsets)
         QStringList runs; ///< with needChar: every body character in exactly one run
     };
     const QList<Case> cases{
-        {"a **b** c", {"a ", "**/Mb", "b/b", "**/Mb", " c"}},
-        {"*i* ~~s~~ <u>u<u>", {"*/Mi", "i/i", "*/Mi", " ", "~~/Ms", "s/s", "~~/Ms", " ", "<u>/Mu", "u/u", "<u>/Mu"}},
-        {"**~~bs~~**", {"**/Mb", "~~/Mbs", "bs/bs", "~~/Mbs", "**/Mb"}},
-        {"<u>~~us~~<u>", {"<u>/Mu", "~~/Msu", "us/su", "~~/Msu", "<u>/Mu"}},
+        {"a **b** c", {"a ", "**/M", "b/b", "**/M", " c"}},
+        {"*i* ~~s~~ <u>u<u>", {"*/M", "i/i", "*/M", " ", "~~/M", "s/s", "~~/M", " ", "<u>/M", "u/u", "<u>/M"}},
+        {"**~~bs~~**", {"**/M", "~~/M", "bs/bs", "~~/M", "**/M"}},
+        {"<u>~~us~~<u>", {"<u>/M", "~~/M", "us/su", "~~/M", "<u>/M"}},
         {"hi (met)u1(met)!", {"hi ", "(/C", "!"}},
         {"an unclosed (met)x", {"an unclosed (met)x"}},
         {"a lone <u> here", {"a lone <u> here"}},
-        {"~~~x~~~", {"~", "~~/Ms", "x/s", "~~/Ms", "~"}},
+        {"~~~x~~~", {"~", "~~/M", "x/s", "~~/M", "~"}},
         {"_a_ __b__ ~c~", {"_a_ __b__ ~c~"}},
-        {"**see https://example.com/a**", {"**/Mb", "see /b", "https://example.com/a/bl", "**/Mb"}},
+        {"**see https://example.com/a**", {"**/M", "see /b", "https://example.com/a/bl", "**/M"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body.toStdString());

@@ -116,6 +116,37 @@ TEST_F(MentionViewsTest, LettersNarrowTheListAndTheChosenMemberReplacesTheKeywor
     EXPECT_EQ(m_controller.selection(), TextSelection::collapsed(19));
 }
 
+TEST_F(MentionViewsTest, AMembersNameIsLevelWithItsAvatar)
+{
+    m_controller.setValue({QStringLiteral("x @ab tail"), TextSelection::collapsed(5), {}});
+    ASSERT_TRUE(waitFor([&] { return listShown() && list()->dealMentionList().size() == 2; }));
+    SendMentionListItem *row = list()->findChildren<SendMentionListItem *>().first();
+    ASSERT_TRUE(waitFor([&] { return row->shownName() == "Abby"; }));
+    const QImage image = row->grab().toImage();
+    const QRgb background = image.pixel(8, image.height() / 2); // inside the row's highlight, if any
+    // The first and last pixel rows holding anything but the background, between two columns.
+    const auto inkRows = [&](int fromX, int toX) {
+        int first = -1;
+        int last = -1;
+        for (int y = 2; y < image.height() - 2; ++y) { // within the highlight's rounded box
+            for (int x = fromX; x < toX; ++x) {
+                if (image.pixel(x, y) != background) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto [avatarTop, avatarBottom] = inkRows(10, 38);
+    const auto [nameTop, nameBottom] = inkRows(44, image.width() - 8);
+    ASSERT_GE(avatarTop, 0);
+    ASSERT_GE(nameTop, 0);
+    EXPECT_NEAR((nameTop + nameBottom) / 2.0, (avatarTop + avatarBottom) / 2.0, 1.5)
+        << "name " << nameTop << "-" << nameBottom << ", avatar " << avatarTop << "-" << avatarBottom;
+}
+
 TEST_F(MentionViewsTest, SelectionWrapsAroundAndScrollsToTheEnds)
 {
     type("@");

@@ -93,7 +93,11 @@ void SendMentionListItem::resizeEvent(QResizeEvent *)
 {
     m_avatar->move(kPadding, (height() - m_avatar->height()) / 2);
     const int nameLeft = kPadding + kAvatar + 8;
-    m_nameView->setGeometry(nameLeft, (height() - 20) / 2, std::max(0, width() - nameLeft - kPadding), 20);
+    // The name's glyphs start at the top of its box, one em high: centring that em, not the
+    // box, puts the name level with the avatar.
+    const int em = qRound(UserItemName::Props{}.style.pixelSize());
+    const int nameHeight = m_nameView->sizeHint().height();
+    m_nameView->setGeometry(nameLeft, (height() - em) / 2, std::max(0, width() - nameLeft - kPadding), nameHeight);
 }
 
 void SendMentionListItem::paintEvent(QPaintEvent *)

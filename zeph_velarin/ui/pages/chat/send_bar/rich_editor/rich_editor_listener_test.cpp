@@ -119,6 +119,12 @@ TEST_F(RichEditorListenerTest, ShortcutsRewriteTheBodyAndTheButtonsFollowTheSele
          "~~<u>*go*<u>~~", 0, 14, {T::italic, T::strikeThrough, T::underscore}},
         {"a mixed selection removes the first and last bold marks", "**a** b", 0, 7, {kBold}, "a b", 0, 3, {}},
         {"a backward selection is styled the same", "hi", 2, 0, {kBold}, "**hi**", 0, 6, {T::bold}},
+        {"bold at the end of a bold run ends it: the caret steps over the closing marks", "bold**粗体**", 8, 8, {kBold},
+         "bold**粗体**", 10, 10, {}},
+        {"italic at the end of an italic run inside bold steps over its one mark", "***a* b**", 4, 4, {kItalic},
+         "***a* b**", 5, 5, {}},
+        {"another style at the end of a bold run still writes its marks", "**a**", 3, 3, {kItalic}, "**a****", 4, 4, {}},
+        {"inside a bold run, before its end, bold writes its marks", "**ab**", 3, 3, {kBold}, "**a****b**", 5, 5, {}},
     };
     for (const StyleCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -509,6 +509,13 @@ void RichTextFieldBasic::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
+bool RichTextFieldBasic::holdsFocus() const
+{
+    // Its window's focus widget holds the focus also while the window is not active (no window
+    // manager gives it activation; another program is in front): the keys still come here.
+    return m_focused || window()->focusWidget() == this;
+}
+
 void RichTextFieldBasic::focusInEvent(QFocusEvent *event)
 {
     m_focused = true;
@@ -563,7 +570,7 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
         painter.drawText(QRect(kPaddingX, kPaddingY, width() - 2 * kPaddingX, lineHeight()), Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_props.hintText, Qt::ElideRight, width() - 2 * kPaddingX));
     } else {
-        painter.setPen(m_focused ? kBright : kDim);
+        painter.setPen(holdsFocus() ? kBright : kDim);
         QList<QTextLayout::FormatRange> selections;
         const TextSelection selection = m_controller->selection();
         if (selection.isValid() && !selection.isCollapsed()) {
@@ -600,7 +607,7 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
             }
         }
     }
-    if (m_focused && m_controller->selection().isValid()) {
+    if (holdsFocus() && m_controller->selection().isValid()) {
         painter.fillRect(caretRect(m_controller->selection().extentOffset), kBright);
     }
 }

@@ -46,6 +46,8 @@ public:
     void setHintText(const QString &hint);
     [[nodiscard]] const QString &hintText() const { return m_props.hintText; }
     [[nodiscard]] int lineCount();
+    /// Focused, or the focus widget of a window that is not active: drawn bright, with a caret.
+    [[nodiscard]] bool holdsFocus() const;
     /// The display string: the body with chip positions replaced one for one.
     [[nodiscard]] QString displayText();
 

@@ -36,7 +36,10 @@ SendBarTextField::SendBarTextField(Props props, QWidget *parent)
 
 void SendBarTextField::onFocusRequested()
 {
-    if (!isVisible() || m_field->hasFocus()) {
+    // The field its window gives the keys to counts as focused also while the window is not the
+    // active one (no window manager): taking the focus away and back would lose what is typed
+    // in between.
+    if (!isVisible() || m_field->hasFocus() || m_field->window()->focusWidget() == m_field) {
         return;
     }
     const bool inArea = m_props.isInArea && m_props.isInArea();

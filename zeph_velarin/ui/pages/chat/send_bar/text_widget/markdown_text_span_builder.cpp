@@ -44,9 +44,10 @@ public:
                 } else if (node.tag == QLatin1String("a")) {
                     inner.link = true;
                 }
-                consume(MarkdownTextSpanBuilder::openingMark(node.tag), InlineSpan::Kind::mark, inner);
+                // The marks themselves are plain: only the text between them takes the style.
+                consume(MarkdownTextSpanBuilder::openingMark(node.tag), InlineSpan::Kind::mark, {});
                 walk(node.children, inner);
-                consume(MarkdownTextSpanBuilder::closingMark(node.tag), InlineSpan::Kind::mark, inner);
+                consume(MarkdownTextSpanBuilder::closingMark(node.tag), InlineSpan::Kind::mark, {});
             }
         }
     }
