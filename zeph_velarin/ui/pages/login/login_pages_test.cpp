@@ -3,6 +3,7 @@
 #include "data/socket/st_account_payloads.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/buttons/button.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/inputs/input_field.h"
 #include "ui/pages/login/login_input_headers.h"
@@ -259,6 +260,25 @@ TEST_F(LoginPagesTest, BindingPageEmptiesThePhoneAndAgreementLinksOpenTheSite)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://site.invalid/agreement/service")}));
     click(views().page(LoginViews::smsLogin)->findChild<zeph::AgreementRow *>()->consentText());
     EXPECT_FALSE(m_auth->state().agreementChecked);
+}
+
+TEST(AgreementRowLook, ItsFourTextsStandOnOneBaseline)
+{
+    zeph::AgreementRow row(true, {}, "https://site.invalid");
+    row.resize(400, 24);
+    row.show();
+    QCoreApplication::processEvents();
+    QMap<QString, qreal> baselines;
+    for (auto *text : row.findChildren<ui::BoxedText *>()) {
+        baselines.insert(text->labelProps().text, text->y() + ui::FixedText::baselineOf(text->labelProps()));
+    }
+    for (auto *text : row.findChildren<ui::FixedText *>()) {
+        baselines.insert(text->props().text, text->y() + ui::FixedText::baselineOf(text->props()));
+    }
+    ASSERT_EQ(baselines.size(), 4);
+    for (auto it = baselines.cbegin(); it != baselines.cend(); ++it) {
+        EXPECT_EQ(it.value(), baselines.value("与")) << it.key().toStdString();
+    }
 }
 
 } // namespace
