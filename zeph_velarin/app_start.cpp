@@ -231,10 +231,16 @@ void installShellHooks()
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited
     hooks.applyForm = [](WindowForm form) {
+        AppWindowService &window = AppWindowService::instance();
+        // Each form hides and shows the window again; a screen that keeps the form it finds (the
+        // login window after the pending screen) leaves it alone rather than blank it for a moment.
+        if (window.windowType() == (form == WindowForm::main ? WindowType::main : WindowType::login)) {
+            return;
+        }
         if (form == WindowForm::main) {
-            AppWindowService::instance().setSizeToMainWindowSize(true);
+            window.setSizeToMainWindowSize(true);
         } else {
-            auto applying = AppWindowService::instance().setSizeToLoginWindowSize(); // started, not awaited
+            auto applying = window.setSizeToLoginWindowSize(); // started, not awaited
         }
     };
     AppShellHooks::install(std::move(hooks));

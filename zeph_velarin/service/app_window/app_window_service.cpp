@@ -334,7 +334,9 @@ void AppWindowService::memorizeAppState()
 
 QCoro::Task<> AppWindowService::minimizeOrExit()
 {
-    if (!m_minimizeWhenExit) {
+    // Minimising on close hands the client to the tray; where the desktop shows none (or has no
+    // window manager to minimise with), the close button would do nothing, so it quits.
+    if (!m_minimizeWhenExit || !TrayService::instance().hasVisibleTray()) {
         auto closing = close();
         co_await std::move(closing);
         co_return;
@@ -348,10 +350,7 @@ QCoro::Task<> AppWindowService::minimizeOrExit()
         co_return;
     }
     m_manager->minimize();
-    // Without a tray to bring it back, a window left out of the taskbar would be lost.
-    if (TrayService::instance().hasVisibleTray()) {
-        m_manager->setSkipTaskbar(true);
-    }
+    m_manager->setSkipTaskbar(true);
 }
 
 QCoro::Task<> AppWindowService::close()

@@ -77,7 +77,7 @@ public:
     void memorizeSize();
     void memorizePosition();
 
-    /// The window's close request: to the tray when `minimizeWhenExit`, else `close`.
+    /// The window's close request: to the tray when `minimizeWhenExit` and a tray is shown, else `close`.
     QCoro::Task<> minimizeOrExit();
     /// The ordered close; always ends the process. A call during a running close waits for it;
     /// a call after it finished (the process is ending) does nothing.

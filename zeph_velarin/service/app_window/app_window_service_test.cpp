@@ -180,13 +180,27 @@ TEST_F(AppWindowTest, MinimizeOrExitGoesToTheTrayOnlyWhenOneIsShown)
               (QStringList{"setSkipTaskbar false", "minimize", "setSkipTaskbar true"}));
     EXPECT_TRUE(ends.isEmpty());
 
-    manager.calls.clear();
-    tray->available = false;
-    test_support::runTask(service().minimizeOrExit());
-    EXPECT_EQ(manager.callsStartingWith({"setSkipTaskbar", "minimize"}),
-              (QStringList{"setSkipTaskbar false", "minimize"}))
-        << "without a tray the window stays in the taskbar";
-    EXPECT_TRUE(ends.isEmpty());
+    // A tray the desktop does not show, and no tray at all: nothing could bring the window
+    // back, so the close request quits.
+    AuthDataProvider::instance().clear();
+    for (const bool traySetUp : {true, false}) {
+        SCOPED_TRACE(traySetUp ? "tray not shown" : "no tray");
+        if (traySetUp) {
+            tray->available = false;
+        } else {
+            service().resetForTest();
+            service().setWindowManager(&manager);
+            AppWindowService::Hooks hooks;
+            hooks.endApplication = [this] { ends << QStringLiteral("end"); };
+            service().setHooks(hooks);
+            TrayService::instance().resetForTest();
+        }
+        manager.calls.clear();
+        ends.clear();
+        test_support::runTask(service().minimizeOrExit());
+        EXPECT_FALSE(manager.calls.contains("minimize"));
+        EXPECT_EQ(ends, QStringList{"end"});
+    }
 }
 
 TEST_F(AppWindowTest, MinimizeOrExitWithTheSettingOffEndsTheApplication)

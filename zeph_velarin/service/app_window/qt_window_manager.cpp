@@ -102,6 +102,7 @@ void QtWindowManager::waitUntilReadyToShow(const ReadyToShowOptions &options, st
 
 void QtWindowManager::show()
 {
+    m_hidePending = false;
     if (!m_window) {
         return;
     }
@@ -115,9 +116,17 @@ void QtWindowManager::show()
 
 void QtWindowManager::hide()
 {
-    if (m_window) {
-        m_window->hide();
-    }
+    // The forms hide the window, change it and show it again in one go. On X11 an unmapped
+    // window is mapped again at its old native place and size and changed a moment later, so
+    // for a frame the new content shows cut to the old frame: the hide is carried out only when
+    // no show follows before the event loop runs again.
+    m_hidePending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_hidePending && m_window) {
+            m_hidePending = false;
+            m_window->hide();
+        }
+    });
 }
 
 void QtWindowManager::focus()

@@ -73,6 +73,8 @@ private:
     void report(WindowEvent event);
 
     QPointer<QWidget> m_window;
+    /// A hide asked for in this turn of the event loop, not yet carried out.
+    bool m_hidePending = false;
     QSize m_minimum;
     QSize m_maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_resizable = true;

@@ -41,6 +41,39 @@ TEST(QtWindowManagerTest, ACloseRequestBecomesAnEventWhilePreventCloseIsOn)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(QtWindowManagerTest, AHideFollowedByAShowInTheSameTurnNeverTakesTheWindowDown)
+{
+    QWidget window;
+    QtWindowManager manager(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    int hides = 0;
+    struct CountHides final : QObject {
+        int &hides;
+        explicit CountHides(int &hides) : hides(hides) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } counter(hides);
+    window.installEventFilter(&counter);
+
+    // A form: hidden, changed, shown again; the window stays up and takes the change.
+    manager.hide();
+    manager.setSize(QSizeF(500, 300), false);
+    manager.show();
+    test_support::processEventsFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(500, 300));
+
+    // A hide on its own takes it down once the event loop runs.
+    manager.hide();
+    ASSERT_TRUE(test_support::waitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(hides, 1);
+}
+
 TEST(QtWindowManagerTest, SizeLimitsAndResizableFollowTheRequests)
 {
     QWidget window;

@@ -13,8 +13,10 @@
 #include "ui/nav/nav_icon.h"
 #include "ui/nav/nav_scroll_controller.h"
 #include "ui/nav/nav_slider.h"
+#include "ui/pages/login/login_layout.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 
@@ -40,6 +42,40 @@ public:
     }
     void close() override {}
 };
+
+// Where the square mark of the product's logo lies in a picture, as white-on-colour pixels
+// sampled on a 32 x 32 grid.
+QList<bool> markPixels(const QImage &picture, const QRect &mark)
+{
+    const QImage grid = picture.copy(mark).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QList<bool> white;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = grid.pixelColor(x, y);
+            white.append(std::min({c.red(), c.green(), c.blue()}) > 160);
+        }
+    }
+    return white;
+}
+
+TEST(ProductLogo, TheNavBarShowsTheSameMarkAsTheLoginWindow)
+{
+    NavBanner banner;
+    zeph::LoginLayout login(new QWidget, new QWidget);
+    auto *loginLogo = login.findChild<QLabel *>(QStringLiteral("logo"));
+    ASSERT_NE(loginLogo, nullptr);
+    // The rounded squares: 32 across at (2, 7) in the banner, 74 across at (4, 14) in the logo.
+    const QList<bool> nav = markPixels(banner.grab().toImage(), QRect(2, 7, 32, 32));
+    const QList<bool> signIn = markPixels(loginLogo->grab().toImage(), QRect(4, 14, 74, 74));
+    int both = 0;
+    int either = 0;
+    for (int i = 0; i < nav.size(); ++i) {
+        both += nav[i] && signIn[i];
+        either += nav[i] || signIn[i];
+    }
+    ASSERT_GT(either, 40) << "a mark is drawn";
+    EXPECT_GE(double(both) / either, 0.6) << "the strokes of the two marks lie on each other";
+}
 
 // A 300 x 600 window with the nav bar 12 px from its left edge, as the main window places it.
 class NavBarTest : public ProviderTest {

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 
 namespace zeph {
 namespace {
@@ -149,6 +150,35 @@ TEST_F(ShellTest, TheRootShowsNothingFirstThenPendingThenTheSessionsWindow)
         window.reset();
     }
     EXPECT_EQ(log->calls.count("close"), 3);
+}
+
+TEST_F(ShellTest, EveryScreenHasItsWindowFormBeforeItIsShown)
+{
+    // Each form request, with whether the screen it is for was already on show: a screen shown
+    // first is drawn at the old window's size (the main window squeezed into the login form).
+    QStringList forms;
+    const auto onShow = [this](const char *name) {
+        auto *screen = window->findChild<QWidget *>(QString::fromLatin1(name));
+        return screen != nullptr && screen->isVisible();
+    };
+    AppShellHooks::instance().applyForm = [&](WindowForm form) {
+        const bool main = form == WindowForm::main;
+        forms.append(QString(main ? "main" : "login") + (onShow(main ? "MainWindowMetal" : "LoginWindow2") ? " late" : ""));
+    };
+    signedIn = true;
+    name = "小明";
+    visited = "a1";
+    start();
+    // As the application places it: the root view fills the window.
+    (new QVBoxLayout(window.get()))->addWidget(app.get());
+    window->show();
+    ASSERT_TRUE(lands("/?initArea=a1"));
+    ASSERT_TRUE(waitFor([&] { return forms.contains("main") || forms.contains("main late"); }));
+    session->update([](ScriptedSession &s) { s.signedIn = false; });
+    ASSERT_TRUE(lands("/login"));
+    ASSERT_TRUE(waitFor([&] { return forms.size() >= 3; }));
+    // The pending screen asks for the login form first; then the main window, then the login window.
+    EXPECT_EQ(forms, (QStringList{"login", "main", "login"})) << forms.join(", ").toStdString();
 }
 
 TEST_F(ShellTest, SignOutFromTheMainWindowReturnsToLoginAndEmptiesTheAreaHolders)

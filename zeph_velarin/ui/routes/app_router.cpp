@@ -2,6 +2,7 @@
 
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/customer_route_observer.h"
 #include "ui/routes/router_session_source.h"
 
@@ -157,6 +158,16 @@ void AppRouter::show(const QString &location)
     page->setGeometry(m_view->rect());
     page->show();
     page->raise();
+    kLog.info(QStringLiteral("location ") + previous + QStringLiteral(" -> ") + location);
+
+    // A screen of another window form takes the window at once: the old one, stretched or cut to
+    // the new size with its own title bar, must not show through a fade.
+    if (old && windowFormOf(QUrl(previous).path()) != windowFormOf(url.path())) {
+        old->hide();
+        old->deleteLater();
+        Q_EMIT locationChanged(location);
+        return;
+    }
 
     auto *effect = new QGraphicsOpacityEffect(page);
     effect->setOpacity(0);
@@ -176,7 +187,6 @@ void AppRouter::show(const QString &location)
         }
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
-    kLog.info(QStringLiteral("location ") + previous + QStringLiteral(" -> ") + location);
     Q_EMIT locationChanged(location);
 }
 

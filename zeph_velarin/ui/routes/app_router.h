@@ -17,7 +17,8 @@ class RouterSessionSource;
 
 /// The route table of the five top-level screens. Every new session state re-runs the redirect
 /// of the current location, so signing in and out switches the screen by itself; a new screen
-/// fades in over 300 ms.
+/// fades in over 300 ms over the one before, unless it changes the window's form (signing in to
+/// or out of the main window), where it replaces it at once.
 class AppRouter final : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "timing/durations.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace zeph {
 namespace {
@@ -106,6 +107,38 @@ TEST_F(AppRouterTest, SessionChangesMoveBetweenWindowsWithoutNavigation)
     router->go("/userOnboard");
     test_support::processEventsFor(std::chrono::milliseconds(30));
     EXPECT_EQ(router->location(), "/login");
+}
+
+TEST_F(AppRouterTest, AScreenOfTheSameFormFadesInOverTheOldOneAnotherFormReplacesItAtOnce)
+{
+    struct Step {
+        std::function<void()> move;
+        QString lands;
+        bool fades;
+    };
+    const QList<Step> steps = {
+        {[] {}, "/pending", false},
+        {nullptr, "/login", true}, // the pending screen's checks passed: same small form
+        {[&] { session.update([](FakeSession &s) { s.signedIn = true; s.name = "小明"; s.visited = "a1"; }); }, "/?initArea=a1", false},
+        {[&] { session.update([](FakeSession &s) { s.signedIn = false; }); }, "/login", false},
+    };
+    auto router = make();
+    QPointer<QWidget> before;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.lands.toStdString());
+        if (step.move) {
+            step.move();
+        } else {
+            router->go("/");
+        }
+        ASSERT_TRUE(lands(*router, step.lands));
+        QWidget *page = router->currentPage();
+        if (before && before != page) {
+            EXPECT_EQ(page->graphicsEffect() != nullptr, step.fades) << "the new screen fades in";
+            EXPECT_EQ(before->isHidden(), !step.fades) << "the old screen stays under the fade only";
+        }
+        before = page;
+    }
 }
 
 TEST_F(AppRouterTest, UpdateNeverRedirectsAndUnknownLocationsShowTheErrorPage)

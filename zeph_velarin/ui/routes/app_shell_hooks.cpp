@@ -61,6 +61,11 @@ AppShellHooks &AppShellHooks::instance()
     return installed();
 }
 
+WindowForm windowFormOf(const QString &path)
+{
+    return path == QLatin1String("/") ? WindowForm::main : WindowForm::login;
+}
+
 void AppShellHooks::install(AppShellHooks hooks)
 {
     fillDefaults(hooks);

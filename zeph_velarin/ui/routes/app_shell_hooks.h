@@ -16,8 +16,11 @@ namespace zeph {
 class MainBlocsProvider;
 class RouterSessionSource;
 
-/// The window form a top-level screen applies after its first frame.
+/// The window form a top-level screen applies before it is first drawn.
 enum class WindowForm { login, main };
+
+/// The form of a route path's screen: the main window at "/", the small login form elsewhere.
+[[nodiscard]] WindowForm windowFormOf(const QString &path);
 
 /// What the shell takes from the window service and the content screens, installed once by the
 /// application; the defaults work on the bare root window.

@@ -75,6 +75,17 @@ AuthBloc::AuthBloc(Services services, QObject *parent)
             out(next);
         }
     });
+    // The check runs again when the input is left or the form is sent; until then an old error
+    // would stand beside a corrected text.
+    on<AuthInputEdited>([this](AuthInputEdited event, Emitter out) {
+        AuthState next = state();
+        switch (event.input) {
+        case AuthInput::phone: next.isPhoneError = false; break;
+        case AuthInput::smsCode: next.isSmsCodeError = false; break;
+        case AuthInput::password: next.isPasswordError = false; break;
+        }
+        out(next);
+    });
     on<AuthCleanError>([this](AuthCleanError, Emitter out) {
         AuthState next = state();
         next.isSmsCodeError = false;

@@ -57,6 +57,13 @@ struct AuthPasswordLostFocus {
     [[nodiscard]] QString toString() const;
     friend bool operator==(const AuthPasswordLostFocus &, const AuthPasswordLostFocus &) = default;
 };
+/// The sign-in inputs whose error a user's typing takes away.
+enum class AuthInput { phone, smsCode, password };
+/// The user typed into an input: its error no longer describes what it holds.
+struct AuthInputEdited {
+    AuthInput input = AuthInput::phone;
+    friend bool operator==(const AuthInputEdited &, const AuthInputEdited &) = default;
+};
 struct AuthCleanError {
     friend bool operator==(const AuthCleanError &, const AuthCleanError &) = default;
 };
@@ -171,8 +178,8 @@ struct AuthTurnToMain {
 };
 
 using AuthEvent = std::variant<AuthLoginInit, AuthAutoLogin, AuthLoginWithSmsCode, AuthLoginWithPassword, AuthRequestLogin,
-                               AuthPhoneLostFocus, AuthSmsCodeLostFocus, AuthPasswordLostFocus, AuthCleanError, AuthReset,
-                               AuthNetworkLost, AuthNetworkReset, AuthAgreementChanged, AuthEnabledAutoLoginChanged,
+                               AuthPhoneLostFocus, AuthSmsCodeLostFocus, AuthPasswordLostFocus, AuthInputEdited,
+                               AuthCleanError, AuthReset, AuthNetworkLost, AuthNetworkReset, AuthAgreementChanged, AuthEnabledAutoLoginChanged,
                                AuthAccountDisabled, AuthUnfrozen, AuthResetPasswordUnfrozen, AuthCaptcha, AuthRequireSmsCode,
                                AuthSmsCodeCountDown, AuthShowMask, AuthRequiredForgetPassword, AuthPasswordsLostFocus,
                                AuthUpdatePassword, AuthPasswordSettingBack, AuthPasswordToMainWindow, AuthWxLogin,

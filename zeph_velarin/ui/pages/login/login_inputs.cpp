@@ -2,6 +2,7 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
+#include "ui/inputs/input_field.h"
 #include "ui/inputs/password_inputs.h"
 #include "ui/inputs/phone_inputs.h"
 #include "ui/inputs/text_editing_controller.h"
@@ -18,6 +19,12 @@ QVBoxLayout *bare(QWidget *widget)
     column->setContentsMargins(0, 0, 0, 0);
     return column;
 }
+
+// Typing (not a text set by the page) takes the input's error away until it is checked again.
+void clearErrorOnEdit(AuthBloc &auth, ui::InputField *field, AuthInput input)
+{
+    QObject::connect(field, &ui::InputField::edited, field, [&auth, input] { auth.add(AuthInputEdited{input}); });
+}
 } // namespace
 
 LoginPhoneInput::LoginPhoneInput(AuthBloc &auth, ui::TextEditingController *phone, SubmitCallback onSubmitted, QWidget *parent)
@@ -29,6 +36,7 @@ LoginPhoneInput::LoginPhoneInput(AuthBloc &auth, ui::TextEditingController *phon
     props.onSubmitted = std::move(onSubmitted);
     props.onBlur = [&auth, controller] { auth.add(AuthPhoneLostFocus{controller ? controller->text() : QString()}); };
     m_input = new ui::PhoneInput(std::move(props), this);
+    clearErrorOnEdit(auth, m_input->field(), AuthInput::phone);
     bare(this)->addWidget(m_input);
     bloc::observeSelect(auth, this, [](const AuthState &s) { return s.isPhoneError; }, [this](bool error) { m_input->setError(error); });
 }
@@ -46,6 +54,7 @@ LoginSmsCodeInput::LoginSmsCodeInput(AuthBloc &auth, ui::TextEditingController *
     props.onGetCode = [&auth, phoneText] { auth.add(AuthCaptcha{phoneText ? phoneText->text() : QString()}); };
     props.count = auth.state().count;
     m_input = new ui::SmsCodeInput(std::move(props), this);
+    clearErrorOnEdit(auth, m_input->field(), AuthInput::smsCode);
     bare(this)->addWidget(m_input);
     bloc::observeSelect(auth, this, [](const AuthState &s) { return s.isSmsCodeError; }, [this](bool error) { m_input->setError(error); });
     bloc::observeSelect(auth, this, [](const AuthState &s) { return s.count; }, [this](int count) { m_input->setCount(count); });
@@ -63,6 +72,7 @@ LoginPasswordInput::LoginPasswordInput(AuthBloc &auth, SubmitCallback onSubmitte
     props.onSubmitted = std::move(onSubmitted);
     props.onBlur = [&auth, controller] { auth.add(AuthPasswordLostFocus{controller ? controller->text() : QString()}); };
     m_input = new ui::PasswordInput(std::move(props), this);
+    clearErrorOnEdit(auth, m_input->field(), AuthInput::password);
     bare(this)->addWidget(m_input);
     bloc::observeSelect(auth, this, [](const AuthState &s) { return s.isPasswordError; }, [this](bool error) { m_input->setError(error); });
 }

@@ -59,6 +59,7 @@ LoginLayout::LoginLayout(QWidget *content, QWidget *footer, int top, QWidget *pa
 {
     setFixedSize(630, 380);
     auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
     logo->setPixmap(picture(QStringLiteral("assets/vectors/logo_small.svg"), QSize(227, 103), devicePixelRatioF()));
     logo->setGeometry(36, 75, 227, 103);
     auto *subLogo = new QLabel(this);

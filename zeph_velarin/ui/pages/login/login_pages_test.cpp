@@ -3,6 +3,7 @@
 #include "data/socket/st_account_payloads.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/buttons/button.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/inputs/input_field.h"
 #include "ui/pages/login/login_input_headers.h"
@@ -132,6 +133,48 @@ TEST_F(LoginPagesTest, RefusalsShowUnderTheRightInput)
     EXPECT_TRUE(views().passwordController()->text().isEmpty());
 }
 
+TEST_F(LoginPagesTest, TypingIntoAnInputTakesItsErrorAway)
+{
+    struct Case {
+        int page;
+        QString phone;
+        QString second; // the code or the password typed before sending
+        QString button;
+        QString error;
+        bool phoneInput; // the error stands over the phone input, else over the second input
+    };
+    const QList<Case> cases = {
+        {LoginViews::smsLogin, "", "", "注册 / 登录", "请输入手机号", true},
+        {LoginViews::passwordLogin, "138", "Test1234", "登录", "请输入正确的手机号", true},
+        {LoginViews::smsLogin, "13800000001", "", "注册 / 登录", "请输入验证码", false},
+        {LoginViews::passwordLogin, "13800000001", "wrong", "登录", "账号或密码错误", false},
+    };
+    open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        views().jumpToPage(c.page);
+        views().phoneController()->setText(c.phone);
+        (c.page == LoginViews::smsLogin ? views().smsCodeController() : views().passwordController())->setText(c.second);
+        click(onPage<ui::Button>(c.page, c.button));
+        zeph::LoginInputHeader *header = onPage<zeph::LoginPhoneInputHeader>(c.page);
+        QWidget *input = onPage<ui::PhoneInput>(c.page);
+        if (!c.phoneInput && c.page == LoginViews::smsLogin) {
+            header = onPage<zeph::LoginSmsCodeHeader>(c.page);
+            input = onPage<ui::SmsCodeInput>(c.page);
+        } else if (!c.phoneInput) {
+            header = onPage<zeph::LoginPasswordInputHeader>(c.page);
+            input = onPage<ui::PasswordInput>(c.page);
+        }
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(test_support::waitFor([&] { return header->isErrorShown(); })) << m_auth->state().toString().toStdString();
+        EXPECT_EQ(header->errorText(), c.error);
+
+        type(input, "1");
+        EXPECT_FALSE(header->isErrorShown());
+        EXPECT_TRUE(header->errorText().isEmpty());
+    }
+}
+
 TEST_F(LoginPagesTest, LostNetworkPageLeadsBackToTheFirstPageKeepingThePhone)
 {
     timing::ScopedTimeScale fast(0.02);
@@ -217,6 +260,25 @@ TEST_F(LoginPagesTest, BindingPageEmptiesThePhoneAndAgreementLinksOpenTheSite)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://site.invalid/agreement/service")}));
     click(views().page(LoginViews::smsLogin)->findChild<zeph::AgreementRow *>()->consentText());
     EXPECT_FALSE(m_auth->state().agreementChecked);
+}
+
+TEST(AgreementRowLook, ItsFourTextsStandOnOneBaseline)
+{
+    zeph::AgreementRow row(true, {}, "https://site.invalid");
+    row.resize(400, 24);
+    row.show();
+    QCoreApplication::processEvents();
+    QMap<QString, qreal> baselines;
+    for (auto *text : row.findChildren<ui::BoxedText *>()) {
+        baselines.insert(text->labelProps().text, text->y() + ui::FixedText::baselineOf(text->labelProps()));
+    }
+    for (auto *text : row.findChildren<ui::FixedText *>()) {
+        baselines.insert(text->props().text, text->y() + ui::FixedText::baselineOf(text->props()));
+    }
+    ASSERT_EQ(baselines.size(), 4);
+    for (auto it = baselines.cbegin(); it != baselines.cend(); ++it) {
+        EXPECT_EQ(it.value(), baselines.value("与")) << it.key().toStdString();
+    }
 }
 
 } // namespace

@@ -41,6 +41,8 @@ void open(const QUrl &url)
     }
 }
 
+constexpr int kAgreementHeight = 24;
+
 app_theme::AppTextStyle small(QRgb colour) { return app_theme::AppTextStyle::of(12, 400, colour); }
 
 QHBoxLayout *rowLayout(QWidget *widget, int spacing = 0)
@@ -76,11 +78,12 @@ AgreementRow::AgreementRow(bool checked, std::function<void(bool)> onChanged, QS
     , m_checked(checked)
     , m_onChanged(std::move(onChanged))
 {
-    setFixedHeight(24);
+    setFixedHeight(kAgreementHeight);
     auto *layout = rowLayout(this);
     layout->addWidget(new GreyDot(this));
+    // Every piece is as high as the row, so all four share one baseline.
     m_consent = new ui::BoxedText({.text = QStringLiteral("登录即代表同意"), .style = small(app_theme::AppColors::textSecondary),
-                                   .action = [this] {
+                                   .height = kAgreementHeight, .action = [this] {
                                        if (m_onChanged) {
                                            m_onChanged(!m_checked);
                                        }
@@ -89,12 +92,12 @@ AgreementRow::AgreementRow(bool checked, std::function<void(bool)> onChanged, QS
     layout->addWidget(m_consent);
     const QString site = siteUrl.endsWith(QLatin1Char('/')) ? siteUrl.chopped(1) : siteUrl;
     auto link = [this, site](const QString &text, const QString &path) {
-        return new ui::BoxedText({.text = text, .style = small(app_theme::AppColors::accent),
+        return new ui::BoxedText({.text = text, .style = small(app_theme::AppColors::accent), .height = kAgreementHeight,
                                   .action = [site, path] { open(QUrl(site + path)); }},
                                  this);
     };
     layout->addWidget(link(QStringLiteral("《用户协议》"), QStringLiteral("/agreement/service")));
-    layout->addWidget(new ui::FixedText({.text = QStringLiteral("与"), .style = small(app_theme::AppColors::textSecondary), .height = 24}, this));
+    layout->addWidget(new ui::FixedText({.text = QStringLiteral("与"), .style = small(app_theme::AppColors::textSecondary), .height = kAgreementHeight}, this));
     layout->addWidget(link(QStringLiteral("《隐私政策》"), QStringLiteral("/agreement/privacy")));
     layout->addStretch(1);
 }

@@ -84,6 +84,7 @@ void PendingSwitcher::onWebview()
     if (m_webview->state().state == WebviewState::installed) {
         start_marks::mark("webview-installed");
         m_installed = true;
+        render();
         tryFinish();
     }
 }
@@ -103,7 +104,10 @@ void PendingSwitcher::tryFinish()
 
 void PendingSwitcher::render()
 {
-    m_stack->setCurrentWidget(m_latest ? static_cast<QWidget *>(m_checkWebview) : m_checkUpdate);
+    // The web-view panel is empty once the runtime is there: the version panel ("最新版本") stays
+    // up instead, under the next screen's fade, rather than a blank window.
+    const bool webviewPanel = m_latest && !m_installed;
+    m_stack->setCurrentWidget(webviewPanel ? static_cast<QWidget *>(m_checkWebview) : m_checkUpdate);
 }
 
 PendingProvider::PendingProvider(PendingActions actions, QWidget *parent)

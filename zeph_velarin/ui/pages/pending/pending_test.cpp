@@ -35,7 +35,7 @@ protected:
     int forms = 0;
 };
 
-TEST_F(PendingScreenTest, ACurrentVersionLeavesForTheMainRouteOnceAfterTheWebViewPanel)
+TEST_F(PendingScreenTest, ACurrentVersionLeavesForTheMainRouteOnceShowingTheVersionPanelToTheEnd)
 {
     auto pending = make();
     PendingSwitcher *switcher = pending->switcher();
@@ -44,7 +44,9 @@ TEST_F(PendingScreenTest, ACurrentVersionLeavesForTheMainRouteOnceAfterTheWebVie
     EXPECT_EQ(went, QStringList{"/"});
     EXPECT_EQ(enters, 1);
     EXPECT_TRUE(switcher->finished());
-    EXPECT_FALSE(switcher->showsVersionCheck());
+    // The web-view panel would be empty with the runtime present: the next screen fades in over
+    // "最新版本", not over a blank window.
+    EXPECT_TRUE(switcher->showsVersionCheck());
     // The runtime is reported present before the first frame: the panel never shows.
     EXPECT_FALSE(switcher->checkWebviewView()->showsMissingPanel());
     EXPECT_EQ(switcher->checkUpdateView()->titleText(), "最新版本 ");

@@ -1,11 +1,13 @@
 #include "ui/pages/user_onboard/onboard_pages.h"
 
 #include "env_service/env_service.h"
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/buttons/button.h"
 #include "ui/inputs/single_line_input.h"
 #include "ui/inputs/text_editing_controller.h"
+#include "ui/pages/login/login_layout.h"
 #include "ui/pages/login/login_rows.h"
 
 #include <QEnterEvent>
@@ -92,6 +94,21 @@ void setAvailable(ui::Button *button, bool available, std::function<void()> acti
     button->setProps(props);
     button->setEnabled(available);
 }
+
+/// The avatar of the profile page. Choosing a picture needs the crop dialog, which is not there
+/// yet: a click says so instead of doing nothing.
+class AvatarUploadBox final : public ui::InteractiveView {
+public:
+    AvatarUploadBox()
+    {
+        setObjectName(QStringLiteral("avatar"));
+        setFixedSize(70, 70);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void tapped(const QPoint &) override { ToastService::info(QStringLiteral("上传头像暂未开放")); }
+};
 
 } // namespace
 
@@ -180,14 +197,15 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
     , m_name(std::make_unique<ui::TextEditingController>(profile.state().name))
     , m_code(std::make_unique<ui::TextEditingController>())
 {
-    auto *layout = column(this, 20);
+    // The login layout places the page; its own margins would squeeze it against the window's top.
+    auto *layout = column(this);
     auto *avatarRow = new QHBoxLayout;
-    m_avatar = new QLabel;
-    m_avatar->setObjectName(QStringLiteral("avatar"));
-    m_avatar->setFixedSize(70, 70);
+    auto *avatarBox = new AvatarUploadBox;
+    m_avatar = new QLabel(avatarBox);
+    m_avatar->setGeometry(avatarBox->rect());
     m_avatar->setAlignment(Qt::AlignCenter);
     m_avatar->setStyleSheet(QStringLiteral("background:#3a3a3a;border-radius:35px;color:#8a8a8a;"));
-    avatarRow->addWidget(m_avatar);
+    avatarRow->addWidget(avatarBox);
     auto *avatarTexts = new QVBoxLayout;
     avatarTexts->addWidget(label(QStringLiteral("上传头像"), 12));
     avatarTexts->addWidget(label(QStringLiteral("图片最小为128*128"), 9, kDimText));
@@ -467,7 +485,7 @@ UserInfoView::UserInfoView(OnboardScope scope, QWidget *parent)
             m_scope.toMain();
         }
     });
-    m_pages->addWidget(m_edit);
+    m_pages->addWidget(new LoginLayout(m_edit, new QWidget));
     m_pages->addWidget(new CreateOrAddAreaPageLogin([this] { goPage(create); }, [this] { goPage(join); }, [this] { goPage(info); },
                                                     [this] {
                                                         if (m_scope.toMain) {

@@ -1,11 +1,14 @@
 #include "ui/pages/user_onboard/onboard_pages.h"
 
+#include "etc/toast/toast_presenter.h"
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/login/login_bloc_test_support.h"
 #include "ui/buttons/button.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace login_test;
@@ -74,6 +77,34 @@ TEST_F(OnboardPagesTest, NameRulesSavingAndTheInviterCode)
         }
         EXPECT_EQ(m_login->state().username, "新用户");
     }
+}
+
+TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarSaysWhyItWaits)
+{
+    struct Toasts final : zeph::ToastPresenter {
+        void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
+        QStringList shown;
+    } toasts;
+    zeph::ToastService::resetForTest();
+    zeph::ToastService::setAppStarted(true);
+    zeph::ToastService::setPresenter(&toasts);
+    const auto restore = qScopeGuard([] {
+        zeph::ToastService::setPresenter(nullptr);
+        zeph::ToastService::resetForTest();
+    });
+
+    auto view = open(false);
+    auto *avatar = view->editPage()->findChild<QWidget *>(QStringLiteral("avatar"));
+    ASSERT_NE(avatar, nullptr);
+    // Below the 35-pixel title bar with room to spare, right of the logo, and all of it inside the window.
+    const QRect avatarBox(avatar->mapTo(view.get(), QPoint()), avatar->size());
+    EXPECT_GE(avatarBox.top(), 50);
+    EXPECT_GE(avatarBox.left(), 300);
+    auto *create = view->editPage()->createButton();
+    EXPECT_LE(create->mapTo(view.get(), QPoint(0, create->height())).y(), 380);
+
+    click(avatar);
+    EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("上传头像暂未开放")});
 }
 
 TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)

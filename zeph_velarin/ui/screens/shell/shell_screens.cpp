@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zeph {
@@ -34,15 +33,12 @@ QVBoxLayout *fill(QWidget *parent, QWidget *child)
     return layout;
 }
 
-// Applies the window form once the screen has been laid out and drawn for the first time.
-void afterFirstFrame(QWidget *screen, WindowForm form)
+// Gives the window the screen's form while the screen is being made: the router shows it in
+// the same turn of the event loop, so its first drawing is already at the right size (applied
+// later, the main window would first be drawn squeezed into the login window).
+void applyFormBeforeFirstDraw(WindowForm form)
 {
-    QPointer<QWidget> alive(screen);
-    QTimer::singleShot(0, screen, [alive, form] {
-        if (alive) {
-            AppShellHooks::instance().applyForm(form);
-        }
-    });
+    AppShellHooks::instance().applyForm(form);
 }
 
 // The sign-in pages (or on-board pages) under the draggable title bar, with the tray menu.
@@ -125,7 +121,7 @@ UpdateWindow::UpdateWindow(UpdaterBloc *updater, QWidget *parent)
 {
     setObjectName(QStringLiteral("UpdateWindow"));
     fill(this, new RouteDataStreamBuilder(QStringLiteral("/update"), new ShellBackground(new Downloading(updater))));
-    afterFirstFrame(this, WindowForm::login);
+    applyFormBeforeFirstDraw(WindowForm::login);
 }
 
 LoginWindow2::LoginWindow2(QWidget *parent)
@@ -134,7 +130,7 @@ LoginWindow2::LoginWindow2(QWidget *parent)
     setObjectName(QStringLiteral("LoginWindow2"));
     const auto &pages = AppShellHooks::instance().loginPages;
     fill(this, smallWindow(pages ? pages() : nullptr, this));
-    afterFirstFrame(this, WindowForm::login);
+    applyFormBeforeFirstDraw(WindowForm::login);
 }
 
 LoginWindow2Wrapper::LoginWindow2Wrapper(QWidget *parent)
@@ -150,7 +146,7 @@ OnBoardWrapper::OnBoardWrapper(QWidget *parent)
     setObjectName(QStringLiteral("OnBoardWrapper"));
     const auto &pages = AppShellHooks::instance().onboardPages;
     fill(this, smallWindow(pages ? pages() : nullptr, this));
-    afterFirstFrame(this, WindowForm::login);
+    applyFormBeforeFirstDraw(WindowForm::login);
 }
 
 OnBoardWindow::OnBoardWindow(QWidget *parent)
@@ -191,7 +187,7 @@ MainWindowMetal::MainWindowMetal(const QString &initArea, QWidget *parent)
         }
         m_focusLogger.info(QStringLiteral("primaryFocus ") + name);
     });
-    afterFirstFrame(this, WindowForm::main);
+    applyFormBeforeFirstDraw(WindowForm::main);
 }
 
 MainWindowMetal::~MainWindowMetal()

@@ -60,6 +60,20 @@ ChattingBloc *timelineAbove(const QWidget *view)
     return nullptr;
 }
 
+// The send bar's holder of the page that shows this timeline: the nearest one an enclosing
+// widget owns. Holders carry no meta-object of their own, so they are told apart by their type.
+SenderBloc *senderBeside(const QWidget *view)
+{
+    for (const QWidget *w = view; w != nullptr; w = w->parentWidget()) {
+        for (QObject *child : w->children()) {
+            if (auto *sender = dynamic_cast<SenderBloc *>(child)) {
+                return sender;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::function<void(const QString &, const QString &)> &AreaGridListBasic::showCreateChannelDialog()
@@ -94,16 +108,26 @@ MessageHelloServices MessageHelloServices::resolve(const QWidget *view, const Me
         auto *holder = tree ? tree->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation) : nullptr;
         return holder != nullptr ? &holder->bloc() : nullptr;
     };
-    if (const auto &lookup = senderLookup()) {
-        if (QPointer<SenderBloc> sender = lookup(view)) {
-            services.chatBotAvailableAt = [sender] { return sender ? sender->state().chatBotCommandTimestampAvailable : 0; };
-            services.enterChatBotMode = [sender] {
-                if (sender && !sender->isClosed()) {
-                    sender->add(SenderModeChanged{SenderMode::chat});
-                }
-            };
+    // Looked up when used: a row is made before its page is placed beside the send bar.
+    const auto sender = [where = QPointer<const QWidget>(view)]() -> SenderBloc * {
+        if (!where) {
+            return nullptr;
         }
-    }
+        const auto &lookup = senderLookup();
+        SenderBloc *found = lookup ? lookup(where) : senderBeside(where);
+        return found != nullptr && !found->isClosed() ? found : nullptr;
+    };
+    services.chatBotAvailableAt = [sender] {
+        SenderBloc *bloc = sender();
+        return bloc != nullptr ? bloc->state().chatBotCommandTimestampAvailable : 0;
+    };
+    services.enterChatBotMode = [sender] {
+        SenderBloc *bloc = sender();
+        if (bloc != nullptr) {
+            bloc->add(SenderModeChanged{SenderMode::chat});
+        }
+        return bloc != nullptr;
+    };
     services.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     return services;
 }
@@ -298,14 +322,18 @@ void MessageHelloLayout::inviteTapped()
 
 void MessageHelloLayout::chatBotTapped()
 {
+    const QString unavailable = QStringLiteral("Chat Bot暂未开放"); // no send bar here to talk through
     if (!m_services.chatBotAvailableAt || !m_services.enterChatBotMode) {
+        ToastService::info(unavailable);
         return;
     }
     const qint64 available = m_services.chatBotAvailableAt();
     const qint64 now = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
     const qint64 seconds = (available - now) / 1000;
     if (seconds < 1) {
-        m_services.enterChatBotMode();
+        if (!m_services.enterChatBotMode()) {
+            ToastService::info(unavailable);
+        }
         return;
     }
     ToastService::info(QStringLiteral("Chat Bot正在充能中，请等%1秒后再来使用").arg(seconds));

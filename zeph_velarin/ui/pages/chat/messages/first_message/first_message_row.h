@@ -36,17 +36,17 @@ struct MessageHelloServices {
     QPointer<ChattingBloc> timeline;
     QPointer<NavBloc> nav;
     /// The send state's chat-bot time (milliseconds since the epoch), and the switch of the
-    /// composer to chat-bot mode.
+    /// composer to chat-bot mode (false when there is no composer to switch).
     std::function<qint64()> chatBotAvailableAt;
-    std::function<void()> enterChatBotMode;
+    std::function<bool()> enterChatBotMode;
     /// The application's invitation holder, looked up on first use.
     std::function<ChannelInvitationBloc *()> invitations;
     /// Milliseconds since the epoch.
     std::function<qint64()> nowMs;
 
     [[nodiscard]] static MessageHelloServices resolve(const QWidget *view, const Message &marker);
-    /// The send state of the chat view `view` lies in; until the composer's holders are placed
-    /// in the tree it is looked up through this function (none by default).
+    /// The send state of the chat view `view` lies in; when this function is not set, the nearest
+    /// one a widget enclosing `view` owns (the area page keeps it beside its timeline).
     static std::function<SenderBloc *(const QWidget *view)> &senderLookup();
 };
 

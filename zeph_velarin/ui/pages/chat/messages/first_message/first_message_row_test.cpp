@@ -5,6 +5,7 @@
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
 
 #include <QTest>
 
@@ -131,7 +132,10 @@ TEST_F(MessageHelloTest, TheChatBotCardWaitsForItsChargeOrSwitchesTheComposer)
     int switches = 0;
     services.nowMs = [] { return qint64(1'000'000); };
     services.chatBotAvailableAt = [&available] { return available; };
-    services.enterChatBotMode = [&switches] { ++switches; };
+    services.enterChatBotMode = [&switches] {
+        ++switches;
+        return true;
+    };
     MessageHelloLayout layout(services, marker(QStringLiteral("a1")));
     auto *button = layout.card(MessageHelloCardType::chatBot)->button();
 
@@ -143,6 +147,28 @@ TEST_F(MessageHelloTest, TheChatBotCardWaitsForItsChargeOrSwitchesTheComposer)
     available = 1'000'000 + 900; // less than a whole second left
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(switches, 1);
+    EXPECT_EQ(toasts.texts.size(), 1);
+}
+
+TEST_F(MessageHelloTest, TheChatBotCardTalksThroughThePagesSendBarOrSaysWhyNot)
+{
+    // The page owns its send bar's holder; the timeline's rows lie further down, beside other
+    // holders (which must not be taken for it).
+    QWidget page;
+    auto *timeline = new QWidget(&page);
+    auto *row = new QWidget(timeline);
+    new NavBloc(timeline);
+    const Message first = marker(QStringLiteral("a1"));
+    {
+        MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
+        QTest::mouseClick(layout.card(MessageHelloCardType::chatBot)->button(), Qt::LeftButton);
+        EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("Chat Bot暂未开放")}) << "a page without a send bar";
+    }
+    // A row is made before its page is placed beside the send bar: the holder is found on the click.
+    MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
+    auto *sender = new SenderBloc(&page);
+    QTest::mouseClick(layout.card(MessageHelloCardType::chatBot)->button(), Qt::LeftButton);
+    EXPECT_EQ(sender->state().mode, SenderMode::chat);
     EXPECT_EQ(toasts.texts.size(), 1);
 }
 
