@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_fonts.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
@@ -65,6 +66,7 @@ void ToastWrapper::paintEvent(QPaintEvent *)
     painter.setPen(m_textColor);
     const QRect textRect = rect().marginsRemoved(textMargins());
     const QString shown = QFontMetrics(m_font).elidedText(m_message, Qt::ElideRight, textRect.width());
+    ui::accessibility::notePaintedText(painter, m_message);
     painter.drawText(textRect, (isSmall() ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
 }
 
