@@ -63,6 +63,18 @@ void XPerson::click(QPoint at, int button)
     gap(60);
 }
 
+void XPerson::doubleClick(QPoint at)
+{
+    moveTo(at);
+    for (int i = 0; i < 2; ++i) {
+        m_input.button(1, true);
+        gap(10);
+        m_input.button(1, false);
+        gap(40);
+    }
+    gap(40);
+}
+
 void XPerson::scroll(QPoint at, int notches)
 {
     moveTo(at);

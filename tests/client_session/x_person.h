@@ -19,6 +19,7 @@ constexpr int leftCtrl = 29;
 constexpr int leftShift = 42;
 constexpr int leftAlt = 56;
 constexpr int space = 57;
+constexpr int end = 107;
 constexpr int b = 48;
 constexpr int a = 30;
 } // namespace keys
@@ -33,6 +34,7 @@ public:
 
     void moveTo(QPoint at);
     void click(QPoint at, int button = 1);
+    void doubleClick(QPoint at);
     /// Wheel notches at `at`: negative scrolls up (towards older content), positive down.
     void scroll(QPoint at, int notches);
     /// Types printable ASCII (letters, digits, the US layout's symbols, space); false when the
