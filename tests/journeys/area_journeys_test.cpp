@@ -2,6 +2,8 @@
 // the composer.
 #include "journey.h"
 
+#include <QSet>
+
 namespace journeys {
 namespace {
 
@@ -175,6 +177,43 @@ TEST_F(AreaJourney, ChannelMenuEntryShowsItsNotice)
     waitFor(QStringLiteral("the notice"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("暂未开放")); });
     waitForGone(QStringLiteral("编辑频道"));
 }
+
+// Every entry of a channel's menu does something a person sees: a dialog, a page, a changed
+// row or a notice (at least "暂未开放").
+class ChannelMenuEntryJourney : public AreaJourney, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ChannelMenuEntryJourney, ShowsItsResult)
+{
+    const QString entry = QString::fromUtf8(GetParam());
+    const AccessibleTree before = tree();
+    rightClick(waitForNode(kChat));
+    const AccessibleTree menu = waitFor(QStringLiteral("the channel menu"), [&](const AccessibleTree &t) {
+        return t.first(entry) != nullptr && t.first(QStringLiteral("删除频道")) != nullptr;
+    });
+    QSet<QString> known;
+    for (const AccessibleTree *seen : {&before, &menu}) {
+        for (const AccessibleNode &node : seen->nodes) {
+            known.insert(node.name);
+        }
+    }
+    // The menu is the newest window: its entry comes after any same-named text of the page.
+    click(*menu.named(entry).constLast());
+    waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
+        return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
+               nullptr;
+    });
+    expectNotBlank();
+}
+
+std::string entryName(const ::testing::TestParamInfo<const char *> &info)
+{
+    static const std::vector<std::string> names = {"Invite", "DoNotDisturb", "Edit", "Create", "Copy", "Delete"};
+    return names.at(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ChannelMenuEntryJourney,
+                         ::testing::Values("邀请其他人", "开启免打扰", "编辑频道", "创建频道", "复制频道", "删除频道"),
+                         entryName);
 
 // Escape closes an open menu.
 TEST_F(AreaJourney, ChannelMenuClosesWithEscape)

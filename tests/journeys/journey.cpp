@@ -340,8 +340,9 @@ QString Journey::saveFailureScreenshot()
     const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString folder = QDir::current().filePath(QStringLiteral("journey-failures"));
     QDir().mkpath(folder);
-    const QString path = QStringLiteral("%1/%2.%3.png")
-                             .arg(folder, QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+    QString name = QString::fromUtf8(info->test_suite_name()) + u'.' + QString::fromUtf8(info->name());
+    name.replace(u'/', u'_');
+    const QString path = QStringLiteral("%1/%2.png").arg(folder, name);
     return screenshot().save(path) ? path : QString();
 }
 
