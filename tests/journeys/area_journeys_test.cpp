@@ -224,6 +224,31 @@ TEST_F(AreaJourney, ChannelMenuClosesWithEscape)
     waitForGone(QStringLiteral("编辑频道"), 15s);
 }
 
+// The emoji panel opens from the composer and Escape closes it again.
+TEST_F(AreaJourney, EmojiPanelClosesWithEscape)
+{
+    openChannel(kChat, kChatNewest);
+    const AccessibleTree before = tree();
+    QSet<QString> known;
+    for (const AccessibleNode &node : before.nodes) {
+        known.insert(node.name);
+    }
+    const auto added = [&](const AccessibleTree &t) {
+        QStringList names;
+        for (const AccessibleNode &node : t.nodes) {
+            if (!node.name.isEmpty() && !known.contains(node.name)) {
+                names.append(node.name);
+            }
+        }
+        return names;
+    };
+    click(QStringLiteral("SendEmojiButton"), QStringLiteral("push button"));
+    waitFor(QStringLiteral("the emoji panel"), [&](const AccessibleTree &t) { return added(t).size() >= 3; });
+    person().press(escape);
+    waitFor(QStringLiteral("the emoji panel to close"), [&](const AccessibleTree &t) { return added(t).isEmpty(); },
+            15s);
+}
+
 // A double click on a voice channel joins it: the person shows among its members.
 TEST_F(AreaJourney, JoinsAVoiceChannel)
 {
