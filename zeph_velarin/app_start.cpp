@@ -55,6 +55,7 @@
 
 #include "app_theme/app_palette.h"
 #include "app_theme/theme_data_helper.h"
+#include "ui/accessibility/painted_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
 
@@ -282,6 +283,7 @@ void runApp()
 
 QCoro::Task<> initApp()
 {
+    ui::accessibility::install();
     auto environment = Platform::ensureEnvironment();
     co_await std::move(environment);
     initLog().warning(QStringLiteral("starting..."));

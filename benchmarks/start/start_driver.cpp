@@ -9,8 +9,10 @@
 // Without --display it starts an Xvfb of its own. The client's milestones come from the
 // marks it writes to WENDRO_START_MARKS (packages/start_marks).
 
+#include "client_session/client_sandbox.h"
+#include "client_session/test_service_process.h"
+#include "client_session/x_person.h"
 #include "input_hook/testing/private_x_server.h"
-#include "input_hook/testing/x_test_input.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,12 +42,10 @@
 #include <sys/wait.h>
 #include <vector>
 
-#ifndef WENDRO_SOURCE_DIR
-#error "WENDRO_SOURCE_DIR must name the source folder (for the engine's seed)"
-#endif
-
 namespace {
 
+using client_session::ClientSandbox;
+using client_session::TestServiceProcess;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -323,145 +323,13 @@ struct Sample {
     std::map<QString, double> phases;   ///< the client's marks, ms after the spawn
 };
 
-struct Service {
-    QProcess process;
-    QString httpUrl;
-    QString wsUrl;
-};
-
-bool startService(Service &service, const QString &bin, const QString &stateFile)
-{
-    service.process.setProcessChannelMode(QProcess::MergedChannels);
-    service.process.start(bin + QStringLiteral("/fake_service"),
-                          {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ws-port"),
-                           QStringLiteral("0"), QStringLiteral("--state"), stateFile});
-    if (!service.process.waitForStarted(5000)) {
-        return false;
-    }
-    QByteArray buffer;
-    const auto deadline = Clock::now() + 10s;
-    while (Clock::now() < deadline) {
-        service.process.waitForReadyRead(100);
-        buffer += service.process.readAll();
-        for (const QByteArray &line : buffer.split('\n')) {
-            if (line.startsWith("fake_service ")) {
-                const QList<QByteArray> parts = line.trimmed().split(' ');
-                if (parts.size() >= 3) {
-                    service.httpUrl = QString::fromUtf8(parts[1]);
-                    service.wsUrl = QString::fromUtf8(parts[2]);
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-struct Sandbox {
-    QString home;
-    QString runtime;
-    QString marks;
-};
-
-Sandbox makeSandbox(const QString &root, const QString &name)
-{
-    Sandbox box;
-    QDir(root).mkpath(name + QStringLiteral("/home"));
-    QDir(root).mkpath(name + QStringLiteral("/runtime"));
-    box.home = root + u'/' + name + QStringLiteral("/home");
-    box.runtime = root + u'/' + name + QStringLiteral("/runtime");
-    QFile::setPermissions(box.runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    box.marks = root + u'/' + name + QStringLiteral("/marks");
-    return box;
-}
-
-QProcessEnvironment hostEnvironment(const Service &service, const Sandbox &box, const QString &display)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("HOME"), box.home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), box.runtime);
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    env.remove(QStringLiteral("XDG_CACHE_HOME"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("WENDRO_START_MARKS"), box.marks);
-    env.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOCAL"), QStringLiteral("true"));
-    env.insert(QStringLiteral("ZEPH_DEV_GO_HTTP_BASE"), service.httpUrl);
-    env.insert(QStringLiteral("ZEPH_DEV_VERSION_HTTP_BASE"), service.httpUrl);
-    env.insert(QStringLiteral("ZEPH_DEV_TRACKING_HTTP_BASE"), service.httpUrl);
-    env.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), service.wsUrl);
-    env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_IP"), QStringLiteral("127.0.0.1"));
-    env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_PORT"), service.wsUrl.section(u':', -1));
-    env.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
-    // Runs follow each other quickly; the loopback invitation server's fixed port is not
-    // part of what is measured.
-    env.insert(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));
-    env.insert(QStringLiteral("CORVANE_SEED_FILE"), QStringLiteral(WENDRO_SOURCE_DIR "/scripts/seed/seed.json"));
-    return env;
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir()) {
-            if (!copyTree(entry.absoluteFilePath(), target)) {
-                return false;
-            }
-        } else if (!QFile::copy(entry.absoluteFilePath(), target)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Kernel key numbers, as XTest takes them through input_hook's helper.
-int keyOf(QChar c)
-{
-    static const QString digits = QStringLiteral("1234567890");
-    if (const int at = digits.indexOf(c); at >= 0) {
-        return 2 + at;
-    }
-    static const std::map<char16_t, int> letters = {{u't', 20}, {u'e', 18}, {u's', 31}};
-    const auto it = letters.find(c.toLower().unicode());
-    return it == letters.end() ? 0 : it->second;
-}
-
-void typeText(input_hook::testing::XTestInput &input, const QString &text)
-{
-    for (const QChar c : text) {
-        const bool shift = c.isUpper();
-        if (shift) {
-            input.key(42, true);
-        }
-        input.key(keyOf(c), true);
-        input.key(keyOf(c), false);
-        if (shift) {
-            input.key(42, false);
-        }
-        QThread::msleep(15);
-    }
-}
-
-void click(input_hook::testing::XTestInput &input, QPoint at)
-{
-    input.moveTo(at.x(), at.y());
-    QThread::msleep(40);
-    input.button(1, true);
-    input.button(1, false);
-    QThread::msleep(150);
-}
-
 // Signs the seeded user in by hand once (password form, automatic sign-in on) and opens "大厅",
 // so copies of this sandbox start signed in on that channel.
-bool primeSignedIn(const Service &service, const Sandbox &box, const QString &bin, const QString &display,
+bool primeSignedIn(const TestServiceProcess &service, const ClientSandbox &box, const QString &bin, const QString &display,
                    MapWatcher &watcher)
 {
     watcher.drain();
-    Child host(bin + QStringLiteral("/wendro"), hostEnvironment(service, box, display));
+    Child host(bin + QStringLiteral("/wendro"), client_session::clientEnvironment(service, box, display));
     const auto mapped = watcher.waitForMap(host.pid, Clock::now() + 20s);
     if (!mapped || !waitForMark(box.marks, QStringLiteral("login-ready"), Clock::now() + 20s)) {
         std::fprintf(stderr, "start_benchmark: no login window to sign in with\n");
@@ -469,17 +337,17 @@ bool primeSignedIn(const Service &service, const Sandbox &box, const QString &bi
     }
     QThread::msleep(300);
     const QRect login = watcher.geometry(mapped->second);
-    input_hook::testing::XTestInput input(display);
+    client_session::XPerson input(display);
     if (!input.isOpen() || login.isEmpty()) {
         std::fprintf(stderr, "start_benchmark: cannot type into the login window\n");
         return false;
     }
-    click(input, login.topLeft() + QPoint(550, 345)); // "使用密码登录"
-    click(input, login.topLeft() + QPoint(460, 96));  // phone
-    typeText(input, QStringLiteral("13800000001"));
-    click(input, login.topLeft() + QPoint(460, 174)); // password
-    typeText(input, QStringLiteral("Test1234"));
-    click(input, login.topLeft() + QPoint(555, 258)); // "登录"
+    input.click(login.topLeft() + QPoint(550, 345)); // "使用密码登录"
+    input.click(login.topLeft() + QPoint(460, 96));  // phone
+    input.type(QStringLiteral("13800000001"));
+    input.click(login.topLeft() + QPoint(460, 174)); // password
+    input.type(QStringLiteral("Test1234"));
+    input.click(login.topLeft() + QPoint(555, 258)); // "登录"
     // The main window may be a window of its own or the login window grown.
     const auto deadline = Clock::now() + 20s;
     QRect main;
@@ -500,11 +368,11 @@ bool primeSignedIn(const Service &service, const Sandbox &box, const QString &bi
     }
     QThread::msleep(1500);
     // The first-run guide covers the page: its two steps, then the channel.
-    click(input, main.topLeft() + QPoint(590, 172)); // "下一步"
+    input.click(main.topLeft() + QPoint(590, 172)); // "下一步"
     QThread::msleep(600);
-    click(input, main.topLeft() + QPoint(716, 616)); // "我知道了"
+    input.click(main.topLeft() + QPoint(716, 616)); // "我知道了"
     QThread::msleep(600);
-    click(input, main.topLeft() + QPoint(118, 212)); // "大厅"
+    input.click(main.topLeft() + QPoint(118, 212)); // "大厅"
     if (!waitForMark(box.marks, QStringLiteral("timeline-painted"), Clock::now() + 20s)) {
         std::fprintf(stderr, "start_benchmark: no timeline row painted after opening the channel\n");
         return false;
@@ -599,13 +467,13 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir work;
-    Service service;
-    if (!work.isValid() || !startService(service, bin, work.filePath(QStringLiteral("service.json")))) {
+    TestServiceProcess service;
+    if (!work.isValid() || !service.start(bin, work.filePath(QStringLiteral("service.json")))) {
         std::fprintf(stderr, "start_benchmark: the test service did not start from %s\n", qPrintable(bin));
         return 1;
     }
 
-    const Sandbox primed = makeSandbox(work.path(), QStringLiteral("primed"));
+    const ClientSandbox primed = ClientSandbox::make(work.path(), QStringLiteral("primed"));
     const bool signedInRuns = primeSignedIn(service, primed, bin, display, watcher);
     if (!signedInRuns) {
         std::fprintf(stderr, "start_benchmark: the seeded sign-in failed; signed-in figures are left out\n");
@@ -619,7 +487,7 @@ int main(int argc, char **argv)
     bareEnv.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (int run = 0; run < runs; ++run) {
         {
-            const Sandbox box = makeSandbox(work.path(), QStringLiteral("bare%1").arg(run));
+            const ClientSandbox box = ClientSandbox::make(work.path(), QStringLiteral("bare%1").arg(run));
             QProcessEnvironment env = bareEnv;
             env.insert(QStringLiteral("HOME"), box.home);
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), box.runtime);
@@ -634,9 +502,9 @@ int main(int argc, char **argv)
             bare.push_back(sample);
         }
         {
-            const Sandbox box = makeSandbox(work.path(), QStringLiteral("host%1").arg(run));
+            const ClientSandbox box = ClientSandbox::make(work.path(), QStringLiteral("host%1").arg(run));
             watcher.drain();
-            Child child(bin + QStringLiteral("/wendro"), hostEnvironment(service, box, display));
+            Child child(bin + QStringLiteral("/wendro"), client_session::clientEnvironment(service, box, display));
             Sample sample;
             if (const auto mapped = watcher.waitForMap(child.pid, Clock::now() + 20s)) {
                 sample.firstWindowMs = msSince(child.started, mapped->first);
@@ -651,10 +519,10 @@ int main(int argc, char **argv)
             host.push_back(sample);
         }
         if (signedInRuns) {
-            const Sandbox box = makeSandbox(work.path(), QStringLiteral("signed%1").arg(run));
-            copyTree(primed.home, box.home);
+            const ClientSandbox box = ClientSandbox::make(work.path(), QStringLiteral("signed%1").arg(run));
+            client_session::copyTree(primed.home, box.home);
             watcher.drain();
-            Child child(bin + QStringLiteral("/wendro"), hostEnvironment(service, box, display));
+            Child child(bin + QStringLiteral("/wendro"), client_session::clientEnvironment(service, box, display));
             Sample sample;
             if (const auto mapped = watcher.waitForMap(child.pid, Clock::now() + 20s)) {
                 sample.firstWindowMs = msSince(child.started, mapped->first);
@@ -783,7 +651,6 @@ int main(int argc, char **argv)
         }
         file.write(QJsonDocument(json).toJson());
     }
-    service.process.terminate();
-    service.process.waitForFinished(3000);
+    service.stop();
     return 0;
 }

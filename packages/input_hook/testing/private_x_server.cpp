@@ -14,7 +14,7 @@ extern char **environ;
 
 namespace input_hook::testing {
 
-PrivateXServer::PrivateXServer()
+PrivateXServer::PrivateXServer(int width, int height)
 {
     int fds[2] = {-1, -1};
     if (::pipe(fds) != 0) {
@@ -22,8 +22,9 @@ PrivateXServer::PrivateXServer()
     }
     ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const QByteArray fdText = QByteArray::number(fds[1]);
+    const QByteArray screen = QByteArray::number(width) + 'x' + QByteArray::number(height) + "x24";
     const char *argv[] = {"Xvfb", "-displayfd", fdText.constData(), "-nolisten", "tcp", "-noreset",
-                          "-screen", "0", "640x480x24", nullptr};
+                          "-screen", "0", screen.constData(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

@@ -10,7 +10,8 @@ namespace input_hook::testing {
 /// running side by side never share one; stopped when this goes away.
 class PrivateXServer {
 public:
-    PrivateXServer();
+    /// A screen of `width` × `height` pixels (24-bit colour).
+    explicit PrivateXServer(int width = 640, int height = 480);
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer &) = delete;
     PrivateXServer &operator=(const PrivateXServer &) = delete;

@@ -2,6 +2,7 @@
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/app_colors.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -45,6 +46,7 @@ void SessionBadge::paintEvent(QPaintEvent *)
     painter.setPen(QColor::fromRgba(AppColors::textHighlight));
     // The text sits on an alphabetic baseline 8.5 px into the row, the row centred in the box.
     const qreal rowTop = (18 - 10) / 2.0 - 1;
+    accessibility::notePaintedText(painter, shown);
     painter.drawText(QPointF((28 - rowWidth) / 2 + leadingGap(m_count), rowTop + 8.5 + 1.5), shown);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/text_and_icons/fixed_text.h"
 #include "app_theme/app_colors.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -232,6 +233,7 @@ QSizeF FixedText::measure(const FixedTextProps &props, qreal maxWidth)
 
 void FixedText::paint(QPainter &painter, const QRectF &box, const FixedTextProps &props)
 {
+    accessibility::notePaintedText(painter, props.text);
     const AppTextStyle style = getCurrentTextStyle(props);
     const QFont font = style.font();
     const QList<Line> lines = layoutLines(props, font, box.width() + 0.5);

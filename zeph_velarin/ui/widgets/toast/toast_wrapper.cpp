@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_fonts.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
@@ -66,6 +67,7 @@ void ToastWrapper::paintEvent(QPaintEvent *)
     painter.fillPath(box, kBackground);
     painter.setFont(m_font);
     painter.setPen(m_textColor);
+    ui::accessibility::notePaintedText(painter, m_message);
     painter.drawText(rect().marginsRemoved(textMargins()), (isSmall() ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
                      shownText());
 }

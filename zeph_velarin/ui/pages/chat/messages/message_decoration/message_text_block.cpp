@@ -7,6 +7,7 @@
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QCache>
 #include <QSet>
@@ -381,6 +382,7 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
         selected.setBackground(QColor(0x3B, 0x5B, 0xDB, 0x90));
         overrides.append({state.selectionStart, state.selectionEnd - state.selectionStart, selected});
     }
+    ui::accessibility::notePaintedText(p, laid->layout->text());
     laid->layout->draw(&p, origin, overrides);
     p.restore();
     if (const QRect card = cardRect(message, rect); !card.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QInputMethod>
 
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
+#include "ui/accessibility/painted_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -570,6 +571,7 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
         painter.drawText(QRect(kPaddingX, kPaddingY, width() - 2 * kPaddingX, lineHeight()), Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_props.hintText, Qt::ElideRight, width() - 2 * kPaddingX));
     } else {
+        ui::accessibility::notePaintedText(painter, m_controller->text());
         painter.setPen(holdsFocus() ? kBright : kDim);
         QList<QTextLayout::FormatRange> selections;
         const TextSelection selection = m_controller->selection();
@@ -603,6 +605,7 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
                                                 [](const Chip &chip, int offset) { return chip.start < offset; });
             painter.setPen(kChipColour);
             for (auto chip = begin; chip != m_chips.end() && chip->start < to; ++chip) {
+                ui::accessibility::notePaintedText(painter, chip->label);
                 painter.drawText(chipBox(*chip), Qt::AlignCenter, chip->label);
             }
         }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QPainter;
+
+namespace ui::accessibility {
+
+/// Lets assistive tools (screen readers, the journey tests through AT-SPI) read the toolkit's
+/// views: they paint their text themselves, so Qt's generic interface would show them nameless.
+/// A view's accessible name is its `accessibleName()` or else the texts it painted last;
+/// clickable views (`InteractiveView`) report the button role. Recording costs one flag test per
+/// painted text until an assistive tool first asks for the tree.
+void install();
+
+/// Records `text` as painted into the widget `painter` paints on (nothing for pixmaps or while
+/// no assistive tool is listening).
+void notePaintedText(const QPainter &painter, const QString &text);
+
+/// Whether painted texts are being recorded.
+[[nodiscard]] bool isRecording();
+
+} // namespace ui::accessibility

@@ -1,0 +1,290 @@
+// Inside an area as a signed-in person: its channels, the long channel's history, menus and
+// the composer.
+#include "journey.h"
+
+#include <QSet>
+
+namespace journeys {
+namespace {
+
+using client_session::keys::b;
+using client_session::keys::enter;
+using client_session::keys::escape;
+using client_session::keys::leftCtrl;
+
+const QString kHall = QStringLiteral("大厅");
+const QString kChat = QStringLiteral("闲聊");
+const QString kHome = QStringLiteral("首页");
+// The seeded channels' newest messages, and the long channel's first.
+const QString kHallNewest = QStringLiteral("我觉得这个方案可以");
+const QString kHallFirst = QStringLiteral("大家好，这是一条比较长的消息");
+const QString kChatNewest = QStringLiteral("火锅！");
+const QString kHomeNewest = QStringLiteral("来啦来啦");
+
+class AreaJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        if (!HasFatalFailure()) {
+            startClient();
+            signIn();
+        }
+    }
+
+    /// The channel row (in the channel list) of `channel`.
+    static const AccessibleNode *rowOf(const AccessibleTree &t, const QString &channel)
+    {
+        for (const AccessibleNode *label : t.named(channel)) {
+            if (const AccessibleNode *row = t.firstWhere([&](const AccessibleNode &n) {
+                    return n.name == QStringLiteral("ChannelItemWrapper") && n.extents.contains(label->centre());
+                })) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The unread count a channel's row shows ("" for none).
+    static QString badgeOf(const AccessibleTree &t, const QString &channel)
+    {
+        const AccessibleNode *row = rowOf(t, channel);
+        if (row == nullptr) {
+            return {};
+        }
+        const AccessibleNode *badge = t.firstWhere([&](const AccessibleNode &n) {
+            bool number = false;
+            n.name.toInt(&number);
+            return number && row->extents.contains(n.centre());
+        });
+        return badge == nullptr ? QString() : badge->name;
+    }
+
+    /// Opens `channel` from the channel list and waits for its newest message.
+    void openChannel(const QString &channel, const QString &newest)
+    {
+        const AccessibleTree shown = waitFor(QStringLiteral("the row of %1").arg(channel),
+                                             [&](const AccessibleTree &t) { return rowOf(t, channel) != nullptr; });
+        click(*rowOf(shown, channel));
+        waitFor(QStringLiteral("%1 open at \"%2\"").arg(channel, newest), [&](const AccessibleTree &t) {
+            // The page's header names the channel too.
+            return t.named(channel).size() >= 2 && t.contains(newest);
+        });
+    }
+
+    /// Where the composer's text goes: left of its buttons.
+    QPoint composerPoint()
+    {
+        const AccessibleNode send = waitForNode(QStringLiteral("SendButton"));
+        return send.centre() - QPoint(250, 0);
+    }
+};
+
+// Each text channel opens at its newest message, and the page is never blank.
+TEST_F(AreaJourney, ChannelsOpenAtTheirNewestMessage)
+{
+    expectNotBlank();
+    openChannel(kHall, kHallNewest);
+    expectNotBlank();
+    openChannel(kChat, kChatNewest);
+    expectNotBlank();
+    openChannel(kHome, kHomeNewest);
+    expectNotBlank();
+}
+
+// Reading a channel to its newest message clears its unread count for good.
+TEST_F(AreaJourney, ReadChannelLosesItsUnreadCount)
+{
+    waitFor(QStringLiteral("an unread count on 大厅"), [](const AccessibleTree &t) { return !badgeOf(t, kHall).isEmpty(); });
+    openChannel(kHall, kHallNewest);
+    waitFor(QStringLiteral("大厅's unread count to clear"),
+            [](const AccessibleTree &t) { return rowOf(t, kHall) != nullptr && badgeOf(t, kHall).isEmpty(); });
+    // Other channels opened after it do not bring the count back.
+    openChannel(kChat, kChatNewest);
+    openChannel(kHome, kHomeNewest);
+    const AccessibleTree shown = tree();
+    EXPECT_EQ(badgeOf(shown, kHall), QString()) << shown.dump().toStdString();
+}
+
+// The long channel scrolls back to its very first message and down again to its newest.
+TEST_F(AreaJourney, LongChannelScrollsToItsFirstMessageAndBack)
+{
+    openChannel(kHall, kHallNewest);
+    const QPoint timeline = waitForNode(kHallNewest).centre();
+    waitFor(QStringLiteral("the first message of 大厅"), [&](const AccessibleTree &t) {
+        if (t.contains(kHallFirst)) {
+            return true;
+        }
+        person().scroll(timeline, -15);
+        return false;
+    }, 150s);
+    expectNotBlank();
+    waitFor(QStringLiteral("the newest message of 大厅 again"), [&](const AccessibleTree &t) {
+        if (t.contains(kHallNewest)) {
+            return true;
+        }
+        person().scroll(timeline, 15);
+        return false;
+    }, 150s);
+    expectNotBlank();
+}
+
+// Text typed with a style key and a mention is sent and shows in the channel.
+TEST_F(AreaJourney, SendsStyledTextWithAMention)
+{
+    openChannel(kChat, kChatNewest);
+    const QPoint composer = composerPoint();
+    person().click(composer);
+    // Typed as a person does: each step once the field shows the last.
+    const auto fieldShows = [&](const QString &text) {
+        waitFor(QStringLiteral("the composer to show \"%1\"").arg(text), [&](const AccessibleTree &t) {
+            return t.firstWhere([&](const AccessibleNode &n) {
+                       return n.extents.contains(composer) && n.name.contains(text);
+                   }) != nullptr;
+        });
+    };
+    person().type(QStringLiteral("journey plain "));
+    fieldShows(QStringLiteral("journey plain"));
+    person().chord({leftCtrl, b});
+    fieldShows(QStringLiteral("journey plain ****"));
+    person().type(QStringLiteral("bold"));
+    fieldShows(QStringLiteral("**bold**"));
+    const qsizetype membersBefore = tree().named(QStringLiteral("好友甲")).size();
+    person().press(client_session::keys::end);
+    person().type(QStringLiteral(" @"));
+    fieldShows(QStringLiteral("**bold** @"));
+    const AccessibleTree listed = waitFor(QStringLiteral("the mention list"), [&](const AccessibleTree &t) {
+        return t.named(QStringLiteral("好友甲")).size() > membersBefore;
+    });
+    // The list is the newest of the places naming the member.
+    click(*listed.named(QStringLiteral("好友甲")).constLast());
+    fieldShows(QStringLiteral("好友甲"));
+    person().press(enter);
+    waitFor(QStringLiteral("the sent message"), [](const AccessibleTree &t) {
+        return t.firstWhere([](const AccessibleNode &n) {
+                   return n.name.contains(QStringLiteral("journey plain")) && n.name.contains(QStringLiteral("bold")) &&
+                          n.name.contains(QStringLiteral("@好友甲"));
+               }) != nullptr;
+    });
+    expectNotBlank();
+}
+
+// A menu entry either acts or says it is not available yet.
+TEST_F(AreaJourney, ChannelMenuEntryShowsItsNotice)
+{
+    rightClick(waitForNode(kChat));
+    click(QStringLiteral("复制频道"));
+    waitFor(QStringLiteral("the notice"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("暂未开放")); });
+    waitForGone(QStringLiteral("编辑频道"));
+}
+
+// Every entry of a channel's menu does something a person sees: a dialog, a page, a changed
+// row or a notice (at least "暂未开放").
+class ChannelMenuEntryJourney : public AreaJourney, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ChannelMenuEntryJourney, ShowsItsResult)
+{
+    const QString entry = QString::fromUtf8(GetParam());
+    const AccessibleTree before = tree();
+    rightClick(waitForNode(kChat));
+    const AccessibleTree menu = waitFor(QStringLiteral("the channel menu"), [&](const AccessibleTree &t) {
+        return t.first(entry) != nullptr && t.first(QStringLiteral("删除频道")) != nullptr;
+    });
+    QSet<QString> known;
+    for (const AccessibleTree *seen : {&before, &menu}) {
+        for (const AccessibleNode &node : seen->nodes) {
+            known.insert(node.name);
+        }
+    }
+    // The menu is the newest window: its entry comes after any same-named text of the page.
+    click(*menu.named(entry).constLast());
+    waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
+        return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
+               nullptr;
+    });
+    expectNotBlank();
+}
+
+std::string entryName(const ::testing::TestParamInfo<const char *> &info)
+{
+    static const std::vector<std::string> names = {"Invite", "DoNotDisturb", "Edit", "Create", "Copy", "Delete"};
+    return names.at(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ChannelMenuEntryJourney,
+                         ::testing::Values("邀请其他人", "开启免打扰", "编辑频道", "创建频道", "复制频道", "删除频道"),
+                         entryName);
+
+// Escape closes an open menu.
+TEST_F(AreaJourney, ChannelMenuClosesWithEscape)
+{
+    rightClick(waitForNode(kChat));
+    waitForNode(QStringLiteral("编辑频道"));
+    person().press(escape);
+    waitForGone(QStringLiteral("编辑频道"), 15s);
+}
+
+// The emoji panel opens from the composer and Escape closes it again.
+TEST_F(AreaJourney, EmojiPanelClosesWithEscape)
+{
+    openChannel(kChat, kChatNewest);
+    const AccessibleTree before = tree();
+    QSet<QString> known;
+    for (const AccessibleNode &node : before.nodes) {
+        known.insert(node.name);
+    }
+    const auto added = [&](const AccessibleTree &t) {
+        QStringList names;
+        for (const AccessibleNode &node : t.nodes) {
+            if (!node.name.isEmpty() && !known.contains(node.name)) {
+                names.append(node.name);
+            }
+        }
+        return names;
+    };
+    click(QStringLiteral("SendEmojiButton"), QStringLiteral("push button"));
+    waitFor(QStringLiteral("the emoji panel"), [&](const AccessibleTree &t) { return added(t).size() >= 3; });
+    person().press(escape);
+    waitFor(QStringLiteral("the emoji panel to close"), [&](const AccessibleTree &t) { return added(t).isEmpty(); },
+            15s);
+}
+
+// A double click on a voice channel joins it: the person shows among its members.
+TEST_F(AreaJourney, JoinsAVoiceChannel)
+{
+    const QString self = QStringLiteral("测试用户");
+    const qsizetype before = tree().named(self).size();
+    person().doubleClick(waitForNode(QStringLiteral("语音一")).centre());
+    waitFor(QStringLiteral("the person among 语音一's members"),
+            [&](const AccessibleTree &t) { return t.named(self).size() > before; });
+    expectNotBlank();
+}
+
+// A protected voice channel asks for its password first.
+TEST_F(AreaJourney, JoinsAProtectedVoiceChannelWithItsPassword)
+{
+    const QString self = QStringLiteral("测试用户");
+    const qsizetype before = tree().named(self).size();
+    person().doubleClick(waitForNode(QStringLiteral("加密语音")).centre());
+    waitForNode(QStringLiteral("输入频道密码"));
+    click(waitForFields(1).constLast());
+    person().type(QStringLiteral("2468"));
+    click(QStringLiteral("确认"), QStringLiteral("push button"));
+    waitForGone(QStringLiteral("输入频道密码"));
+    waitFor(QStringLiteral("the person among 加密语音's members"),
+            [&](const AccessibleTree &t) { return t.named(self).size() > before; });
+    expectNotBlank();
+}
+
+// Closing the main window on a desktop without a tray ends the client cleanly.
+TEST_F(AreaJourney, ClosingTheWindowEndsTheClient)
+{
+    expectClientToEnd();
+    click(QStringLiteral("close"), QStringLiteral("push button"));
+    const std::optional<int> exit = waitForExit(20s);
+    ASSERT_TRUE(exit.has_value()) << "the client is still running after its window was closed";
+    EXPECT_EQ(*exit, 0);
+}
+
+} // namespace
+} // namespace journeys
