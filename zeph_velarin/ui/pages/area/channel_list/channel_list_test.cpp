@@ -88,7 +88,7 @@ protected:
         ProviderTest::TearDown();
     }
 
-    void open()
+    void open(SelfUserSource *self = nullptr)
     {
         m_list.reset();
         if (m_bloc) {
@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "home"; }));
         m_list = std::make_unique<ChannelListWrapper>(
-            m_bloc.get(), ChannelListSources{.voice = &m_voice, .detail = &m_detail, .disturb = &m_disturb, .self = &m_self});
+            m_bloc.get(), ChannelListSources{.voice = &m_voice, .detail = &m_detail, .disturb = &m_disturb, .self = self ? self : &m_self});
         m_list->resize(270, 900);
         m_list->show();
         processEventsFor(20ms);
@@ -138,6 +138,7 @@ protected:
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
     FakeSelfUser m_self;
+    CachedSelfUser m_cachedSelf{&m_users};
     std::unique_ptr<AreaBloc> m_bloc;
     std::unique_ptr<ChannelListWrapper> m_list;
     std::unique_ptr<QMimeData> m_mime;
@@ -289,6 +290,31 @@ TEST_F(ChannelListTest, MemberFormsFollowTheCountAndExpansionPersists)
         shown += item->isVisible() ? 1 : 0;
     }
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ChannelListTest, TheSignedInMemberIsListedFromTheUserCacheAndFollowsItsRecord)
+{
+    open(&m_cachedSelf);
+    VoiceChannelMembers joined = membersOf("v2", 2);
+    joined.members[1].id = "10001"; // the signed-in user
+    Q_EMIT AreaVoiceMemberDataProvider::instance().voiceMembersStream(joined);
+    const auto shownNames = [&] {
+        QStringList names;
+        const ChannelMemberList *list = row("v2")->members()->fullList();
+        for (const ChannelUserItem *item : list ? list->items() : QList<ChannelUserItem *>{}) {
+            if (item->isVisible() && item->loaded() != nullptr) {
+                names.append(item->loaded()->wrapper()->row()->shownName());
+            }
+        }
+        names.sort();
+        return names;
+    };
+    ASSERT_TRUE(waitFor([&] { return shownNames().size() == 2; })) << shownNames().join(",").toStdString();
+    EXPECT_EQ(shownNames(), (QStringList{"成员0", "用户10001"}));
+
+    // A newer record of the signed-in user reaches the row.
+    m_users.put(user_widgets_test::person("10001", "新名字"));
+    EXPECT_TRUE(waitFor([&] { return shownNames().contains("新名字"); })) << shownNames().join(",").toStdString();
 }
 
 TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)

@@ -145,6 +145,27 @@ protected:
         return route ? route->findChild<JoinChannelDialog *>() : nullptr;
     }
     [[nodiscard]] QString title() const { return dialog()->title()->props().text; }
+    /// The open voice guides over the window.
+    [[nodiscard]] int openGuides() const
+    {
+        int open = 0;
+        for (const ui::DialogRoute *route : m_window->findChildren<ui::DialogRoute *>()) {
+            open += route->isOpen() && route->objectName() == "onboardRoute" ? 1 : 0;
+        }
+        return open;
+    }
+    /// The names of the members shown under a voice row.
+    [[nodiscard]] QStringList shownMembers(const QString &channel) const
+    {
+        QStringList names;
+        const ChannelMemberList *list = row(channel)->members()->fullList();
+        for (const ChannelUserItem *item : list ? list->items() : QList<ChannelUserItem *>{}) {
+            if (item->isVisible() && item->loaded() != nullptr) {
+                names.append(item->loaded()->wrapper()->row()->shownName());
+            }
+        }
+        return names;
+    }
     void type(const QString &text)
     {
         dialog()->input()->field()->clear();
@@ -193,7 +214,7 @@ protected:
     FakeCurrentVoiceChannel m_voiceSource;
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
-    FakeSelfUser m_self;
+    CachedSelfUser m_self{&m_users};
     RecordingPresenter m_presenter;
     RecordingVoice m_voice;
     GrantedMicrophonePermission m_granted;
@@ -233,6 +254,7 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v1"; }));
     EXPECT_TRUE(inVoice("v1"));
     ASSERT_TRUE(waitFor([&] { return row("v1")->members()->memberCount() == 3; }));
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v1").contains("用户10001"); })) << shownMembers("v1").join(",").toStdString();
     EXPECT_EQ(m_voice.fetched, QStringList({"20001"}));
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::processing) << "a join without a password stays processing";
     EXPECT_EQ(m_listener->dialog(), nullptr);
@@ -264,6 +286,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
     EXPECT_TRUE(inVoice("v4"));
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v4").contains("用户10001"); })) << shownMembers("v4").join(",").toStdString();
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::joined);
     EXPECT_EQ(m_cubit->passwords().getLocalPasswordFromChannel("v4", "20001"), kPassword);
     const std::optional<Json> document = storedDocument();
@@ -293,7 +316,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     // Neither the store file nor any log line holds a password in clear (or plainly encoded).
     const QByteArray file = storeFile();
     ASSERT_FALSE(file.isEmpty());
-    for (const QByteArray secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
+    for (const QByteArray &secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
         EXPECT_FALSE(file.contains(secret)) << secret.constData();
         EXPECT_FALSE(file.contains(secret.toBase64())) << secret.constData();
         for (const QString &line : m_log) {
