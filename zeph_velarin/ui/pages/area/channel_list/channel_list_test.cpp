@@ -342,7 +342,7 @@ TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
     };
     const QList<Case> cases{
         {"member onto another voice row", user("v1"), "v2", true, true, false, "move user u1 v1>v2"},
-        {"member onto its own channel", user("v1"), "v1", false, false, false, ""},
+        {"member onto its own channel", user("v1"), "v1", false, true, false, ""},
         {"member onto a text row", user("v1"), "c1", false, false, false, ""},
         {"member onto a header", user("v1"), "group:g3", false, false, false, ""},
         {"text onto a text row", text, "c2", true, false, true, "move text c1 after c2 in g1"},
@@ -405,6 +405,13 @@ TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
         }
         EXPECT_EQ(state->value(), ui_user::DragItemState{}) << c.name << ": cleared on drop";
         leave(target);
+        if (!header) {
+            // Entered and left without a drop: nothing stays lit.
+            enter(target, c.payload);
+            leave(target);
+            EXPECT_FALSE(row(c.target)->hints()->isOutlined()) << c.name;
+            EXPECT_FALSE(row(c.target)->hints()->isStripLit()) << c.name;
+        }
         // The holder may reorder after a drop: the next case reads the list as it is then.
         processEventsFor(20ms);
         m_list->rebuild();
