@@ -14,6 +14,7 @@
 #include "etc/toast/toast_service.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
+#include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -113,7 +114,7 @@ protected:
     [[nodiscard]] QString sealFolder() const { return m_dir.filePath("config"); }
 
     /// The area holder, its channel list inside the listener, the clicks connected.
-    void open(MicrophonePermission *microphone = nullptr)
+    void open(MicrophonePermission *microphone = nullptr, OnBoardCubit *onBoard = nullptr)
     {
         m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
@@ -127,7 +128,10 @@ protected:
         m_listener = new JoinVoiceChannelListener(*m_cubit, m_list);
         layout->addWidget(m_listener);
         connectChannelRowClicks(m_list, m_bloc.get(),
-                                {.joinChannel = m_cubit.get(), .microphone = microphone ? microphone : &m_granted, .voice = &m_voice});
+                                {.joinChannel = m_cubit.get(),
+                                 .onBoard = onBoard,
+                                 .microphone = microphone ? microphone : &m_granted,
+                                 .voice = &m_voice});
         m_window->resize(270, 900);
         m_window->show();
         processEventsFor(20ms);
@@ -267,6 +271,11 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
     EXPECT_EQ(title(), "输入频道密码");
     EXPECT_TRUE(dialog()->confirmButton()->isUnavailable());
+    // The input has the focus: keys typed into the window land there.
+    EXPECT_EQ(m_window->focusWidget(), dialog()->input()->field());
+    QTest::keyClick(m_window->windowHandle(), '7');
+    EXPECT_EQ(dialog()->input()->text(), "7");
+    dialog()->input()->field()->clear();
     // Enter on the empty input does nothing; letters are refused; 15 digits at most.
     QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
     QTest::keyClicks(dialog()->input()->field(), "ab");
@@ -324,6 +333,41 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
         }
     }
     EXPECT_TRUE(m_log.contains("join.voice.channel.listener AreaJoinChannelStep.waitingForPasswords "));
+}
+
+TEST_F(JoinChannelTest, TheVoiceGuideFollowsTheJoinAndNeverSitsUnderThePasswordDialog)
+{
+    OnBoardCubit guide; // a new user: every guide at its first step
+    auto loading = guide.onboardInit();
+    ASSERT_TRUE(waitFor([&] { return guide.state().voiceChannelStep == 1; }));
+    open(nullptr, &guide);
+
+    // A free channel: the guide comes once the channel is entered.
+    doubleClick("v1");
+    ASSERT_TRUE(waitFor([&] { return openGuides() == 1; }));
+    EXPECT_EQ(ChannelDataProvider::instance().currentVoiceChannelId(), "v1");
+    for (ui::DialogRoute *route : m_window->findChildren<ui::DialogRoute *>()) {
+        route->pop();
+    }
+
+    // A protected channel: the password dialog alone; cancelled, no guide either.
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    processEventsFor(30ms);
+    EXPECT_EQ(openGuides(), 0);
+    QTest::mouseClick(dialog()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
+    processEventsFor(30ms);
+    EXPECT_EQ(openGuides(), 0);
+
+    // Asked again and answered: the dialog closes and the guide follows.
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(openGuides(), 0);
+    type(kPassword);
+    QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr && inVoice("v4"); }));
+    EXPECT_TRUE(waitFor([&] { return openGuides() == 1; }));
 }
 
 TEST_F(JoinChannelTest, AnOlderClearEntryIsUsedAndSealedAgain)
