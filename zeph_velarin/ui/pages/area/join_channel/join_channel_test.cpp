@@ -264,6 +264,17 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     EXPECT_EQ(m_listener->dialog(), nullptr);
 }
 
+TEST_F(JoinChannelTest, MovingToAnotherVoiceChannelListsTheUserThereOnly)
+{
+    open();
+    enterFree("v1");
+    ASSERT_TRUE(waitFor([&] { return shownMembers("v1").contains("用户10001"); }));
+    enterFree("v2");
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v2").contains("用户10001") && !shownMembers("v1").contains("用户10001"); }))
+        << shownMembers("v1").join(",").toStdString() << " / " << shownMembers("v2").join(",").toStdString();
+    EXPECT_FALSE(inVoice("v1"));
+}
+
 TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndForgetsItWhenChanged)
 {
     open();
