@@ -30,6 +30,8 @@
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <qcoro/qcorosignal.h>
@@ -137,7 +139,11 @@ protected:
         processEventsFor(20ms);
     }
     ChannelItemWithMembers *row(const QString &id) const { return m_list->channelRow(id); }
-    void doubleClick(const QString &id) { QTest::mouseDClick(row(id)->row(), Qt::LeftButton, {}, QPoint(40, 19)); }
+    /// Through the window, as the desktop sends it: press, release, press with the double click, release.
+    void doubleClick(const QString &id)
+    {
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, row(id)->row()->mapTo(m_window.get(), QPoint(40, 19)));
+    }
     [[nodiscard]] bool inVoice(const QString &channel)
     {
         const Json &members = m_service.data()["voiceMembers"][channel.toStdString()];
@@ -214,6 +220,12 @@ protected:
     }
 
     timing::ScopedTimeScale m_scale{0.01};
+    // Shorter than the desktop's, so tests of single clicks on voice rows wait less.
+    struct DoubleClickInterval {
+        int kept = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(120); }
+        ~DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(kept); }
+    } m_doubleClick;
     user_widgets_test::FakeUserSource m_users;
     FakeCurrentVoiceChannel m_voiceSource;
     FakeVoiceDetail m_detail;
@@ -262,6 +274,9 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     EXPECT_EQ(m_voice.fetched, QStringList({"20001"}));
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::processing) << "a join without a password stays processing";
     EXPECT_EQ(m_listener->dialog(), nullptr);
+    // The first click of the double click was not taken for a single click: no hint.
+    processEventsFor(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50));
+    EXPECT_TRUE(m_presenter.shown.isEmpty()) << m_presenter.shown.size();
 }
 
 TEST_F(JoinChannelTest, MovingToAnotherVoiceChannelListsTheUserThereOnly)
