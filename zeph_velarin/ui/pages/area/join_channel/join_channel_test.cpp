@@ -367,6 +367,11 @@ TEST_F(JoinChannelTest, TheVoiceGuideFollowsTheJoinAndNeverSitsUnderThePasswordD
     auto loading = guide.onboardInit();
     ASSERT_TRUE(waitFor([&] { return guide.state().voiceChannelStep == 1; }));
     open(nullptr, &guide);
+    // What the voice guide points at: the panel of the voice channel the user is in.
+    auto *panel = new QWidget(m_window.get());
+    panel->setObjectName("mixerPanel");
+    panel->setGeometry(0, 0, 270, 40);
+    panel->show();
 
     // A free channel: the guide comes once the channel is entered.
     doubleClick("v1");
