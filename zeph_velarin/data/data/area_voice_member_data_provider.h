@@ -15,8 +15,8 @@
 namespace zeph {
 
 /// Process-wide voice channel member lists: refresh requests go into a bounded, coalescing
-/// refresh loop (see `VoiceMemberRefresher`) that runs from the first read for the rest of the
-/// process; refreshed lists are cached and announced on `voiceMembersStream`.
+/// refresh loop (see `VoiceMemberRefresher`) whose timers run only while refreshes wait or are
+/// out; refreshed lists are cached and announced on `voiceMembersStream`.
 class AreaVoiceMemberDataProvider final : public QObject {
     Q_OBJECT
 

@@ -67,8 +67,6 @@ VoiceMemberRefresher::VoiceMemberRefresher(Options options, QObject *parent)
     , m_options(std::move(options))
 {
     m_createdAtMs = m_options.clock->nowMs();
-    m_rateTimer = m_options.clock->every(kRateWindow, [this] { onRateTick(); });
-    m_refreshTimer = m_options.clock->every(kFastInterval, [this] { onRefreshTick(); });
 }
 
 VoiceMemberRefresher::~VoiceMemberRefresher()
@@ -93,10 +91,26 @@ void VoiceMemberRefresher::request(const QString &areaId, const QString &channel
     const auto found = m_queueIndex.constFind(key);
     if (found != m_queueIndex.cend()) {
         (*found)->stamp = now;
-        return;
+    } else {
+        m_queue.push_back(Queued{key, now});
+        m_queueIndex.insert(key, std::prev(m_queue.end()));
     }
-    m_queue.push_back(Queued{key, now});
-    m_queueIndex.insert(key, std::prev(m_queue.end()));
+    wake();
+}
+
+bool VoiceMemberRefresher::hasWork() const
+{
+    return !m_queue.empty() || m_batchRunning || m_fetchesInFlight > 0;
+}
+
+void VoiceMemberRefresher::wake()
+{
+    if (!m_rateTimer) {
+        m_rateTimer = m_options.clock->every(kRateWindow, [this] { onRateTick(); });
+    }
+    if (!m_refreshTimer) {
+        m_refreshTimer = m_options.clock->every(m_interval, [this] { onRefreshTick(); });
+    }
 }
 
 void VoiceMemberRefresher::changeAreaId(const QString &areaId)
@@ -184,8 +198,9 @@ QString VoiceMemberRefresher::backlogHint(const QString &key, qint64 seconds) co
 
 void VoiceMemberRefresher::onRateTick()
 {
+    const bool quiet = m_eventCount == 0;
     const auto next = m_eventCount > kBusyEventsPerSecond ? kSlowInterval : kFastInterval;
-    if (next != m_interval || !m_refreshTimer) {
+    if (m_refreshTimer ? next != m_interval : hasWork()) {
         m_refreshTimer.reset();
         m_refreshTimer = m_options.clock->every(next, [this] { onRefreshTick(); });
         log(QStringLiteral("_updateTimer nowDuration:") + durationText(next));
@@ -193,11 +208,20 @@ void VoiceMemberRefresher::onRateTick()
     m_interval = next;
     m_eventCount = 0;
     m_requestCount = 0;
+    if (quiet && !hasWork()) {
+        // Idle: no wake-ups until the next request starts both timers again.
+        m_refreshTimer.reset();
+        m_rateTimer.reset();
+    }
 }
 
 void VoiceMemberRefresher::onRefreshTick()
 {
     ++m_tick;
+    if (!hasWork()) {
+        m_refreshTimer.reset(); // the next request starts it again
+        return;
+    }
     // Calls given up after the time limit may still wait in the transport; new ones would only
     // queue behind them, so the next batch starts once they are through.
     if (m_queue.empty() || m_batchRunning || m_fetchesInFlight > 0) {

@@ -22,8 +22,8 @@ namespace zeph {
 
 /// The refresh engine behind `AreaVoiceMemberDataProvider`: collects refresh requests per
 /// channel, feeds one consumer from a timer (every 100 ms, every second while more than 50
-/// requests a second arrive), fetches at most 50 channels per batch in parallel and publishes
-/// complete lists. Time, fetching and reporting are injected so the engine runs on a simulated
+/// requests a second arrive; stopped while there is nothing to do), fetches at most 50 channels
+/// per batch in parallel and publishes complete lists. Time, fetching and reporting are injected so the engine runs on a simulated
 /// clock in tests.
 class VoiceMemberRefresher final : public QObject {
     Q_OBJECT
@@ -56,7 +56,8 @@ public:
     static constexpr auto kBacklogErrorKey = "Refreshing voice room time out";
     static constexpr auto kBadKeyErrorKey = "AreaVoiceMemberDataKey unusable";
 
-    /// Starts the rate timer and the refresh timer at once.
+    /// Starts no timer: the first request starts the rate and refresh timers, and they stop
+    /// again once the queue is empty, no call is out and a second passed without requests.
     explicit VoiceMemberRefresher(Options options, QObject *parent = nullptr);
     ~VoiceMemberRefresher() override;
 
@@ -73,6 +74,8 @@ public:
     void store(const VoiceChannelMembers &members);
 
     [[nodiscard]] std::chrono::milliseconds interval() const { return m_interval; }
+    /// Whether a periodic timer runs (none while idle).
+    [[nodiscard]] bool isTicking() const { return m_rateTimer || m_refreshTimer; }
     [[nodiscard]] int queuedCount() const { return int(m_queue.size()); }
     [[nodiscard]] QStringList queuedKeys() const;
     [[nodiscard]] bool isQueued(const QString &key) const { return m_queueIndex.contains(key); }
@@ -99,6 +102,8 @@ private:
         qint64 stamp = 0;
     };
 
+    [[nodiscard]] bool hasWork() const;
+    void wake();
     void onRateTick();
     void onRefreshTick();
     void consumeNext();

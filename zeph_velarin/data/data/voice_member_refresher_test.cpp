@@ -34,6 +34,8 @@ public:
         return timer;
     }
     void advance(std::chrono::milliseconds by) { advanceTo(m_now + by.count()); }
+    /// Callbacks still due, stopped timers' last ones included: each is a wake-up to come.
+    [[nodiscard]] size_t pending() const { return m_due.size(); }
     void advanceTo(qint64 until)
     {
         while (!m_due.empty() && m_due.begin()->first.first <= until) {
@@ -226,6 +228,34 @@ TEST_F(RefresherTest, AFetchOverTheTimeLimitFailsAndHoldsBackTheNextBatchUntilIt
     ASSERT_EQ(m_calls.size(), 3); // answered (late, discarded): both keys go out together
     EXPECT_EQ(m_calls[1].key, "a1_slow");
     EXPECT_EQ(m_reports.size(), 0);
+}
+
+TEST_F(RefresherTest, TimersRunOnlyWhileThereIsWork)
+{
+    // Nothing asked for: nothing scheduled.
+    EXPECT_FALSE(m_refresher->isTicking());
+    m_clock->advance(5s);
+    EXPECT_EQ(m_clock->pending(), 0u);
+
+    // A request starts the timers; once published and a second passed without requests they stop.
+    m_refresher->request(QStringLiteral("a1"), QStringLiteral("c1"));
+    EXPECT_TRUE(m_refresher->isTicking());
+    m_clock->advance(3s);
+    EXPECT_EQ(m_published, QStringList{QStringLiteral("a1_c1")});
+    EXPECT_FALSE(m_refresher->isTicking());
+    m_clock->advance(10s);
+    EXPECT_EQ(m_clock->pending(), 0u) << "an idle refresher wakes nobody";
+
+    // A channel that keeps failing keeps them going; they stop once it is through.
+    m_failing.insert(QStringLiteral("a1_c2"));
+    m_refresher->request(QStringLiteral("a1"), QStringLiteral("c2"));
+    m_clock->advance(5s);
+    EXPECT_TRUE(m_refresher->isTicking());
+    m_failing.clear();
+    m_clock->advance(3s);
+    EXPECT_TRUE(m_published.contains(QStringLiteral("a1_c2")));
+    EXPECT_FALSE(m_refresher->isTicking());
+    EXPECT_EQ(m_refresher->interval(), 100ms);
 }
 
 TEST_F(RefresherTest, UnusableIdsAreDroppedAtQueueTime)

@@ -682,7 +682,9 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
         co_return;
     }
     if (event.isVoice) {
-        add(AreaFetchChannelMember{{event.channelId, ChannelDataProvider::instance().currentVoiceChannelId()}, {}});
+        // The channel just left still lists the user until it is fetched again: the user's own
+        // id names it (the current voice channel is already the joined one).
+        add(AreaFetchChannelMember{{event.channelId, ChannelDataProvider::instance().currentVoiceChannelId()}, {uid()}});
     }
     if (event.isText) {
         add(AreaTextForbiddenFetching{});

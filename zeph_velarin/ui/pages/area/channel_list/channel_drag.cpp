@@ -152,9 +152,10 @@ bool ChannelDropRules::onChannelRow(const ChannelDraggableData &payload, const C
     bool accepted = false;
     switch (payload.type) {
     case DraggableType::user:
-        accepted = isVoiceRow(row.channel) && payload.channelId.value_or(QString()) != row.channel.id;
-        if (accepted) {
+        if (isVoiceRow(row.channel)) {
+            // The member's own channel lights too (it is a voice row) but takes nothing.
             state.onDragUserStart();
+            return payload.channelId.value_or(QString()) != row.channel.id;
         }
         break;
     case DraggableType::textChannel:

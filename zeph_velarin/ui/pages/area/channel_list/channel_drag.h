@@ -49,7 +49,8 @@ struct ChannelRowDropInfo {
 };
 
 /// The acceptance rules. Each runs the drag-state operation the rule names on `state` and says
-/// whether the payload is taken; a refused payload leaves nothing lit.
+/// whether the payload is taken; a refused payload leaves nothing lit, except a member over the
+/// voice row of its own channel: the outline shows there, the drop is refused.
 struct ChannelDropRules {
     [[nodiscard]] static bool onChannelRow(const ChannelDraggableData &payload, const ChannelRowDropInfo &row,
                                            ui_user::DragItemStateNotifier &state);

@@ -26,28 +26,6 @@ public:
     }
 };
 
-/// Follows the uid signed in when the record is first asked for; the list is rebuilt per session.
-class ProviderSelfUser final : public SelfUserSource {
-public:
-    [[nodiscard]] UserPtr self() const override
-    {
-        const QString uid = AuthDataProvider::instance().uid();
-        if (uid.isEmpty()) {
-            return nullptr;
-        }
-        if (!m_binder || m_binder->userId().id != uid) {
-            delete m_binder;
-            auto *self = const_cast<ProviderSelfUser *>(this);
-            m_binder = new UserDataStreamBuilder(
-                UserId::fromUid(uid), [self](const UserPtr &) { Q_EMIT self->changed(); }, self);
-        }
-        return m_binder->user();
-    }
-
-private:
-    mutable QPointer<UserDataStreamBuilder> m_binder;
-};
-
 } // namespace
 
 ChannelListSources ChannelListSources::withDefaults() const
@@ -55,9 +33,42 @@ ChannelListSources ChannelListSources::withDefaults() const
     static auto *voice = new ProviderCurrentVoiceChannel;
     static auto *detail = new FakeVoiceDetail;
     static auto *disturb = new FakeDisturb;
-    static auto *self = new ProviderSelfUser;
+    static auto *self = new CachedSelfUser;
     return ChannelListSources{this->voice ? this->voice : voice, this->detail ? this->detail : detail,
                               this->disturb ? this->disturb : disturb, this->self ? this->self : self};
+}
+
+CachedSelfUser::CachedSelfUser(UserSource *users, QObject *parent)
+    : SelfUserSource(parent)
+    , m_users(users)
+{
+}
+
+UserPtr CachedSelfUser::self() const
+{
+    const QString uid = AuthDataProvider::instance().uid();
+    if (uid.isEmpty()) {
+        return nullptr;
+    }
+    if (!m_binder || m_binder->userId().id != uid) {
+        if (m_binder) {
+            m_binder->deleteLater(); // it may be the one whose announcement called us
+        }
+        auto *self = const_cast<CachedSelfUser *>(this);
+        m_starting = true;
+        m_binder = new UserDataStreamBuilder(
+            UserId::fromUid(uid),
+            [self, uid](const UserPtr &) {
+                // Not while the follower is being made: a listener would call back in here before
+                // it is stored (the caller takes that first record from the return value).
+                if (!self->m_starting && self->m_binder && self->m_binder->userId().id == uid) {
+                    Q_EMIT self->changed();
+                }
+            },
+            self, m_users);
+        m_starting = false;
+    }
+    return m_binder->user();
 }
 
 void FakeCurrentVoiceChannel::set(const QString &id)

@@ -69,6 +69,21 @@ struct ChannelListSources {
     [[nodiscard]] ChannelListSources withDefaults() const;
 };
 
+/// The signed-in user from the user cache: follows the uid signed in when the record is asked
+/// for, and announces every newer record of it.
+class CachedSelfUser final : public SelfUserSource {
+    Q_OBJECT
+public:
+    /// `users` null: the application's user cache.
+    explicit CachedSelfUser(UserSource *users = nullptr, QObject *parent = nullptr);
+    [[nodiscard]] UserPtr self() const override;
+
+private:
+    UserSource *m_users;
+    mutable QPointer<UserDataStreamBuilder> m_binder;
+    mutable bool m_starting = false;
+};
+
 // Settable implementations: the stand-ins of tests, the gallery and the benchmarks.
 
 class FakeCurrentVoiceChannel final : public CurrentVoiceChannelSource {

@@ -88,7 +88,7 @@ protected:
         ProviderTest::TearDown();
     }
 
-    void open()
+    void open(SelfUserSource *self = nullptr)
     {
         m_list.reset();
         if (m_bloc) {
@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "home"; }));
         m_list = std::make_unique<ChannelListWrapper>(
-            m_bloc.get(), ChannelListSources{.voice = &m_voice, .detail = &m_detail, .disturb = &m_disturb, .self = &m_self});
+            m_bloc.get(), ChannelListSources{.voice = &m_voice, .detail = &m_detail, .disturb = &m_disturb, .self = self ? self : &m_self});
         m_list->resize(270, 900);
         m_list->show();
         processEventsFor(20ms);
@@ -138,6 +138,7 @@ protected:
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
     FakeSelfUser m_self;
+    CachedSelfUser m_cachedSelf{&m_users};
     std::unique_ptr<AreaBloc> m_bloc;
     std::unique_ptr<ChannelListWrapper> m_list;
     std::unique_ptr<QMimeData> m_mime;
@@ -165,7 +166,7 @@ TEST_F(ChannelListTest, RowsFollowTheServerOrderAndTheSelectionRules)
         m_bloc->add(AreaJoinChannel{c.selectedText, false, true, true});
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == c.selectedText; })) << c.name;
         processEventsFor(10ms);
-        for (const QString &id : {"home", "c1", "c2", "v1", "v3", "c3", "v2"}) {
+        for (const QString &id : QStringList{"home", "c1", "c2", "v1", "v3", "c3", "v2"}) {
             EXPECT_EQ(row(id)->inputs().selected, c.selected.contains(id)) << c.name << " " << id.toStdString();
         }
     }
@@ -291,6 +292,31 @@ TEST_F(ChannelListTest, MemberFormsFollowTheCountAndExpansionPersists)
     EXPECT_EQ(shown, 2);
 }
 
+TEST_F(ChannelListTest, TheSignedInMemberIsListedFromTheUserCacheAndFollowsItsRecord)
+{
+    open(&m_cachedSelf);
+    VoiceChannelMembers joined = membersOf("v2", 2);
+    joined.members[1].id = "10001"; // the signed-in user
+    Q_EMIT AreaVoiceMemberDataProvider::instance().voiceMembersStream(joined);
+    const auto shownNames = [&] {
+        QStringList names;
+        const ChannelMemberList *list = row("v2")->members()->fullList();
+        for (const ChannelUserItem *item : list ? list->items() : QList<ChannelUserItem *>{}) {
+            if (item->isVisible() && item->loaded() != nullptr) {
+                names.append(item->loaded()->wrapper()->row()->shownName());
+            }
+        }
+        names.sort();
+        return names;
+    };
+    ASSERT_TRUE(waitFor([&] { return shownNames().size() == 2; })) << shownNames().join(",").toStdString();
+    EXPECT_EQ(shownNames(), (QStringList{"成员0", "用户10001"}));
+
+    // A newer record of the signed-in user reaches the row.
+    m_users.put(user_widgets_test::person("10001", "新名字"));
+    EXPECT_TRUE(waitFor([&] { return shownNames().contains("新名字"); })) << shownNames().join(",").toStdString();
+}
+
 TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
 {
     // The server refuses every move, so each case meets the seeded order.
@@ -316,7 +342,7 @@ TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
     };
     const QList<Case> cases{
         {"member onto another voice row", user("v1"), "v2", true, true, false, "move user u1 v1>v2"},
-        {"member onto its own channel", user("v1"), "v1", false, false, false, ""},
+        {"member onto its own channel", user("v1"), "v1", false, true, false, ""},
         {"member onto a text row", user("v1"), "c1", false, false, false, ""},
         {"member onto a header", user("v1"), "group:g3", false, false, false, ""},
         {"text onto a text row", text, "c2", true, false, true, "move text c1 after c2 in g1"},
@@ -379,6 +405,13 @@ TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
         }
         EXPECT_EQ(state->value(), ui_user::DragItemState{}) << c.name << ": cleared on drop";
         leave(target);
+        if (!header) {
+            // Entered and left without a drop: nothing stays lit.
+            enter(target, c.payload);
+            leave(target);
+            EXPECT_FALSE(row(c.target)->hints()->isOutlined()) << c.name;
+            EXPECT_FALSE(row(c.target)->hints()->isStripLit()) << c.name;
+        }
         // The holder may reorder after a drop: the next case reads the list as it is then.
         processEventsFor(20ms);
         m_list->rebuild();

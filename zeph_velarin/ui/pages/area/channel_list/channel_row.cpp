@@ -12,10 +12,15 @@
 #include "ui_user/drag_item_state.h"
 
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zeph {
 
@@ -295,9 +300,20 @@ void ChannelItemWrapper::refreshBadge()
 
 void ChannelItemWrapper::tapped(const QPoint &)
 {
-    if (!m_outline) {
-        Q_EMIT m_context->channelSingleTapped(m_inputs.channel);
+    if (m_outline || std::exchange(m_afterDoubleClick, false)) {
+        return; // the release that ends a double click is no single click
     }
+    if (isTextKind(m_inputs.channel.channelType)) {
+        Q_EMIT m_context->channelSingleTapped(m_inputs.channel);
+        return;
+    }
+    // Rows with a double click: the single click acts once no second click followed.
+    if (!m_pendingTap) {
+        m_pendingTap = new QTimer(this);
+        m_pendingTap->setSingleShot(true);
+        connect(m_pendingTap, &QTimer::timeout, this, [this] { Q_EMIT m_context->channelSingleTapped(m_inputs.channel); });
+    }
+    m_pendingTap->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 void ChannelItemWrapper::secondaryTapped(const QPoint &position)
@@ -305,11 +321,21 @@ void ChannelItemWrapper::secondaryTapped(const QPoint &position)
     Q_EMIT m_context->channelMenuRequested(m_inputs.channel, mapToGlobal(position));
 }
 
+void ChannelItemWrapper::mousePressEvent(QMouseEvent *event)
+{
+    m_afterDoubleClick = false; // a double click's own press comes before it
+    ui::InteractiveView::mousePressEvent(event);
+}
+
 void ChannelItemWrapper::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const ChannelTypeDetail kind = m_inputs.channel.channelType;
     // Text rows have no double click: both clicks already acted as single clicks.
     if (!m_outline && event->button() == Qt::LeftButton && !isTextKind(kind)) {
+        if (m_pendingTap) {
+            m_pendingTap->stop();
+        }
+        m_afterDoubleClick = true;
         Q_EMIT m_context->channelDoubleTapped(m_inputs.channel);
         event->accept();
         return;

@@ -110,6 +110,7 @@ protected:
     void tapped(const QPoint &position) override;
     [[nodiscard]] bool handlesSecondaryTaps() const override { return !m_outline; }
     void secondaryTapped(const QPoint &position) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -128,6 +129,8 @@ private:
     VoiceChannelBadge *m_voiceBadge = nullptr;
     ui::SessionBadge *m_mentionBadge = nullptr;
     QPointer<QWidget> m_invitation;
+    QTimer *m_pendingTap = nullptr; ///< a voice row's single click, until it is not a double click
+    bool m_afterDoubleClick = false;
 };
 
 /// One entry of the list for a channel: the row with its members, the drop target and the drag

@@ -59,9 +59,7 @@ QCoro::Task<> ChannelRowClicks::doubleTapped(Channel channel)
     }
     QPointer<ChannelRowClicks> self(this);
     QPointer<ChannelItemWithMembers> row = m_list->channelRow(channel.id);
-    if (m_services.onBoard != nullptr) {
-        showOnboardDialogForVoiceChannel(m_list, *m_services.onBoard, m_services.nav); // not awaited
-    }
+    QObject::disconnect(m_guideWait); // an earlier join's guide is no longer due
     if (m_services.microphone != nullptr) {
         auto check = m_services.microphone->ensureMicrophonePermission();
         co_await std::move(check);
@@ -71,10 +69,41 @@ QCoro::Task<> ChannelRowClicks::doubleTapped(Channel channel)
         co_return;
     }
     const QString areaId = row->inputs().areaId;
-    m_services.joinChannel->updateAreaConfig(areaId, channel.id);
-    m_services.joinChannel->tryJoinChannel(); // not awaited
+    AreaJoinChannelCubit *join = m_services.joinChannel;
+    // The voice guide waits for the join: when the channel asks for its password the dialog
+    // comes alone, and the guide follows once the channel is entered.
+    m_passwordAsked = false;
+    m_guideWait = connect(join, &bloc::BlocBase::stateChanged, this, [this, join] {
+        switch (join->state().step) {
+        case AreaJoinChannelStep::waitingForPasswords:
+        case AreaJoinChannelStep::passwordError: m_passwordAsked = true; break;
+        case AreaJoinChannelStep::joined:
+            if (m_passwordAsked) {
+                QObject::disconnect(m_guideWait);
+                showVoiceGuide();
+            }
+            break;
+        case AreaJoinChannelStep::initial:
+        case AreaJoinChannelStep::processing: break;
+        }
+    });
+    join->updateAreaConfig(areaId, channel.id);
+    auto joining = join->tryJoinChannel();
     if (m_services.voice != nullptr) {
         m_services.voice->fetchMuteDuration(m_bloc ? m_bloc->state().id : areaId);
+    }
+    co_await std::move(joining);
+    if (!self || m_passwordAsked) {
+        co_return;
+    }
+    QObject::disconnect(m_guideWait);
+    showVoiceGuide();
+}
+
+void ChannelRowClicks::showVoiceGuide()
+{
+    if (m_list && m_services.onBoard != nullptr) {
+        showOnboardDialogForVoiceChannel(m_list, *m_services.onBoard, m_services.nav);
     }
 }
 

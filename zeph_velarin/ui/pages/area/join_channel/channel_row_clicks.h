@@ -31,8 +31,8 @@ struct ChannelRowClickServices {
 
 /// Turns the channel list's clicks into joins: a click on a text row selects the channel in the
 /// area holder, a click on a voice row hints at the double click, a double click on a voice row
-/// enters the voice channel (after the voice guide and the microphone check). Lives as long as
-/// the list.
+/// enters the voice channel after the microphone check, and then shows the voice guide (after
+/// the password dialog when the channel asks for one). Lives as long as the list.
 class ChannelRowClicks final : public QObject, private OnboardDialogForVoiceChannelMixin {
     Q_OBJECT
 public:
@@ -42,9 +42,12 @@ public:
     QCoro::Task<> doubleTapped(Channel channel);
 
 private:
+    void showVoiceGuide();
     QPointer<ChannelListWrapper> m_list;
     QPointer<AreaBloc> m_bloc;
     ChannelRowClickServices m_services;
+    QMetaObject::Connection m_guideWait;
+    bool m_passwordAsked = false;
 };
 
 /// Connects the clicks of `list`'s rows to `bloc` and the services; the connection ends with the list.

@@ -66,6 +66,16 @@ JoinChannelDialog::JoinChannelDialog(AreaJoinChannelCubit &cubit, QWidget *paren
     render();
 }
 
+void JoinChannelDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_focused) {
+        // The route takes the focus when it opens; the password goes into the input at once.
+        m_focused = true;
+        m_input->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 bool JoinChannelDialog::canConfirm() const
 {
     return m_cubit && m_cubit->state().passwordValidated && !m_cubit->state().password.trimmed().isEmpty();

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] ui::BoxedText *confirmButton() const { return m_confirm; }
     [[nodiscard]] bool canConfirm() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void render();
     void submit();
@@ -39,6 +42,7 @@ private:
     ui::UnderLineInput *m_input = nullptr;
     ui::BoxedText *m_cancel = nullptr;
     ui::BoxedText *m_confirm = nullptr;
+    bool m_focused = false;
 };
 
 } // namespace zeph

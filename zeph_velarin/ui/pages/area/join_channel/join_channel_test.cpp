@@ -14,6 +14,7 @@
 #include "etc/toast/toast_service.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
+#include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -29,6 +30,8 @@
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <qcoro/qcorosignal.h>
@@ -113,7 +116,7 @@ protected:
     [[nodiscard]] QString sealFolder() const { return m_dir.filePath("config"); }
 
     /// The area holder, its channel list inside the listener, the clicks connected.
-    void open(MicrophonePermission *microphone = nullptr)
+    void open(MicrophonePermission *microphone = nullptr, OnBoardCubit *onBoard = nullptr)
     {
         m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
@@ -127,13 +130,20 @@ protected:
         m_listener = new JoinVoiceChannelListener(*m_cubit, m_list);
         layout->addWidget(m_listener);
         connectChannelRowClicks(m_list, m_bloc.get(),
-                                {.joinChannel = m_cubit.get(), .microphone = microphone ? microphone : &m_granted, .voice = &m_voice});
+                                {.joinChannel = m_cubit.get(),
+                                 .onBoard = onBoard,
+                                 .microphone = microphone ? microphone : &m_granted,
+                                 .voice = &m_voice});
         m_window->resize(270, 900);
         m_window->show();
         processEventsFor(20ms);
     }
     ChannelItemWithMembers *row(const QString &id) const { return m_list->channelRow(id); }
-    void doubleClick(const QString &id) { QTest::mouseDClick(row(id)->row(), Qt::LeftButton, {}, QPoint(40, 19)); }
+    /// Through the window, as the desktop sends it: press, release, press with the double click, release.
+    void doubleClick(const QString &id)
+    {
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, row(id)->row()->mapTo(m_window.get(), QPoint(40, 19)));
+    }
     [[nodiscard]] bool inVoice(const QString &channel)
     {
         const Json &members = m_service.data()["voiceMembers"][channel.toStdString()];
@@ -145,6 +155,27 @@ protected:
         return route ? route->findChild<JoinChannelDialog *>() : nullptr;
     }
     [[nodiscard]] QString title() const { return dialog()->title()->props().text; }
+    /// The open voice guides over the window.
+    [[nodiscard]] int openGuides() const
+    {
+        int open = 0;
+        for (const ui::DialogRoute *route : m_window->findChildren<ui::DialogRoute *>()) {
+            open += route->isOpen() && route->objectName() == "onboardRoute" ? 1 : 0;
+        }
+        return open;
+    }
+    /// The names of the members shown under a voice row.
+    [[nodiscard]] QStringList shownMembers(const QString &channel) const
+    {
+        QStringList names;
+        const ChannelMemberList *list = row(channel)->members()->fullList();
+        for (const ChannelUserItem *item : list ? list->items() : QList<ChannelUserItem *>{}) {
+            if (item->isVisible() && item->loaded() != nullptr) {
+                names.append(item->loaded()->wrapper()->row()->shownName());
+            }
+        }
+        return names;
+    }
     void type(const QString &text)
     {
         dialog()->input()->field()->clear();
@@ -189,11 +220,17 @@ protected:
     }
 
     timing::ScopedTimeScale m_scale{0.01};
+    // Shorter than the desktop's, so tests of single clicks on voice rows wait less.
+    struct DoubleClickInterval {
+        int kept = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(120); }
+        ~DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(kept); }
+    } m_doubleClick;
     user_widgets_test::FakeUserSource m_users;
     FakeCurrentVoiceChannel m_voiceSource;
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
-    FakeSelfUser m_self;
+    CachedSelfUser m_self{&m_users};
     RecordingPresenter m_presenter;
     RecordingVoice m_voice;
     GrantedMicrophonePermission m_granted;
@@ -233,9 +270,24 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     ASSERT_TRUE(waitFor([&] { return ChannelDataProvider::instance().currentVoiceChannelId() == "v1"; }));
     EXPECT_TRUE(inVoice("v1"));
     ASSERT_TRUE(waitFor([&] { return row("v1")->members()->memberCount() == 3; }));
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v1").contains("用户10001"); })) << shownMembers("v1").join(",").toStdString();
     EXPECT_EQ(m_voice.fetched, QStringList({"20001"}));
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::processing) << "a join without a password stays processing";
     EXPECT_EQ(m_listener->dialog(), nullptr);
+    // The first click of the double click was not taken for a single click: no hint.
+    processEventsFor(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50));
+    EXPECT_TRUE(m_presenter.shown.isEmpty()) << m_presenter.shown.size();
+}
+
+TEST_F(JoinChannelTest, MovingToAnotherVoiceChannelListsTheUserThereOnly)
+{
+    open();
+    enterFree("v1");
+    ASSERT_TRUE(waitFor([&] { return shownMembers("v1").contains("用户10001"); }));
+    enterFree("v2");
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v2").contains("用户10001") && !shownMembers("v1").contains("用户10001"); }))
+        << shownMembers("v1").join(",").toStdString() << " / " << shownMembers("v2").join(",").toStdString();
+    EXPECT_FALSE(inVoice("v1"));
 }
 
 TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndForgetsItWhenChanged)
@@ -245,6 +297,11 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
     EXPECT_EQ(title(), "输入频道密码");
     EXPECT_TRUE(dialog()->confirmButton()->isUnavailable());
+    // The input has the focus: keys typed into the window land there.
+    EXPECT_EQ(m_window->focusWidget(), dialog()->input()->field());
+    QTest::keyClick(m_window->windowHandle(), '7');
+    EXPECT_EQ(dialog()->input()->text(), "7");
+    dialog()->input()->field()->clear();
     // Enter on the empty input does nothing; letters are refused; 15 digits at most.
     QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
     QTest::keyClicks(dialog()->input()->field(), "ab");
@@ -264,6 +321,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
     EXPECT_TRUE(inVoice("v4"));
+    EXPECT_TRUE(waitFor([&] { return shownMembers("v4").contains("用户10001"); })) << shownMembers("v4").join(",").toStdString();
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::joined);
     EXPECT_EQ(m_cubit->passwords().getLocalPasswordFromChannel("v4", "20001"), kPassword);
     const std::optional<Json> document = storedDocument();
@@ -293,7 +351,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     // Neither the store file nor any log line holds a password in clear (or plainly encoded).
     const QByteArray file = storeFile();
     ASSERT_FALSE(file.isEmpty());
-    for (const QByteArray secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
+    for (const QByteArray &secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
         EXPECT_FALSE(file.contains(secret)) << secret.constData();
         EXPECT_FALSE(file.contains(secret.toBase64())) << secret.constData();
         for (const QString &line : m_log) {
@@ -301,6 +359,46 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
         }
     }
     EXPECT_TRUE(m_log.contains("join.voice.channel.listener AreaJoinChannelStep.waitingForPasswords "));
+}
+
+TEST_F(JoinChannelTest, TheVoiceGuideFollowsTheJoinAndNeverSitsUnderThePasswordDialog)
+{
+    OnBoardCubit guide; // a new user: every guide at its first step
+    auto loading = guide.onboardInit();
+    ASSERT_TRUE(waitFor([&] { return guide.state().voiceChannelStep == 1; }));
+    open(nullptr, &guide);
+    // What the voice guide points at: the panel of the voice channel the user is in.
+    auto *panel = new QWidget(m_window.get());
+    panel->setObjectName("mixerPanel");
+    panel->setGeometry(0, 0, 270, 40);
+    panel->show();
+
+    // A free channel: the guide comes once the channel is entered.
+    doubleClick("v1");
+    ASSERT_TRUE(waitFor([&] { return openGuides() == 1; }));
+    EXPECT_EQ(ChannelDataProvider::instance().currentVoiceChannelId(), "v1");
+    for (ui::DialogRoute *route : m_window->findChildren<ui::DialogRoute *>()) {
+        route->pop();
+    }
+
+    // A protected channel: the password dialog alone; cancelled, no guide either.
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    processEventsFor(30ms);
+    EXPECT_EQ(openGuides(), 0);
+    QTest::mouseClick(dialog()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
+    processEventsFor(30ms);
+    EXPECT_EQ(openGuides(), 0);
+
+    // Asked again and answered: the dialog closes and the guide follows.
+    doubleClick("v4");
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(openGuides(), 0);
+    type(kPassword);
+    QTest::keyClick(dialog()->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr && inVoice("v4"); }));
+    EXPECT_TRUE(waitFor([&] { return openGuides() == 1; }));
 }
 
 TEST_F(JoinChannelTest, AnOlderClearEntryIsUsedAndSealedAgain)
