@@ -44,11 +44,18 @@ bool EscapeCloser::inWindow(QObject *watched) const
     return watched->isWindowType() && watched == m_window->windowHandle();
 }
 
+bool EscapeCloser::isShown() const
+{
+    // A popup already taken off the screen waits for its deletion: Escape is no longer its own.
+    auto *popup = qobject_cast<QWidget *>(parent());
+    return popup == nullptr || !popup->isHidden();
+}
+
 bool EscapeCloser::isNewest() const
 {
     const QList<EscapeCloser *> &closers = openClosers();
     for (auto it = closers.crbegin(); it != closers.crend(); ++it) {
-        if ((*it)->m_window == m_window) {
+        if ((*it)->m_window == m_window && (*it)->isShown()) {
             return *it == this;
         }
     }
@@ -64,6 +71,7 @@ bool EscapeCloser::eventFilter(QObject *watched, QEvent *event)
     if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape || !inWindow(watched) || !isNewest()) {
         return false;
     }
+
     if (type == QEvent::ShortcutOverride) {
         // Claim the key so that no Escape shortcut beneath fires; the key press follows.
         event->accept();

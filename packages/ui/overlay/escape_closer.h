@@ -23,6 +23,7 @@ protected:
 
 private:
     [[nodiscard]] bool inWindow(QObject *watched) const;
+    [[nodiscard]] bool isShown() const;
     [[nodiscard]] bool isNewest() const;
 
     QPointer<QWidget> m_window;

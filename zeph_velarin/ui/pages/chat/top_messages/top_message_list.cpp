@@ -10,6 +10,7 @@
 #include "timing/durations.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
@@ -97,6 +98,8 @@ void TopMessageListPresenter::showTopMessageList(const QString &targetMessageId)
     panel->setGeometry(bottomRight.x() - kRightGap - kPanelWidth, bottomRight.y(), kPanelWidth, kPanelHeight);
     m_panel = panel;
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(button->window(), closing);
+    // A child of the panel: taken off the screen with it, so it only ever closes a live presenter.
+    new ui::EscapeCloser(button, closing, panel);
     overlay->insert(panel);
     panel->show();
     m_bloc->add(TopMessagesListToggled{true});
