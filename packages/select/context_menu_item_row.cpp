@@ -231,10 +231,9 @@ void ContextMenuItemRow::paintEvent(QPaintEvent *)
 
 void ContextMenuItemRow::enterEvent(QEnterEvent *event)
 {
+    // Only a pointer that moves lights a row: a menu opening under the resting pointer gets an
+    // enter too, and its first entry must not look chosen.
     m_lastPointerX = event->globalPosition().x();
-    if (!m_entry.isDivider && m_callbacks.onHover) {
-        m_callbacks.onHover(this, m_entry);
-    }
 }
 
 void ContextMenuItemRow::mouseMoveEvent(QMouseEvent *event)

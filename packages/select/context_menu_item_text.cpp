@@ -42,6 +42,15 @@ private:
     ui::FixedTextProps m_props;
 };
 
+// The text's em box centred in a row `rowHeight` high, on the row's middle like the icons: the
+// baseline rule of a plain text row puts the glyphs a few pixels above the middle.
+ui::FixedTextProps centredOn(ui::FixedTextProps props, qreal rowHeight)
+{
+    props.height = rowHeight;
+    props.baseline = (rowHeight + props.style.pixelSize()) / 2;
+    return props;
+}
+
 } // namespace
 
 ContextMenuItemText::ContextMenuItemText(ContextMenuItemTextProps props, QWidget *parent)
@@ -88,8 +97,7 @@ void ContextMenuItemText::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(m_props.style.font());
     const qreal textWidth = qMin(metrics.horizontalAdvance(text), textBudget());
     ui::FixedTextProps props{.text = text, .style = m_props.style, .ellipsis = true};
-    const qreal lineHeight = ui::FixedText::rowHeight(props);
-    ui::FixedText::paint(painter, QRectF(0, (height() - lineHeight) / 2, textWidth + 1, lineHeight), props);
+    ui::FixedText::paint(painter, QRectF(0, 0, textWidth + 1, height()), centredOn(props, height()));
 }
 
 void ContextMenuItemText::resizeEvent(QResizeEvent *)
@@ -133,9 +141,7 @@ void ContextMenuItemTextWithIcon::paintEvent(QPaintEvent *)
     ui::FixedTextProps props{.text = m_text, .style = app_theme::AppTextStyle::of(14, 400, color.rgba())};
     const QString icon = ContextMenuBase::iconFor(m_text);
     const qreal iconSpace = icon.isEmpty() ? 0 : 20;
-    const qreal lineHeight = ui::FixedText::rowHeight(props);
-    ui::FixedText::paint(painter, QRectF(0, (height() - lineHeight) / 2, qMin<qreal>(232, width() - iconSpace), lineHeight),
-                         props);
+    ui::FixedText::paint(painter, QRectF(0, 0, qMin<qreal>(232, width() - iconSpace), height()), centredOn(props, height()));
     if (!icon.isEmpty()) {
         ui::FixedIcon::paint(painter, QPointF(width() - 20, (height() - 20) / 2.0),
                              ui::FixedIconProps{.source = icon, .size = 20, .baseColor = color, .fit = ui::BoxFit::fill});

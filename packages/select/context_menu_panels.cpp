@@ -3,6 +3,7 @@
 #include "select/context_menu_action_list.h"
 #include "timing/durations.h"
 #include "ui/overlay/build_context_ext.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 
 #include <QEasingCurve>
@@ -69,6 +70,12 @@ ContextMainWidget::ContextMainWidget(ContextMenuMixin *mixin, QWidget *window)
             mixin->dismissMenu();
         }
     }, {}, this);
+
+    new ui::EscapeCloser(window, [mixin = QPointer<ContextMenuMixin>(mixin)] {
+        if (mixin) {
+            mixin->dismissMenu();
+        }
+    }, this);
 
     connect(m_filter, &ChangeNotifier::changed, this, &ContextMainWidget::rebuild);
     connect(mixin, &ContextMenuMixin::hoverStateChanged, this, &ContextMainWidget::updateRowStates);

@@ -1,10 +1,14 @@
 #include "select/context_menu_action_list.h"
+#include "select/context_menu_item_row.h"
 #include "select/context_menu_item_text.h"
 #include "select/context_menu_panels.h"
 #include "test_window.h"
 #include "timing/durations.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
+
+#include <QEnterEvent>
+#include <QShortcut>
 
 #include "support/async_test.h"
 
@@ -382,4 +386,76 @@ TEST_F(ContextMenu, AnEntryWhoseActionReplacesTheEntriesKeepsTheMenuOpenWithTheN
     EXPECT_EQ(round, 2);
     ASSERT_TRUE(owner->mixin->isOpen());
     EXPECT_NE(row("第2次"), nullptr);
+}
+
+TEST_F(ContextMenu, EscapeClosesTheNewestMenuAndGoesNoFurther)
+{
+    int beneath = 0;
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [&] { ++beneath; });
+    auto *second = new MenuOwner(&window);
+    second->setGeometry(0, 300, 800, 100);
+    second->show();
+    owner->mixin->showContextMenu(QPointF(100, 50), owner->actions());
+    second->mixin->showContextMenu(QPointF(300, 320), {entry("粘贴")});
+    ASSERT_TRUE(owner->mixin->isOpen());
+    ASSERT_TRUE(second->mixin->isOpen());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(second->mixin->isOpen());
+    EXPECT_TRUE(owner->mixin->isOpen());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(owner->mixin->isOpen());
+    EXPECT_EQ(beneath, 0);
+    // With every menu closed Escape is the window's again.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(beneath, 1);
+}
+
+TEST_F(ContextMenu, AMenuOpeningUnderTheRestingPointerLightsNoEntryUntilItMoves)
+{
+    open(QPoint(100, 50));
+    ASSERT_TRUE(owner->mixin->isOpen());
+    auto *first = row("复制");
+    ASSERT_NE(first, nullptr);
+    // What a display sends when the panel appears under the resting pointer: an enter, no motion.
+    const QPointF at = first->rect().center();
+    QEnterEvent appeared(at, QPointF(centreOf(first)), first->mapToGlobal(at));
+    QCoreApplication::sendEvent(first, &appeared);
+    EXPECT_FALSE(first->isHovering());
+    EXPECT_FALSE(owner->mixin->hoverState().has_value());
+    move(centreOf(first));
+    EXPECT_TRUE(first->isHovering());
+}
+
+TEST(ContextMenuItemText, LabelsShareTheMiddleOfTheirRowWithTheIcons)
+{
+    // The ink of the text and of the icon of one row, centred on the same line.
+    ContextMenuItemRow row(entry("复制"), false, 38, 180, {});
+    row.resize(180, 38);
+    row.show();
+    // Drawn on the panel's colour, as in a menu.
+    QImage drawn(row.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(QColor::fromRgba(0xFF202020));
+    row.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRgb blank = drawn.pixel(drawn.width() / 2, 0);
+    auto inkMiddle = [&](int fromX, int toX) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if (qAbs(qGray(drawn.pixel(x, y)) - qGray(blank)) > 60) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? -100.0 : (top + bottom) / 2.0;
+    };
+    const double text = inkMiddle(0, 60);
+    const double icon = inkMiddle(drawn.width() - 30, drawn.width());
+    ASSERT_GT(text, 0);
+    ASSERT_GT(icon, 0);
+    EXPECT_NEAR(text, icon, 1.0);
+    EXPECT_NEAR(icon, 19.0, 1.0);
 }

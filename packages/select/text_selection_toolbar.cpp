@@ -4,6 +4,7 @@
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/inputs/text_field_menu_hook.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "app_theme/app_colors.h"
@@ -125,6 +126,11 @@ CustomDesktopTextSelectionToolbar::CustomDesktopTextSelectionToolbar(QWidget *fi
             self->close();
         }
     }, {}, this);
+    new ui::EscapeCloser(field, [self = QPointer(this)] {
+        if (self) {
+            self->close();
+        }
+    }, this);
 }
 
 void CustomDesktopTextSelectionToolbar::close()

@@ -295,8 +295,20 @@ bool mediaSheets(const QString &out)
     image.attachment.height = 1200;
     image.attachment.progress = 0.5;
     auto *fitted = new FittedImagePreview(Message(image), nullptr, {}, window);
+    fitted->setControls([] {}, [] {});
     auto *fittedWindow = windowOf(fitted, window);
     fitted->move((window.width() - fitted->width()) / 2, (window.height() - fitted->height()) / 2);
+    // A small picture at its own size, complete: no strip, the controls under it.
+    const QString small = picture(dir, QStringLiteral("small.png"), QSize(64, 48), QColor(0x30, 0x50, 0xD0), QColor(0x30, 0x50, 0xD0));
+    ImageMessage smallImage = image;
+    smallImage.attachment.originFilePath = small;
+    smallImage.attachment.width = 64;
+    smallImage.attachment.height = 48;
+    smallImage.attachment.progress = 1;
+    auto *smallFitted = new FittedImagePreview(Message(smallImage), nullptr, {}, window);
+    smallFitted->setControls([] {}, [] {});
+    auto *smallWindow = windowOf(smallFitted, window);
+    smallFitted->move((window.width() - smallFitted->width()) / 2, (window.height() - smallFitted->height()) / 2);
     auto *zooming = new ZoomingImageView(big, QSizeF(1600, 1200), Message(image), {}, {});
     zooming->setWindowSize(window);
     auto *zoomingWindow = windowOf(zooming, window);
@@ -305,8 +317,12 @@ bool mediaSheets(const QString &out)
     zoomed->setWindowSize(window);
     auto *zoomedWindow = windowOf(zoomed, window);
     zoomed->move(12, 72);
-    GallerySheet viewers("Image viewer 图片查看", {"fitted preview", "zooming: first fit", "zooming: zoomed in, label"});
-    viewers.addRow("600 x 400 window", {{fittedWindow, Drive::none}, {zoomingWindow, Drive::none}, {zoomedWindow, Drive::none}});
+    GallerySheet viewers("Image viewer 图片查看",
+                         {"fitted preview, loading", "fitted preview, small", "zooming: first fit", "zooming: zoomed in, label"});
+    viewers.addRow("600 x 400 window", {{fittedWindow, Drive::none},
+                                        {smallWindow, Drive::none},
+                                        {zoomingWindow, Drive::none},
+                                        {zoomedWindow, Drive::none}});
     viewers.adjustSize();
     viewers.show();
     QCoreApplication::processEvents();

@@ -192,17 +192,18 @@ QCoro::Task<bool> FileService::copyFile(QString source, QString target)
     }
 }
 
-void FileService::launchFolder(const QString &path) const
+bool FileService::launchFolder(const QString &path) const
 {
     const QString folder = QFileInfo(path).absolutePath();
 #ifdef Q_OS_WIN
     try {
         process_extend::ProcessRunner::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(folder)});
+        return true;
     } catch (const std::exception &) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     }
 #else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 #endif
 }
 

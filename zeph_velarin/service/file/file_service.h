@@ -50,8 +50,9 @@ public:
     /// Copies over an existing target, adding the source's extension when the target lacks
     /// it; false (reported) on failure.
     QCoro::Task<bool> copyFile(QString source, QString target);
-    /// Opens the folder of the file in the file manager; whether it opened is not checked.
-    void launchFolder(const QString &path) const;
+    /// Opens the folder of the file in the file manager; false when the system has no program
+    /// to open it with (the caller tells the user).
+    [[nodiscard]] bool launchFolder(const QString &path) const;
     /// "Wendro_" + local time as year, month, day of the year, hour, minute, second + the
     /// extension of `name`. With `folder`, a name already taken there gets "_1", "_2", ...
     [[nodiscard]] QString getStartZEPHRandomFileName(const QString &name, const QString &folder = {}) const;

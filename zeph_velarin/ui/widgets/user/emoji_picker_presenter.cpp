@@ -2,6 +2,7 @@
 
 #include "ui/overlay/build_context_ext.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/image_file.h"
@@ -121,6 +122,11 @@ void EmojiPickerPresenter::showEmoji(bool closeAfterPick, std::function<void(con
     panel->show();
     m_entry = panel;
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissEmojiPanel(); });
+    new ui::EscapeCloser(m_opener, [self] {
+        if (self) {
+            self->dismissEmojiPanel();
+        }
+    }, panel);
 }
 
 void EmojiPickerPresenter::dismissEmojiPanel()

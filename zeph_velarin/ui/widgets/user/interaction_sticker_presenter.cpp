@@ -6,6 +6,7 @@
 
 #include "ui/overlay/build_context_ext.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/image_file.h"
@@ -62,6 +63,11 @@ void InteractionStickerPresenter::showInteractionSticker(const QString &areaId, 
     grid->show();
     m_entry = grid;
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissCard(); });
+    new ui::EscapeCloser(m_opener, [self = QPointer<InteractionStickerPresenter>(this)] {
+        if (self) {
+            self->dismissCard();
+        }
+    }, grid);
 }
 
 void InteractionStickerPresenter::dismissCard()

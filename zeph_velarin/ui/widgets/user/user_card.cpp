@@ -6,6 +6,7 @@
 #include "data/data/user_data_provider.h"
 #include "ui/overlay/build_context_ext.h"
 #include "ui/loading/card_loading.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/overlay/overlay_host.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/popup_placement.h"
@@ -156,6 +157,11 @@ void UserCardPresenter::open(QPointF windowPos, QWidget *content)
     overlay->insert(entry);
     entry->move(windowPos.toPoint());
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(m_opener->window(), [this] { dismissCard(); });
+    new ui::EscapeCloser(m_opener, [self = QPointer<UserCardPresenter>(this)] {
+        if (self) {
+            self->dismissCard();
+        }
+    }, entry);
 }
 
 void UserCardPresenter::place(InfoDetailWidget *card)

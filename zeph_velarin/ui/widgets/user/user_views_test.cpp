@@ -165,6 +165,15 @@ TEST_F(Sources, OwnCardAlwaysAsksForARefreshAndFollowsTheState)
     EXPECT_FALSE(presenter.isOpen());
 }
 
+TEST_F(Sources, EscapeClosesAnOpenCard)
+{
+    UserCardPresenter presenter(&window);
+    presenter.showSelfUserCard(QPointF(100, 100));
+    ASSERT_TRUE(presenter.isOpen());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(presenter.isOpen());
+}
+
 TEST_F(Sources, CacheImageRules)
 {
     // Empty source, nothing given: nothing drawn, no space, nothing fetched.

@@ -11,6 +11,7 @@
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
+#include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/value_controls/customer_switch.h"
 #include "ui/value_controls/gradient_slider.h"
 
@@ -226,9 +227,21 @@ void AreaMenuServices::showCategoryForm(QWidget *, AreaBloc *, std::optional<Cha
     notYet(group ? QStringLiteral("编辑分类") : QStringLiteral("创建分类"));
 }
 
+void AreaMenuServices::openAreaSettings(const QString &areaId)
+{
+    if (!AreaSettingPages::installed().areaSetting) {
+        notYet(QStringLiteral("域设置"));
+        return;
+    }
+    navigate(QStringLiteral("/area/setting?areaId=") + areaId);
+}
+
 void AreaMenuServices::openChannelSettings(const QString &areaId, const Channel &channel)
 {
-    // The channel settings holder fills its page once it exists; the route is already known.
+    if (!AreaSettingPages::installed().channelSetting) {
+        notYet(QStringLiteral("编辑频道"));
+        return;
+    }
     navigate(QStringLiteral("/area/channel/setting?areaId=%1&&channelId=%2").arg(areaId, channel.id));
 }
 

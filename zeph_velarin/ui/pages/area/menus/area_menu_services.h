@@ -77,6 +77,8 @@ public:
     virtual void showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId);
     /// The category form; `group` set: edit that group, else create one.
     virtual void showCategoryForm(QWidget *context, AreaBloc *bloc, std::optional<ChannelGroup> group);
+    /// The area's and a channel's settings pages; "not yet" while their slot is empty.
+    virtual void openAreaSettings(const QString &areaId);
     virtual void openChannelSettings(const QString &areaId, const Channel &channel);
     /// The copy holder of the channel administration; null until it exists.
     [[nodiscard]] virtual CopyChannelHolder *copyChannelHolder(const QString &areaId, const Channel &channel,

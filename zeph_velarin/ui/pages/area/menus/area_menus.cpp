@@ -280,7 +280,7 @@ void AreaMenus::run(MenuCommand command, MenuArg arg)
         m_services->setAreaDisturb(areaId, arg.flag);
         break;
     case MenuCommand::areaSettings:
-        m_services->navigate(QStringLiteral("/area/setting?areaId=") + areaId);
+        m_services->openAreaSettings(areaId);
         break;
     case MenuCommand::createChannel:
         m_services->showCreateChannel(m_host, m_bloc, arg.id);

@@ -15,6 +15,7 @@
 #include "ui/pages/area/menus/area_menu_services.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/page/area_page.h"
+#include "ui/pages/area/page/area_setting_pages.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -316,6 +317,42 @@ TEST_F(AreaMenusTest, MenusOpenFromTheHeaderAndTheChannelList)
     menus()->menu()->dismissMenu();
     Q_EMIT m_bar->channelList()->channelMenuRequested(*m_bloc->state().getChannelById("c1"), QPoint(10, 10));
     EXPECT_TRUE(entryNames(menus()->shownEntries()).contains("删除频道"));
-    choose(QStringLiteral("编辑频道"));
-    EXPECT_TRUE(m_services->calls.contains("navigate /area/channel/setting?areaId=20001&&channelId=c1"));
+}
+
+TEST_F(AreaMenusTest, SettingsEntriesSayNotYetUntilTheirPagesExist)
+{
+    openArea();
+    struct Case {
+        QString entry;
+        bool fromChannel;
+        AreaSettingPages::Build AreaSettingPages::*slot;
+        QString route;
+    };
+    const Case cases[] = {
+        {QStringLiteral("域设置"), false, &AreaSettingPages::areaSetting, QStringLiteral("navigate /area/setting?areaId=20001")},
+        {QStringLiteral("编辑频道"), true, &AreaSettingPages::channelSetting,
+         QStringLiteral("navigate /area/channel/setting?areaId=20001&&channelId=c1")},
+    };
+    const AreaSettingPages before = AreaSettingPages::installed();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        auto open = [&] {
+            if (c.fromChannel) {
+                menus()->showChannelMenu(*m_bloc->state().getChannelById("c1"), m_window.mapToGlobal(QPoint(10, 10)));
+            } else {
+                menus()->showMoreMenu(m_window.mapToGlobal(QPoint(10, 10)));
+            }
+        };
+        AreaSettingPages::installed().*c.slot = {};
+        open();
+        choose(c.entry);
+        EXPECT_TRUE(waitFor([&] { return m_toasts.contains(QStringLiteral("info ") + c.entry + QStringLiteral("暂未开放")); }))
+            << m_toasts.join(',').toStdString();
+        EXPECT_FALSE(m_services->calls.contains(c.route)) << "an empty page must not be opened";
+        AreaSettingPages::installed().*c.slot = [](AreaBloc &, NavBloc &, const QString &) { return new QWidget; };
+        open();
+        choose(c.entry);
+        EXPECT_TRUE(m_services->calls.contains(c.route));
+    }
+    AreaSettingPages::installed() = before;
 }

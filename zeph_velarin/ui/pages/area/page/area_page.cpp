@@ -25,6 +25,11 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "data/data/user_data_provider.h"
 #include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/boxed_rows/boxed_text_with_icon_back.h"
+#include "ui/text_and_icons/fixed_text.h"
+#include "app_theme/app_colors.h"
+#include <QKeyEvent>
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
 #include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
@@ -784,10 +789,71 @@ void AreaDetailPages::show(int page)
             }
         } else if (l->count() == 0) {
             QWidget *content = m_builds[i] ? m_builds[i]() : nullptr;
-            l->addWidget(content ? content : new QWidget);
+            l->addWidget(content ? content : notYetPage(i));
         }
     }
     setCurrentIndex(page);
+}
+
+QWidget *AreaDetailPages::notYetPage(int page)
+{
+    static const QString titles[] = {QStringLiteral("频道"), QStringLiteral("域设置"), QStringLiteral("编辑频道")};
+    QPointer<NavBloc> nav = m_nav;
+    return new AreaPageNotYet(titles[page], [nav] {
+        if (nav && !nav->isClosed()) {
+            nav->add(NavChanged{NavRoutes::areaDetailOf(nav->state().nowAreaId())});
+        }
+    });
+}
+
+AreaPageNotYet::AreaPageNotYet(const QString &title, std::function<void()> back, QWidget *parent)
+    : QWidget(parent)
+    , m_title(title)
+    , m_back(std::move(back))
+{
+    setObjectName(QStringLiteral("areaPageNotYet"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto *backButton = new ui::BoxedTextWithIconBack([this] {
+        if (auto back = m_back) {
+            back();
+        }
+    }, this);
+    backButton->move(24, 24);
+}
+
+void AreaPageNotYet::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(app_theme::AppColors::window));
+    const QRectF middle(0, height() / 2.0 - 40, width(), 80);
+    ui::FixedText::paint(painter, QRectF(middle.left(), middle.top(), middle.width(), 40),
+                         ui::FixedTextProps{.text = m_title,
+                                            .style = app_theme::AppTextStyle::of(20, 500, app_theme::AppColors::textStandard),
+                                            .width = middle.width(),
+                                            .height = 40,
+                                            .centred = true});
+    ui::FixedText::paint(painter, QRectF(middle.left(), middle.top() + 40, middle.width(), 30),
+                         ui::FixedTextProps{.text = m_title + QStringLiteral("暂未开放"),
+                                            .style = app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textSecondary),
+                                            .width = middle.width(),
+                                            .height = 30,
+                                            .centred = true});
+}
+
+void AreaPageNotYet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_back) {
+        auto back = m_back; // going back deletes this page
+        back();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AreaPageNotYet::showEvent(QShowEvent *)
+{
+    // Escape reaches the page without a click first.
+    setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *AreaDetailPages::shownContent() const
@@ -898,9 +964,16 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     }
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
-    auto *pages = new AreaDetailPages(nav, [raw, driver, &nav, timeline] {
-        return new AreaDetailPage(*raw, *driver, nav, timeline);
-    });
+    // The settings slots are read when their page is shown, so pages installed later count.
+    auto settingPage = [raw, navGuard = QPointer<NavBloc>(&nav)](AreaSettingPages::Build AreaSettingPages::*slot) {
+        return [raw, navGuard, slot]() -> QWidget * {
+            const AreaSettingPages::Build &build = AreaSettingPages::installed().*slot;
+            return build && navGuard ? build(*raw, *navGuard, navGuard->state().route) : nullptr;
+        };
+    };
+    auto *pages = new AreaDetailPages(
+        nav, [raw, driver, &nav, timeline] { return new AreaDetailPage(*raw, *driver, nav, timeline); },
+        settingPage(&AreaSettingPages::areaSetting), settingPage(&AreaSettingPages::channelSetting));
     m_pages = pages;
     auto *l = new QVBoxLayout(content);
     l->setContentsMargins(0, 0, 0, 0);

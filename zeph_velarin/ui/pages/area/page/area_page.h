@@ -187,8 +187,27 @@ private:
     AreaChattingPage *m_page;
 };
 
+/// A sub-page that is not offered yet: its name, "暂未开放" and the way back to the area's
+/// channels (the back button or Escape).
+class AreaPageNotYet final : public QWidget {
+    Q_OBJECT
+public:
+    AreaPageNotYet(const QString &title, std::function<void()> back, QWidget *parent = nullptr);
+    [[nodiscard]] QString title() const { return m_title; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_title;
+    std::function<void()> m_back;
+};
+
 /// The three sub-pages ("/area/detail", "/area/setting", "/area/channel/setting") switched by
-/// route without animation; only the shown one is built. The settings pages are slots.
+/// route without animation; only the shown one is built. The settings pages are slots: an empty
+/// one (or one that builds nothing) shows `AreaPageNotYet`, never an empty body.
 class AreaDetailPages final : public QStackedWidget {
     Q_OBJECT
 public:
@@ -201,6 +220,7 @@ public:
 
 private:
     void show(int page);
+    [[nodiscard]] QWidget *notYetPage(int page);
     QPointer<NavBloc> m_nav;
     Build m_builds[3];
 };

@@ -5,6 +5,11 @@
 #include "data/data/last_voice_channel_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "timing/durations.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "support/async_test.h"
+#include "ui/boxed_rows/boxed_text_with_icon_back.h"
+
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -157,6 +162,57 @@ TEST(AreaPageViews, SubPageForRoute)
     EXPECT_EQ(AreaDetailPages::initialPage(QStringLiteral("/area/setting")), 1);
     EXPECT_EQ(AreaDetailPages::initialPage(QStringLiteral("/area/channel/setting?a=1")), 2);
     EXPECT_EQ(AreaDetailPages::initialPage(QStringLiteral("/area")), 0);
+}
+
+TEST(AreaPageViews, SettingsRouteWithoutItsPageSaysNotYetAndLeadsBack)
+{
+    NavBloc nav(nullptr, NavBloc::Dependencies{.trackAreaActive = [](const QString &, const QString &) {}});
+    nav.add(NavChanged{QStringLiteral("/area/detail?areaId=7")});
+    ASSERT_TRUE(test_support::waitFor([&] { return nav.state().isAreaDetail(); }));
+    QWidget window;
+    window.resize(800, 600);
+    auto *column = new QVBoxLayout(&window);
+    auto *pages = new AreaDetailPages(nav, [] {
+        auto *detail = new QWidget;
+        detail->setObjectName(QStringLiteral("detail"));
+        return detail;
+    });
+    column->addWidget(pages);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        QString route;
+        QString title;
+        bool byKey;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/area/setting?areaId=7"), QStringLiteral("域设置"), true},
+        {QStringLiteral("/area/channel/setting?areaId=7&&channelId=c1"), QStringLiteral("编辑频道"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.route.toStdString());
+        nav.add(NavChanged{c.route});
+        AreaPageNotYet *page = nullptr;
+        ASSERT_TRUE(test_support::waitFor([&] {
+            page = qobject_cast<AreaPageNotYet *>(pages->shownContent());
+            return page != nullptr && page->isVisible();
+        }));
+        EXPECT_EQ(page->title(), c.title);
+        if (c.byKey) {
+            ASSERT_TRUE(test_support::waitFor([&] { return page->hasFocus(); }));
+            QTest::keyClick(page, Qt::Key_Escape);
+        } else {
+            auto *back = page->findChild<ui::BoxedTextWithIconBack *>();
+            ASSERT_NE(back, nullptr);
+            ASSERT_TRUE(back->isVisible());
+            QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        }
+        ASSERT_TRUE(test_support::waitFor([&] { return nav.state().route == QStringLiteral("/area/detail?areaId=7"); }));
+        ASSERT_TRUE(test_support::waitFor([&] {
+            return pages->shownContent() && pages->shownContent()->objectName() == QStringLiteral("detail");
+        }));
+    }
+    nav.close();
 }
 
 } // namespace

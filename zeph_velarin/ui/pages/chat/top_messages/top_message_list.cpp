@@ -10,6 +10,7 @@
 #include "timing/durations.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
@@ -59,39 +60,6 @@ AreaStates *areaOf(const TopMessageBloc &bloc)
     return dynamic_cast<AreaBloc *>(AreaBlocCache::instance().find(bloc.state().areaId).get());
 }
 
-/// Escape pressed anywhere in `window` while it lives runs `onEscape` and goes no further.
-class EscapeWatcher final : public QObject {
-public:
-    EscapeWatcher(QWidget *window, std::function<void()> onEscape)
-        : m_window(window)
-        , m_onEscape(std::move(onEscape))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape
-            || !watched->isWidgetType() || m_window == nullptr) {
-            return false;
-        }
-        // A key travels up through the focused widget's parents: act on its first delivery.
-        auto *widget = static_cast<QWidget *>(watched);
-        QWidget *focus = QApplication::focusWidget();
-        if (widget->window() != m_window || (focus != nullptr ? widget != focus : widget != m_window)) {
-            return false;
-        }
-        const auto run = m_onEscape; // the call may end this watcher
-        run();
-        return true;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    std::function<void()> m_onEscape;
-};
-
 } // namespace
 
 // ---- presenter ----
@@ -134,7 +102,8 @@ void TopMessageListPresenter::showTopMessageList(const QString &targetMessageId)
     panel->setGeometry(bottomRight.x() - kRightGap - kPanelWidth, bottomRight.y(), kPanelWidth, kPanelHeight);
     m_panel = panel;
     m_mask = std::make_unique<ui::TransparentPointerMaskLayer>(button->window(), closing);
-    m_escape = std::make_unique<EscapeWatcher>(button->window(), closing);
+    // A child of the panel: taken off the screen with it, so it only ever closes a live presenter.
+    new ui::EscapeCloser(button, closing, panel);
     overlay->insert(panel);
     panel->show();
     m_bloc->add(TopMessagesListToggled{true});
@@ -145,9 +114,6 @@ void TopMessageListPresenter::close()
     if (m_mask) {
         // The mask may be reporting the press that closes the panel: let it finish first.
         m_mask.release()->deleteLater();
-    }
-    if (m_escape) {
-        m_escape.release()->deleteLater(); // it may be reporting the Escape that closes the panel
     }
     if (!m_panel) {
         return;

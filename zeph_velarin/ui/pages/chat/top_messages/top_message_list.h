@@ -57,7 +57,6 @@ private:
     QPointer<TopMessageBloc> m_bloc;
     QPointer<QWidget> m_panel;
     std::unique_ptr<ui::TransparentPointerMaskLayer> m_mask;
-    std::unique_ptr<QObject> m_escape;
 };
 
 /// The header's "置顶消息" button, lit while the panel is open.

@@ -3,6 +3,8 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
+#include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
+#include "ui/pages/chat/messages/blocks/common/media_palette.h"
 #include "ui/pages/chat/messages/blocks/common/message_progress_bar.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 
@@ -13,6 +15,16 @@ namespace zeph {
 namespace {
 
 constexpr int kStrip = 26;
+// The controls under the strip: 24-px icons 12 px apart.
+constexpr int kControls = 32;
+constexpr int kControlSize = 24;
+constexpr int kControlGap = 12;
+
+double progressOf(const Message &message)
+{
+    const auto *image = message.as<ImageMessage>();
+    return image ? image->attachment.progress : 1;
+}
 
 QString pathOf(const Message &message)
 {
@@ -30,12 +42,6 @@ FittedImagePreview::FittedImagePreview(Message message, ChattingBloc *bloc, Chat
     , m_window(window)
     , m_menu(new select_ui::ContextMenuMixin(this))
 {
-    const auto *image = m_message.as<ImageMessage>();
-    const double progress = image ? image->attachment.progress : 1;
-    if (progress != 1) {
-        m_bar = new MessageProgressBar(0, this);
-        m_bar->setProgress(progress);
-    }
     if (m_bloc) {
         connect(m_bloc, &ChattingBloc::stateChanged, this, [this] {
             if (auto current = m_bloc->state().getMessageById(m_message.id())) {
@@ -49,10 +55,78 @@ FittedImagePreview::FittedImagePreview(Message message, ChattingBloc *bloc, Chat
 void FittedImagePreview::setMessage(const Message &message)
 {
     m_message = message;
+    followProgress();
     const QString path = pathOf(message);
-    if (path != m_path || m_shown.isEmpty()) {
+    // A file read while it was being written decodes to nothing: read it again on the next news.
+    if (path != m_path || m_shown.isEmpty() || (!m_path.isEmpty() && m_image.isNull())) {
         m_path = path;
         relayout();
+    }
+}
+
+void FittedImagePreview::followProgress()
+{
+    // The strip follows the full picture's transfer and empties once the picture is complete,
+    // so no bare track stays under a picture that has arrived.
+    const double progress = progressOf(m_message);
+    if (progress >= 1) {
+        delete m_bar;
+        m_bar = nullptr;
+        return;
+    }
+    if (!m_bar) {
+        m_bar = new MessageProgressBar(0, this);
+        m_bar->setGeometry((width() - 288) / 2, height() - kControls - kStrip / 2 - 1, 288, 2);
+        m_bar->show();
+    }
+    m_bar->setProgress(progress);
+}
+
+void FittedImagePreview::setControls(std::function<void()> close, std::function<void()> zoom)
+{
+    qDeleteAll(m_controls);
+    m_controls.clear();
+    QPointer<FittedImagePreview> self(this);
+    if (zoom) {
+        auto *button = new MediaIconButton(QStringLiteral("assets/vectors/previewer/scale_up.svg"), kControlSize,
+                                           media_palette::viewerButton, true, std::move(zoom), this);
+        button->setObjectName(QStringLiteral("viewerZoom"));
+        button->setToolTip(QStringLiteral("放大查看"));
+        m_controls.append(button);
+    }
+    auto *save = new MediaIconButton(QStringLiteral("assets/vectors/chat/download.svg"), kControlSize,
+                                     media_palette::viewerButton, true, [self] {
+                                         if (self) {
+                                             runDetached(FileMessageActions::saveAs(self->m_chatting, self->m_message,
+                                                                                    FileMessageActions::Place::viewer));
+                                         }
+                                     },
+                                     this);
+    save->setObjectName(QStringLiteral("viewerSave"));
+    save->setToolTip(QStringLiteral("另存为"));
+    m_controls.append(save);
+    if (close) {
+        auto *button = new MediaIconButton(QStringLiteral("assets/vectors/chat/dismiss.svg"), kControlSize,
+                                           media_palette::viewerButton, true, std::move(close), this);
+        button->setObjectName(QStringLiteral("viewerClose"));
+        button->setToolTip(QStringLiteral("关闭"));
+        m_controls.append(button);
+    }
+    for (MediaIconButton *button : std::as_const(m_controls)) {
+        button->show();
+    }
+    placeControls();
+}
+
+void FittedImagePreview::placeControls()
+{
+    const int count = int(m_controls.size());
+    const int row = count * kControlSize + std::max(0, count - 1) * kControlGap;
+    int x = (width() - row) / 2;
+    const int y = height() - kControls + (kControls - kControlSize) / 2;
+    for (MediaIconButton *button : std::as_const(m_controls)) {
+        button->setGeometry(x, y, kControlSize, kControlSize);
+        x += kControlSize + kControlGap;
     }
 }
 
@@ -75,10 +149,11 @@ void FittedImagePreview::relayout()
     }
     const int spacer = std::max(0, int(m_window.height() * 0.1 - 30));
     const int w = std::max(300, m_shown.width());
-    setFixedSize(w, spacer + std::max(0, m_shown.height()) + kStrip);
+    setFixedSize(w, spacer + std::max(0, m_shown.height()) + kStrip + kControls);
     if (m_bar) {
-        m_bar->setGeometry((w - 288) / 2, height() - kStrip / 2 - 1, 288, 2);
+        m_bar->setGeometry((w - 288) / 2, height() - kControls - kStrip / 2 - 1, 288, 2);
     }
+    placeControls();
     update();
 }
 

@@ -14,11 +14,13 @@ class ContextMenuMixin;
 namespace zeph {
 
 class ChattingBloc;
+class MediaIconButton;
 class MessageProgressBar;
 
 /// The fitted preview: the picture at most 80 % of the window (its pixel size when smaller,
-/// first frame only) over a progress strip; it follows the chat state and shows the full
-/// picture once its path arrives.
+/// first frame only) over a progress strip and a row of controls; it follows the chat state,
+/// shows the full picture once its path arrives and its strip empties once the picture is
+/// complete.
 class FittedImagePreview final : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     [[nodiscard]] bool progressStripEmpty() const { return m_bar == nullptr; }
     [[nodiscard]] const Message &message() const { return m_message; }
     void setMessage(const Message &message);
+    /// The row of controls under the strip: zoom (shown when `zoom` is given), save, close.
+    void setControls(std::function<void()> close, std::function<void()> zoom);
+    [[nodiscard]] QList<MediaIconButton *> controls() const { return m_controls; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,6 +43,8 @@ protected:
 
 private:
     void relayout();
+    void followProgress();
+    void placeControls();
 
     Message m_message;
     QPointer<ChattingBloc> m_bloc;
@@ -47,6 +54,7 @@ private:
     QImage m_image;
     QSize m_shown;
     MessageProgressBar *m_bar = nullptr;
+    QList<MediaIconButton *> m_controls;
     select_ui::ContextMenuMixin *m_menu;
 };
 

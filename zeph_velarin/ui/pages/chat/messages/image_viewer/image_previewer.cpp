@@ -33,10 +33,13 @@ ImagePreviewer::ImagePreviewer(Message message, ChattingBloc *bloc, std::functio
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     build(m_opened);
-    if (m_bloc && m_useZooming) {
+    if (m_bloc) {
         // The zooming viewer keeps the file it opened with; it takes the current record for copy
         // and save, and replaces a fitted stand-in once a path arrives.
         connect(m_bloc, &ChattingBloc::stateChanged, this, [this] {
+            if (!m_useZooming) {
+                return; // the fitted preview follows the state itself
+            }
             const auto current = m_bloc->state().getMessageById(m_opened.id());
             if (!current || !current->as<ImageMessage>()) {
                 return;
@@ -52,7 +55,11 @@ ImagePreviewer::ImagePreviewer(Message message, ChattingBloc *bloc, std::functio
 
 void ImagePreviewer::build(const Message &message)
 {
-    delete m_fitted;
+    if (m_fitted) {
+        m_fitted->removeEventFilter(this);
+        m_fitted->hide();
+        m_fitted->deleteLater();
+    }
     m_fitted = nullptr;
     const QString path = pathOf(message);
     const auto *image = message.as<ImageMessage>();
@@ -67,7 +74,44 @@ void ImagePreviewer::build(const Message &message)
     } else {
         m_fitted = new FittedImagePreview(message, m_bloc, sink, m_window, this);
         layout()->addWidget(m_fitted);
+        // A small picture shows at its own size: the zooming viewer enlarges it on request.
+        std::function<void()> zoom;
+        if (image && !m_useZooming) {
+            zoom = [this] { zoomIn(); };
+        }
+        m_fitted->setControls(m_close, std::move(zoom));
+        m_fitted->installEventFilter(this);
         setFixedSize(m_fitted->size());
+    }
+    recentre();
+}
+
+void ImagePreviewer::zoomIn()
+{
+    Message current = m_fitted ? m_fitted->message() : m_opened;
+    if (pathOf(current).isEmpty()) {
+        return;
+    }
+    m_useZooming = true;
+    m_opened = current;
+    // Built after the click that asked for it has been delivered to its button.
+    QMetaObject::invokeMethod(this, [this, current] { build(current); }, Qt::QueuedConnection);
+}
+
+bool ImagePreviewer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The fitted preview grows when its full picture arrives: the dialog content follows.
+    if (watched == m_fitted && event->type() == QEvent::Resize) {
+        setFixedSize(m_fitted->size());
+        recentre();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImagePreviewer::recentre()
+{
+    if (QWidget *route = parentWidget()) {
+        move((route->width() - width()) / 2, (route->height() - height()) / 2);
     }
 }
 

@@ -31,8 +31,15 @@ public:
     static ui::DialogRoute *open(QWidget *context, ChattingBloc *bloc, const Message &message);
     static ui::DialogRoute *open(QWidget *context, ChattingBloc *bloc, const Message &message, bool zooming);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build(const Message &message);
+    /// From the fitted preview to the zooming viewer of the same picture.
+    void zoomIn();
+    /// Keeps the content centred in the dialog when its size changes.
+    void recentre();
 
     Message m_opened;
     QPointer<ChattingBloc> m_bloc;

@@ -4,6 +4,10 @@
 #include "ui/pages/chat/messages/image_viewer/fitted_image_preview.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
 #include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"
+#include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
+
+#include <QFile>
+#include <QPointer>
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -196,4 +200,73 @@ TEST(ImagePreviewer, OpensAsADialogInEitherDesign)
         route->pop();
         ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
     }
+}
+
+TEST(FittedImagePreview, TheStripFollowsTheFullPictureAndEmptiesWhenItIsComplete)
+{
+    QTemporaryDir dir;
+    const QString path = writePicture(dir, QSize(100, 80));
+    // Opened while the full picture was still being fetched.
+    FittedImagePreview preview(imageMessage(path, QSize(100, 80), 0), nullptr, {}, QSize(1200, 800));
+    EXPECT_FALSE(preview.progressStripEmpty());
+    preview.setMessage(imageMessage(path, QSize(100, 80), 0.5));
+    EXPECT_FALSE(preview.progressStripEmpty());
+    preview.setMessage(imageMessage(path, QSize(100, 80), 1));
+    EXPECT_TRUE(preview.progressStripEmpty()) << "no bare track stays under an arrived picture";
+}
+
+TEST(FittedImagePreview, AFileReadWhileBeingWrittenIsReadAgainOnTheNextNews)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c1_RawImage"));
+    QFile partial(path);
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly)); // the engine has just truncated it
+    partial.close();
+    FittedImagePreview preview(imageMessage(path, QSize(100, 80), 1), nullptr, {}, QSize(1200, 800));
+    EXPECT_TRUE(preview.pictureRect().isEmpty());
+    QImage image(QSize(100, 80), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path, "PNG"));
+    preview.setMessage(imageMessage(path, QSize(100, 80), 1));
+    EXPECT_EQ(preview.pictureRect().size(), QSize(100, 80));
+}
+
+TEST(ImagePreviewer, ItsControlsCloseZoomAndSaveAPicture)
+{
+    QTemporaryDir dir;
+    const QString path = writePicture(dir, QSize(64, 48));
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto openFitted = [&] {
+        ui::DialogRoute *route = ImagePreviewer::open(&window, nullptr, imageMessage(path, QSize(64, 48)), false);
+        EXPECT_NE(route, nullptr);
+        return route;
+    };
+    auto button = [](QWidget *in, const char *name) { return in->findChild<MediaIconButton *>(QString::fromLatin1(name)); };
+
+    // Close, under the small picture.
+    QPointer<ui::DialogRoute> route = openFitted();
+    auto *previewer = route->findChild<ImagePreviewer *>();
+    ASSERT_NE(previewer->fitted(), nullptr);
+    for (const char *name : {"viewerZoom", "viewerSave", "viewerClose"}) {
+        MediaIconButton *control = button(previewer->fitted(), name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_TRUE(previewer->fitted()->rect().contains(control->geometry())) << name;
+    }
+    QTest::mouseClick(button(previewer->fitted(), "viewerClose"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return route.isNull() || !route->isOpen(); }));
+
+    // Zoom: the zooming viewer of the same picture, which has its own close.
+    route = openFitted();
+    previewer = route->findChild<ImagePreviewer *>();
+    QTest::mouseClick(button(previewer->fitted(), "viewerZoom"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return previewer->zooming() != nullptr && previewer->zooming()->isVisible(); }));
+    EXPECT_DOUBLE_EQ(previewer->zooming()->scale(), 1.0);
+    ASSERT_NE(previewer->zooming()->saveButton(), nullptr);
+    EXPECT_TRUE(previewer->zooming()->saveButton()->isVisible());
+    QTest::mouseClick(previewer->zooming()->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return route.isNull() || !route->isOpen(); }));
 }

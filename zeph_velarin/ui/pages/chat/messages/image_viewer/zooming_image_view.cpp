@@ -23,6 +23,13 @@ namespace {
 
 constexpr int kInsetLeft = 12, kInsetTop = 72, kInsetRight = 12, kInsetBottom = 12;
 constexpr int kBarWidth = 110, kBarHeight = 56;
+// The save and close plate at the top right: two 32-px buttons.
+constexpr int kTopButton = 32, kTopPlateWidth = 2 * kTopButton + 3 * 8, kTopPlateHeight = kTopButton + 16;
+
+QRectF topPlate(const QWidget *view)
+{
+    return QRectF(view->width() - kTopPlateWidth, 0, kTopPlateWidth, kTopPlateHeight);
+}
 
 } // namespace
 
@@ -61,6 +68,19 @@ ZoomingImageView::ZoomingImageView(QString path, QSizeF pixelSize, Message curre
     m_zoomIn = new MediaIconButton(QStringLiteral("assets/vectors/previewer/scale_up.svg"), 50, media_palette::viewerButton,
                                    true, [this] { addScale(1); }, this);
     m_zoomIn->setToolTip(QStringLiteral("放大"));
+    m_save = new MediaIconButton(QStringLiteral("assets/vectors/chat/download.svg"), kTopButton, media_palette::viewerButton,
+                                 true, [this] { runDetached(FileMessageActions::saveAs(m_chatting, m_current,
+                                                                                       FileMessageActions::Place::viewer)); },
+                                 this);
+    m_save->setToolTip(QStringLiteral("另存为"));
+    m_closeButton = new MediaIconButton(QStringLiteral("assets/vectors/chat/dismiss.svg"), kTopButton,
+                                        media_palette::viewerButton, true, [this] {
+                                            if (auto close = m_close) {
+                                                close();
+                                            }
+                                        },
+                                        this);
+    m_closeButton->setToolTip(QStringLiteral("关闭"));
     if (parent) {
         setWindowSize(parent->window()->size());
     }
@@ -203,6 +223,9 @@ void ZoomingImageView::placeBar()
     const int top = height() - 12 - kBarHeight;
     m_zoomOut->move(left + 5, top + (kBarHeight - 50) / 2);
     m_zoomIn->move(left + kBarWidth - 5 - 50, top + (kBarHeight - 50) / 2);
+    const QRectF plate = topPlate(this);
+    m_save->move(int(plate.left()) + 8, 8);
+    m_closeButton->move(int(plate.left()) + 16 + kTopButton, 8);
 }
 
 void ZoomingImageView::paintEvent(QPaintEvent *)
@@ -220,6 +243,7 @@ void ZoomingImageView::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(media_palette::viewerPlate));
     p.drawRoundedRect(bar, 10, 10);
+    p.drawRoundedRect(topPlate(this), 10, 10);
     if (m_scaleLabel) {
         const QRectF plate((width() - kBarWidth) / 2.0, (height() - kBarHeight) / 2.0, kBarWidth, kBarHeight);
         p.drawRoundedRect(plate, 10, 10);

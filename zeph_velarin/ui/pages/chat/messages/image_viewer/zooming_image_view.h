@@ -55,6 +55,8 @@ public:
     void calibration();
     void setCurrentMessage(const Message &message) { m_current = message; }
     [[nodiscard]] const QImage &image() const { return m_image; }
+    [[nodiscard]] MediaIconButton *saveButton() const { return m_save; }
+    [[nodiscard]] MediaIconButton *closeButton() const { return m_closeButton; }
 
     /// The zoom steps.
     static const QList<qreal> &steps();
@@ -95,6 +97,9 @@ private:
     QTimer m_clickTimer;
     MediaIconButton *m_zoomOut;
     MediaIconButton *m_zoomIn;
+    // Save and close, on their own plate at the top right.
+    MediaIconButton *m_save;
+    MediaIconButton *m_closeButton;
     select_ui::ContextMenuMixin *m_menu;
 };
 

@@ -57,7 +57,7 @@ constexpr int kAvatarGap = 10;
 constexpr int kQuoteHeight = 24;
 constexpr int kFooterHeight = 20;
 constexpr int kFooterTop = 10;
-constexpr int kFooterMinWidth = 150;
+constexpr int kFooterMinWidth = kMediaFooterMinWidth;
 constexpr int kChipHeight = 26;
 constexpr int kChipGap = 10;
 constexpr int kCapsuleTop = 6;
@@ -241,7 +241,10 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     }
 
     const auto footer = messageFooterItems(message, env_service::EnvService::enabledMessageStateDebug());
-    if (!footer.isEmpty()) {
+    // A video keeps its footer line in every state, so the row keeps its height when a download
+    // ends and the footer empties; its footer is exactly as wide as its cover.
+    const bool video = message.kind() == MessageKind::video;
+    if (!footer.isEmpty() || video) {
         // A footer wider than its frame (a progress text and a button under a small picture)
         // takes the room its texts and buttons need.
         const QFontMetrics fm(textFont(12));
@@ -257,7 +260,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         column.width = std::max(kFooterMinWidth, columnWidth);
         const QSize card = g.frame.size();
         column.content = [card](int maxWidth) { return QSize(std::min(card.width(), maxWidth), card.height()); };
-        const int footerNatural = std::max(kFooterMinWidth, natural);
+        const int footerNatural = video ? g.frame.width() : std::max(kFooterMinWidth, natural);
         column.footer = [footerNatural](int maxWidth) { return QSize(std::min(footerNatural, maxWidth), kFooterHeight); };
         const IntrinsicWidthPlacement placed = placeIntrinsicWidth(column);
         g.footer = QRect(columnLeft, y + kFooterTop, placed.footer.width(), kFooterHeight);
@@ -788,15 +791,24 @@ void MessageRow::paintFooter(QPainter &p)
     const QFont font = textFont(12);
     const QFontMetrics fm(font);
     p.setFont(font);
-    int x = m_geometry.footer.left();
+    // The texts take what the buttons leave and end with an ellipsis when that is too little.
+    int buttons = 0;
     for (const auto &item : items) {
         if (item.kind != MessageFooterItem::Kind::text) {
+            buttons += fm.horizontalAdvance(item.label) + 4 + 16 + 8;
+        }
+    }
+    const int textEnd = m_geometry.footer.right() + 1 - buttons;
+    int x = m_geometry.footer.left();
+    for (const auto &item : items) {
+        if (item.kind != MessageFooterItem::Kind::text || x >= textEnd) {
             continue;
         }
+        const QString shown = fm.elidedText(item.label, Qt::ElideRight, textEnd - x);
         p.setPen(QColor::fromRgba(item.error ? kRed : app_theme::AppColors::textStandard));
-        p.drawText(QRect(x, m_geometry.footer.top(), fm.horizontalAdvance(item.label) + 2, kFooterHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, item.label);
-        x += fm.horizontalAdvance(item.label) + 8;
+        p.drawText(QRect(x, m_geometry.footer.top(), fm.horizontalAdvance(shown) + 2, kFooterHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, shown);
+        x += fm.horizontalAdvance(shown) + 8;
     }
     int right = m_geometry.footer.right() + 1;
     for (auto it = items.crbegin(); it != items.crend(); ++it) {

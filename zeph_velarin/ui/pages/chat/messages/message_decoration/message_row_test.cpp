@@ -309,3 +309,43 @@ TEST(MessageRowLayoutTest, ACardAndItsFooterShareAColumnAsWideAsTheWiderOfTheTwo
     EXPECT_EQ(text.footer.right(), text.header.right());
     EXPECT_EQ(text.live, text.block);
 }
+
+TEST(MessageRowLayoutTest, AVideoRowKeepsItsSizeThroughTheDownloadAndItsFooterUnderItsCover)
+{
+    const auto theme = app_theme::MessageTheme::timeline();
+    auto video = [](double progress, QString origin) {
+        VideoMessage m;
+        m.id = QStringLiteral("v");
+        m.senderUid = QStringLiteral("10002");
+        m.state = MessageStatus::success;
+        m.attachment.fileKey = QStringLiteral("k");
+        m.attachment.fileSize = 3 * 1024 * 1024 + 512 * 1024;
+        m.attachment.width = 90; // a narrow portrait frame: its picture box is below the footer's width
+        m.attachment.height = 400;
+        m.attachment.progress = progress;
+        m.attachment.originPath = std::move(origin);
+        return Message(m);
+    };
+    const struct {
+        const char *state;
+        Message message;
+    } cases[] = {
+        {"absent", video(0, {})},
+        {"downloading", video(0.45, {})},
+        {"ready", video(1, QStringLiteral("/videos/v.mp4"))},
+    };
+    std::optional<MessageRowGeometry> first;
+    for (const auto &c : cases) {
+        const auto g = layoutMessageRow(c.message, {}, 700, theme);
+        ASSERT_FALSE(g.footer.isEmpty()) << c.state << ": the footer line stays, empty or not";
+        EXPECT_EQ(g.footer.left(), g.frame.left()) << c.state;
+        EXPECT_EQ(g.footer.right(), g.frame.right()) << c.state << ": the footer is exactly as wide as the cover";
+        EXPECT_EQ(g.live.width(), g.frame.width()) << c.state;
+        if (!first) {
+            first = g;
+            continue;
+        }
+        EXPECT_EQ(g.height, first->height) << c.state << ": the row does not jump";
+        EXPECT_EQ(g.frame, first->frame) << c.state;
+    }
+}

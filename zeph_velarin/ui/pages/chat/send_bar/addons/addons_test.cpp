@@ -222,17 +222,46 @@ TEST_F(AddonsTest, PopupShiftsNearTheEdges)
     for (const Case &c : QList<Case>{{400, 800, 0}, {750, 800, -40}, {710, 800, 0}, {30, 800, 60}, {90, 800, 0}, {60, 100, 30}}) {
         EXPECT_EQ(HoveringPopup::shiftFor(c.cx, c.width), c.shift) << c.cx << " in " << c.width;
     }
-    for (const QPoint at : {QPoint(788, 360), QPoint(0, 360), QPoint(400, 360)}) {
-        SendBarEnabledButton *b = button(SendBarButtonType::file, at);
-        send(b, QEvent::Enter);
-        ASSERT_TRUE(b->popup().isOpen());
-        const QRect geometry = b->popup().popup()->geometry();
-        const int cx = at.x() + 12;
-        EXPECT_EQ(geometry.center().x() + (geometry.width() % 2 == 0 ? 1 : 0), cx + HoveringPopup::shiftFor(cx, 800)) << at.x();
-        EXPECT_EQ(geometry.bottom() + 1, at.y() - HoveringPopup::kLift);
-        b->popup().hideOverlay();
-        delete b;
+    // A popup wider than the 90-px rule allows is moved in whole, 8 px from the edge.
+    struct Placed {
+        int cx;
+        int popupWidth;
+        int width;
+        int left;
+    };
+    for (const Placed &c : QList<Placed>{{400, 192, 800, 304}, {800, 192, 800, 600}, {12, 192, 800, 8}, {750, 100, 800, 660},
+                                         {50, 192, 150, 0}}) {
+        EXPECT_EQ(HoveringPopup::leftFor(c.cx, c.popupWidth, c.width), c.left) << c.cx << " in " << c.width;
     }
+    for (const QPoint at : {QPoint(788, 360), QPoint(0, 360), QPoint(400, 360)}) {
+        for (const SendBarButtonType type : {SendBarButtonType::file, SendBarButtonType::robot}) {
+            SendBarEnabledButton *b = button(type, at);
+            send(b, QEvent::Enter);
+            ASSERT_TRUE(b->popup().isOpen());
+            const QRect geometry = b->popup().popup()->geometry();
+            EXPECT_GE(geometry.left(), 0) << at.x();
+            EXPECT_LE(geometry.right(), m_window.width() - 1) << at.x() << ": cut by the window's edge";
+            const int cx = at.x() + 12;
+            EXPECT_EQ(geometry.left(), HoveringPopup::leftFor(cx, geometry.width(), 800)) << at.x();
+            EXPECT_EQ(geometry.bottom() + 1, at.y() - HoveringPopup::kLift);
+            b->popup().hideOverlay();
+            delete b;
+        }
+    }
+}
+
+TEST_F(AddonsTest, EscapeClosesThePopup)
+{
+    SendBarEnabledButton *b = button(SendBarButtonType::file);
+    send(b, QEvent::Enter);
+    ASSERT_TRUE(b->popup().isOpen());
+    QTest::keyClick(b, Qt::Key_Escape);
+    EXPECT_FALSE(b->popup().isOpen());
+    // The next Escape is no longer the popup's.
+    send(b, QEvent::Enter);
+    ASSERT_TRUE(b->popup().isOpen());
+    QTest::keyClick(b->popup().popup(), Qt::Key_Escape);
+    EXPECT_FALSE(b->popup().isOpen());
 }
 
 TEST_F(AddonsTest, ItemActions)

@@ -1,11 +1,14 @@
 #include "ui/pages/chat/send_bar/addons/hovering_popup.h"
 
 #include "timing/durations.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/overlay/overlay_host.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zeph {
 
@@ -40,6 +43,14 @@ int HoveringPopup::shiftFor(int cx, int width)
     return shift;
 }
 
+int HoveringPopup::leftFor(int cx, int popupWidth, int width)
+{
+    // The shift keeps 90 px on either side of the centre; a popup wider than that is moved in
+    // whole, so no edge of it is cut by the window.
+    const int left = cx + shiftFor(cx, width) - popupWidth / 2;
+    return std::max(std::min(kEdgeSpace, std::max(0, width - popupWidth)), std::min(left, width - popupWidth - kEdgeSpace));
+}
+
 void HoveringPopup::showOverlay(QWidget *content)
 {
     m_hoveringButton = true;
@@ -71,6 +82,11 @@ void HoveringPopup::showOverlay(QWidget *content)
     }
     popup->adjustSize();
     m_popup = popup;
+    new ui::EscapeCloser(m_button, [self = QPointer<HoveringPopup>(this)] {
+        if (self) {
+            self->disposeOverlay();
+        }
+    }, popup);
     host->insert(popup);
     place();
     popup->show();
@@ -84,9 +100,9 @@ void HoveringPopup::place()
     }
     ui::OverlayHost *host = ui::OverlayHost::of(m_button);
     const QPoint centre = host->mapFromView(m_button, QPoint(m_button->width() / 2, 0));
-    const int shift = shiftFor(centre.x(), host->width());
     const QSize size = m_popup->sizeHint();
-    m_popup->setGeometry(centre.x() + shift - size.width() / 2, centre.y() - kLift - size.height(), size.width(), size.height());
+    m_popup->setGeometry(leftFor(centre.x(), size.width(), host->width()), centre.y() - kLift - size.height(), size.width(),
+                         size.height());
 }
 
 void HoveringPopup::hideOverlay()

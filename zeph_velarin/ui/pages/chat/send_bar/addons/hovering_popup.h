@@ -18,6 +18,7 @@ class HoveringPopup final : public QObject {
 public:
     static constexpr int kEdgeRoom = 90;
     static constexpr int kLift = 10;
+    static constexpr int kEdgeSpace = 8;
 
     /// `button` is the anchor; the helper lives as long as it.
     explicit HoveringPopup(QWidget *button);
@@ -39,6 +40,9 @@ public:
 
     /// The horizontal shift of a popup whose button centre is at `cx` in a window `width` wide.
     [[nodiscard]] static int shiftFor(int cx, int width);
+    /// The left edge of a popup `popupWidth` wide: shifted as above, then kept whole inside the
+    /// window, `kEdgeSpace` from its edges where it fits.
+    [[nodiscard]] static int leftFor(int cx, int popupWidth, int width);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

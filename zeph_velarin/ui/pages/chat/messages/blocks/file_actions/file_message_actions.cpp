@@ -173,7 +173,14 @@ QCoro::Task<> FileMessageActions::openFolder(Message message, ChattingSink sink)
 {
     auto checking = checkFilePath(sink, message);
     if (const QString path = co_await std::move(checking); !path.isEmpty()) {
-        FileService::instance().launchFolder(path);
+        showFolder(path);
+    }
+}
+
+void FileMessageActions::showFolder(const QString &path)
+{
+    if (!FileService::instance().launchFolder(path)) {
+        ToastService::error(kNoFileManager);
     }
 }
 
@@ -231,10 +238,12 @@ QCoro::Task<> FileMessageActions::play(ChattingSink sink, Message message)
     if (!isPlayableContent(path)) {
         // A name can lie about its content: never hand such a file to whatever opens it.
         ToastService::info(QStringLiteral("文件内容不是音视频，已打开所在文件夹"));
-        FileService::instance().launchFolder(path);
+        showFolder(path);
         co_return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        ToastService::error(kNoPlayer);
+    }
 }
 
 } // namespace zeph

@@ -30,6 +30,10 @@ public:
     /// Where copies are placed in the timeline and in the image viewer.
     enum class Place { timeline, viewer };
 
+    /// The error toasts of a system without a program to open a file or a folder with.
+    static inline const QString kNoPlayer = QStringLiteral("无法播放：系统中没有可打开此文件的程序");
+    static inline const QString kNoFileManager = QStringLiteral("无法打开文件夹：系统中没有可用的文件管理器");
+
     /// The file an action uses and checks: for audio, video and file messages the save-as file
     /// when it exists, else the origin (else the save-as path); for the other kinds the
     /// attachment's path; "" for kinds without a file.
@@ -46,7 +50,7 @@ public:
     static QCoro::Task<> saveAttachment(ChattingSink sink, Message message);
     /// "另存为" as the menus run it: an image in the timeline also fetches its full picture.
     static QCoro::Task<> saveAs(ChattingSink sink, Message message, Place place = Place::timeline);
-    /// "打开文件夹": the file's folder in the file manager.
+    /// "打开文件夹": the file's folder in the file manager; `kNoFileManager` when none opens it.
     static QCoro::Task<> openFolder(Message message, ChattingSink sink);
     /// "复制" by kind; "已复制" only when the clipboard holds the file, else "复制失败".
     static QCoro::Task<> copy(ChattingSink sink, Message message, Place place = Place::timeline);
@@ -54,6 +58,7 @@ public:
     static void addSticker(const Message &message);
     /// Plays an audio or video file with the default handler after the check. Only content that
     /// is audio or video is handed over; anything else is shown in its folder with a toast.
+    /// `kNoPlayer` when no program takes the file.
     static QCoro::Task<> play(ChattingSink sink, Message message);
 
     /// Whether the file's content (not its name) is audio or video.
@@ -61,6 +66,9 @@ public:
 
     /// Who adds a sticker to the user's collection (the sticker holder once it exists).
     static void setStickerAdder(std::function<void(const Sticker &)> adder);
+
+private:
+    static void showFolder(const QString &path);
 };
 
 } // namespace zeph

@@ -244,6 +244,48 @@ TEST_F(FileMessageActionsTest, OnlyRealAudioOrVideoReachesTheDefaultHandler)
     EXPECT_EQ(m_urls.opened.last(), QUrl::fromLocalFile(wav));
 }
 
+TEST_F(FileMessageActionsTest, WithoutAProgramToOpenItEveryOpeningActionSaysWhy)
+{
+    // A system with no launcher at all: no handler, nothing on the search path, no desktop.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QTemporaryDir emptyPath;
+    ASSERT_TRUE(emptyPath.isValid());
+    struct Saved {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> saved;
+    for (const char *name : {"PATH", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"}) {
+        saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qunsetenv(name);
+    }
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+
+    const QString wav = write(QStringLiteral("store/voice.wav"), wavBytes());
+    const QString script = write(QStringLiteral("store/song.mp3"), "#!/bin/sh\n");
+    struct Case {
+        const char *what;
+        std::function<QCoro::Task<>()> run;
+        QString toast;
+    };
+    const QList<Case> cases = {
+        {"play", [&] { return FileMessageActions::play(m_sink, audio(wav)); }, FileMessageActions::kNoPlayer},
+        {"open folder", [&] { return FileMessageActions::openFolder(fileMessage(wav, {}, QStringLiteral("voice.wav")), m_sink); },
+         FileMessageActions::kNoFileManager},
+        {"play a non-media file", [&] { return FileMessageActions::play(m_sink, audio(script)); },
+         FileMessageActions::kNoFileManager},
+    };
+    for (const Case &c : cases) {
+        m_toasts.shown.clear();
+        runTask(c.run());
+        EXPECT_TRUE(m_toasts.shown.contains(c.toast)) << c.what << ": " << m_toasts.shown.join(',').toStdString();
+    }
+    for (const Saved &each : saved) {
+        each.set ? qputenv(each.name, each.value) : qunsetenv(each.name);
+    }
+}
+
 TEST_F(FileMessageActionsTest, AddStickerGoesToTheInstalledAdder)
 {
     QStringList added;

@@ -4,6 +4,14 @@
 #include "ui/pages/chat/messages/blocks/common/video_play_button.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
+#include "ui/pages/chat/messages/blocks/media_footer.h"
+
+#include "app_theme/app_colors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 
 namespace zeph {
@@ -27,7 +35,27 @@ MessageVideoBlock::MessageVideoBlock(const Message &message, MediaBlockHost host
 QSize MessageVideoBlock::sizeFor(const Message &message)
 {
     const auto *video = message.as<VideoMessage>();
-    return video ? MessageImageContainer::boxSize(video->attachment.size()) : QSize();
+    if (!video) {
+        return {};
+    }
+    const QSize box = MessageImageContainer::boxSize(video->attachment.size());
+    return {std::max(box.width(), kMediaFooterMinWidth), box.height()};
+}
+
+void MessageVideoBlock::paintEvent(QPaintEvent *)
+{
+    if (!m_message) {
+        return;
+    }
+    const QSize card = sizeFor(*m_message);
+    if (card.width() <= m_box->width()) {
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(card)), 4, 4);
+    p.fillPath(plate, QColor::fromRgba(app_theme::AppColors::panel));
 }
 
 bool MessageVideoBlock::isError(const Message &message)
@@ -92,7 +120,11 @@ void MessageVideoBlock::setMessage(const Message &message)
         m_overlayFor = state;
         m_hasOverlay = true;
     }
-    resize(m_box->size());
+    // The frame stands centred on the card (the card is wider only for a narrow frame).
+    const QSize card = sizeFor(message);
+    m_box->move((card.width() - m_box->width()) / 2, 0);
+    resize(card);
+    update();
 }
 
 } // namespace zeph

@@ -13,6 +13,8 @@ class MessageVideoBlock final : public MediaBlock {
 public:
     MessageVideoBlock(const Message &message, MediaBlockHost host, QWidget *parent = nullptr);
 
+    /// The picture box, widened to the footer's least width: a narrow frame stands centred on
+    /// a plate, so the cover is exactly as wide as the footer under it.
     [[nodiscard]] static QSize sizeFor(const Message &message);
     [[nodiscard]] static bool isError(const Message &message);
     [[nodiscard]] static bool showProgress(const Message &message);
@@ -20,6 +22,9 @@ public:
 
     void setMessage(const Message &message) override;
     [[nodiscard]] MessageImageContainer *container() const { return m_box; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     MessageImageContainer *m_box;
