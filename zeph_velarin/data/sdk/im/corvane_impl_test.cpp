@@ -522,7 +522,7 @@ TEST_F(CorvaneImplTest, DownloadsGoToTheSandboxAndToTheTempFolderUntilOneIsSet)
     EXPECT_EQ(thumbnailPath(), QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/c2_ThumbImage");
     // A relative folder would scatter files over wherever the process runs: refused, and the
     // engine keeps its folder.
-    for (const QString refused : {QStringLiteral("sandbox-of-u1"), QString()}) {
+    for (const QString &refused : {QStringLiteral("sandbox-of-u1"), QString()}) {
         EXPECT_THROW(runTask(engine().setSandboxPath(refused)), EngineError);
     }
     runTask(engine().downloadMessageAttachment("c2", "ThumbImage", none, none));
