@@ -165,7 +165,7 @@ TEST_F(ChannelListTest, RowsFollowTheServerOrderAndTheSelectionRules)
         m_bloc->add(AreaJoinChannel{c.selectedText, false, true, true});
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == c.selectedText; })) << c.name;
         processEventsFor(10ms);
-        for (const QString &id : {"home", "c1", "c2", "v1", "v3", "c3", "v2"}) {
+        for (const QString &id : QStringList{"home", "c1", "c2", "v1", "v3", "c3", "v2"}) {
             EXPECT_EQ(row(id)->inputs().selected, c.selected.contains(id)) << c.name << " " << id.toStdString();
         }
     }

@@ -293,7 +293,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
     // Neither the store file nor any log line holds a password in clear (or plainly encoded).
     const QByteArray file = storeFile();
     ASSERT_FALSE(file.isEmpty());
-    for (const QByteArray secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
+    for (const QByteArray &secret : {kPassword.toUtf8(), QByteArray("97531"), QByteArray("1111")}) {
         EXPECT_FALSE(file.contains(secret)) << secret.constData();
         EXPECT_FALSE(file.contains(secret.toBase64())) << secret.constData();
         for (const QString &line : m_log) {
