@@ -10,6 +10,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 2
 FUZZ_TARGETS ?= .
 START_RUNS ?= 10
+# Extra configure arguments, e.g. CMAKE_ARGS=-DWENDRO_WERROR=ON (as CI builds)
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build test run bench fuzz clean
 
@@ -19,7 +21,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -123,7 +123,8 @@ Bytes mutate(Bytes input, const std::vector<Bytes> &dictionary, std::mt19937 &ra
 // files given (so each kept finding is replayed as a regression case), then mutations of them
 // and of earlier inputs, using the dictionary's words. It catches crashes and hangs in a normal
 // ctest run; real coverage-guided fuzzing is the libFuzzer build (`make fuzz`).
-// Arguments: [--runs=N] [--dict=FILE] [CORPUS_FOLDER_OR_FILE...]; missing paths are skipped.
+// Arguments: [--runs=N] [--dict=FILE] [CORPUS_FOLDER_OR_FILE...]. A missing path, an empty corpus
+// folder or a dictionary without words fails the run: replaying nothing would pass unnoticed.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -135,13 +136,25 @@ int main(int argc, char **argv)
             runs = std::strtol(argv[i] + 7, nullptr, 10);
         } else if (std::strncmp(argv[i], "--dict=", 7) == 0) {
             dictionary = readDictionary(argv[i] + 7);
+            if (dictionary.empty()) {
+                std::fprintf(stderr, "fuzz driver: no dictionary words in %s\n", argv[i] + 7);
+                return 2;
+            }
         } else if (std::filesystem::is_directory(argv[i])) {
+            const size_t before = corpusFiles.size();
             for (const auto &entry : std::filesystem::directory_iterator(argv[i])) {
                 if (entry.is_regular_file())
                     corpusFiles.push_back(entry.path());
             }
+            if (corpusFiles.size() == before) {
+                std::fprintf(stderr, "fuzz driver: corpus folder %s holds no inputs\n", argv[i]);
+                return 2;
+            }
         } else if (std::filesystem::is_regular_file(argv[i])) {
             corpusFiles.emplace_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "fuzz driver: no corpus at %s\n", argv[i]);
+            return 2;
         }
     }
     std::sort(corpusFiles.begin(), corpusFiles.end()); // the same order, hence the same run, everywhere

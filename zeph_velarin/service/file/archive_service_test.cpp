@@ -117,8 +117,8 @@ TEST_F(ArchiveServiceTest, LinkInsideTheTargetCannotCarryEntriesOutside)
     QDir().mkpath(target() + "/inner");
     ASSERT_TRUE(QFile::link(outside, target() + "/inner/up"));
     // Refused before anything is made: no folder below the link, however deep the entry.
-    for (const QString &entry : {"evil/planted.txt", "evil/made/deep/file.txt", "evil/made/", "inner/up/made/x.txt",
-                                 "./evil/made/deep/"}) {
+    for (const QString &entry : QStringList{"evil/planted.txt", "evil/made/deep/file.txt", "evil/made/", "inner/up/made/x.txt",
+                                            "./evil/made/deep/"}) {
         SCOPED_TRACE(entry.toStdString());
         writeZip(zipPath(), {{entry, entry.endsWith('/') ? QByteArray() : QByteArray("x")}});
         EXPECT_THROW(ArchiveService::instance().extractZipToDir(target(), zipPath()), ArchiveError);

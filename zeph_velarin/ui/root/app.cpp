@@ -138,7 +138,7 @@ void App::mountRouter()
     m_router = AppRouter::generate(*m_session, [context](const QString &path, const QUrlQuery &query) {
         return guardedBuild([&] { return buildShellPage(path, query, context); });
     });
-    layout()->replaceWidget(m_empty, m_router->view());
+    delete layout()->replaceWidget(m_empty, m_router->view()); // the old layout item is ours to free
     m_router->view()->setParent(this);
     m_router->view()->show();
     delete m_empty;

@@ -209,7 +209,7 @@ TEST_F(AuthFlowsTest, WeChatScanOfTheBoundAccountSignsInOnlyFromTheNamedAddress)
         m_view.navigate(m_view.last(), other);
     }
     QCoreApplication::processEvents();
-    test_support::waitFor([] { return false; }, 200ms);
+    test_support::processEventsFor(200ms);
     EXPECT_EQ(int(requestsTo("/v1/login/loginQuery").size()), 0);
 
     scan(QStringLiteral("bound"));
@@ -342,7 +342,7 @@ TEST_F(AuthFlowsTest, CoolingOffAccountWithdrawsOnlyWhenTheServiceAgrees)
     m_auth->add(zeph::AuthResetPasswordUnfrozen{});
     ASSERT_TRUE(test_support::waitFor([this] { return int(requestsTo("/person/v1/enabled").size()) == 2; }));
     QCoreApplication::processEvents();
-    test_support::waitFor([] { return false; }, 100ms);
+    test_support::processEventsFor(100ms);
     EXPECT_TRUE(m_auth->state().isFrozen);
     EXPECT_FALSE(m_auth->state().settingPassword);
 

@@ -74,12 +74,12 @@ bool operator==(const SenderState &a, const SenderState &b)
 {
     const auto replyA = a.replyMessage();
     const auto replyB = b.replyMessage();
-    const QString idA = replyA ? replyA->id() : QString();
-    const QString idB = replyB ? replyB->id() : QString();
-    const std::optional<MessageStatus> statusA = replyA ? std::optional(replyA->state()) : std::nullopt;
-    const std::optional<MessageStatus> statusB = replyB ? std::optional(replyB->state()) : std::nullopt;
+    // The replies match by id and status; compared without building optionals, which GCC 12
+    // takes for uninitialised.
+    const bool sameReply = replyA.has_value() == replyB.has_value()
+        && (!replyA || (replyA->id() == replyB->id() && replyA->state() == replyB->state()));
     return a.mode == b.mode && a.commandState == b.commandState && a.enabledMediaMessage == b.enabledMediaMessage
-        && a.textGapSeconds == b.textGapSeconds && idA == idB && statusA == statusB && a.sessionId == b.sessionId
+        && a.textGapSeconds == b.textGapSeconds && sameReply && a.sessionId == b.sessionId
         && a.sendTimestamp == b.sendTimestamp && a.lastSendTimestamp == b.lastSendTimestamp
         && a.lastVibratedTimestamp == b.lastVibratedTimestamp
         && a.chatBotCommandTimestampAvailable == b.chatBotCommandTimestampAvailable && a.lastEditText == b.lastEditText

@@ -66,7 +66,7 @@ TEST_F(SmsBlocTest, ClosedMidCountdownEndsItsTimerQuietly)
     auto second = create();
     second->add(zeph::SmsSendSubmit{"13800000001", "r", "t", 2});
     second.reset();
-    test_support::waitFor([] { return false; }, 100ms);
+    test_support::processEventsFor(100ms);
     EXPECT_TRUE(m_reports.isEmpty());
 }
 

@@ -114,7 +114,7 @@ TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)
     view->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("重名"));
     view->editPage()->submit();
     ASSERT_TRUE(test_support::waitFor([&] { return !requestsTo("/person/v1/createName").isEmpty(); }));
-    test_support::waitFor([] { return false; }, 100ms);
+    test_support::processEventsFor(100ms);
     EXPECT_EQ(view->currentPage(), zeph::UserInfoView::info);
     EXPECT_TRUE(m_login->state().username.isEmpty());
 }
@@ -145,7 +145,7 @@ TEST_F(OnboardPagesTest, CreatingFromATemplateOpensTheMainWindowOnce)
     click(create);
     ASSERT_TRUE(test_support::waitFor([&] { return m_toMain == 1; }));
     select->bloc().add(zeph::CreateAreaNameChanged{"新域2"});
-    test_support::waitFor([] { return false; }, 50ms);
+    test_support::processEventsFor(50ms);
     EXPECT_EQ(m_toMain, 1);
 }
 

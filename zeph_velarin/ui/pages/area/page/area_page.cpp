@@ -256,7 +256,7 @@ void AreaBar::rebuild()
         auto *old = layout()->itemAt(0)->widget();
         auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc)->showMoreMenu(at); });
         auto *header = new AreaHeader(m_code, m_name, more);
-        static_cast<QVBoxLayout *>(layout())->replaceWidget(old, header);
+        delete layout()->replaceWidget(old, header); // the old widget's layout item is ours to free
         old->deleteLater();
         m_header = header;
     }

@@ -1,0 +1,37 @@
+cmake_minimum_required(VERSION 3.25)
+
+# cmake -DTARGETS=a,b,c -DSEED_DIR=<tests/fuzz> -P CheckFuzzSeeds.cmake
+#
+# Fails unless every fuzz target named has <SEED_DIR>/<target>/corpus/ with at least one input
+# and <SEED_DIR>/<target>/dictionary with at least one word, and every folder under SEED_DIR
+# belongs to a target (a renamed target leaves its seeds behind otherwise).
+string(REPLACE "," ";" targets "${TARGETS}")
+if(NOT targets)
+  message(FATAL_ERROR "no fuzz targets given")
+endif()
+set(problems "")
+foreach(target IN LISTS targets)
+  file(GLOB inputs LIST_DIRECTORIES false "${SEED_DIR}/${target}/corpus/*")
+  if(NOT inputs)
+    list(APPEND problems "${target}: no inputs in ${SEED_DIR}/${target}/corpus/")
+  endif()
+  set(words "")
+  if(EXISTS "${SEED_DIR}/${target}/dictionary")
+    file(STRINGS "${SEED_DIR}/${target}/dictionary" words REGEX "^[^#]*\".*\"")
+  endif()
+  if(NOT words)
+    list(APPEND problems "${target}: no words in ${SEED_DIR}/${target}/dictionary")
+  endif()
+endforeach()
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SEED_DIR}" "${SEED_DIR}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${SEED_DIR}/${folder}" AND NOT folder IN_LIST targets)
+    list(APPEND problems "${SEED_DIR}/${folder}: no fuzz target of that name")
+  endif()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "fuzz seed folders:\n  ${text}")
+endif()
+list(LENGTH targets count)
+message(STATUS "fuzz seed folders: ${count} targets, each with its corpus and dictionary")
