@@ -1,5 +1,6 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -55,6 +56,8 @@ void TokenOnlyInvitationPresenter::showInvitation(QWidget *context, const AreaDe
             }
         }
     }
+    // The invite-others dialog is not built yet: say so, and have the token ready for it.
+    ToastService::info(kWaiting);
     if (bloc == nullptr) {
         return;
     }

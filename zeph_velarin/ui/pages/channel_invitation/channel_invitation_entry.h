@@ -37,6 +37,9 @@ public:
 /// given, else the one of the tree above `context`).
 class TokenOnlyInvitationPresenter final : public InvitationPresenter {
 public:
+    /// What every invite control says until the invite-others dialog exists.
+    static inline const QString kWaiting = QStringLiteral("邀请其他人暂未开放");
+
     explicit TokenOnlyInvitationPresenter(ChannelInvitationBloc *bloc = nullptr) : m_bloc(bloc) {}
     void showInvitation(QWidget *context, const AreaDetail &area, const ChannelInviteDetail &detail) override;
 

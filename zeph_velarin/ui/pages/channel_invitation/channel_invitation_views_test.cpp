@@ -4,6 +4,8 @@
 #include "logic/provider/main_holder.h"
 
 #include "data/data/provider_test_support.h"
+#include "etc/toast/toast_presenter.h"
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "service/http_local_server/http_local_server.h"
@@ -220,6 +222,14 @@ public:
 
 } // namespace
 
+namespace {
+class ToastTexts final : public ToastPresenter {
+public:
+    void present(const ToastRequest &request) override { texts.append(request.message); }
+    QStringList texts;
+};
+} // namespace
+
 TEST(ChannelInvitationEntry, TheStandInAsksForTheChannelsTokenAndTheVoiceHeaderUsesTheVoiceChannel)
 {
     QStringList asked;
@@ -230,9 +240,15 @@ TEST(ChannelInvitationEntry, TheStandInAsksForTheChannelsTokenAndTheVoiceHeaderU
     };
     ChannelInvitationBloc bloc(nullptr, d);
     TokenOnlyInvitationPresenter standIn(&bloc);
+    ToastTexts toasts;
+    ToastService::resetForTest();
+    ToastService::setPresenter(&toasts);
+    ToastService::setAppStarted(true);
     standIn.showInvitation(nullptr, AreaDetail{}, ChannelInviteDetail{QStringLiteral("闲聊"), QStringLiteral("c2"), QStringLiteral("20001")});
     ASSERT_TRUE(waitFor([&] { return bloc.state().token == QStringLiteral("t1"); }));
     EXPECT_EQ(asked, QStringList{QStringLiteral("20001/c2")});
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("邀请其他人暂未开放")}) << "the control says why nothing opens";
+    ToastService::resetForTest();
 
     // The voice header invites to the voice channel the user is in, even with no area on screen
     // (the name is then empty); outside a voice channel it does nothing.

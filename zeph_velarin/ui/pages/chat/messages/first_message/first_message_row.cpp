@@ -314,7 +314,11 @@ void MessageHelloLayout::inviteTapped()
         }
     }
     const auto &open = AreaGridListBasic::showInvitation();
-    if (!open || !m_services.area) {
+    if (!open) {
+        ToastService::info(kInviteWaiting); // the invitation dialog is not built yet
+        return;
+    }
+    if (!m_services.area) {
         return;
     }
     open(m_services.area->state().areaDetail(), QString(), QString(), m_areaId);

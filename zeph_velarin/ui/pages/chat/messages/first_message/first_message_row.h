@@ -84,6 +84,8 @@ public:
     static constexpr int kHeight = 489;
     /// What "开始创建" says while no create-channel dialog is installed.
     static inline const QString kCreateChannelWaiting = QStringLiteral("创建频道暂未开放");
+    /// What "创建邀请" says while no invitation dialog is installed.
+    static inline const QString kInviteWaiting = QStringLiteral("邀请其他人暂未开放");
     MessageHelloLayout(MessageHelloServices services, const Message &marker, QWidget *parent = nullptr);
     [[nodiscard]] bool showsBorder() const { return m_border; }
     [[nodiscard]] MessageHelloCard *card(MessageHelloCardType type) const;

@@ -197,12 +197,13 @@ TEST_F(MessageHelloTest, TheCreateCardActsOnlyWithThePrivilegeAndShakesALockedPa
     EXPECT_EQ(nav.state().lockResult, QStringLiteral("注意！你尚未保存更改！"));
 }
 
-TEST_F(MessageHelloTest, TheCreateCardSaysSoWhileNoCreateDialogIsInstalled)
+TEST_F(MessageHelloTest, TheCreateAndInviteCardsSaySoWhileTheirDialogsAreNotInstalled)
 {
     area.setKeys({QStringLiteral("MANAGE_CHANNEL")});
     MessageHelloLayout layout(services, marker(QStringLiteral("a1")));
     QTest::mouseClick(layout.card(MessageHelloCardType::create)->button(), Qt::LeftButton);
-    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("创建频道暂未开放")});
+    QTest::mouseClick(layout.card(MessageHelloCardType::invite)->button(), Qt::LeftButton);
+    EXPECT_EQ(toasts.texts, (QStringList{QStringLiteral("创建频道暂未开放"), QStringLiteral("邀请其他人暂未开放")}));
 }
 
 } // namespace
