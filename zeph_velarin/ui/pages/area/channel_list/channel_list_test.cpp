@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zeph;
@@ -165,8 +166,12 @@ TEST_F(ChannelListTest, RowsFollowTheServerOrderAndTheSelectionRules)
         m_voice.set(c.voice);
         m_bloc->add(AreaJoinChannel{c.selectedText, false, true, true});
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == c.selectedText; })) << c.name;
-        processEventsFor(10ms);
-        for (const QString &id : QStringList{"home", "c1", "c2", "v1", "v3", "c3", "v2"}) {
+        const QStringList ids{"home", "c1", "c2", "v1", "v3", "c3", "v2"};
+        // The rows follow the state on the list's own schedule, which a loaded machine stretches.
+        EXPECT_TRUE(waitFor([&] {
+            return std::all_of(ids.begin(), ids.end(), [&](const QString &id) { return row(id)->inputs().selected == c.selected.contains(id); });
+        })) << c.name;
+        for (const QString &id : ids) {
             EXPECT_EQ(row(id)->inputs().selected, c.selected.contains(id)) << c.name << " " << id.toStdString();
         }
     }
@@ -178,8 +183,7 @@ TEST_F(ChannelListTest, RowsFollowTheServerOrderAndTheSelectionRules)
 
     // A state that changes one channel touches one row.
     m_bloc->add(AreaUpdatedChannelListWithMentionList{{ChannelMentionCount{"20001", "c1", 2}}});
-    processEventsFor(10ms);
-    EXPECT_EQ(m_list->lastTouched(), 1);
+    EXPECT_TRUE(waitFor([&] { return m_list->lastTouched() == 1; })) << "touched " << m_list->lastTouched();
 }
 
 TEST_F(ChannelListTest, AGroupClosedOnItsHeaderStaysClosedWhenTheAreaOpensAgain)
