@@ -8,17 +8,24 @@ namespace {
 using client_session::keys::a;
 using client_session::keys::leftCtrl;
 
-class SignInJourney : public Journey {};
+class SignInJourney : public Journey {
+protected:
+    // A wrong password refused, then the right one typed over it (not yet submitted).
+    void retypeAfterARefusal()
+    {
+        startClient();
+        submitPassword(QStringLiteral("Wrong999"));
+        waitForNode(QStringLiteral("账号或密码错误"));
+        click(waitForFields(2).at(1));
+        person().chord({leftCtrl, a});
+        person().type(QStringLiteral("Test1234"));
+    }
+};
 
 // A wrong password is refused with a notice, and the right one then signs in.
 TEST_F(SignInJourney, PasswordAfterAWrongOne)
 {
-    startClient();
-    submitPassword(QStringLiteral("Wrong999"));
-    waitForNode(QStringLiteral("账号或密码错误"));
-    click(waitForFields(2).at(1));
-    person().chord({leftCtrl, a});
-    person().type(QStringLiteral("Test1234"));
+    retypeAfterARefusal();
     click(QStringLiteral("登录"), QStringLiteral("push button"));
     waitForMainWindow();
     expectNotBlank();
@@ -27,12 +34,7 @@ TEST_F(SignInJourney, PasswordAfterAWrongOne)
 // Typing again after a refused password takes the refusal away.
 TEST_F(SignInJourney, WrongPasswordNoticeClearsWhenRetyped)
 {
-    startClient();
-    submitPassword(QStringLiteral("Wrong999"));
-    waitForNode(QStringLiteral("账号或密码错误"));
-    click(waitForFields(2).at(1));
-    person().chord({leftCtrl, a});
-    person().type(QStringLiteral("Test1234"));
+    retypeAfterARefusal();
     waitForGone(QStringLiteral("账号或密码错误"), 15s);
 }
 

@@ -86,31 +86,24 @@ void FittedImagePreview::setControls(std::function<void()> close, std::function<
 {
     qDeleteAll(m_controls);
     m_controls.clear();
-    QPointer<FittedImagePreview> self(this);
+    const auto add = [this](const char *icon, const char *name, const char *tip, std::function<void()> action) {
+        auto *button = new MediaIconButton(QString::fromLatin1(icon), kControlSize, media_palette::viewerButton, true,
+                                           std::move(action), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromUtf8(tip));
+        m_controls.append(button);
+    };
     if (zoom) {
-        auto *button = new MediaIconButton(QStringLiteral("assets/vectors/previewer/scale_up.svg"), kControlSize,
-                                           media_palette::viewerButton, true, std::move(zoom), this);
-        button->setObjectName(QStringLiteral("viewerZoom"));
-        button->setToolTip(QStringLiteral("放大查看"));
-        m_controls.append(button);
+        add("assets/vectors/previewer/scale_up.svg", "viewerZoom", "放大查看", std::move(zoom));
     }
-    auto *save = new MediaIconButton(QStringLiteral("assets/vectors/chat/download.svg"), kControlSize,
-                                     media_palette::viewerButton, true, [self] {
-                                         if (self) {
-                                             runDetached(FileMessageActions::saveAs(self->m_chatting, self->m_message,
-                                                                                    FileMessageActions::Place::viewer));
-                                         }
-                                     },
-                                     this);
-    save->setObjectName(QStringLiteral("viewerSave"));
-    save->setToolTip(QStringLiteral("另存为"));
-    m_controls.append(save);
+    QPointer<FittedImagePreview> self(this);
+    add("assets/vectors/chat/download.svg", "viewerSave", "另存为", [self] {
+        if (self) {
+            runDetached(FileMessageActions::saveAs(self->m_chatting, self->m_message, FileMessageActions::Place::viewer));
+        }
+    });
     if (close) {
-        auto *button = new MediaIconButton(QStringLiteral("assets/vectors/chat/dismiss.svg"), kControlSize,
-                                           media_palette::viewerButton, true, std::move(close), this);
-        button->setObjectName(QStringLiteral("viewerClose"));
-        button->setToolTip(QStringLiteral("关闭"));
-        m_controls.append(button);
+        add("assets/vectors/chat/dismiss.svg", "viewerClose", "关闭", std::move(close));
     }
     for (MediaIconButton *button : std::as_const(m_controls)) {
         button->show();
