@@ -1,3 +1,6 @@
+#include "downloader/downloader.h"
+#include "http_api/app_http_client.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,5 +20,14 @@ int main(int argc, char **argv)
         qFatal("cannot work in a temporary folder: %s", qPrintable(workDir.errorString()));
     }
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Requests a test left running end now, while the objects their callers touch are still
+    // there, and the callers wind up; otherwise they wait forever and their state leaks.
+    http_api::AppHttpClient::endSharedClient();
+    downloader::Downloader::instance().endTransfers();
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return result;
 }
