@@ -1,4 +1,6 @@
+#include "dispatcher/dispatcher.h"
 #include "downloader/downloader.h"
+#include "support/async_test.h"
 #include "http_api/app_http_client.h"
 
 #include <QApplication>
@@ -25,8 +27,19 @@ int main(int argc, char **argv)
     // there, and the callers wind up; otherwise they wait forever and their state leaks.
     http_api::AppHttpClient::endSharedClient();
     downloader::Downloader::instance().endTransfers();
+    if (!dispatcher::Dispatcher::isInline()) {
+        try {
+            // The worker's exchanges have a client of their own, ended on the worker.
+            test_support::runTask(dispatcher::Dispatcher::invoke<bool>([]() -> QCoro::Task<bool> {
+                http_api::AppHttpClient::endSharedClient();
+                co_return true;
+            }));
+        } catch (const std::exception &error) {
+            qWarning("the worker's requests were not ended: %s", error.what());
+        }
+    }
     for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        test_support::processEventsFor(std::chrono::milliseconds(30));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return result;
