@@ -2,6 +2,8 @@
 
 #include "app_api/app_urls.h"
 #include "app_start.h"
+#include "downloader/downloader.h"
+#include "http_api/app_http_client.h"
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
 #include "service/platform/platform.h"
@@ -41,6 +43,12 @@ QCoro::Task<> runApplication()
 int appMain(const QStringList &arguments)
 {
     Q_UNUSED(arguments); // the application reads no arguments
+    // Requests still running when the event loop ends fail then, while the objects their
+    // callers touch are still there; left waiting they would resume into a torn-down client.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        http_api::AppHttpClient::endSharedClient();
+        downloader::Downloader::instance().endTransfers();
+    });
     runApplication();    // started, not awaited: it finishes on the event loop
     return 0;
 }

@@ -49,9 +49,10 @@ public:
         connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::takeHead);
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::readBody);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finishBody);
+        // The client deleted the reply (it went first): no file, and no temporary one left.
         connect(reply, &QObject::destroyed, this, [this] {
             if (!m_done) {
-                settle(false);
+                stop(false);
             }
         });
         if (timeLimit.count() > 0) {
@@ -224,6 +225,11 @@ Downloader &Downloader::instance()
 QString Downloader::temporaryPath(const QString &path)
 {
     return path + QStringLiteral(".download.temp");
+}
+
+void Downloader::endTransfers()
+{
+    delete m_own.data();
 }
 
 QNetworkAccessManager *Downloader::client()

@@ -46,6 +46,10 @@ public:
 
     [[nodiscard]] static QString temporaryPath(const QString &path);
 
+    /// Ends the transfers running on the downloader's own client (each gives false, its
+    /// temporary file removed) and lets the client go; the next download makes a new one.
+    void endTransfers();
+
 private:
     QNetworkAccessManager *client();
 

@@ -164,4 +164,30 @@ TEST_F(DownloaderTest, StalledTransferIsAbortedAtTheTimeLimit)
     EXPECT_FALSE(QFile::exists(Downloader::temporaryPath(target())));
 }
 
+TEST_F(DownloaderTest, EndingTheTransfersFailsTheRunningOneAndTheNextGetsANewClient)
+{
+    StreamScript slow{200, 100'000, qint64(100'000)};
+    slow.chunkSize = 1000;
+    slow.chunkDelayMs = 50;
+    m_server.setScript("/slow", slow);
+    m_server.setScript("/whole", StreamScript{200, 5'000, qint64(5'000)});
+    std::optional<bool> result;
+    auto transfer = [&]() -> QCoro::Task<> {
+        auto work = m_downloader.download([this](const DownloadProgress &p) { m_progress.push_back(p); }, {}, target(),
+                                          3600s, m_server.url("/slow").toString());
+        result = co_await std::move(work);
+    };
+    auto running = transfer();
+    ASSERT_TRUE(test_support::waitFor([&] { return !m_progress.empty(); }));
+
+    m_downloader.endTransfers();
+
+    ASSERT_TRUE(test_support::waitFor([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_FALSE(QFile::exists(Downloader::temporaryPath(target())));
+    EXPECT_TRUE(run(target(), m_server.url("/whole")));
+    EXPECT_EQ(readAll(target()), pattern(5'000));
+}
+
 } // namespace

@@ -11,11 +11,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorotask.h>
 
 #include <atomic>
+#include <coroutine>
 #include <memory>
 
 namespace http_api {
@@ -53,6 +55,73 @@ void logCount(const char *what)
         .finest(QStringLiteral("log %1 %2 / %3").arg(QLatin1String(what)).arg(g_running.load()).arg(g_total.load()));
 }
 
+// Marks a reply its client aborted on the way out, so its exchange says so instead of "timed out".
+constexpr char kAbandoned[] = "zephAbandonedByClient";
+
+/// Aborts the client's running replies before it deletes them: every exchange waiting on one
+/// then ends with a transport error instead of waiting forever on a reply that is gone.
+class EndingClient final : public QNetworkAccessManager {
+public:
+    ~EndingClient() override
+    {
+        if (t_sharedClient == this) {
+            t_sharedClient.clear(); // an exchange started by a failing caller takes a new client
+        }
+        const QList<QNetworkReply *> replies = findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+        QList<QPointer<QNetworkReply>> watched(replies.cbegin(), replies.cend());
+        for (const QPointer<QNetworkReply> &reply : watched) {
+            // A caller resumed by an earlier abort may have deleted this one already.
+            if (reply && reply->isRunning()) {
+                reply->setProperty(kAbandoned, true);
+                reply->abort();
+            }
+        }
+    }
+};
+
+/// Awaits the end of a reply: its finish, or its deletion when the client goes first (the
+/// library's own wait never resumes then). Resumes from the event loop, never inside the
+/// client's signal or destructor. Await it as a named local.
+class ReplyEnd {
+public:
+    explicit ReplyEnd(QNetworkReply *reply) : m_state(std::make_shared<State>()) { m_state->reply = reply; }
+
+    [[nodiscard]] bool await_ready() const noexcept { return !m_state->reply || m_state->reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        m_state->waiting = waiting;
+        m_state->context = std::make_unique<QObject>();
+        const auto resume = [weak = std::weak_ptr<State>(m_state)] {
+            const std::shared_ptr<State> state = weak.lock();
+            // Finished and then deleted: only the first resumes.
+            if (const std::coroutine_handle<> handle = state ? std::exchange(state->waiting, {}) : nullptr) {
+                handle.resume();
+            }
+        };
+        QObject::connect(m_state->reply, &QNetworkReply::finished, m_state->context.get(), resume, Qt::QueuedConnection);
+        QObject::connect(m_state->reply, &QObject::destroyed, m_state->context.get(), resume, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    struct State {
+        State() = default;
+        State(const State &) = delete;
+        State &operator=(const State &) = delete;
+        ~State()
+        {
+            if (context) {
+                context.release()->deleteLater(); // it may be delivering the resumption right now
+            }
+        }
+        QPointer<QNetworkReply> reply;
+        std::coroutine_handle<> waiting;
+        // Receives the resumption; deleted with the wait, it drops a second one still queued.
+        std::unique_ptr<QObject> context;
+    };
+    std::shared_ptr<State> m_state;
+};
+
 class EnvironmentProxyFactory final : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
@@ -88,15 +157,26 @@ QCoro::Task<HttpResponse> send(QNetworkAccessManager *client, HttpRequest reques
     }
     networkRequest.setTransferTimeout(static_cast<int>(timing::scaledGuard(AppHttpClient::kTransferTimeout).count()));
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(
+    // The client is the reply's parent and deletes it when it goes first; otherwise the
+    // reply goes with the exchange.
+    QPointer<QNetworkReply> reply(
         request.body ? client->sendCustomRequest(networkRequest, request.method.toUtf8(), *request.body)
                      : client->sendCustomRequest(networkRequest, request.method.toUtf8()));
-    co_await qCoro(reply.get()).waitForFinished();
+    const auto release = qScopeGuard([&reply] {
+        if (reply) {
+            reply->deleteLater();
+        }
+    });
+    ReplyEnd end(reply.data());
+    co_await end;
+    const QString where = Redaction::url(request.url);
+    if (!reply || reply->property(kAbandoned).toBool()) {
+        throw TransportError(TransportError::Kind::network, QStringLiteral("request abandoned: %1").arg(where));
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
             || reply->error() == QNetworkReply::TimeoutError;
-        const QString where = Redaction::url(request.url);
         throw TransportError(timedOut ? TransportError::Kind::timeout : TransportError::Kind::network,
                              timedOut ? QStringLiteral("request timed out: %1").arg(where)
                                       : QStringLiteral("request failed: %1: %2").arg(where, reply->errorString()));
@@ -126,7 +206,7 @@ void AppHttpClient::setFailedRequestReporter(std::function<void(const HttpRespon
 
 QNetworkAccessManager *createHttpClient()
 {
-    auto *client = new QNetworkAccessManager;
+    auto *client = new EndingClient;
     if (qgetenv("ZEPH_USE_HTTP_PROXY") == "true") {
         client->setProxyFactory(new EnvironmentProxyFactory);
     } else {
@@ -155,6 +235,11 @@ QNetworkAccessManager *AppHttpClient::client()
         ++g_sharedMade;
     }
     return t_sharedClient.data();
+}
+
+void AppHttpClient::endSharedClient()
+{
+    delete t_sharedClient.data();
 }
 
 namespace {

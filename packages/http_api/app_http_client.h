@@ -35,6 +35,10 @@ public:
 
     /// The shared client of the current thread, made on first use.
     [[nodiscard]] static QNetworkAccessManager *client();
+    /// Ends every exchange still running on this thread's shared client with a transport error
+    /// and deletes the client (the next exchange makes a new one). For shutdown while the
+    /// application still runs, so the callers wind up while what they touch is still there.
+    static void endSharedClient();
     /// A new client (the caller owns it), wrapped for failure reporting unless switched off.
     [[nodiscard]] static QNetworkAccessManager *createClient();
 
@@ -42,7 +46,7 @@ public:
     [[nodiscard]] static QCoro::Task<HttpResponse> exchange(HttpRequest request);
 };
 
-/// A bare platform client: no time-outs of its own; proxies from the environment only when the
+/// A bare platform client: no time-outs of its own; aborts its running replies when deleted; proxies from the environment only when the
 /// process environment holds ZEPH_USE_HTTP_PROXY=true exactly.
 [[nodiscard]] QNetworkAccessManager *createHttpClient();
 

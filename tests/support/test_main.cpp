@@ -1,3 +1,8 @@
+#include "dispatcher/dispatcher.h"
+#include "downloader/downloader.h"
+#include "support/async_test.h"
+#include "http_api/app_http_client.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,5 +22,25 @@ int main(int argc, char **argv)
         qFatal("cannot work in a temporary folder: %s", qPrintable(workDir.errorString()));
     }
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Requests a test left running end now, while the objects their callers touch are still
+    // there, and the callers wind up; otherwise they wait forever and their state leaks.
+    http_api::AppHttpClient::endSharedClient();
+    downloader::Downloader::instance().endTransfers();
+    if (!dispatcher::Dispatcher::isInline()) {
+        try {
+            // The worker's exchanges have a client of their own, ended on the worker.
+            test_support::runTask(dispatcher::Dispatcher::invoke<bool>([]() -> QCoro::Task<bool> {
+                http_api::AppHttpClient::endSharedClient();
+                co_return true;
+            }));
+        } catch (const std::exception &error) {
+            qWarning("the worker's requests were not ended: %s", error.what());
+        }
+    }
+    for (int round = 0; round < 3; ++round) {
+        test_support::processEventsFor(std::chrono::milliseconds(30));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return result;
 }

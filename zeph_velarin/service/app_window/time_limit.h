@@ -1,8 +1,9 @@
 #pragma once
 
+#include "timing/signal_within.h"
+
 #include <QObject>
 
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
@@ -55,8 +56,8 @@ QCoro::Task<> awaitWithin(QCoro::Task<T> task, std::chrono::milliseconds limit, 
     auto race = std::make_shared<time_limit_detail::Race>();
     time_limit_detail::drive(std::move(task), race);
     if (!race->done) {
-        auto wait = qCoro(&race->signal, &time_limit_detail::Finish::finished, limit);
-        co_await std::move(wait);
+        timing::SignalWithin wait(&race->signal, &time_limit_detail::Finish::finished, limit);
+        co_await wait;
     }
     if (!race->done) {
         throw TimeLimitExceeded(what);

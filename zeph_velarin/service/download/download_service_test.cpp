@@ -108,6 +108,39 @@ TEST_F(DownloadServiceTest, FailedTransferFreesItsKeySoTheNextRequestRetries)
     EXPECT_EQ(file.readAll(), QByteArray("data"));
 }
 
+// The downloader's client goes (the application quits) with a shared transfer waiting for its
+// head: every sharer gets false, the key is freed, and a later request fetches again.
+TEST_F(DownloadServiceTest, EndedTransfersAnswerEverySharerAndFreeTheirKey)
+{
+    bool hang = true;
+    m_service.route("GET", "/slow.bin", [&hang](const RecordedRequest &) {
+        Reply reply = Reply::text("data");
+        reply.hang = hang;
+        return reply;
+    });
+    const QString path = m_dir.filePath("slow.bin");
+    int firstProgress = 0;
+    int secondProgress = 0;
+    std::optional<std::pair<bool, bool>> results;
+    auto both = [&]() -> QCoro::Task<> {
+        auto work = downloadTwice(m_downloads, path, url("/slow.bin?sign=1"), url("/slow.bin?sign=2"), &firstProgress,
+                                  &secondProgress);
+        results = co_await std::move(work);
+    };
+    auto running = both();
+    ASSERT_TRUE(test_support::waitFor([&] { return getsOf("/slow.bin") == 1; }));
+
+    m_downloader.endTransfers();
+
+    ASSERT_TRUE(test_support::waitFor([&] { return results.has_value(); }));
+    EXPECT_EQ(*results, std::pair(false, false));
+    EXPECT_TRUE(test_support::waitFor([&] { return m_downloads.pendingCount() == 0; }));
+    EXPECT_FALSE(QFile::exists(downloader::Downloader::temporaryPath(path)));
+    hang = false;
+    EXPECT_TRUE(test_support::runTask(m_downloads.download(path, url("/slow.bin?sign=3"))));
+    EXPECT_EQ(getsOf("/slow.bin"), 2);
+}
+
 TEST_F(DownloadServiceTest, KeyIgnoresSignButKeepsThePath)
 {
     EXPECT_EQ(zeph::DownloadService::cacheKey("https://h/x.png?sign=1", "/tmp/x"), "https://h/x.png-/tmp/x");

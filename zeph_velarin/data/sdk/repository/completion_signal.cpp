@@ -1,6 +1,7 @@
 #include "data/sdk/repository/completion_signal.h"
 
-#include <qcoro/qcorosignal.h>
+#include "timing/signal_within.h"
+
 
 #include <memory>
 
@@ -26,7 +27,8 @@ QCoro::Task<bool> awaitAtMost(QCoro::Task<> task, std::chrono::milliseconds limi
     runAndAnnounce(std::move(task), signal);
     if (!signal->done) {
         CompletionSignal *raw = signal.get();
-        co_await qCoro(raw, &CompletionSignal::finished, limit);
+        timing::SignalWithin finished(raw, &CompletionSignal::finished, limit);
+        co_await finished;
     }
     if (signal->done && signal->error) {
         std::rethrow_exception(signal->error);

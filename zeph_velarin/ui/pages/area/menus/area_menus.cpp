@@ -6,6 +6,7 @@
 #include "logic/cubit/channel_copy/copy_channel_holder.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 #include "ui/dialogs/confirm_widget.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/channel_list/channel_drag.h"
@@ -214,8 +215,8 @@ QCoro::Task<> AreaMenus::directChat(QString uid)
             if (left.count() <= 0) {
                 break;
             }
-            auto waiting = qCoro(services.data(), &AreaMenuServices::currentSessionChanged, left);
-            co_await std::move(waiting);
+            timing::SignalWithin waiting(services.data(), &AreaMenuServices::currentSessionChanged, left);
+            co_await waiting;
         }
     }
     if (!self) {

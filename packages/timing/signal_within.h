@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <coroutine>
+#include <memory>
+#include <utility>
+
+namespace timing {
+
+/// Awaits `signal` of `sender` for at most `limit`: true when it came, false when the time ran
+/// out or the sender was deleted. Unlike the coroutine library's wait with a time limit, a signal
+/// queued just as the limit passes never resumes a wait that has already ended. Resumes from the
+/// event loop, never inside the emission. Await it as a named local:
+/// `SignalWithin wait(sender, &Sender::done, limit); const bool came = co_await wait;`
+template <class Sender, class Signal>
+class SignalWithin {
+public:
+    SignalWithin(Sender *sender, Signal signal, std::chrono::milliseconds limit)
+        : m_sender(sender)
+        , m_signal(signal)
+        , m_limit(limit)
+    {
+    }
+
+    [[nodiscard]] bool await_ready() const noexcept { return m_sender.isNull(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        m_state->waiting = waiting;
+        m_state->context = std::make_unique<QObject>();
+        QObject *context = m_state->context.get();
+        const auto finish = [weak = std::weak_ptr<State>(m_state)](bool came) {
+            const std::shared_ptr<State> state = weak.lock();
+            // Only the first of the signal, the deletion and the time-out resumes.
+            if (const std::coroutine_handle<> handle = state ? std::exchange(state->waiting, {}) : nullptr) {
+                state->came = came;
+                handle.resume();
+            }
+        };
+        QObject::connect(m_sender.data(), m_signal, context, [finish] { finish(true); }, Qt::QueuedConnection);
+        QObject::connect(m_sender.data(), &QObject::destroyed, context, [finish] { finish(false); }, Qt::QueuedConnection);
+        QTimer::singleShot(m_limit, context, [finish] { finish(false); });
+    }
+    [[nodiscard]] bool await_resume() const noexcept { return m_state->came; }
+
+private:
+    struct State {
+        State() = default;
+        State(const State &) = delete;
+        State &operator=(const State &) = delete;
+        ~State()
+        {
+            if (context) {
+                context.release()->deleteLater(); // it may be delivering the resumption right now
+            }
+        }
+        std::coroutine_handle<> waiting;
+        bool came = false;
+        std::unique_ptr<QObject> context;
+    };
+
+    QPointer<Sender> m_sender;
+    Signal m_signal;
+    std::chrono::milliseconds m_limit;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace timing

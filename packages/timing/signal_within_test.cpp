@@ -1,0 +1,85 @@
+#include "timing/signal_within.h"
+
+#include "support/async_test.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QCoro::Task<> waitOn(QObject *sender, std::chrono::milliseconds limit, std::optional<bool> *came, int *resumes)
+{
+    timing::SignalWithin wait(sender, &QObject::objectNameChanged, limit);
+    *came = co_await wait;
+    ++*resumes;
+}
+
+enum class Ending { signal, timeOut, senderDeleted, signalAndTimeOutQueuedTogether };
+
+struct Case {
+    Ending ending;
+    std::optional<bool> came; ///< none: either answer is right
+    const char *name;
+};
+
+class SignalWithinTest : public testing::TestWithParam<Case> {};
+
+// Whatever ends the wait, it resumes exactly once with the right answer, and what was still
+// queued for it afterwards touches nothing that is gone.
+TEST_P(SignalWithinTest, ResumesOnceWithWhetherTheSignalCame)
+{
+    auto *sender = new QObject;
+    std::optional<bool> came;
+    int resumes = 0;
+    const auto limit = GetParam().ending == Ending::signal || GetParam().ending == Ending::senderDeleted ? 5s : 20ms;
+    auto task = waitOn(sender, limit, &came, &resumes);
+    switch (GetParam().ending) {
+    case Ending::signal:
+        sender->setObjectName(QStringLiteral("now"));
+        break;
+    case Ending::timeOut:
+        break;
+    case Ending::senderDeleted:
+        delete sender;
+        sender = nullptr;
+        break;
+    case Ending::signalAndTimeOutQueuedTogether: {
+        // The limit passes without the event loop running, then the signal queues too.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 40) {
+            QThread::msleep(5);
+        }
+        sender->setObjectName(QStringLiteral("late"));
+        break;
+    }
+    }
+    ASSERT_TRUE(test_support::waitFor([&] { return came.has_value(); }));
+    test_support::processEventsFor(50ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (sender != nullptr) {
+        sender->setObjectName(QStringLiteral("after"));
+        test_support::processEventsFor(10ms);
+    }
+    if (GetParam().came) {
+        EXPECT_EQ(*came, *GetParam().came);
+    }
+    EXPECT_EQ(resumes, 1);
+    delete sender;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SignalWithinTest,
+                         testing::Values(Case{Ending::signal, true, "signal"}, Case{Ending::timeOut, false, "timeOut"},
+                                         Case{Ending::senderDeleted, false, "senderDeleted"},
+                                         Case{Ending::signalAndTimeOutQueuedTogether, std::nullopt, "bothQueued"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
