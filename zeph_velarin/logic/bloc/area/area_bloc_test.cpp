@@ -422,6 +422,9 @@ TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
     ASSERT_GE(socket().receivedCount(253), 1) << "the engine signed in over the WebSocket";
 
     const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    // The service knows the ban it pushes, so the member state the area asks for on entering
+    // says the same whenever it is asked.
+    m_service.data()["memberStates"]["20001"]["10001"]["disableTextTo"] = future;
     // Another area's ban is not this holder's; the one after it is.
     socket().push(12, json_qt::Json{{"area", "29999"}, {"disableTo", QString::number(future).toStdString()}});
     socket().push(12, json_qt::Json{{"area", "20001"}, {"disableTo", QString::number(future).toStdString()}});
