@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -111,6 +112,16 @@ public:
             return;
         }
         dispatch(*registration, std::move(event));
+    }
+
+    /// True while a handler runs or an event waits its turn. A handler that ends without an
+    /// emit (a failed call, say) changes nothing else one could wait on.
+    [[nodiscard]] bool isBusy() const
+    {
+        return std::any_of(m_active.begin(), m_active.end(), [](const std::weak_ptr<detail::Run<Event>> &weak) {
+            const auto run = weak.lock();
+            return run && !run->done;
+        });
     }
 
 protected:

@@ -119,6 +119,29 @@ TEST(BlocPolicy, RestartableCancelsTheRunningHandlerAndIgnoresItsLaterEmits)
     EXPECT_EQ(bloc.doneAfterGate(), (QList<bool>{true, false}));
 }
 
+TEST(BlocPolicy, TheBlocIsBusyUntilItsLastRunningOrQueuedHandlerEnds)
+{
+    CounterBloc bloc(bloc::Policy::sequential());
+    EXPECT_FALSE(bloc.isBusy());
+    bloc.add(Work{0});
+    EXPECT_FALSE(bloc.isBusy()) << "a handler that never suspends is over at once";
+    Gate first, second;
+    bloc.add(Work{1, &first});
+    bloc.add(Work{2, &second});
+    EXPECT_TRUE(bloc.isBusy());
+    first.open();
+    EXPECT_TRUE(bloc.isBusy()) << "the queued event runs now";
+    second.open();
+    EXPECT_FALSE(bloc.isBusy());
+
+    Gate third;
+    bloc.add(Work{3, &third});
+    ASSERT_TRUE(bloc.isBusy());
+    bloc.close();
+    EXPECT_FALSE(bloc.isBusy()) << "closing cancels the running handler";
+    third.open();
+}
+
 TEST(BlocPolicy, DroppableDropsEventsWhileOneRuns)
 {
     CounterBloc bloc(bloc::Policy::droppable());

@@ -187,11 +187,8 @@ public:
         if (!appId) {
             co_return std::nullopt;
         }
-        if (openDelay > 0ms) {
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(openDelay);
-            co_await qCoro(&timer, &QTimer::timeout);
+        if (holdOpening) {
+            co_await qCoro(&finishOpening, &QTimer::timeout);
         }
         co_return runner;
     }
@@ -211,7 +208,9 @@ public:
 
     RunnerId runner = 7;
     bool appId = true;
-    std::chrono::milliseconds openDelay{0};
+    // With holdOpening the window stays "being opened" until the test starts finishOpening.
+    bool holdOpening = false;
+    QTimer finishOpening;
     QRect lastGeometry;
     int opened = 0;
     int hidden = 0;
@@ -286,19 +285,21 @@ TEST(Captcha, ClickCancelsEvenWhileTheWindowIsOpening)
 {
     CaptchaHost host;
     FakeWebView web;
-    web.openDelay = 50ms;
+    web.holdOpening = true;
+    web.finishOpening.setSingleShot(true);
     auto out = std::make_shared<std::optional<VerificationCodeRet>>();
     capture(showVerificationCode(host.window.get(), web, QUrl("https://captcha.example.com/result")), out);
-    test_support::processEventsFor(5ms);
     auto *view = host.window->findChild<VerificationCodeWidget *>();
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(test_support::waitFor([&] { return web.opened == 1; }));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(400, 400));
-    ASSERT_TRUE(test_support::waitFor([&] { return out->has_value(); }, 2s));
+    ASSERT_TRUE(test_support::waitFor([&] { return out->has_value(); }));
     EXPECT_EQ(**out, VerificationCodeRet::cancelled());
     EXPECT_EQ(web.hidden, 1);
-    test_support::processEventsFor(100ms); // the window finishes opening after the cancel
+    EXPECT_EQ(web.closed, 0);
+    web.finishOpening.start(0); // the window finishes opening after the cancel
+    ASSERT_TRUE(test_support::waitFor([&] { return web.closed == 1; })) << "the late window is not left behind";
     EXPECT_EQ(web.urlCallbackCount(), 0);
-    EXPECT_EQ(web.closed, 1);
 }
 
 TEST(Captcha, WithoutAnAppIdAClickStillCancels)

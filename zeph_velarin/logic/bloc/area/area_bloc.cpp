@@ -1203,9 +1203,14 @@ void AreaBloc::onChangeIdentityName(AreaChangeIdentityName event, Emitter out)
 
 QCoro::Task<> AreaBloc::onTextForbiddenFetching(AreaTextForbiddenFetching, Emitter out)
 {
+    const quint64 changesBefore = m_textBanChanges;
     auto checking = m_areaService.checkMemberState(m_areaId, uid(), uid(), signature());
     const http_api::ApiResponse response = co_await std::move(checking);
     if (out.isDone() || !response.status || !response.data || !response.data->is_object()) {
+        co_return;
+    }
+    if (m_textBanChanges != changesBefore) {
+        // A ban pushed (or ended) while the answer was on its way is newer than the answer.
         co_return;
     }
     const auto found = response.data->find("disableTextTo");
@@ -1221,6 +1226,7 @@ QCoro::Task<> AreaBloc::onTextForbiddenFetching(AreaTextForbiddenFetching, Emitt
 
 void AreaBloc::onTextForbiddenChanged(AreaTextForbiddenChanged event, Emitter out)
 {
+    ++m_textBanChanges;
     const bool forbidden = event.forbidden;
     armBanTimer(m_textBanTimer, event.endTime, [this, forbidden] {
         if (forbidden) {

@@ -152,6 +152,8 @@ private:
     QPointer<QTimer> m_infoTimer;
     QPointer<QTimer> m_voiceBanTimer;
     QPointer<QTimer> m_textBanTimer;
+    // Counts text-ban changes, so a member-state answer older than a pushed change is dropped.
+    quint64 m_textBanChanges = 0;
     QList<QPointer<QTimer>> m_ownedTimers;
     RemoteVolumeSink *m_volumeSink = nullptr;
     std::chrono::milliseconds m_firstLoadRetry = kFirstLoadRetryStart;

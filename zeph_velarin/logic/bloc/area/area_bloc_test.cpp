@@ -2,6 +2,7 @@
 
 #include "data/data/provider_test_support.h"
 #include "data/data/area/area_data_provider.h"
+#include "data/data/last_text_channel_provider.h"
 #include "app_api/app_urls.h"
 #include "data/sdk/im/sdk_init.h"
 #include "data/sdk/repository/im_io.h"
@@ -401,6 +402,15 @@ protected:
     {
         return *m_service.findChild<fake_service::SocketBehaviour *>();
     }
+
+    // Entered: on its first channel, recorded as the area's last one, and done asking for what
+    // entering asks for (the member state among it).
+    [[nodiscard]] static bool settled(const AreaBloc &bloc)
+    {
+        const QString selected = bloc.state().selectedTextChannelId;
+        return !selected.isEmpty() && LastTextChannelProvider::lastTextChannelId(bloc.state().id) == selected
+               && !bloc.isBusy();
+    }
 };
 
 TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
@@ -412,6 +422,9 @@ TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
     ASSERT_GE(socket().receivedCount(253), 1) << "the engine signed in over the WebSocket";
 
     const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    // The service knows the ban it pushes, so the member state the area asks for on entering
+    // says the same whenever it is asked.
+    m_service.data()["memberStates"]["20001"]["10001"]["disableTextTo"] = future;
     // Another area's ban is not this holder's; the one after it is.
     socket().push(12, json_qt::Json{{"area", "29999"}, {"disableTo", QString::number(future).toStdString()}});
     socket().push(12, json_qt::Json{{"area", "20001"}, {"disableTo", QString::number(future).toStdString()}});
@@ -428,6 +441,33 @@ TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
         const auto c = bloc.state().getChannelById("c2");
         return c && c->name == "改名";
     }, 3s));
+    bloc.close();
+}
+
+TEST_F(AreaBlocOverWebSocketTest, AMemberStateAnswerOlderThanAPushedBanLeavesTheBan)
+{
+    // The service answers "not banned" a while after it is asked; the ban is pushed meanwhile.
+    m_service.route("GET", "/client/v1/area/v1/member/v1/checkMemberState", [](const fake_service::RecordedRequest &) {
+        fake_service::Reply reply = fake_service::Reply::json(fake_service::envelope(json_qt::Json::object()));
+        reply.delayMs = 300;
+        return reply;
+    });
+    AreaBloc bloc(QStringLiteral("20001"), 1);
+    bloc.add(AreaInit{});
+    ASSERT_TRUE(waitFor([&] { return settled(bloc); }));
+    const qsizetype asked = requestsTo("/member/v1/checkMemberState").size();
+    bloc.add(AreaTextForbiddenFetching{});
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/member/v1/checkMemberState").size() == asked + 1; }));
+
+    const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    socket().push(12, json_qt::Json{{"area", "20001"}, {"disableTo", QString::number(future).toStdString()}});
+    ASSERT_TRUE(waitFor([&] { return bloc.state().isTextForbidden; }));
+    ASSERT_TRUE(waitFor([&] { return !bloc.isBusy(); })) << "the answer arrives";
+    EXPECT_TRUE(bloc.state().isTextForbidden);
+
+    // A state fetched after the push is the service's word again.
+    bloc.add(AreaTextForbiddenFetching{});
+    EXPECT_TRUE(waitFor([&] { return !bloc.state().isTextForbidden; }));
     bloc.close();
 }
 

@@ -63,8 +63,8 @@ TEST_F(AreaDetailBasicBlocTest, NameIsSentTrimmedAndASecondAcceptedSaveEmitsNoth
     EXPECT_EQ(m_service.data()["areas"]["20001"]["name"], "新的名字");
 
     bloc.add(AreaDetailBasicSubmitNameEvent{});
-    ASSERT_TRUE(test_support::waitFor([&] { return count(kRename) == 2; }, 2s));
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
+    EXPECT_EQ(count(kRename), 2);
     EXPECT_EQ(changes, 1) << "the second accepted save leaves the state equal";
 }
 
@@ -72,8 +72,8 @@ TEST_F(AreaDetailBasicBlocTest, RefusedRenameLeavesTheStatePending)
 {
     AreaDetailBasicBloc bloc("99999", "x");
     bloc.add(AreaDetailBasicSubmitNameEvent{});
-    ASSERT_TRUE(test_support::waitFor([&] { return count(kRename) == 1; }, 2s));
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
+    EXPECT_EQ(count(kRename), 1);
     EXPECT_EQ(bloc.state().createStatus, CreateStatus::pending);
 }
 
@@ -101,8 +101,9 @@ TEST_F(AreaDetailBasicBlocTest, NameCountFillsResidueOnlyFromAnInteger)
         m_service.clearRequests();
         AreaDetailBasicBloc bloc("20001", "测试区域");
         bloc.add(AreaDetailBasicGetResidueEvent{});
-        ASSERT_TRUE(test_support::waitFor([&] { return count("/client/v1/area/v1/nameCount") == 1; }, 2s)) << c.name;
-        test_support::processEventsFor(40ms);
+        // The answer is only read once the handler ends, however long the client takes for it.
+        ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); })) << c.name;
+        EXPECT_EQ(count("/client/v1/area/v1/nameCount"), 1) << c.name;
         EXPECT_EQ(bloc.state().residue, c.expected) << c.name;
         EXPECT_EQ(m_service.lastRequest("/client/v1/area/v1/nameCount")->query.queryItemValue("area"), "20001");
     }
