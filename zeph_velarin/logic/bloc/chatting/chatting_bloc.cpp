@@ -11,6 +11,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
+#include <utility>
 
 namespace zeph {
 namespace {
@@ -227,6 +228,7 @@ QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
 {
     log(QStringLiteral("ChattingCreate"));
     ++m_binding;
+    m_arrivedBeforePage.clear();
     ChattingState fresh;
     fresh.areaId = event.areaId;
     fresh.sessionId = event.sessionId;
@@ -274,7 +276,13 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
         auto reading = m_repository.getLatestMessage(sessionId, areaId);
         anchor = co_await std::move(reading);
     }
-    if (!live(out, binding) || !anchor) {
+    if (!live(out, binding)) {
+        co_return;
+    }
+    if (!anchor) {
+        if (!m_arrivedBeforePage.isEmpty() && !isClosed()) {
+            add(ChattingHistoryInit{QString(), kFirstPageBefore, 0}); // read again, now they are stored
+        }
         co_return;
     }
     QList<Message> result;
@@ -307,6 +315,12 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
             co_return;
         }
         result += kept;
+    }
+    const QSet<QString> paged = idsOf(result);
+    for (const Message &early : visibleOnly(std::exchange(m_arrivedBeforePage, {}))) {
+        if (!paged.contains(early.id())) {
+            result.append(early);
+        }
     }
     ChattingState next = state().withMessages(result);
     next.anchorMessageStartId = result.first().id();
@@ -401,7 +415,9 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
     }
     const auto last = state().lastMessage();
     if (!last) {
-        co_return; // the first page will bring it
+        // The first page brings it, unless it was read before this message was stored.
+        holdUntilFirstPage(message);
+        co_return;
     }
     const QString lastId = last->id();
     auto reading = m_repository.getMessagesBetweenIds(message.id(), state().sessionId, lastId);
@@ -438,6 +454,9 @@ QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitt
     const std::optional<Message> fresh = co_await std::move(reading);
     if (!live(out, binding)) {
         co_return;
+    }
+    if (fresh) {
+        replaceHeld(*fresh);
     }
     if (fresh && ExtensionMessageStatus::isVisible(*fresh)) {
         if (state().getMessageIndexById(id) >= 0) {
@@ -499,6 +518,24 @@ QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitt
     if (reload && !isClosed()) {
         add(ChattingHistoryInit{QString(), kFirstPageBefore, 0});
     }
+}
+
+void ChattingBloc::holdUntilFirstPage(const Message &message)
+{
+    if (!replaceHeld(message)) {
+        m_arrivedBeforePage.append(message);
+    }
+}
+
+bool ChattingBloc::replaceHeld(const Message &message)
+{
+    for (Message &held : m_arrivedBeforePage) {
+        if (held.id() == message.id()) {
+            held = message;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Read marks and counts.

@@ -64,6 +64,10 @@ private:
     void onRequestUpdateAttachment(ChattingRequestUpdateAttachmentEvent event, Emitter out);
     QCoro::Task<> onTryDownloadThumbnail(ChattingTryDownloadMessageThumbnail event, Emitter out);
 
+    void holdUntilFirstPage(const Message &message);
+    // Puts a newer copy of a held message in its place; false when it is not held.
+    bool replaceHeld(const Message &message);
+
     // True while the handler that started in `binding` may still change the state.
     [[nodiscard]] bool live(const Emitter &out, quint64 binding) const { return !out.isDone() && binding == m_binding; }
 
@@ -73,6 +77,9 @@ private:
     QSet<QString> m_pendingReadIds;
     // Grows with every binding, so results asked for under an earlier one change nothing.
     quint64 m_binding = 0;
+    // Messages that arrived before the first page was shown: the page may have been read before
+    // they were stored, so they join it when it comes (latest copy of each, in arrival order).
+    QList<Message> m_arrivedBeforePage;
 };
 
 } // namespace zeph

@@ -204,6 +204,28 @@ TEST_F(ChattingBlocTest, AnArrivalAfterAGapBringsTheGapAndSetsOneTimestamp)
     EXPECT_EQ(windowIds(), before + gap);
 }
 
+TEST_F(ChattingBlocTest, MessagesArrivingWhileTheFirstPageLoadsJoinIt)
+{
+    const QStringList ids = seed("ch-a", 20);
+    control({{"op", "delay"}, {"operation", "get_before_message_list"}, {"ms", 150}});
+    bloc->add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    // The newest message is read as the page's anchor; the page itself is still on its way.
+    ASSERT_TRUE(waitFor([] { return !im_test::calls("get_before_message_list").isEmpty(); }));
+    ASSERT_FALSE(bloc->state().ready());
+
+    const QString theirs = seed("ch-a", 1).first();
+    announce(theirs, "ch-a");
+    Json mine = im_test::textSlots("ch-a", "u1", "mine");
+    mine[11] = "Sending";
+    const QString own = store(Json::array({mine})).first();
+    announce(own, "ch-a", "u1");
+
+    ASSERT_TRUE(waitFor([&] { return bloc->state().ready(); }));
+    EXPECT_EQ(windowIds().mid(windowIds().size() - 3), (QStringList{ids.last(), theirs, own}));
+    EXPECT_EQ(windowIds().count(own), 1);
+    EXPECT_EQ(windowIds().count(theirs), 1);
+}
+
 TEST_F(ChattingBlocTest, RemovingAnAnchorMovesItAndEmptyingTheWindowReloads)
 {
     const QStringList ids = seed("ch-a", 30);

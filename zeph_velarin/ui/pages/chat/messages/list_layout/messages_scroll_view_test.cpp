@@ -381,6 +381,10 @@ TEST_F(MessagesScrollViewTest, TheScrollDownButtonNeverCoversTheToolbarOfTheRowB
         ui::MessageCapsule *capsule = row->capsule();
         return capsule != nullptr && capsule->isVisible() ? QRect(capsule->mapTo(stack, QPoint()), capsule->size()) : QRect();
     };
+    // The rows are lit through the notifier alone: a pointer left over the list would light the
+    // row beneath it whenever the rows move (a late measure under load does).
+    QCursor::setPos(list->mapToGlobal(QPoint(list->width() + 50, list->height() + 50)));
+    ASSERT_FALSE(view->viewport()->rect().contains(view->viewport()->mapFromGlobal(QCursor::pos())));
     const QString last = bloc->state().messages().last().id();
     const QString beforeLast = bloc->state().messages()[bloc->state().messages().size() - 2].id();
 

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 using namespace zeph;
 using test_support::waitFor;
@@ -201,6 +204,15 @@ protected:
         ProviderTest::TearDown();
     }
 
+    /// Waits for a timer started now and due after the mention's: timers fire in the order they
+    /// are due, so once it has fired, a mention that was going to come has come.
+    [[nodiscard]] static bool waitForLaterTimer()
+    {
+        auto fired = std::make_shared<bool>(false);
+        QTimer::singleShot(timing::scaled(MessageActions::kMentionDelay) * 2, [fired] { *fired = true; });
+        return waitFor([&] { return *fired; });
+    }
+
     QWidget m_window;
     QWidget *m_row = nullptr;
     timing::ScopedTimeScale m_fast{0.05};
@@ -230,10 +242,12 @@ TEST_F(MessageActionsTest, ReplyAddsTheAuthorsMentionOnceLaterAndOnlyInAreas)
         actions.replyMessage(c.message);
         EXPECT_EQ(replied, QList<QString>{QStringLiteral("m1")}) << c.name;
         EXPECT_TRUE(mentioned.isEmpty()) << c.name << ": the mention waits";
-        test_support::processEventsFor(timing::scaled(MessageActions::kMentionDelay) * 3);
-        EXPECT_EQ(mentioned.size(), c.mentions) << c.name;
         if (c.mentions) {
-            EXPECT_EQ(mentioned.first(), kOther);
+            ASSERT_TRUE(waitFor([&] { return !mentioned.isEmpty(); })) << c.name;
+            EXPECT_EQ(mentioned, QList<QString>{kOther}) << c.name;
+        } else {
+            ASSERT_TRUE(waitForLaterTimer()) << c.name;
+            EXPECT_TRUE(mentioned.isEmpty()) << c.name;
         }
     }
     // The row going away first leaves the timer harmless.
@@ -245,7 +259,7 @@ TEST_F(MessageActionsTest, ReplyAddsTheAuthorsMentionOnceLaterAndOnlyInAreas)
     auto *actions = new MessageActions(row, hooks);
     actions->replyMessage(textMessage(MessageStatus::success));
     delete row;
-    test_support::processEventsFor(timing::scaled(MessageActions::kMentionDelay) * 3);
+    ASSERT_TRUE(waitForLaterTimer());
     EXPECT_EQ(mentions, 0);
 }
 
