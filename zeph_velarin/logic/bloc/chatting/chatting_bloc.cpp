@@ -229,6 +229,7 @@ QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
     log(QStringLiteral("ChattingCreate"));
     ++m_binding;
     m_arrivedBeforePage.clear();
+    m_rereadForHeld = false;
     ChattingState fresh;
     fresh.areaId = event.areaId;
     fresh.sessionId = event.sessionId;
@@ -280,8 +281,10 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
         co_return;
     }
     if (!anchor) {
-        if (!m_arrivedBeforePage.isEmpty() && !isClosed()) {
-            add(ChattingHistoryInit{QString(), kFirstPageBefore, 0}); // read again, now they are stored
+        // Read again, now they are stored; once, so a page that stays empty cannot loop.
+        if (!m_arrivedBeforePage.isEmpty() && !m_rereadForHeld && !isClosed()) {
+            m_rereadForHeld = true;
+            add(ChattingHistoryInit{QString(), kFirstPageBefore, 0});
         }
         co_return;
     }

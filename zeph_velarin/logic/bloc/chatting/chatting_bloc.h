@@ -80,6 +80,7 @@ private:
     // Messages that arrived before the first page was shown: the page may have been read before
     // they were stored, so they join it when it comes (latest copy of each, in arrival order).
     QList<Message> m_arrivedBeforePage;
+    bool m_rereadForHeld = false; ///< the empty first page was read again once for them
 };
 
 } // namespace zeph
