@@ -3,6 +3,7 @@
 #include "http_api/redaction.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -17,7 +18,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <atomic>
-#include <coroutine>
 #include <memory>
 
 namespace http_api {
@@ -79,49 +79,6 @@ public:
     }
 };
 
-/// Awaits the end of a reply: its finish, or its deletion when the client goes first (the
-/// library's own wait never resumes then). Resumes from the event loop, never inside the
-/// client's signal or destructor. Await it as a named local.
-class ReplyEnd {
-public:
-    explicit ReplyEnd(QNetworkReply *reply) : m_state(std::make_shared<State>()) { m_state->reply = reply; }
-
-    [[nodiscard]] bool await_ready() const noexcept { return !m_state->reply || m_state->reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> waiting)
-    {
-        m_state->waiting = waiting;
-        m_state->context = std::make_unique<QObject>();
-        const auto resume = [weak = std::weak_ptr<State>(m_state)] {
-            const std::shared_ptr<State> state = weak.lock();
-            // Finished and then deleted: only the first resumes.
-            if (const std::coroutine_handle<> handle = state ? std::exchange(state->waiting, {}) : nullptr) {
-                handle.resume();
-            }
-        };
-        QObject::connect(m_state->reply, &QNetworkReply::finished, m_state->context.get(), resume, Qt::QueuedConnection);
-        QObject::connect(m_state->reply, &QObject::destroyed, m_state->context.get(), resume, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-
-private:
-    struct State {
-        State() = default;
-        State(const State &) = delete;
-        State &operator=(const State &) = delete;
-        ~State()
-        {
-            if (context) {
-                context.release()->deleteLater(); // it may be delivering the resumption right now
-            }
-        }
-        QPointer<QNetworkReply> reply;
-        std::coroutine_handle<> waiting;
-        // Receives the resumption; deleted with the wait, it drops a second one still queued.
-        std::unique_ptr<QObject> context;
-    };
-    std::shared_ptr<State> m_state;
-};
-
 class EnvironmentProxyFactory final : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
@@ -167,8 +124,12 @@ QCoro::Task<HttpResponse> send(QNetworkAccessManager *client, HttpRequest reques
             reply->deleteLater();
         }
     });
-    ReplyEnd end(reply.data());
-    co_await end;
+    // Its finish, or its deletion when the client goes first (the library's own wait never
+    // resumes then).
+    if (reply && !reply->isFinished()) {
+        timing::SignalWithin end(reply.data(), &QNetworkReply::finished);
+        co_await end;
+    }
     const QString where = Redaction::url(request.url);
     if (!reply || reply->property(kAbandoned).toBool()) {
         throw TransportError(TransportError::Kind::network, QStringLiteral("request abandoned: %1").arg(where));

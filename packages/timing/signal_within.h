@@ -7,6 +7,7 @@
 #include <chrono>
 #include <coroutine>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace timing {
@@ -23,6 +24,12 @@ public:
         : m_sender(sender)
         , m_signal(signal)
         , m_limit(limit)
+    {
+    }
+    /// Without a limit: until the signal comes or the sender is deleted.
+    SignalWithin(Sender *sender, Signal signal)
+        : m_sender(sender)
+        , m_signal(signal)
     {
     }
 
@@ -42,7 +49,9 @@ public:
         };
         QObject::connect(m_sender.data(), m_signal, context, [finish] { finish(true); }, Qt::QueuedConnection);
         QObject::connect(m_sender.data(), &QObject::destroyed, context, [finish] { finish(false); }, Qt::QueuedConnection);
-        QTimer::singleShot(m_limit, context, [finish] { finish(false); });
+        if (m_limit) {
+            QTimer::singleShot(*m_limit, context, [finish] { finish(false); });
+        }
     }
     [[nodiscard]] bool await_resume() const noexcept { return m_state->came; }
 
@@ -64,7 +73,7 @@ private:
 
     QPointer<Sender> m_sender;
     Signal m_signal;
-    std::chrono::milliseconds m_limit;
+    std::optional<std::chrono::milliseconds> m_limit;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 

@@ -82,4 +82,35 @@ INSTANTIATE_TEST_SUITE_P(Endings, SignalWithinTest,
                                          Case{Ending::signalAndTimeOutQueuedTogether, std::nullopt, "bothQueued"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Without a limit only the signal or the sender's deletion ends the wait, each exactly once.
+TEST(SignalWithinWithoutALimit, EndsOnTheSignalOrTheDeletionOnly)
+{
+    for (const bool deleting : {false, true}) {
+        auto *sender = new QObject;
+        std::optional<bool> came;
+        int resumes = 0;
+        auto task = [](QObject *watched, std::optional<bool> *result, int *count) -> QCoro::Task<> {
+            timing::SignalWithin wait(watched, &QObject::objectNameChanged);
+            *result = co_await wait;
+            ++*count;
+        }(sender, &came, &resumes);
+        test_support::processEventsFor(50ms);
+        EXPECT_FALSE(came.has_value()) << "no limit runs out";
+        if (deleting) {
+            delete sender;
+            sender = nullptr;
+        } else {
+            sender->setObjectName(QStringLiteral("now"));
+        }
+        ASSERT_TRUE(test_support::waitFor([&] { return came.has_value(); }));
+        EXPECT_EQ(*came, !deleting);
+        if (sender != nullptr) {
+            sender->setObjectName(QStringLiteral("again"));
+        }
+        test_support::processEventsFor(10ms);
+        EXPECT_EQ(resumes, 1);
+        delete sender;
+    }
+}
+
 } // namespace
