@@ -446,6 +446,8 @@ ui::DialogRoute *showOnboardDialog(QWidget *context, OnboardGuide guide, OnBoard
     route->setObjectName(QStringLiteral("onboardRoute"));
     route->setBarrier(Qt::transparent, {});
     route->setContent(new OnboardOverlay(guide, cubit, nav), ui::DialogRoute::Placement{ui::DialogRoute::Placement::Kind::fill});
+    // The dark layer covers the window's own title bar: its buttons stay above it, as over any dialog.
+    route->setAppBar(true);
     return route;
 }
 

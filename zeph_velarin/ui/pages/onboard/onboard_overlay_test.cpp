@@ -144,6 +144,18 @@ TEST_F(OnboardOverlayTest, ANewUserSeesTheFirstStepWhoseControlIsThereAndPassesT
     EXPECT_EQ(overlay->button()->props().text, "我知道了");
     EXPECT_GE(card.width() - button.right() - 1, 14);
     EXPECT_GE(card.height() - button.bottom() - 1, 14);
+    // The window can still be closed, minimised and moved while a card shows.
+    for (const char *name : {"close", "minimize", "maximize"}) {
+        SCOPED_TRACE(name);
+        const QWidget *windowButton = nullptr;
+        for (QWidget *candidate : m_window.findChildren<QWidget *>(QLatin1String(name))) {
+            windowButton = candidate->isVisible() ? candidate : windowButton;
+        }
+        ASSERT_NE(windowButton, nullptr);
+        const QPoint centre = windowButton->mapTo(&m_window, windowButton->rect().center());
+        const QWidget *top = m_window.childAt(centre);
+        EXPECT_TRUE(top == windowButton || windowButton->isAncestorOf(top)) << "the dark layer takes the press";
+    }
 
     QTest::mouseClick(overlay->button(), Qt::LeftButton);
     EXPECT_EQ(m_cubit.state().discoverStep, 4) << "the skipped steps pass with the shown one";
