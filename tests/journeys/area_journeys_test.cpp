@@ -249,6 +249,80 @@ TEST_F(AreaJourney, EmojiPanelClosesWithEscape)
             15s);
 }
 
+// The area's own menus, from the "…" beside its name and from its icon in the area strip: their
+// entries show their result or say they are not available yet, and Escape closes the menu. (The
+// strip's do-not-disturb shows only on the icon's badge and in the menu's next label.)
+struct AreaMenuEntry {
+    const char *menu;  ///< "more" or "strip"
+    const char *entry;
+    const char *name;  ///< the case's name
+};
+
+class AreaMenus : public AreaJourney {
+protected:
+    /// Opens the menu and waits for its last entry.
+    AccessibleTree openMenu(const QString &menu, const QString &last)
+    {
+        if (menu == QLatin1String("more")) {
+            click(QStringLiteral("areaMoreIcon"), QStringLiteral("push button"));
+        } else {
+            // The strip's icon (named after its area) rather than the page's heading.
+            const AccessibleTree shown = waitFor(QStringLiteral("the area's icon in the strip"), [](const AccessibleTree &t) {
+                return t.firstWhere([](const AccessibleNode &n) { return n.name == kArea && n.extents.width() <= 46; });
+            });
+            rightClick(*shown.firstWhere([](const AccessibleNode &n) { return n.name == kArea && n.extents.width() <= 46; }));
+        }
+        return waitFor(QStringLiteral("the %1 menu").arg(menu), [&](const AccessibleTree &t) { return t.first(last) != nullptr; });
+    }
+
+    static inline const QString kArea = QStringLiteral("测试区域");
+};
+
+class AreaMenuEntryJourney : public AreaMenus, public ::testing::WithParamInterface<AreaMenuEntry> {};
+class AreaMenuJourney : public AreaMenus, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(AreaMenuEntryJourney, ShowsItsResult)
+{
+    const QString menuName = QString::fromUtf8(GetParam().menu);
+    const QString entry = QString::fromUtf8(GetParam().entry);
+    const AccessibleTree before = tree();
+    const AccessibleTree menu = openMenu(menuName, entry);
+    QSet<QString> known;
+    for (const AccessibleTree *seen : {&before, &menu}) {
+        for (const AccessibleNode &node : seen->nodes) {
+            known.insert(node.name);
+        }
+    }
+    click(*menu.named(entry).constLast());
+    waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
+        return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
+               nullptr;
+    });
+    expectNotBlank();
+}
+
+std::string areaMenuEntryName(const ::testing::TestParamInfo<AreaMenuEntry> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Entries, AreaMenuEntryJourney,
+                         ::testing::Values(AreaMenuEntry{"more", "邀请其他人", "MoreInvite"},
+                                           AreaMenuEntry{"more", "开启免打扰", "MoreDoNotDisturb"},
+                                           AreaMenuEntry{"more", "域设置", "MoreSettings"},
+                                           AreaMenuEntry{"more", "创建频道", "MoreCreateChannel"},
+                                           AreaMenuEntry{"more", "创建分类", "MoreCreateCategory"},
+                                           AreaMenuEntry{"strip", "邀请其他人", "StripInvite"}),
+                         areaMenuEntryName);
+
+TEST_P(AreaMenuJourney, ClosesWithEscape)
+{
+    const QString menu = QString::fromUtf8(GetParam());
+    openMenu(menu, QStringLiteral("开启免打扰"));
+    person().press(escape);
+    waitForGone(QStringLiteral("开启免打扰"), 15s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, AreaMenuJourney, ::testing::Values("more", "strip"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
 // A double click on a voice channel joins it: the person shows among its members.
 TEST_F(AreaJourney, JoinsAVoiceChannel)
 {

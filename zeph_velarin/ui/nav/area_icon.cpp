@@ -98,6 +98,8 @@ void AreaIcon::update(const AreaItemWithUnReadMessageStatus &area, bool selected
     m_area = area;
     m_selected = selected;
     m_notificationsAllowed = notificationsAllowed;
+    // A picture says nothing to a screen reader.
+    setAccessibleName(m_area.name);
     rebuildAvatar();
     rebuildBadge();
     if (m_tooltip) {

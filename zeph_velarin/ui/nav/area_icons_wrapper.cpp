@@ -1,6 +1,7 @@
 #include "ui/nav/area_icons_wrapper.h"
 
 #include "bloc/observe.h"
+#include "etc/toast/toast_service.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_holder.h"
@@ -334,8 +335,10 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
         return;
     }
     std::vector<select_ui::ContextMenuAction> actions;
-    // Invitations, do-not-disturb and leaving come with their own features; until then greyed.
-    actions.push_back(disabledEntry(QStringLiteral("邀请其他人")));
+    // Invitations come with their own dialog; until then the entry says so, as every invite
+    // control does. Leaving waits for the area menus to reach the strip.
+    actions.push_back(select_ui::ContextMenuAction::make(
+        QStringLiteral("邀请其他人"), {.onTap = [] { ToastService::info(kInviteWaiting); }}));
     actions.push_back(select_ui::ContextMenuAction::divider());
     const bool allowed = notificationsAllowed(areaId);
     const QString disturbText = allowed ? QStringLiteral("开启免打扰") : QStringLiteral("关闭免打扰");

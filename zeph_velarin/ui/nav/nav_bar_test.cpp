@@ -279,7 +279,8 @@ TEST_F(NavBarTest, MenuEntriesWaitForTheirFeaturesButDoNotDisturbWorks)
     m_bar->strip()->openMenu("20003", m_window.mapToGlobal(QPoint(40, 300)));
     ASSERT_TRUE(m_bar->strip()->contextMenu()->isOpen());
     EXPECT_EQ(names(), QStringList({"邀请其他人", "—", "开启免打扰", "—", "退出域"}));
-    EXPECT_FALSE(m_bar->strip()->contextMenu()->allActions()[0].hoverable) << "no invitations yet";
+    m_bar->strip()->contextMenu()->allActions()[0].onTap();
+    EXPECT_EQ(m_toasts, QStringList{"info 邀请其他人暂未开放"}) << "no invitations yet: it says so";
     m_bar->strip()->contextMenu()->allActions()[2].onTap();
     EXPECT_EQ(m_disturb->calls, QStringList{"20003:on"});
     m_bar->strip()->contextMenu()->dismissMenu();

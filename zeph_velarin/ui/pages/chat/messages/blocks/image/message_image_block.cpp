@@ -54,6 +54,8 @@ void MessageImageBlock::setMessage(const Message &message)
         return;
     }
     m_message = message;
+    // What a screen reader says for the picture: its summary, as in a reply's quote.
+    setAccessibleName(MessageExtension::renderText(message, {}));
     const bool progress = showProgress(message);
     MessageImageContainerProps props;
     props.path = image->attachment.filePathThumbnail();
