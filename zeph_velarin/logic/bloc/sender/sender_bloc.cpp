@@ -172,9 +172,8 @@ std::optional<SendTarget> SenderBloc::admit(const std::optional<SendTarget> &tar
     return decided;
 }
 
-MessageCommon SenderBloc::commonFields(const SendTarget &target) const
+void SenderBloc::stamp(MessageCommon &common, const SendTarget &target) const
 {
-    MessageCommon common;
     common.senderUid = BlocAuthDataMixin::uid();
     common.channelId = target.sessionId;
     common.areaId = target.areaId;
@@ -182,7 +181,37 @@ MessageCommon SenderBloc::commonFields(const SendTarget &target) const
     common.timestamp = now() * 1000; // records keep microseconds
     common.state = MessageStatus::unknown;
     common.fromSelf = true;
-    return common;
+}
+
+SenderBloc::TextSubmission SenderBloc::submitText(const ComposedText &composed, const SendRights &rights)
+{
+    if (ComposedText::tooLong(composed.text)) {
+        return TextSubmission::tooLong;
+    }
+    OutgoingText outgoing = OutgoingText::from(composed, rights);
+    const SendTarget target = sendTarget();
+    add(SenderSendTextMessage{std::move(outgoing.content), outgoing.isMentionAll, std::move(outgoing.mentions),
+                              std::move(outgoing.styles), target});
+    add(SenderChangeSpecialMessageTagState{RichEditorButtonType::important, false});
+    return target.disabled ? TextSubmission::held : TextSubmission::sent;
+}
+
+template <typename Record>
+QCoro::Task<> SenderBloc::send(Record record, SendTarget target, Emitter out, bool withReply)
+{
+    stamp(record, target);
+    auto sending = ImRepository::instance().sendMessage(Message(record),
+                                                        withReply ? target.replyMessage : std::nullopt);
+    co_await std::move(sending);
+    if (!withReply || out.isDone()) {
+        co_return;
+    }
+    // The reply went out with this message; a conversation shown meanwhile keeps its own.
+    if (state().sessionId == target.sessionId && state().hasReplyMessage()) {
+        SenderState next = state();
+        next.replyMessages.clear();
+        out(next);
+    }
 }
 
 QCoro::Task<> SenderBloc::onSendTextMessage(SenderSendTextMessage event, Emitter out)
@@ -196,22 +225,12 @@ QCoro::Task<> SenderBloc::onSendTextMessage(SenderSendTextMessage event, Emitter
         co_return;
     }
     TextMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.content = event.text;
     message.isMentionAll = event.isMentionAll;
     message.mentions = event.mentions;
     message.styles = event.styles;
-    auto sending = ImRepository::instance().sendMessage(Message(message), target->replyMessage);
+    auto sending = send(std::move(message), *target, out, true);
     co_await std::move(sending);
-    if (out.isDone()) {
-        co_return;
-    }
-    // The reply went out with this message; a conversation shown meanwhile keeps its own.
-    if (state().sessionId == target->sessionId && state().hasReplyMessage()) {
-        SenderState next = state();
-        next.replyMessages.clear();
-        out(next);
-    }
 }
 
 QCoro::Task<> SenderBloc::onSendImageMessage(SenderSendImageMessage event, Emitter out)
@@ -226,11 +245,10 @@ QCoro::Task<> SenderBloc::onSendImageMessage(SenderSendImageMessage event, Emitt
         co_return;
     }
     ImageMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.attachment.originFilePath = event.path;
     message.attachment.width = qint64(size.width());
     message.attachment.height = qint64(size.height());
-    auto sending = ImRepository::instance().sendMessage(Message(message));
+    auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
 
@@ -265,7 +283,6 @@ QCoro::Task<> SenderBloc::onSendVideoMessage(SenderSendVideoMessage event, Emitt
         co_return;
     }
     VideoMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.name = event.name;
     message.attachment.originPath = event.path;
     message.attachment.fileSize = bytes;
@@ -273,48 +290,45 @@ QCoro::Task<> SenderBloc::onSendVideoMessage(SenderSendVideoMessage event, Emitt
     message.attachment.height = qint64(size.height());
     message.attachment.firstFramePath = framePath;
     message.attachment.firstFrameProgress = 0;
-    auto sending = ImRepository::instance().sendMessage(Message(message));
+    auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
 
-QCoro::Task<> SenderBloc::onSendAudioMessage(SenderSendAudioMessage event, Emitter)
+QCoro::Task<> SenderBloc::onSendAudioMessage(SenderSendAudioMessage event, Emitter out)
 {
     const auto target = admit(event.target);
     if (!target) {
         co_return;
     }
     AudioMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.name = event.name;
     message.attachment.originPath = event.path;
-    auto sending = ImRepository::instance().sendMessage(Message(message));
+    auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
 
-QCoro::Task<> SenderBloc::onSendFileMessage(SenderSendFileMessage event, Emitter)
+QCoro::Task<> SenderBloc::onSendFileMessage(SenderSendFileMessage event, Emitter out)
 {
     const auto target = admit(event.target);
     if (!target) {
         co_return;
     }
     FileMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.name = event.name;
     message.attachment.originPath = event.path;
-    auto sending = ImRepository::instance().sendMessage(Message(message));
+    auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
 
-QCoro::Task<> SenderBloc::onSendStickerMessage(SenderSendStickerMessage event, Emitter)
+QCoro::Task<> SenderBloc::onSendStickerMessage(SenderSendStickerMessage event, Emitter out)
 {
     const auto target = admit(event.target);
     if (!target) {
         co_return;
     }
     StickerMessage message;
-    static_cast<MessageCommon &>(message) = commonFields(*target);
     message.attachment.sticker = event.sticker;
-    auto sending = ImRepository::instance().sendMessage(Message(message));
+    auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bloc/bloc.h"
 #include "data/models/client_music_bot_prepare_data.h"
+#include "logic/bloc/sender/composed_text.h"
 #include "logic/bloc/sender/sender_event.h"
 #include "logic/bloc/sender/sender_state.h"
 #include "logic/mixin/bloc_stream_mixin.h"
@@ -41,6 +42,17 @@ public:
     explicit SenderBloc(QObject *parent = nullptr, Dependencies dependencies = {});
     ~SenderBloc() override;
 
+    /// What became of a text the user submitted.
+    enum class TextSubmission {
+        sent,    ///< on its way (an empty one is refused with a toast); the composer clears the field
+        held,    ///< slow mode holds it back now: the bar shakes and the field keeps the text
+        tooLong, ///< over the length limit: nothing happens, the field keeps the text
+    };
+    /// Sends a text the composer hands over as a text message to the conversation shown now:
+    /// its mentions, the tags the user may use, the body without trailing white space. The tags
+    /// are cleared after every submit, a held one too. The rights are those of this moment.
+    TextSubmission submitText(const ComposedText &composed, const SendRights &rights);
+
     /// Slow mode holds sends back now.
     [[nodiscard]] bool disabled() const;
     /// The target of a send submitted now: the shown conversation, its reply, and whether slow
@@ -77,7 +89,13 @@ private:
     /// The event's target, or one decided from the state now. Adds the shake and gives none
     /// when slow mode holds the send back.
     std::optional<SendTarget> admit(const std::optional<SendTarget> &target);
-    [[nodiscard]] MessageCommon commonFields(const SendTarget &target) const;
+    /// Fills in who sends, where and when; the record's content and mentions stay.
+    void stamp(MessageCommon &common, const SendTarget &target) const;
+    /// The steps every send kind shares once its record is filled: stamped for its target,
+    /// handed to the engine (which lists it as pending, sends it and marks the outcome), then
+    /// the reply that went out with it is cleared.
+    template <typename Record>
+    QCoro::Task<> send(Record record, SendTarget target, Emitter out, bool withReply = false);
     void storeDraft(const QString &text);
     void log(const QString &text) const;
     void addSendDone();

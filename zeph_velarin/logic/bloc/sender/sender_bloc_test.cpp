@@ -437,6 +437,142 @@ TEST_F(SenderBlocTest, VideoNeedsItsFirstFrame)
     EXPECT_EQ(sent->name, "clip.mp4");
 }
 
+TEST_F(SenderBlocTest, SubmittedTextsCarryOnlyTheMentionsAndTagsTheUserMayUse)
+{
+    open(m_session);
+    using Tag = RichEditorButtonType;
+    using Style = MessageBackgroundStyle;
+    const QString everybody = QStringLiteral("(met)All(met) (met)10002(met) look  \n");
+    const QString sentEverybody = QStringLiteral("(met)All(met) (met)10002(met) look");
+    const QList<Tag> bothTags{Tag::official, Tag::important};
+    struct Case {
+        const char *name;
+        QString text;
+        QList<Tag> tags;
+        SendRights rights;
+        QString content;
+        bool mentionAll;
+        QStringList mentioned;
+        QList<Style> styles;
+    };
+    const std::vector<Case> cases{
+        {"users, a repeated one kept", "hi (met)10002(met) (met)10003(met) (met)10002(met)", {}, {},
+         "hi (met)10002(met) (met)10003(met) (met)10002(met)", false, {"10002", "10003", "10002"}, {}},
+        {"everybody without the right stays text", everybody, {}, {false, true, true}, sentEverybody, false,
+         {"10002"}, {}},
+        {"everybody with the right", everybody, {}, {true, false, false}, sentEverybody, true, {"All", "10002"}, {}},
+        {"a marker across a line break is no mention", "(met)100\n02(met) x", {}, {true, true, true},
+         "(met)100\n02(met) x", false, {}, {}},
+        {"both tags with their rights, important first", "tagged", bothTags, {false, true, true}, "tagged", false,
+         {}, {Style::important, Style::official}},
+        {"tags without the rights are dropped", "tagged", bothTags, {true, false, false}, "tagged", false, {}, {}},
+        {"only the tag the user may use", "tagged", bothTags, {false, false, true}, "tagged", false, {},
+         {Style::official}},
+        {"a right without its tag adds nothing", "  leading stays\t\n", {}, {true, true, true}, "  leading stays",
+         false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_bloc->add(SenderChangeSpecialMessageTagState{Tag::important, true});
+        const int before = sentTo(m_session);
+        EXPECT_EQ(m_bloc->submitText({c.text, c.tags}, c.rights), SenderBloc::TextSubmission::sent);
+        EXPECT_TRUE(m_bloc->state().specialStyleList.isEmpty()) << "the tags go with every submit";
+        ASSERT_TRUE(test_support::waitFor([&] { return sentTo(m_session) == before + 1; }));
+        const auto *text = m_sent.last().as<TextMessage>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->content, c.content);
+        EXPECT_EQ(text->isMentionAll, c.mentionAll);
+        QStringList mentioned;
+        for (const Mention &mention : text->mentions) {
+            mentioned.append(mention.uid);
+        }
+        EXPECT_EQ(mentioned, c.mentioned);
+        EXPECT_EQ(text->styles, c.styles);
+        EXPECT_EQ(text->senderUid, "10001");
+        EXPECT_EQ(text->channelId, m_session);
+    }
+}
+
+TEST_F(SenderBlocTest, SubmittedTextsThatDoNotGo)
+{
+    open(m_session, 30);
+    using Tag = RichEditorButtonType;
+    const QString family = QStringLiteral("👨‍👩‍👧"); // one user-perceived character of five code points
+    const QString marker = QStringLiteral("(met)10002(met)");
+
+    // Over the limit (markers count as typed): nothing happens, the tags stay.
+    m_bloc->add(SenderChangeSpecialMessageTagState{Tag::important, true});
+    for (const QString &text : {QString(2000, u'a') + family, QString(1990, u'a') + marker}) {
+        EXPECT_EQ(m_bloc->submitText({text, {Tag::important}}, {true, true, true}), SenderBloc::TextSubmission::tooLong);
+    }
+    EXPECT_TRUE(m_bloc->state().importantSelected());
+
+    // White space only: refused with a toast, the tags go all the same.
+    EXPECT_EQ(m_bloc->submitText({QStringLiteral(" \n\t "), {Tag::important}}, {}), SenderBloc::TextSubmission::sent);
+    ASSERT_TRUE(test_support::waitFor([&] { return m_toasts.shown == QStringList{SenderBloc::kEmptyMessageToast}; }));
+    EXPECT_FALSE(m_bloc->state().importantSelected());
+
+    // Exactly at the limit goes, and its own message starts slow mode.
+    const QString atLimit = QString(1999, u'a') + family;
+    EXPECT_EQ(m_bloc->submitText({atLimit, {}}, {}), SenderBloc::TextSubmission::sent);
+    ASSERT_TRUE(test_support::waitFor([&] { return m_bloc->state().lastSendTimestamp == m_now; }));
+    EXPECT_EQ(m_sent.last().as<TextMessage>()->content, atLimit);
+
+    // Held by slow mode: shaken, not sent, the tags cleared.
+    m_bloc->add(SenderChangeSpecialMessageTagState{Tag::important, true});
+    EXPECT_EQ(m_bloc->submitText({QStringLiteral("too soon"), {Tag::important}}, {}), SenderBloc::TextSubmission::held);
+    ASSERT_TRUE(test_support::waitFor([&] { return m_bloc->state().lastVibratedTimestamp == m_now; }));
+    EXPECT_FALSE(m_bloc->state().importantSelected());
+    EXPECT_EQ(sentTo(m_session), 1);
+}
+
+TEST_F(SenderBlocTest, EveryKindGoesOutStampedAndOnlyATextTakesTheReply)
+{
+    open(m_session);
+    const Message replied = storedMessage(m_session, "answered");
+    const int stored = sentTo(m_session);
+    const QString path = m_dir.filePath("thing.bin");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    struct Case {
+        const char *name;
+        SenderEvent event;
+        MessageKind kind;
+        bool takesReply;
+    };
+    const std::vector<Case> cases{
+        {"image", SenderSendImageMessage{path, "thing.png", std::nullopt}, MessageKind::image, false},
+        {"audio", SenderSendAudioMessage{path, "thing.m4a", std::nullopt}, MessageKind::audio, false},
+        {"file", SenderSendFileMessage{path, "thing.bin", std::nullopt}, MessageKind::file, false},
+        {"sticker", SenderSendStickerMessage{Sticker{"s1", "https://stickers.test/s1.png", {}, false}, std::nullopt},
+         MessageKind::sticker, false},
+        {"text", SenderSendTextMessage{"answer", false, {}, {}, std::nullopt}, MessageKind::text, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_bloc->add(SenderReplyMessageUpdated{replied});
+        ASSERT_TRUE(m_bloc->state().hasReplyMessage());
+        const int before = sentTo(m_session);
+        m_bloc->add(c.event);
+        ASSERT_TRUE(test_support::waitFor([&] { return sentTo(m_session) == before + 1; }));
+        const MessageCommon &sent = m_sent.last().common();
+        EXPECT_EQ(m_sent.last().kind(), c.kind);
+        EXPECT_EQ(sent.senderUid, "10001");
+        EXPECT_EQ(sent.areaId, "a1");
+        EXPECT_TRUE(sent.fromSelf);
+        EXPECT_EQ(sent.timestamp, m_now * 1000);
+        // The engine hands the send back before its message comes, so the reply is settled.
+        if (c.takesReply) {
+            EXPECT_TRUE(test_support::waitFor([&] { return !m_bloc->state().hasReplyMessage(); }));
+        } else {
+            EXPECT_TRUE(m_bloc->state().hasReplyMessage());
+        }
+    }
+    EXPECT_EQ(sentTo(m_session), stored + int(cases.size()));
+}
+
 TEST_F(SenderBlocTest, StateEqualityFollowsWhatTheViewsShow)
 {
     SenderState a;

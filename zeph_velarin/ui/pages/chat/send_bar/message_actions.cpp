@@ -1,6 +1,5 @@
 #include "ui/pages/chat/send_bar/message_actions.h"
 
-#include "constants/text_tools.h"
 #include "data/data/user_data_provider.h"
 #include "data/models/mention_tools.h"
 #include "etc/error/error_service.h"
@@ -176,7 +175,7 @@ bool MessageActionsMixin::vip() const
 
 void MessageActionsMixin::submitText(RichEditingController &controller)
 {
-    if (CharsetTool::charLength(controller.text()) > kMaxChars) {
+    if (ComposedText::tooLong(controller.text())) {
         ToastService::info(kTooLongToast);
         return;
     }
@@ -191,47 +190,29 @@ void MessageActionsMixin::submitText(RichEditingController &controller)
     }
 }
 
+SendRights MessageActionsMixin::rights() const
+{
+    return SendRights{m_context.canMentionAll(), m_context.canSendImportant(), m_context.canSendOfficial()};
+}
+
 void MessageActionsMixin::sendTextMessage(RichEditingController &controller)
 {
     SenderBloc *sender = m_context.sender;
     if (!sender) {
         return;
     }
-    // Mentions come from the text that goes out, never from another chat's leftovers. The
-    // rights are checked now, at send time; the server checks them too.
-    QString text = controller.text();
-    while (!text.isEmpty() && text.back().isSpace()) {
-        text.chop(1);
+    switch (sender->submitText(ComposedText{controller.text(), sender->state().specialStyleList}, rights())) {
+    case SenderBloc::TextSubmission::tooLong:
+        ToastService::info(kTooLongToast);
+        return;
+    case SenderBloc::TextSubmission::held:
+        return; // the field keeps the text while the bar shakes
+    case SenderBloc::TextSubmission::sent:
+        break;
     }
-    const bool mentionAllAllowed = m_context.canMentionAll();
-    QList<Mention> mentions;
-    bool mentionAll = false;
-    for (const Mention &mention : MentionTools::mentionList(text)) {
-        if (mention.uid == QLatin1String("All")) {
-            if (mentionAllAllowed) {
-                mentionAll = true;
-                mentions.append(mention);
-            } // otherwise the marker goes as plain text
-            continue;
-        }
-        mentions.append(mention);
-    }
-    QList<MessageBackgroundStyle> styles;
-    const SenderState &state = sender->state();
-    if (state.importantSelected() && m_context.canSendImportant()) {
-        styles.append(MessageBackgroundStyle::important);
-    }
-    if (state.officialSelected() && m_context.canSendOfficial()) {
-        styles.append(MessageBackgroundStyle::official);
-    }
-    const SendTarget target = sender->sendTarget();
-    sender->add(SenderSendTextMessage{text, mentionAll, mentions, styles, target});
-    sender->add(SenderChangeSpecialMessageTagState{RichEditorButtonType::important, false});
-    if (!target.disabled) {
-        controller.clear();
-        if (m_context.focus) {
-            m_context.focus->requestSendBarTextFieldFocus(false);
-        }
+    controller.clear();
+    if (m_context.focus) {
+        m_context.focus->requestSendBarTextFieldFocus(false);
     }
 }
 
@@ -241,15 +222,11 @@ void MessageActionsMixin::sendCommand(RichEditingController &controller)
     if (!sender) {
         return;
     }
-    QString text = controller.text();
-    while (!text.isEmpty() && text.back().isSpace()) {
-        text.chop(1);
-    }
     if (sender->state().commandState == CommandState::processing) {
         return; // one command at a time
     }
     SenderCommandSubmitted event;
-    event.text = text;
+    event.text = ComposedText::trimmedEnd(controller.text());
     event.voiceChannelId = m_context.voice->channelId();
     event.voiceAreaId = m_context.voice->areaId();
     event.target = sender->sendTarget();

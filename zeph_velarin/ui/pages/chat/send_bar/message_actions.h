@@ -1,6 +1,7 @@
 #pragma once
 
 #include "etc/helpers/clipboard_service.h"
+#include "logic/bloc/sender/composed_text.h"
 #include "service/file/file_handle.h"
 #include "ui/pages/chat/send_bar/voice_channel_source.h"
 
@@ -42,7 +43,8 @@ struct MessageActionsContext {
     QPointer<AppFocusCubit> focus;
     /// Whether the signed-in user is a member (larger files).
     std::function<bool()> isVip;
-    /// Rights checked at send time: mention-all, important and official tags.
+    /// The rights handed to the sender holder with each text: mention-all, important and
+    /// official tags.
     std::function<bool()> canMentionAll;
     std::function<bool()> canSendImportant;
     std::function<bool()> canSendOfficial;
@@ -63,11 +65,10 @@ struct MessageActionsContext {
 
 /// The user actions every part of the send bar shares (send button, keys, field menu, file
 /// item, rich editor): submit, files with their size check and confirmation, paste, cut and
-/// copy with readable mentions, the new-line key. It keeps no state of its own: it reads the
-/// chat page's sender holder and adds events to it.
+/// copy with readable mentions, the new-line key. It keeps no state of its own: it hands texts
+/// and files to the chat page's sender holder, which decides what goes out, and shows its answer.
 class MessageActionsMixin {
 public:
-    static constexpr qsizetype kMaxChars = 2000;
     static constexpr qint64 kFileLimit = 11'534'336;
     static constexpr qint64 kVipFileLimit = 115'343'360;
     static inline const QString kTooLongToast = QStringLiteral("最多发送2000个字符");
@@ -107,6 +108,7 @@ public:
 private:
     QCoro::Task<> requestSendFileMessage(QString path);
     [[nodiscard]] bool vip() const;
+    [[nodiscard]] SendRights rights() const;
 
     MessageActionsContext m_context;
 };
