@@ -35,6 +35,7 @@ run: build
 bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks
 	$(BUILD_DIR)/bin/channel_list_benchmarks
+	$(BUILD_DIR)/bin/area_chat_driver_benchmarks
 	$(BUILD_DIR)/bin/media_benchmarks
 	$(BUILD_DIR)/bin/start_benchmark --runs $(START_RUNS) --json $(BUILD_DIR)/start_benchmark.json
 

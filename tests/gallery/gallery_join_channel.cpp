@@ -1,7 +1,7 @@
 #include "gallery_join_channel.h"
 #include "gallery_sheet.h"
 
-#include "logic/cubit/channel_copy/copy_channel_holder.h"
+#include "logic/cubit/channel_copy/fake_copy_channel_holder.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/inputs/under_line_input.h"

@@ -4,7 +4,7 @@
 #include "data/data/area/area_data_provider.h"
 #include "data/data/provider_test_support.h"
 #include "logic/bloc/area/area_bloc.h"
-#include "logic/cubit/channel_copy/copy_channel_holder.h"
+#include "logic/cubit/channel_copy/fake_copy_channel_holder.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/inputs/under_line_input.h"

@@ -8,11 +8,6 @@ namespace zeph {
 
 namespace {
 
-QString key(const QString &a, const QString &b)
-{
-    return a + QLatin1Char('\n') + b;
-}
-
 class ProviderCurrentVoiceChannel final : public CurrentVoiceChannelSource {
 public:
     ProviderCurrentVoiceChannel()
@@ -31,8 +26,8 @@ public:
 ChannelListSources ChannelListSources::withDefaults() const
 {
     static auto *voice = new ProviderCurrentVoiceChannel;
-    static auto *detail = new FakeVoiceDetail;
-    static auto *disturb = new FakeDisturb;
+    static auto *detail = new NoVoiceDetail;
+    static auto *disturb = new NoDisturbSettings;
     static auto *self = new CachedSelfUser;
     return ChannelListSources{this->voice ? this->voice : voice, this->detail ? this->detail : detail,
                               this->disturb ? this->disturb : disturb, this->self ? this->self : self};
@@ -69,61 +64,6 @@ UserPtr CachedSelfUser::self() const
         m_starting = false;
     }
     return m_binder->user();
-}
-
-void FakeCurrentVoiceChannel::set(const QString &id)
-{
-    if (m_id != id) {
-        m_id = id;
-        Q_EMIT changed();
-    }
-}
-
-bool FakeVoiceDetail::isTalk(const QString &uid, const QString &channelId) const
-{
-    return m_talking.contains(key(uid, channelId));
-}
-
-bool FakeVoiceDetail::isMuted(const QString &uid, const QString &channelId) const
-{
-    return m_muted.contains(key(uid, channelId));
-}
-
-void FakeVoiceDetail::setMicrophone(bool on)
-{
-    if (m_microphone != on) {
-        m_microphone = on;
-        Q_EMIT microphoneChanged();
-    }
-}
-
-void FakeVoiceDetail::setTalking(const QString &uid, const QString &channelId, bool talking)
-{
-    talking ? (void)m_talking.insert(key(uid, channelId)) : (void)m_talking.remove(key(uid, channelId));
-    Q_EMIT talkChanged();
-}
-
-void FakeVoiceDetail::setMuted(const QString &uid, const QString &channelId, bool muted)
-{
-    muted ? (void)m_muted.insert(key(uid, channelId)) : (void)m_muted.remove(key(uid, channelId));
-    Q_EMIT mutedChanged();
-}
-
-bool FakeDisturb::isChannelDisturb(const QString &areaId, const QString &channelId) const
-{
-    return !m_muted.contains(key(areaId, channelId));
-}
-
-void FakeDisturb::setChannelMuted(const QString &areaId, const QString &channelId, bool muted)
-{
-    muted ? (void)m_muted.insert(key(areaId, channelId)) : (void)m_muted.remove(key(areaId, channelId));
-    Q_EMIT changed();
-}
-
-void FakeSelfUser::set(UserPtr user)
-{
-    m_user = std::move(user);
-    Q_EMIT changed();
 }
 
 } // namespace zeph

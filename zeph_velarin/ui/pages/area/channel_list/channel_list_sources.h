@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 namespace zeph {
@@ -84,56 +83,23 @@ private:
     mutable bool m_starting = false;
 };
 
-// Settable implementations: the stand-ins of tests, the gallery and the benchmarks.
-
-class FakeCurrentVoiceChannel final : public CurrentVoiceChannelSource {
-    Q_OBJECT
-public:
-    using CurrentVoiceChannelSource::CurrentVoiceChannelSource;
-    [[nodiscard]] QString currentVoiceChannelId() const override { return m_id; }
-    void set(const QString &id);
-
-private:
-    QString m_id;
-};
-
-class FakeVoiceDetail final : public VoiceDetailSource {
+/// The voice detail until the voice subsystem fills its place: the microphone is on and nobody
+/// talks or is muted.
+class NoVoiceDetail final : public VoiceDetailSource {
     Q_OBJECT
 public:
     using VoiceDetailSource::VoiceDetailSource;
-    [[nodiscard]] bool microphoneEnabled() const override { return m_microphone; }
-    [[nodiscard]] bool isTalk(const QString &uid, const QString &channelId) const override;
-    [[nodiscard]] bool isMuted(const QString &uid, const QString &channelId) const override;
-    void setMicrophone(bool on);
-    void setTalking(const QString &uid, const QString &channelId, bool talking);
-    void setMuted(const QString &uid, const QString &channelId, bool muted);
-
-private:
-    bool m_microphone = true;
-    QSet<QString> m_talking;
-    QSet<QString> m_muted;
+    [[nodiscard]] bool microphoneEnabled() const override { return true; }
+    [[nodiscard]] bool isTalk(const QString &, const QString &) const override { return false; }
+    [[nodiscard]] bool isMuted(const QString &, const QString &) const override { return false; }
 };
 
-class FakeDisturb final : public DisturbSource {
+/// The notification settings until their subsystem fills the place: every channel notifies.
+class NoDisturbSettings final : public DisturbSource {
     Q_OBJECT
 public:
     using DisturbSource::DisturbSource;
-    [[nodiscard]] bool isChannelDisturb(const QString &areaId, const QString &channelId) const override;
-    void setChannelMuted(const QString &areaId, const QString &channelId, bool muted);
-
-private:
-    QSet<QString> m_muted;
-};
-
-class FakeSelfUser final : public SelfUserSource {
-    Q_OBJECT
-public:
-    using SelfUserSource::SelfUserSource;
-    [[nodiscard]] UserPtr self() const override { return m_user; }
-    void set(UserPtr user);
-
-private:
-    UserPtr m_user;
+    [[nodiscard]] bool isChannelDisturb(const QString &, const QString &) const override { return true; }
 };
 
 } // namespace zeph

@@ -5,6 +5,7 @@
 #include "data/data/provider_test_support.h"
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/fake_channel_list_sources.h"
 #include "ui/pages/area/channel_list/voice_members.h"
 #include "ui/badges/session_badge.h"
 #include "ui/widgets/user/user_widgets_test_support.h"

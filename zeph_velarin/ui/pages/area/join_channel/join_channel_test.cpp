@@ -25,6 +25,7 @@
 #include "ui/inputs/under_line_input.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/fake_channel_list_sources.h"
 #include "ui/pages/area/channel_list/voice_members.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_widgets_test_support.h"

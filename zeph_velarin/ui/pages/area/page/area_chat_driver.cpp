@@ -7,62 +7,56 @@
 
 namespace zeph {
 
-RecordingAreaChatDriver::RecordingAreaChatDriver(ChattingBloc *timeline, QObject *parent)
+HolderAreaChatDriver::HolderAreaChatDriver(ChattingBloc *timeline, QObject *parent)
     : AreaChatDriver(parent)
     , m_timeline(timeline)
 {
 }
 
-void RecordingAreaChatDriver::createTimeline(const QString &channelId, const QString &areaId)
+void HolderAreaChatDriver::createTimeline(const QString &channelId, const QString &areaId)
 {
-    calls << QStringLiteral("create %1 %2").arg(channelId, areaId);
     if (m_timeline) {
         m_timeline->add(ChattingCreate{channelId, areaId});
     }
 }
 
-void RecordingAreaChatDriver::senderSessionChanged(const QString &channelId, int textGapSeconds,
-                                                   const QString &editorText, const QString &areaId)
+void HolderAreaChatDriver::senderSessionChanged(const QString &channelId, int textGapSeconds,
+                                                const QString &editorText, const QString &areaId)
 {
-    calls << QStringLiteral("sender %1 %2 [%3] %4").arg(channelId).arg(textGapSeconds).arg(editorText, areaId);
     if (m_sender) {
         m_sender->add(SenderSessionChanged{channelId, textGapSeconds, std::nullopt, editorText, areaId});
     }
 }
 
-void RecordingAreaChatDriver::mentionAreaInfo(const QString &areaId, const QString &channelId)
+void HolderAreaChatDriver::mentionAreaInfo(const QString &areaId, const QString &channelId)
 {
-    calls << QStringLiteral("mention %1 %2").arg(areaId, channelId);
     if (mentionSink) {
         mentionSink(areaId, channelId);
     }
 }
 
-void RecordingAreaChatDriver::pinnedSessionChanged(const QString &channelId, const QString &areaId)
+void HolderAreaChatDriver::pinnedSessionChanged(const QString &channelId, const QString &areaId)
 {
-    calls << QStringLiteral("pinned %1 %2").arg(channelId, areaId);
     if (m_topMessages && !m_topMessages->isClosed()) {
         m_topMessages->add(TopMessageSessionChanged{channelId, areaId});
     }
 }
 
-void RecordingAreaChatDriver::cacheEditing(const QString &text)
+void HolderAreaChatDriver::cacheEditing(const QString &text)
 {
-    calls << QStringLiteral("cache [%1]").arg(text);
     if (m_sender) {
         m_sender->add(SenderCacheEditing{text});
     }
 }
 
-void RecordingAreaChatDriver::setTextGap(int seconds)
+void HolderAreaChatDriver::setTextGap(int seconds)
 {
-    calls << QStringLiteral("gap %1").arg(seconds);
     if (m_sender) {
         m_sender->add(SenderSetTextGap{seconds});
     }
 }
 
-void RecordingAreaChatDriver::setShakeStamp(qint64 stamp)
+void HolderAreaChatDriver::setShakeStamp(qint64 stamp)
 {
     if (stamp == m_stamp) {
         return;
@@ -71,12 +65,12 @@ void RecordingAreaChatDriver::setShakeStamp(qint64 stamp)
     Q_EMIT shakeStampChanged(stamp);
 }
 
-void RecordingAreaChatDriver::setTopMessages(TopMessageBloc *bloc)
+void HolderAreaChatDriver::setTopMessages(TopMessageBloc *bloc)
 {
     m_topMessages = bloc;
 }
 
-void RecordingAreaChatDriver::setSender(SenderBloc *sender)
+void HolderAreaChatDriver::setSender(SenderBloc *sender)
 {
     m_sender = sender;
     if (sender) {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -38,13 +37,14 @@ Q_SIGNALS:
     void shakeStampChanged(qint64 stamp);
 };
 
-/// The timeline and the send state go to their holders when given (the send state's shake
-/// stamp comes back from it); the mention picker and the pinned bar are recorded until their
-/// holders are placed here. Tests read the record.
-class RecordingAreaChatDriver : public AreaChatDriver {
+/// Passes the column's calls to the chat's holders: the timeline and the send state when given
+/// (the send state's shake stamp comes back from it), the mention picker and the pinned bar once
+/// they are set. Keeps nothing of what passes through: a page lives through any number of
+/// channel switches and drafts.
+class HolderAreaChatDriver : public AreaChatDriver {
     Q_OBJECT
 public:
-    explicit RecordingAreaChatDriver(ChattingBloc *timeline = nullptr, QObject *parent = nullptr);
+    explicit HolderAreaChatDriver(ChattingBloc *timeline = nullptr, QObject *parent = nullptr);
     void createTimeline(const QString &channelId, const QString &areaId) override;
     void senderSessionChanged(const QString &channelId, int textGapSeconds, const QString &editorText,
                               const QString &areaId) override;
@@ -60,7 +60,6 @@ public:
     void setSender(SenderBloc *sender);
     [[nodiscard]] SenderBloc *sender() const override { return m_sender; }
 
-    QStringList calls;
     /// Where the shown channel goes for the mention picker, when it exists.
     std::function<void(const QString &areaId, const QString &channelId)> mentionSink;
 

@@ -949,7 +949,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     timeline->add(ChattingInitial{});
     auto *sender = new SenderBloc(content);
     sender->add(SenderInitial{});
-    auto *driver = new RecordingAreaChatDriver(timeline, content);
+    auto *driver = new HolderAreaChatDriver(timeline, content);
     driver->setTopMessages(TopMessageHolder::of(this));
     driver->setSender(sender);
     m_driver = driver;
@@ -988,7 +988,7 @@ AreaDetailPage *MainAreaBlocProvider::detailPage() const
     return m_pages ? qobject_cast<AreaDetailPage *>(m_pages->shownContent()) : nullptr;
 }
 
-RecordingAreaChatDriver *MainAreaBlocProvider::driver() const
+HolderAreaChatDriver *MainAreaBlocProvider::driver() const
 {
     return m_driver;
 }

@@ -24,7 +24,7 @@ class AreaBloc;
 class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
 class AreaChatDriver;
-class RecordingAreaChatDriver;
+class HolderAreaChatDriver;
 class SenderBloc;
 class ChattingBloc;
 class ChannelListWrapper;
@@ -247,7 +247,7 @@ public:
     [[nodiscard]] QString areaId() const { return m_areaId; }
     [[nodiscard]] AreaDetailPages *pages() const { return m_pages; }
     [[nodiscard]] AreaDetailPage *detailPage() const;
-    [[nodiscard]] RecordingAreaChatDriver *driver() const;
+    [[nodiscard]] HolderAreaChatDriver *driver() const;
 
 Q_SIGNALS:
     void areaEntered(const QString &areaId);
@@ -261,7 +261,7 @@ private:
     std::shared_ptr<AreaBloc> m_bloc;
     QPointer<QWidget> m_content;
     QPointer<AreaDetailPages> m_pages;
-    QPointer<RecordingAreaChatDriver> m_driver;
+    QPointer<HolderAreaChatDriver> m_driver;
 };
 
 /// The main window's area page.

@@ -1,5 +1,5 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
-#include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/area/page/recording_area_chat_driver.h"
 #include "ui/pages/area/page/area_page.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"

@@ -32,16 +32,6 @@ public:
     virtual void addSticker(const Message &message) = 0;
 };
 
-/// Records the calls as "copyFile <id>", "saveAs <id>", "openFolder <id>", "addSticker <id>".
-class RecordingFileMessageActions final : public FileMessageActionHandler {
-public:
-    void copyFile(const Message &message) override { calls.append(QStringLiteral("copyFile ") + message.id()); }
-    void saveAs(const Message &message) override { calls.append(QStringLiteral("saveAs ") + message.id()); }
-    void openFolder(const Message &message) override { calls.append(QStringLiteral("openFolder ") + message.id()); }
-    void addSticker(const Message &message) override { calls.append(QStringLiteral("addSticker ") + message.id()); }
-    QStringList calls;
-};
-
 /// What message actions reach beyond the row: the holders above the chat page, each through a
 /// narrow hook. An unset hook leaves its part out (no privileges, nothing pinned, no reply…).
 struct MessageActionHooks {

@@ -1,5 +1,5 @@
 #include "ui/pages/chat/messages/message_decoration/message_action_entries.h"
-#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/recording_file_message_actions.h"
 
 #include "data/data/provider_test_support.h"
 #include "select/context_menu_mixin.h"

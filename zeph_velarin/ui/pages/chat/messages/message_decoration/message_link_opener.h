@@ -47,12 +47,4 @@ private:
     std::function<void(const QString &code)> m_enter;
 };
 
-/// Records "open <url>" and "invite <code>".
-class RecordingLinkOpener final : public MessageLinkOpener {
-public:
-    void openUrl(const QUrl &url) override { calls.append(QStringLiteral("open ") + url.toString(QUrl::FullyEncoded)); }
-    void enterInvitation(const QString &code) override { calls.append(QStringLiteral("invite ") + code); }
-    QList<QString> calls;
-};
-
 } // namespace zeph

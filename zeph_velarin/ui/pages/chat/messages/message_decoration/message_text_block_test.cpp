@@ -1,5 +1,5 @@
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
-#include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
+#include "ui/pages/chat/messages/message_decoration/recording_link_opener.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 
