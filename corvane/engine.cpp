@@ -21,6 +21,13 @@ namespace {
 
 constexpr size_t kCallLogLimit = 4096;
 
+// Operations that only read the store: what the read counter counts.
+bool isRead(const std::string &operation)
+{
+    return operation.starts_with("get_") || operation == "fetch_bulk_referenced_messages"
+        || operation == "check_latest_message" || operation == "is_top_message_bar_enabled";
+}
+
 // Where downloads and stickers go until the host names a sandbox.
 std::string defaultSandbox()
 {
@@ -183,6 +190,9 @@ void Engine::call(int64_t port, const std::string &operation, Json args)
             recorded[2] = "<redacted>"; // the session signature never leaves the engine
         }
         m_calls.push_back(Json{{"name", operation}, {"args", recorded}});
+        if (isRead(operation)) {
+            ++m_reads[operation];
+        }
         if (m_calls.size() > kCallLogLimit) {
             // Long sessions keep only the recent half of the call log.
             m_calls.erase(m_calls.begin(), m_calls.begin() + kCallLogLimit / 2);
@@ -729,6 +739,7 @@ Json Engine::control(const Json &command)
             m_scriptedReplies.clear();
             m_delays.clear();
             m_calls = Json::array();
+            m_reads.clear();
         }
         schedule([this, &done] {
             resetStore();
@@ -740,6 +751,17 @@ Json Engine::control(const Json &command)
     if (op == "calls") {
         std::lock_guard lock(m_mutex);
         return m_calls;
+    }
+    if (op == "reads") {
+        std::lock_guard lock(m_mutex);
+        Json counts = Json::object();
+        for (const auto &[operation, count] : m_reads) {
+            counts[operation] = count;
+        }
+        if (command.value("clear", false)) {
+            m_reads.clear();
+        }
+        return counts;
     }
     if (op == "script") {
         std::lock_guard lock(m_mutex);

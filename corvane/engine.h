@@ -158,6 +158,9 @@ private:
     std::map<std::string, std::deque<Json>> m_scriptedReplies;
     std::map<std::string, int> m_delays;
     Json m_calls = Json::array();
+    // Calls of read operations per operation since the last reset or clearing, so tests can
+    // hold what one event costs in reads; kept apart from the call log, which drops its past.
+    std::map<std::string, int> m_reads;
 
     // Engine-thread state.
     std::map<std::string, std::vector<int64_t>> m_streams;

@@ -106,7 +106,8 @@ CORVANE_API wire_VideoMessage *new_box_autoadd_video_message_0() { return alloca
 // TEST ONLY (built with CORVANE_TEST_CONTROL): drives the engine from tests. `command` is a
 // JSON object {"op": ...}; the JSON answer is written to `out` (NUL-terminated, cut to
 // `capacity`); returns the answer's full length, or -1 for a bad command. Commands:
-// reset; calls (every call with its decoded arguments); script {operation, reply} (the next
+// reset; calls (every call with its decoded arguments); reads {clear} (calls of read operations
+// per operation since the last reset or clearing; `clear` starts counting again); script {operation, reply} (the next
 // call of that operation answers with `reply` as posted, e.g. [1,"boom"], [3,"x"], [7]);
 // delay {operation, ms}; emit {stream, payload | payloads, delayMs} (success events);
 // post {stream, reply | payloads} (raw replies, e.g. [2] to close); listeners {stream};

@@ -357,14 +357,8 @@ QCoro::Task<> IM::handleMessageComing(corvane::Message engineMessage)
     const Message converted = ParserFromSDKMessage::toMessage(engineMessage);
     auto assembling = assembleMessage(converted);
     const Message message = co_await std::move(assembling);
+    // Published once, with its reply quote: holders apply it as it is and read nothing more.
     Q_EMIT messageComing(message);
-    if (message.as<TextMessage>() != nullptr) {
-        QCoro::connect(fetchReplyMessage(message), this, [this](const std::optional<Message> &withReply) {
-            if (withReply) {
-                Q_EMIT messageStatusChanged(*withReply);
-            }
-        });
-    }
     ensureMessage(message);
     const MessageCommon &common = message.common();
     if (imToastOn() && common.state == MessageStatus::success

@@ -159,21 +159,29 @@ TEST_F(ImEngineTest, SocketPacketsFromTheEngineReachTheirPayloadStreams)
     EXPECT_EQ(reports.texts.size(), 1);
 }
 
-TEST_F(ImEngineTest, NewReplyIsPublishedWithItsRepliesThenAgainWithTheFirstOnly)
+TEST_F(ImEngineTest, NewReplyIsPublishedOnceWithItsQuoteAfterOneRead)
 {
     const Json ids = control({{"op", "seed"}, {"messages", Json::array({textSlots("ch-reply", "u2", "question")})}});
     QList<Message> comings;
     QList<Message> statuses;
     QObject::connect(&im, &ImEventStreams::messageComing, &context, [&](const Message &m) { comings.append(m); });
     QObject::connect(&im, &ImEventStreams::messageStatusChanged, &context, [&](const Message &m) { statuses.append(m); });
+    reads(true);
     const Json body = {{"id", "srv-1"}, {"senderId", "u2"}, {"channelId", "ch-reply"}, {"areaId", "area-1"},
                        {"content", "answer"}, {"referencedId", ids[0]}};
     runTask(im.sdk().processWebsocketEvent(9, QString::fromStdString(body.dump())));
-    ASSERT_TRUE(waitFor([&] { return comings.size() == 1 && statuses.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return comings.size() == 1; }));
     const auto *answer = comings.first().as<TextMessage>();
     ASSERT_EQ(answer->replyMessages.size(), 1);
     EXPECT_EQ(answer->replyMessages.first().as<TextMessage>()->content, "question");
-    EXPECT_EQ(statuses.first().as<TextMessage>()->replyMessages.size(), 1);
+    // A sentinel on the status stream: nothing about the reply came before it.
+    Json sentinel = textSlots("ch-other", "u2", "sentinel");
+    sentinel[0] = "sentinel";
+    control({{"op", "emit"}, {"stream", "create_message_status_changed"}, {"payload", Json::array({sentinel})}});
+    ASSERT_TRUE(waitFor([&] { return !statuses.isEmpty(); }));
+    ASSERT_EQ(statuses.size(), 1);
+    EXPECT_EQ(statuses.first().id(), "sentinel");
+    EXPECT_EQ(reads(), (Json{{"fetch_bulk_referenced_messages", 1}}));
 }
 
 TEST_F(ImEngineTest, EnsureLoginSuccessGivesTheRealConnectionOutcome)

@@ -24,6 +24,11 @@ QList<Json> calls(const std::string &operation)
     return found;
 }
 
+Json reads(bool clear)
+{
+    return control({{"op", "reads"}, {"clear", clear}});
+}
+
 QStringList seedPinnedTexts(const std::string &area, const std::string &channel, int count, int pinned,
                             const std::string &contentPrefix)
 {

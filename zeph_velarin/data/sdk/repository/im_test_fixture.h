@@ -32,6 +32,9 @@ using Reports = test_support::RecordedReports;
 Json control(const Json &command);
 /// The recorded calls of `operation`, oldest first (their decoded arguments).
 QList<Json> calls(const std::string &operation);
+/// The engine's read operations called since the last reset or clearing, per operation;
+/// `clear` starts counting again.
+Json reads(bool clear = false);
 /// A 24-slot engine message with a text part, in payload form.
 Json textSlots(const std::string &channel, const std::string &sender, const std::string &content,
                const std::string &area = "area-1");

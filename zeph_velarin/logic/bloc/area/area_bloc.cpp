@@ -1,5 +1,6 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area/remote_volume_sink.h"
+#include "logic/bloc/chatting/unread_counts.h"
 
 #include "data/data/area_data_detail_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
@@ -84,6 +85,7 @@ AreaJoinChannel AreaJoinChannel::fromChannel(const Channel &channel)
 AreaBloc::AreaBloc(QString areaId, qint64 timestamp, QObject *parent)
     : Bloc(AreaState::initial(areaId, timestamp), parent)
     , m_areaId(std::move(areaId))
+    , m_counts(UnreadCounts::shared(ImRepository::instance()))
 {
     on<AreaInit>(&AreaBloc::onInit);
     on<AreaChannelListFetching>(&AreaBloc::onChannelListFetching);
@@ -300,8 +302,17 @@ void AreaBloc::registerEvents()
     ImRepository &im = ImRepository::instance();
     m_subscriptions.append(im.areaEvent(this, [this](const SocketPayload &payload) { onPushedAreaEvent(payload); }));
     m_subscriptions.append(im.messagesComing(this, [this](const Message &message) { onMessageComing(message); }));
-    m_subscriptions.append(
-        im.messageUnreadChanged(this, [this](const MessageUnreadChanged &change) { onUnreadChanged(change); }));
+    m_subscriptions.append(QObject::connect(m_counts.get(), &UnreadCounts::unreadCounted, this,
+                                            [this](const QString &areaId, const QString &channelId, int count) {
+                                                onUnreadCounted(areaId, channelId, count);
+                                            }));
+    m_subscriptions.append(QObject::connect(m_counts.get(), &UnreadCounts::mentionsCounted, this,
+                                            [this](const QString &areaId, const QList<ChannelMentionCount> &counts) {
+                                                onMentionsCounted(areaId, counts);
+                                            }));
+    m_subscriptions.append(QObject::connect(m_counts.get(), &UnreadCounts::wholeAreaChanged, this,
+                                            [this](const QString &areaId) { onWholeAreaChanged(areaId); }));
+    m_counts->follow();
     m_subscriptions.append(im.networkStateChanged(this, [this](const NetworkChangedEvent &event) {
         if (event.status && m_active) {
             addIfOpen(AreaChannelListFetching{false, true});
@@ -326,26 +337,37 @@ void AreaBloc::registerEvents()
 void AreaBloc::onMessageComing(const Message &message)
 {
     const MessageCommon &common = message.common();
-    if (common.areaId.isEmpty()) {
+    // Another user's message changes the counts through the engine's unread event, which the
+    // owner of the counts reads once for every holder.
+    if (common.areaId.isEmpty() || !common.fromSelf) {
         return;
     }
-    addIfOpen(UpdateMessageUnread{common.channelId, common.fromSelf});
-    addIfOpen(AreaUpdatedChannelListMentionCountWithChannelId{common.channelId});
+    addIfOpen(UpdateMessageUnread{common.channelId, true});
 }
 
-void AreaBloc::onUnreadChanged(const MessageUnreadChanged &change)
+void AreaBloc::onUnreadCounted(const QString &areaId, const QString &channelId, int count)
 {
-    if (!m_active || change.areaId != state().id) {
+    if (!m_active || areaId != state().id) {
         return;
     }
-    const QStringList mention = change.all ? state().channelsId() : change.mentionIds;
-    const QStringList unread = change.all ? state().channelsId() : change.unreadIds;
-    for (const auto &channelId : mention) {
-        addIfOpen(AreaUpdatedChannelListMentionCountWithChannelId{channelId});
+    addIfOpen(UpdateMessageUnread{channelId, false, count});
+}
+
+void AreaBloc::onMentionsCounted(const QString &areaId, const QList<ChannelMentionCount> &counts)
+{
+    if (!m_active || areaId != state().id) {
+        return;
     }
-    for (const auto &channelId : unread) {
-        addIfOpen(UpdateMessageUnread{channelId, false});
+    addIfOpen(AreaUpdatedChannelListWithMentionList{counts});
+}
+
+void AreaBloc::onWholeAreaChanged(const QString &areaId)
+{
+    if (!m_active || areaId != state().id) {
+        return;
     }
+    const QStringList channels = state().channelsId();
+    m_counts->refresh(areaId, channels, channels);
 }
 
 void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
@@ -555,8 +577,8 @@ void AreaBloc::onJoinMainPage(AreaJoinMainPage, Emitter)
 
 QCoro::Task<> AreaBloc::onUpdateMessageUnread(UpdateMessageUnread event, Emitter out)
 {
-    std::optional<int> count = 0;
-    if (!event.fromSelf) {
+    std::optional<int> count = event.fromSelf ? 0 : event.count;
+    if (!event.fromSelf && !event.count) {
         auto counting = ImRepository::instance().getUnreadMessageCount(event.channelId, m_areaId);
         count = co_await std::move(counting);
         if (out.isDone()) {

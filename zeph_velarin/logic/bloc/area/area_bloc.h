@@ -16,12 +16,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace zeph {
 
 class RemoteVolumeSink;
 class Message;
-struct MessageUnreadChanged;
+class UnreadCounts;
 
 /// The state holder of one area: channel list and groups, unread and mention counts, the text
 /// selection, expansion, area details, the signed-in user's bans, and the moderation requests
@@ -77,7 +78,9 @@ private:
     void registerEvents();
     void onPushedAreaEvent(const SocketPayload &payload);
     void onMessageComing(const Message &message);
-    void onUnreadChanged(const MessageUnreadChanged &change);
+    void onUnreadCounted(const QString &areaId, const QString &channelId, int count);
+    void onMentionsCounted(const QString &areaId, const QList<ChannelMentionCount> &counts);
+    void onWholeAreaChanged(const QString &areaId);
 
     // Start-up, list and counts.
     QCoro::Task<> onInit(AreaInit event, Emitter out);
@@ -148,6 +151,7 @@ private:
     app_api::AreaServiceV2 m_areaServiceV2;
     app_api::AreaSettingService m_areaSettingService;
     QList<QMetaObject::Connection> m_subscriptions;
+    std::shared_ptr<UnreadCounts> m_counts; // the unread and mention counts, shared with the timeline
     QPointer<QTimer> m_listTimer;
     QPointer<QTimer> m_infoTimer;
     QPointer<QTimer> m_voiceBanTimer;

@@ -31,6 +31,7 @@ struct AreaJoinMainPage {
 struct UpdateMessageUnread {
     QString channelId;
     bool fromSelf = false;
+    std::optional<int> count; ///< as counted for the engine's unread event; none: ask the engine
 };
 struct AreaUpdatedChannelListMentionCount {
     bool fromRemote = false;

@@ -1,5 +1,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 
+#include "logic/bloc/chatting/unread_counts.h"
+
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
 #include "etc/toast/toast_service.h"
@@ -83,6 +85,7 @@ ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *pare
     : Bloc(ChattingState{}, parent)
     , m_name(std::move(name))
     , m_repository(repository)
+    , m_counts(UnreadCounts::shared(repository))
 {
     registerHandlers();
 }
@@ -91,9 +94,12 @@ ChattingBloc::ChattingBloc(QString name, ChattingState initial, QObject *parent)
     : Bloc(std::move(initial), parent)
     , m_name(std::move(name))
     , m_repository(ImRepository::instance())
+    , m_counts(UnreadCounts::shared(m_repository))
 {
     registerHandlers();
 }
+
+ChattingBloc::~ChattingBloc() = default;
 
 void ChattingBloc::registerHandlers()
 {
@@ -147,9 +153,16 @@ void ChattingBloc::registerEvents()
         r.messagesListChanged(this, [this](const Message &m) { onMessageListChanged(m); }),
         r.messageStatusChanged(this, [this](const Message &m) { onMessageStatusChanged(m); }),
         r.attachmentStatusChanged(this, [this](const Message &m) { onAttachmentStatusChanged(m); }),
-        r.messageUnreadChanged(this, [this](const MessageUnreadChanged &c) { onMessageUnreadChanged(c); }),
         r.sessionReady(this, [this](const QString &id) { onSessionReady(id); }),
+        r.networkStateChanged(this, [this](const NetworkChangedEvent &) { m_reachesNewest = false; }),
+        QObject::connect(m_counts.get(), &UnreadCounts::unreadCounted, this,
+                         [this](const QString &areaId, const QString &channelId, int count) {
+                             onUnreadCounted(areaId, channelId, count);
+                         }),
+        QObject::connect(m_counts.get(), &UnreadCounts::wholeAreaChanged, this,
+                         [this](const QString &areaId) { onWholeAreaChanged(areaId); }),
     };
+    m_counts->follow();
 }
 
 // Engine streams.
@@ -201,12 +214,20 @@ void ChattingBloc::onMessageStatusChanged(const Message &message)
     add(ChattingReplaceMessage{message});
 }
 
-void ChattingBloc::onMessageUnreadChanged(const MessageUnreadChanged &change)
+void ChattingBloc::onUnreadCounted(const QString &areaId, const QString &channelId, int count)
 {
-    if (isClosed() || !change.containsSession(state().areaId, state().sessionId)) {
+    if (isClosed() || state().sessionId.isEmpty() || areaId != state().areaId || channelId != state().sessionId) {
         return;
     }
-    add(ChattingMessageUnreadCount{false});
+    add(ChattingMessageUnreadCount{false, count});
+}
+
+void ChattingBloc::onWholeAreaChanged(const QString &areaId)
+{
+    if (isClosed() || state().sessionId.isEmpty() || areaId != state().areaId) {
+        return;
+    }
+    m_counts->refresh(areaId, {state().sessionId}, {});
 }
 
 void ChattingBloc::onSessionReady(const QString &sessionId)
@@ -230,6 +251,7 @@ QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
     ++m_binding;
     m_arrivedBeforePage.clear();
     m_rereadForHeld = false;
+    m_reachesNewest = false;
     ChattingState fresh;
     fresh.areaId = event.areaId;
     fresh.sessionId = event.sessionId;
@@ -328,6 +350,7 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
     ChattingState next = state().withMessages(result);
     next.anchorMessageStartId = result.first().id();
     next.anchorMessageEndId = result.last().id();
+    m_reachesNewest = event.anchorId.isEmpty();
     out(next);
     if (anchor->kind() != MessageKind::first && ExtensionMessageStatus::isVisible(*anchor) && !isClosed()) {
         add(ChattingReplaceMessage{*anchor});
@@ -412,7 +435,10 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
     }
     const quint64 binding = m_binding;
     const Message &message = event.message;
-    add(ChattingMessageUnreadCount{message.common().fromSelf});
+    // Another user's message changes the count through the engine's unread event.
+    if (message.common().fromSelf) {
+        add(ChattingMessageUnreadCount{true});
+    }
     if (state().getMessageIndexById(message.id()) >= 0) {
         co_return;
     }
@@ -423,13 +449,17 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
         co_return;
     }
     const QString lastId = last->id();
-    auto reading = m_repository.getMessagesBetweenIds(message.id(), state().sessionId, lastId);
-    QList<Message> gap = visibleOnly(co_await std::move(reading));
-    if (!live(out, binding) || state().getMessageIndexById(message.id()) >= 0) {
-        co_return;
+    QList<Message> gap;
+    if (!m_reachesNewest) {
+        auto reading = m_repository.getMessagesBetweenIds(message.id(), state().sessionId, lastId);
+        gap = visibleOnly(co_await std::move(reading));
+        if (!live(out, binding) || state().getMessageIndexById(message.id()) >= 0) {
+            co_return;
+        }
+        // The arrival itself goes last, once; the engine may or may not include it.
+        gap.erase(std::remove_if(gap.begin(), gap.end(), [&](const Message &m) { return m.id() == message.id(); }),
+                  gap.end());
     }
-    // The arrival itself goes last, once; the engine may or may not include it.
-    gap.erase(std::remove_if(gap.begin(), gap.end(), [&](const Message &m) { return m.id() == message.id(); }), gap.end());
     QSet<QString> arriving = idsOf(gap);
     arriving.insert(message.id());
     const QList<Message> &messages = state().messages();
@@ -446,27 +476,25 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
     } else {
         next.othersMessageComingTimestamp = receivedMs;
     }
+    if (message.state() != MessageStatus::failed) {
+        m_reachesNewest = true; // a send that failed locally is not in the engine's order
+    }
     out(next);
 }
 
 QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitter out)
 {
-    const quint64 binding = m_binding;
+    // The event carries the engine's assembled copy: it is applied as it is, and an id outside
+    // the window (and not quoted in it) costs nothing.
     const QString id = event.msgId();
-    auto reading = m_repository.getMessageById(state().areaId, state().sessionId, id);
-    const std::optional<Message> fresh = co_await std::move(reading);
-    if (!live(out, binding)) {
-        co_return;
-    }
-    if (fresh) {
-        replaceHeld(*fresh);
-    }
-    if (fresh && ExtensionMessageStatus::isVisible(*fresh)) {
+    const Message &fresh = event.message;
+    replaceHeld(fresh);
+    if (ExtensionMessageStatus::isVisible(fresh)) {
         if (state().getMessageIndexById(id) >= 0) {
-            out(state().replaceMessage(*fresh));
+            out(state().replaceMessage(fresh));
         }
         const auto last = state().lastMessage();
-        if (last && last->id() == id && fresh->common().fromSelf && fresh->state() == MessageStatus::failed) {
+        if (last && last->id() == id && fresh.common().fromSelf && fresh.state() == MessageStatus::failed) {
             ChattingState next = state();
             next.selfMessageComingTimestamp = QDateTime::currentMSecsSinceEpoch();
             out(next);
@@ -554,14 +582,13 @@ QCoro::Task<> ChattingBloc::onUnreadCount(ChattingMessageUnreadCount event, Emit
         out(next);
         co_return;
     }
-    const quint64 binding = m_binding;
-    auto reading = m_repository.getUnreadMessageCount(state().sessionId, state().areaId);
-    const std::optional<int> count = co_await std::move(reading);
-    if (!live(out, binding) || !count) {
+    if (!event.count) {
+        // The count arrives from the owner of the counts, as for the engine's unread event.
+        m_counts->refresh(state().areaId, {state().sessionId}, {});
         co_return;
     }
     ChattingState next = state();
-    next.unreadCount = *count;
+    next.unreadCount = *event.count;
     out(next);
 }
 

@@ -10,9 +10,12 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 namespace zeph {
 
 class ImRepository;
+class UnreadCounts;
 
 /// The timeline of one chat page: pages messages in from the engine, merges arriving ones,
 /// replaces changed ones, reports read marks and forwards message operations.
@@ -23,6 +26,7 @@ public:
     /// A holder that starts with a given window (for previews and benchmarks); events are
     /// handled as usual from there on.
     ChattingBloc(QString name, ChattingState initial, QObject *parent = nullptr);
+    ~ChattingBloc() override;
 
     [[nodiscard]] const QString &blocName() const { return m_name; }
     [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }
@@ -41,7 +45,8 @@ private:
     void onMessageListChanged(const Message &message);
     void onAttachmentStatusChanged(const Message &message);
     void onMessageStatusChanged(const Message &message);
-    void onMessageUnreadChanged(const MessageUnreadChanged &change);
+    void onUnreadCounted(const QString &areaId, const QString &channelId, int count);
+    void onWholeAreaChanged(const QString &areaId);
     void onSessionReady(const QString &sessionId);
 
     void onInitial(ChattingInitial event, Emitter out);
@@ -73,6 +78,7 @@ private:
 
     QString m_name;
     ImRepository &m_repository;
+    std::shared_ptr<UnreadCounts> m_counts; // the unread counts the area's list shows too
     QList<QMetaObject::Connection> m_subscriptions;
     QSet<QString> m_pendingReadIds;
     // Grows with every binding, so results asked for under an earlier one change nothing.
@@ -81,6 +87,10 @@ private:
     // they were stored, so they join it when it comes (latest copy of each, in arrival order).
     QList<Message> m_arrivedBeforePage;
     bool m_rereadForHeld = false; ///< the empty first page was read again once for them
+    // The window ends with the newest message the engine has stored: an arrival then follows
+    // it directly, with nothing to read in between. Cleared by a jump and by a lost connection
+    // (the engine may store what it missed without announcing each message).
+    bool m_reachesNewest = false;
 };
 
 } // namespace zeph

@@ -184,6 +184,10 @@ TEST_F(ChattingBlocTest, AnArrivalAfterAGapBringsTheGapAndSetsOneTimestamp)
     seed("ch-a", 20);
     open(QStringLiteral("ch-a"));
     const QStringList before = windowIds();
+    // The connection comes back: the engine may have stored what it missed without events.
+    control({{"op", "emit"}, {"stream", "create_state_change_stream"},
+             {"payload", Json::array({true, "Connected", nullptr, nullptr})}});
+    ASSERT_TRUE(waitFor([] { return !im_test::calls("handle_socket_reconnect").isEmpty(); }));
     const QStringList gap = seed("ch-a", 4); // stored without events: the window misses them
     announce(gap.last(), "ch-a");
     ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == before.size() + 4; }));
@@ -202,6 +206,58 @@ TEST_F(ChattingBlocTest, AnArrivalAfterAGapBringsTheGapAndSetsOneTimestamp)
     announce(other.last(), "ch-b");
     processEventsFor(50ms);
     EXPECT_EQ(windowIds(), before + gap);
+}
+
+TEST_F(ChattingBlocTest, AnArrivalAndEachStatusOfAnOwnSendCostNoReadBeyondTheEvent)
+{
+    const QStringList ids = seed("ch-a", 20);
+    open(QStringLiteral("ch-a"));
+    // A second holder showing the same conversation shares the counts' reads.
+    ChattingBloc second(QStringLiteral("second"));
+    second.add(ChattingInitial{});
+    second.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
+    ASSERT_TRUE(waitFor([&] { return second.state().ready() && !second.isBusy() && !bloc->isBusy(); }));
+    const auto waitForMessage = [&](const QString &content, MessageStatus status) {
+        return waitFor([&] {
+            const auto last = bloc->state().lastMessage();
+            const auto *text = last ? last->as<TextMessage>() : nullptr;
+            return text != nullptr && text->content == content && last->state() == status;
+        });
+    };
+
+    // Another user's message, pushed as the service sends it: the message event reads nothing;
+    // its unread event costs one count read, shared by every holder that shows the count.
+    ImRepository::instance().setLastReadMessageID(kArea, ids[17], QStringLiteral("ch-a"));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().unreadCount == 2 && second.state().unreadCount == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy() && !second.isBusy(); }));
+    im_test::reads(true);
+    const Json pushed = {{"id", "srv-1"}, {"senderId", "u2"}, {"channelId", "ch-a"}, {"areaId", "area-1"},
+                         {"content", "hello"}};
+    test_support::runTask(IM::instance().sdk().processWebsocketEvent(9, QString::fromStdString(pushed.dump())));
+    ASSERT_TRUE(waitForMessage(QStringLiteral("hello"), MessageStatus::success));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().unreadCount == 3 && second.state().unreadCount == 3; }));
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy() && !second.isBusy(); }));
+    EXPECT_EQ(im_test::reads(true), (Json{{"get_unread_message_count", 1}}));
+
+    // The user's own send: sending, sent, and a failed one, each a status event read nowhere.
+    const struct {
+        const char *content;
+        bool fails;
+    } sends[] = {{"mine", false}, {"mine again", false}, {"refused", true}};
+    for (const auto &send : sends) {
+        SCOPED_TRACE(send.content);
+        control({{"op", "failSends"}, {"value", send.fails}});
+        TextMessage text;
+        text.channelId = QStringLiteral("ch-a");
+        text.areaId = kArea;
+        text.senderUid = QStringLiteral("u1");
+        text.content = QString::fromLatin1(send.content);
+        ASSERT_TRUE(test_support::runTask(ImRepository::instance().sendMessage(Message(text))));
+        ASSERT_TRUE(waitForMessage(text.content, send.fails ? MessageStatus::failed : MessageStatus::success));
+        ASSERT_TRUE(waitFor([&] { return !bloc->isBusy() && !second.isBusy(); }));
+        EXPECT_EQ(im_test::reads(true), Json::object());
+    }
+    EXPECT_EQ(bloc->state().unreadCount, 0);
 }
 
 TEST_F(ChattingBlocTest, MessagesArrivingWhileTheFirstPageLoadsJoinIt)

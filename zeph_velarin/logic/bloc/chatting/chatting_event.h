@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace zeph {
@@ -53,6 +54,7 @@ struct ChattingMessagePending {
 };
 struct ChattingMessageUnreadCount {
     bool fromSelf = false;
+    std::optional<int> count; ///< as counted for the unread event; none: ask for it
     friend bool operator==(const ChattingMessageUnreadCount &, const ChattingMessageUnreadCount &) = default;
 };
 struct ChattingMessageLastReadMessageIDSetting {
