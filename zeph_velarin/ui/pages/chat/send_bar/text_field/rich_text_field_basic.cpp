@@ -19,6 +19,8 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace zeph {
 
 namespace {
@@ -34,6 +36,28 @@ const QColor kLinkColour(0x4C, 0xA8, 0xFF);
 const QColor kChipColour(0x5E, 0xD6, 0xB4);
 const QColor kSelection(0x3D, 0x7E, 0xFF, 0x80);
 constexpr qreal kAway = 1e6;
+
+// A character that is right-to-left or changes the direction of those around it.
+bool readsBothWays(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -189,11 +213,11 @@ void RichTextFieldBasic::ensureLayout()
         runs.append({span.start, span.end - span.start, key, -1});
         lastKey = key;
     }
-    // The whole body reads in one direction, as its first strong letter says, in every block.
-    const Qt::LayoutDirection direction = display.isEmpty()     ? Qt::LayoutDirectionAuto
-                                          : display.isRightToLeft() ? Qt::RightToLeft
-                                                                    : Qt::LeftToRight;
-    if (display.isEmpty() || m_display.isEmpty() || direction != m_direction) {
+    // Letters of both directions order themselves across line breaks: such a body stays one
+    // layout. A body of left-to-right text alone reads the same paragraph by paragraph.
+    const bool oneLayout = std::any_of(display.cbegin(), display.cend(), [](QChar c) { return readsBothWays(c); });
+    const Qt::LayoutDirection direction = oneLayout || display.isEmpty() ? Qt::LayoutDirectionAuto : Qt::LeftToRight;
+    if (display.isEmpty() || m_display.isEmpty() || oneLayout || direction != m_direction) {
         whole = true;
     }
     std::vector<Block> old;
@@ -228,7 +252,7 @@ QList<QTextLayout::FormatRange> RichTextFieldBasic::formatsIn(int from, int to)
 RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top)
 {
     const int size = int(m_display.size());
-    const int separator = int(m_display.indexOf(QChar::LineSeparator, pos));
+    const int separator = m_direction == Qt::LayoutDirectionAuto ? -1 : int(m_display.indexOf(QChar::LineSeparator, pos));
     const int end = separator < 0 ? size : separator + 1;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

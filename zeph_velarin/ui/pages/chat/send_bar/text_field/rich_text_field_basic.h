@@ -16,8 +16,9 @@ namespace zeph {
 /// The text field both composer editors use: it edits a `RichEditingController` and draws its
 /// spans over text layouts whose positions are the body's offsets (a chip's first position is
 /// widened to the chip, its other positions are zero-width), so every caret and selection offset
-/// is a body offset. The body is laid out one paragraph per layout, and an edit lays out again
-/// only the paragraphs it changed.
+/// is a body offset. A body of left-to-right text is laid out one paragraph per layout, and an
+/// edit lays out again only the paragraphs it changed; a body with right-to-left letters is one
+/// layout, as their order may cross its line breaks.
 /// The input method's preedit is mirrored into the controller's composing range.
 class RichTextFieldBasic : public QWidget {
     Q_OBJECT
@@ -122,6 +123,7 @@ private:
     std::vector<Block> m_blocks;
     QString m_display;
     QList<Run> m_runs;
+    /// Left to right while the body is laid out by paragraph; automatic while it is one layout.
     Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;
     LayoutCounts m_layoutCounts;
     QString m_laidOutText;

@@ -171,34 +171,41 @@ TEST_F(TextFieldPaintTest, AKeystrokeLaysOutOnlyTheParagraphItChanges)
 // every caret sits where that layout puts it.
 TEST_F(TextFieldPaintTest, CaretsSitWhereOneLayoutOfTheWholeBodyPutsThem)
 {
-    const QString plain = QStringLiteral("short\n\n") + QString(700, u'x') + QStringLiteral(" tail\n")
-                          + QStringLiteral("words and more words\tand a tab ").repeated(60) + QStringLiteral("\nend\n");
-    m_controller.setValue({plain, TextSelection::collapsed(0), {}});
-    RichTextFieldBasic *field = makeField();
-    field->resize(300, field->sizeHint().height());
+    const QString bodies[] = {
+        QStringLiteral("short\n\n") + QString(700, u'x') + QStringLiteral(" tail\n")
+            + QStringLiteral("words and more words\tand a tab ").repeated(60) + QStringLiteral("\nend\n"),
+        // Right-to-left first, then mixed: every paragraph reads in the direction the body starts in.
+        QString::fromUtf8("שלום עולם hello there\nworld مرحبا بكم in text 123 אבג.\n").repeated(12),
+    };
+    for (const QString &plain : bodies) {
+        m_controller.setValue({plain, TextSelection::collapsed(0), {}});
+        RichTextFieldBasic *field = makeField();
+        field->resize(300, field->sizeHint().height());
 
-    QString display = plain;
-    display.replace(u'\n', QChar::LineSeparator);
-    QTextLayout whole(display, field->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    whole.setTextOption(option);
-    whole.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
-        line.setLineWidth(300 - 8);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    whole.endLayout();
+        QString display = plain;
+        display.replace(u'\n', QChar::LineSeparator);
+        QTextLayout whole(display, field->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        whole.setTextOption(option);
+        whole.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+            line.setLineWidth(300 - 8);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        whole.endLayout();
 
-    EXPECT_EQ(field->lineCount(), whole.lineCount());
-    const std::vector<QPoint> shown = carets(m_controller, field);
-    for (int at = 0; at <= display.size(); ++at) {
-        const QTextLine line = whole.lineForTextPosition(at);
-        ASSERT_TRUE(line.isValid());
-        const QPoint expected = QPointF(4 + line.cursorToX(at), 4 + line.y()).toPoint();
-        ASSERT_EQ(shown[size_t(at)], expected) << "offset " << at;
+        EXPECT_EQ(field->lineCount(), whole.lineCount());
+        const std::vector<QPoint> shown = carets(m_controller, field);
+        for (int at = 0; at <= display.size(); ++at) {
+            const QTextLine line = whole.lineForTextPosition(at);
+            ASSERT_TRUE(line.isValid());
+            const QPoint expected = QPointF(4 + line.cursorToX(at), 4 + line.y()).toPoint();
+            ASSERT_EQ(shown[size_t(at)], expected) << "offset " << at;
+        }
+        delete field;
     }
 }
 
