@@ -58,6 +58,21 @@ QString composerBody(int length, int markers, int pairs)
     return body.left(length);
 }
 
+// The same body in paragraphs of about `length` characters: a space after each stretch of
+// `length` becomes a line break, so the length and the marks stay.
+QString inParagraphs(QString body, int length)
+{
+    for (int at = length; at < body.size(); at += length) {
+        while (at < body.size() && body[at] != u' ') {
+            ++at;
+        }
+        if (at < body.size()) {
+            body[at] = u'\n';
+        }
+    }
+    return body;
+}
+
 // A plain-text position near the middle: never inside a marker or a mark.
 int middleOffset(const QString &body)
 {
@@ -84,8 +99,9 @@ struct Users {
 /// The field of a benchmark's arguments ("chars", "markers", "pairs"), laid out and painted once,
 /// with the caret in the middle of its body.
 struct ComposerField {
-    explicit ComposerField(const benchmark::State &state)
-        : body(composerBody(int(state.range(0)), int(state.range(1)), int(state.range(2))))
+    explicit ComposerField(const benchmark::State &state, int paragraphLength = 0)
+        : body(paragraphLength > 0 ? inParagraphs(composerBody(int(state.range(0)), int(state.range(1)), int(state.range(2))), paragraphLength)
+                                   : composerBody(int(state.range(0)), int(state.range(1)), int(state.range(2))))
         , middle(middleOffset(body))
         , users(int(state.range(1)))
     {
@@ -105,9 +121,9 @@ struct ComposerField {
     zeph::RichTextFieldBasic *field = nullptr;
 };
 
-void composerKeystroke(benchmark::State &state)
+void keystroke(benchmark::State &state, int paragraphLength)
 {
-    ComposerField composer(state);
+    ComposerField composer(state, paragraphLength);
     const QString &body = composer.body;
     const int middle = composer.middle;
     zeph::RichEditingController &controller = composer.controller;
@@ -116,6 +132,7 @@ void composerKeystroke(benchmark::State &state)
     double editMs = 0;
     double layoutMs = 0;
     double paintMs = 0;
+    double laidOut = 0;
     int typed = 0;
     for (auto _ : state) {
         if (typed == 64) {
@@ -124,12 +141,14 @@ void composerKeystroke(benchmark::State &state)
             benchmark::DoNotOptimize(field->displayText());
             typed = 0;
         }
+        const qsizetype laidOutBefore = field->layoutCounts().characters;
         auto start = Clock::now();
         controller.replaceSelection(QStringLiteral("x"));
         const double edit = msSince(start);
         start = Clock::now();
         benchmark::DoNotOptimize(field->displayText());
         const double layout = msSince(start);
+        laidOut += double(field->layoutCounts().characters - laidOutBefore);
         start = Clock::now();
         const QPixmap frame = field->grab();
         benchmark::DoNotOptimize(frame);
@@ -146,8 +165,27 @@ void composerKeystroke(benchmark::State &state)
     state.counters["paint_ms"] = paintMs / n;
     state.counters["frame_share"] = (editMs + layoutMs + paintMs) / n / kFrameMs;
     state.counters["chars"] = double(body.size());
+    state.counters["laid_out_chars"] = laidOut / n; // per keystroke
+}
+
+// The body is one paragraph: each keystroke lays all of it out again.
+void composerKeystroke(benchmark::State &state)
+{
+    keystroke(state, 0);
 }
 BENCHMARK(composerKeystroke)
+    ->ArgNames({"chars", "markers", "pairs"})
+    ->Args({2000, 50, 100})
+    ->Args({10000, 200, 400})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same body in paragraphs of about 400 characters: a keystroke lays out its own paragraph.
+void composerKeystrokeInParagraphs(benchmark::State &state)
+{
+    keystroke(state, 400);
+}
+BENCHMARK(composerKeystrokeInParagraphs)
     ->ArgNames({"chars", "markers", "pairs"})
     ->Args({2000, 50, 100})
     ->Args({10000, 200, 400})

@@ -3,6 +3,7 @@
 #include "app_theme/app_text_style.h"
 #include "ui/inputs/text_field_menu_hook.h"
 #include "ui/inputs/text_length.h"
+#include "ui/text_and_icons/text_lines.h"
 #include "app_theme/app_colors.h"
 
 #include <QContextMenuEvent>
@@ -173,14 +174,7 @@ void MultiLineInput::updateLayout()
     const qreal lineWidth = std::max(1, fieldWidth - 4);
     for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
         QTextLayout layout(block.text(), m_editor->font());
-        layout.beginLayout();
-        int blockLines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            ++blockLines;
-        }
-        layout.endLayout();
-        lines += std::max(1, blockLines);
+        lines += std::max(1, ui::layoutTextLines(layout, lineWidth).count);
     }
     const int wanted = std::clamp(lines, 1, kMaxLines);
     if (wanted != m_lines) {

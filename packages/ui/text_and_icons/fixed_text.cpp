@@ -1,6 +1,7 @@
 #include "ui/text_and_icons/fixed_text.h"
 #include "app_theme/app_colors.h"
 #include "ui/accessibility/painted_text.h"
+#include "ui/text_and_icons/text_lines.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -87,26 +88,20 @@ QList<Line> layoutLines(const FixedTextProps &props, const QFont &font, qreal ma
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.beginLayout();
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(maxWidth);
+    ui::layoutTextLines(layout, maxWidth, [&](QTextLine &line, qreal) {
         if (lines.size() + 1 == maxLines) {
             QString rest = text.mid(line.textStart());
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             const QString shown = props.ellipsis ? metrics.elidedText(rest, Qt::ElideRight, maxWidth)
                                                  : text.mid(line.textStart(), line.textLength());
             lines.append({shown, qMin(metrics.horizontalAdvance(shown), maxWidth)});
-            break;
+            return ui::LineSlot{line.height(), false};
         }
         QString part = text.mid(line.textStart(), line.textLength());
         part.remove(QChar::LineSeparator);
         lines.append({part, qMin(line.naturalTextWidth(), maxWidth)});
-    }
-    layout.endLayout();
+        return ui::LineSlot{line.height()};
+    });
     return lines;
 }
 

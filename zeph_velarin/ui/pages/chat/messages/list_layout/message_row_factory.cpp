@@ -1,6 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 
 #include "data/data/user_data_provider.h"
+#include "ui/text_and_icons/text_lines.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -20,19 +21,7 @@ const QColor kSelection(0x3B, 0x5B, 0xDB, 0x90);
 // Lays `text` out at `width`; gives the height.
 int layoutText(QTextLayout &layout, int width)
 {
-    layout.beginLayout();
-    qreal y = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    return int(std::ceil(y));
+    return int(std::ceil(ui::layoutTextLines(layout, std::max(1, width)).height));
 }
 
 class PreviewFactory final : public MessageRowFactory {

@@ -6,6 +6,7 @@
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
+#include "ui/text_and_icons/text_lines.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -25,22 +26,9 @@ QFont previewFont()
 int wrappedHeight(const QString &text, const QFont &font, int width, int *natural)
 {
     QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
-    layout.beginLayout();
-    qreal y = 0;
-    qreal widest = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    *natural = int(std::ceil(widest));
-    return int(std::ceil(y));
+    const ui::LaidOutLines lines = ui::layoutTextLines(layout, std::max(1, width));
+    *natural = int(std::ceil(lines.widest));
+    return int(std::ceil(lines.height));
 }
 
 } // namespace

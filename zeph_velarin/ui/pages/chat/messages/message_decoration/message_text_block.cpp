@@ -8,6 +8,7 @@
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 #include "ui/accessibility/painted_text.h"
+#include "ui/text_and_icons/text_lines.h"
 
 #include <QCache>
 #include <QSet>
@@ -201,23 +202,15 @@ std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyTex
     result->layout->setFormats(text->formats);
     result->layout->setCacheEnabled(true);
     const qreal slot = std::round(kFontSize * kLineHeight);
-    qreal y = 0;
-    qreal widest = 0;
-    result->layout->beginLayout();
-    for (;;) {
-        QTextLine line = result->layout->createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(std::max(1, width));
+    const ui::LaidOutLines lines = ui::layoutTextLines(*result->layout, std::max(1, width), [&](QTextLine &line, qreal top) {
         const qreal height = std::max(slot, std::ceil(line.height()));
-        line.setPosition(QPointF(0, y + (height - line.height()) / 2));
-        result->lineTops.append(y);
+        line.setPosition(QPointF(0, top + (height - line.height()) / 2));
+        result->lineTops.append(top);
         result->slotHeights.append(height);
-        y += height;
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    result->layout->endLayout();
+        return ui::LineSlot{height};
+    });
+    qreal y = lines.height;
+    const qreal widest = lines.widest;
     if (result->lineTops.isEmpty()) {
         y = slot;
     }

@@ -6,6 +6,7 @@
 
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 #include "ui/accessibility/painted_text.h"
+#include "ui/text_and_icons/text_lines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace zeph {
 
@@ -32,6 +35,29 @@ const QColor kMarkColour(0xFF, 0xFF, 0xFF, 0x59);
 const QColor kLinkColour(0x4C, 0xA8, 0xFF);
 const QColor kChipColour(0x5E, 0xD6, 0xB4);
 const QColor kSelection(0x3D, 0x7E, 0xFF, 0x80);
+constexpr qreal kAway = 1e6;
+
+// A character that is right-to-left or changes the direction of those around it.
+bool readsBothWays(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -46,9 +72,6 @@ RichTextFieldBasic::RichTextFieldBasic(Props props, QWidget *parent)
     QFont font = this->font();
     font.setPixelSize(m_props.fontPixelSize);
     setFont(font);
-    // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them
-    // instead of shaping the visible lines again.
-    m_layout.setCacheEnabled(true);
     if (m_controller) {
         // Drawn on the next paint, not now: the chip rules of a change must still see the
         // spans of the text before it.
@@ -75,7 +98,7 @@ int RichTextFieldBasic::lineHeight() const
 QString RichTextFieldBasic::displayText()
 {
     ensureLayout();
-    return m_layout.text();
+    return m_display;
 }
 
 namespace {
@@ -89,23 +112,22 @@ int styleKey(const InlineSpan &span)
 
 } // namespace
 
-QTextCharFormat RichTextFieldBasic::styleFormat(const InlineSpan &span)
+QTextCharFormat RichTextFieldBasic::styleFormat(int key)
 {
-    const int key = styleKey(span);
     const auto found = m_styleFormats.constFind(key);
     if (found != m_styleFormats.cend()) {
         return *found;
     }
     QTextCharFormat format;
     QFont spanFont = font();
-    spanFont.setBold(span.bold);
-    spanFont.setItalic(span.italic);
-    spanFont.setStrikeOut(span.strike);
-    spanFont.setUnderline(span.underline);
+    spanFont.setBold(key & 1);
+    spanFont.setItalic(key & 2);
+    spanFont.setStrikeOut(key & 4);
+    spanFont.setUnderline(key & 8);
     format.setFont(spanFont);
-    if (span.kind == InlineSpan::Kind::mark) {
+    if (key & 16) {
         format.setForeground(kMarkColour);
-    } else if (span.link) {
+    } else if (key & 32) {
         format.setForeground(kLinkColour);
     }
     m_styleFormats.insert(key, format);
@@ -141,10 +163,12 @@ void RichTextFieldBasic::ensureLayout()
     m_dirty = false;
     // Asked every time the value changed: the chip rules read the spans of the text as it is now.
     const SpanTree &tree = m_controller->buildTextSpan();
+    bool whole = m_blocks.empty() || width != m_laidOutWidth;
     if (font() != m_formatFont) {
         m_formatFont = font();
         m_styleFormats.clear();
         m_labelWidths.clear();
+        whole = true;
     } else if (text == m_laidOutText && width == m_laidOutWidth && !chipLabelsChanged(tree)) {
         return; // only the selection or the composing range moved: the lines stay as they are
     }
@@ -158,9 +182,9 @@ void RichTextFieldBasic::ensureLayout()
             c = QChar::LineSeparator;
         }
     }
-    QList<QTextLayout::FormatRange> formats;
+    QList<Run> runs;
     const QFontMetricsF metrics(font());
-    int lastKey = -1; // the style of the last range when it may be extended, else -1
+    int lastKey = -1; // the style of the last run when it may be extended, else -1
     for (const InlineSpan &span : tree.spans) {
         if (span.kind == InlineSpan::Kind::chip) {
             const QString label = MentionText::label(span.mentionId);
@@ -170,11 +194,7 @@ void RichTextFieldBasic::ensureLayout()
             if (width == m_labelWidths.cend()) {
                 width = m_labelWidths.insert(label, metrics.horizontalAdvance(label) + 4);
             }
-            QTextCharFormat format = styleFormat(span);
-            format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            format.setFontLetterSpacing(*width - metrics.horizontalAdvance(kChipChar));
-            format.setForeground(Qt::transparent);
-            formats.append({span.start, span.end - span.start, format});
+            runs.append({span.start, span.end - span.start, styleKey(span), *width - metrics.horizontalAdvance(kChipChar)});
             lastKey = -1;
             continue;
         }
@@ -186,34 +206,186 @@ void RichTextFieldBasic::ensureLayout()
             lastKey = -1; // the layout's own font and the painter's pen: no range needed
             continue;
         }
-        if (key == lastKey && formats.last().start + formats.last().length == span.start) {
-            formats.last().length += span.end - span.start;
+        if (key == lastKey && runs.last().start + runs.last().length == span.start) {
+            runs.last().length += span.end - span.start;
             continue;
         }
-        formats.append({span.start, span.end - span.start, styleFormat(span)});
+        runs.append({span.start, span.end - span.start, key, -1});
         lastKey = key;
     }
-    m_layout.clearLayout();
-    m_layout.setText(display);
-    m_layout.setFont(font());
-    m_layout.setFormats(formats);
+    // Letters of both directions order themselves across line breaks: such a body stays one
+    // layout. A body of left-to-right text alone reads the same paragraph by paragraph.
+    const bool oneLayout = std::any_of(display.cbegin(), display.cend(), [](QChar c) { return readsBothWays(c); });
+    const Qt::LayoutDirection direction = oneLayout || display.isEmpty() ? Qt::LayoutDirectionAuto : Qt::LeftToRight;
+    if (display.isEmpty() || m_display.isEmpty() || oneLayout || direction != m_direction) {
+        whole = true;
+    }
+    std::vector<Block> old;
+    if (!whole) {
+        old = std::move(m_blocks);
+    }
+    m_blocks.clear();
+    std::swap(m_display, display);
+    std::swap(m_runs, runs);
+    m_direction = direction;
+    layOutBlocks(std::move(old), display, runs);
+}
+
+QList<QTextLayout::FormatRange> RichTextFieldBasic::formatsIn(int from, int to)
+{
+    QList<QTextLayout::FormatRange> formats;
+    auto run = std::lower_bound(m_runs.cbegin(), m_runs.cend(), from,
+                                [](const Run &r, int offset) { return r.start + r.length <= offset; });
+    for (; run != m_runs.cend() && run->start < to; ++run) {
+        QTextCharFormat format = styleFormat(run->key);
+        if (run->spacing >= 0) {
+            format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            format.setFontLetterSpacing(run->spacing);
+            format.setForeground(Qt::transparent);
+        }
+        const int start = std::max(run->start, from);
+        formats.append({start - from, std::min(run->start + run->length, to) - start, format});
+    }
+    return formats;
+}
+
+RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top)
+{
+    const int size = int(m_display.size());
+    const int separator = m_direction == Qt::LayoutDirectionAuto ? -1 : int(m_display.indexOf(QChar::LineSeparator, pos));
+    const int end = separator < 0 ? size : separator + 1;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout.setTextOption(option);
-    m_layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+    option.setTextDirection(m_direction);
+    auto layout = std::make_unique<QTextLayout>(m_display.mid(pos, end - pos), font());
+    // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them instead
+    // of shaping the visible lines again.
+    layout->setCacheEnabled(true);
+    layout->setTextOption(option);
+    layout->setFormats(formatsIn(pos, end));
+    ui::layoutTextLines(*layout, m_laidOutWidth);
+    ++m_layoutCounts.layouts;
+    m_layoutCounts.characters += end - pos;
+    // The empty line a layout makes after a paragraph's closing line break is the next
+    // paragraph's; only the body's last paragraph keeps it.
+    int own = layout->lineCount();
+    if (end < size && own > 1 && layout->lineAt(own - 1).textStart() >= end - pos) {
+        --own;
+        layout->lineAt(own).setPosition(QPointF(0, kAway)); // below every paint and selection
     }
-    m_layout.endLayout();
+    const qreal height = own > 0 ? layout->lineAt(own - 1).y() + layout->lineAt(own - 1).height() : 0;
+    return {pos, end - pos, own, top, height, std::move(layout)};
+}
+
+void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &oldDisplay, const QList<Run> &oldRuns)
+{
+    const int size = int(m_display.size());
+    int pos = 0;
+    qreal top = 0;
+    size_t next = old.size(); // the first old block that may be taken over
+    int shift = 0;
+    int oldChangeEnd = 0;
+    if (!old.empty()) {
+        if (oldDisplay == m_display && oldRuns == m_runs) {
+            m_blocks = std::move(old); // a chip's label changed, not its width
+            return;
+        }
+        // The part the edit changed, in text or in style: `head` characters before it and
+        // `tail` after it are as they were.
+        const int oldSize = int(oldDisplay.size());
+        const int common = std::min(oldSize, size);
+        int head = 0;
+        while (head < common && oldDisplay[head] == m_display.at(head)) {
+            ++head;
+        }
+        for (qsizetype i = 0; i < std::max(oldRuns.size(), m_runs.size()); ++i) {
+            if (i >= oldRuns.size() || i >= m_runs.size() || !(oldRuns[i] == m_runs[i])) {
+                if (i < oldRuns.size()) {
+                    head = std::min(head, oldRuns[i].start);
+                }
+                if (i < m_runs.size()) {
+                    head = std::min(head, m_runs[i].start);
+                }
+                break;
+            }
+        }
+        int tail = 0;
+        while (tail < common - head && oldDisplay[oldSize - 1 - tail] == m_display.at(size - 1 - tail)) {
+            ++tail;
+        }
+        for (qsizetype i = 0; i < std::max(oldRuns.size(), m_runs.size()); ++i) {
+            const qsizetype o = oldRuns.size() - 1 - i;
+            const qsizetype n = m_runs.size() - 1 - i;
+            if (o < 0 || n < 0 || oldRuns[o].length != m_runs[n].length || oldRuns[o].key != m_runs[n].key
+                || oldRuns[o].spacing != m_runs[n].spacing || oldSize - oldRuns[o].start != size - m_runs[n].start) {
+                if (o >= 0) {
+                    tail = std::min(tail, oldSize - oldRuns[o].start - oldRuns[o].length);
+                }
+                if (n >= 0) {
+                    tail = std::min(tail, size - m_runs[n].start - m_runs[n].length);
+                }
+                break;
+            }
+        }
+        tail = std::max(0, tail);
+        shift = size - oldSize;
+        oldChangeEnd = oldSize - tail;
+        // The paragraph the edit begins in: the lines of those before it do not change.
+        size_t first = size_t(std::upper_bound(old.cbegin(), old.cend(), head,
+                                               [](int offset, const Block &b) { return offset < b.start; })
+                              - old.cbegin());
+        first = first > 0 ? first - 1 : 0;
+        pos = old[first].start;
+        top = old[first].top;
+        for (size_t b = 0; b < first; ++b) {
+            m_blocks.push_back(std::move(old[b]));
+        }
+        next = first;
+    }
+    for (;;) {
+        while (next < old.size() && (old[next].start < oldChangeEnd || old[next].start + shift < pos)) {
+            ++next;
+        }
+        if (next < old.size() && old[next].start + shift == pos) {
+            // The paragraphs past the edit are as they were: they are taken over, moved.
+            const qreal dy = top - old[next].top;
+            for (; next < old.size(); ++next) {
+                old[next].start += shift;
+                old[next].top += dy;
+                m_blocks.push_back(std::move(old[next]));
+            }
+            return;
+        }
+        Block block = layOutBlock(pos, top);
+        pos = block.start + block.length;
+        top += block.height;
+        m_blocks.push_back(std::move(block));
+        if (pos >= size) {
+            return;
+        }
+    }
+}
+
+const RichTextFieldBasic::Block &RichTextFieldBasic::blockAt(int offset) const
+{
+    const auto after = std::upper_bound(m_blocks.cbegin(), m_blocks.cend(), offset,
+                                        [](int at, const Block &b) { return at < b.start; });
+    return after == m_blocks.cbegin() ? *after : *(after - 1);
+}
+
+int RichTextFieldBasic::ownLineCount() const
+{
+    int lines = 0;
+    for (const Block &block : m_blocks) {
+        lines += block.lines;
+    }
+    return lines;
 }
 
 int RichTextFieldBasic::lineCount()
 {
     ensureLayout();
-    return std::max(1, m_layout.lineCount());
+    return std::max(1, ownLineCount());
 }
 
 QSize RichTextFieldBasic::sizeHint() const
@@ -226,16 +398,16 @@ QSize RichTextFieldBasic::sizeHint() const
 QRectF RichTextFieldBasic::caretRect(int offset)
 {
     ensureLayout();
-    const int lineCount = m_layout.lineCount();
-    if (lineCount == 0) {
+    if (ownLineCount() == 0) {
         return QRectF(kPaddingX, kPaddingY, 1, lineHeight());
     }
-    QTextLine line = m_layout.lineForTextPosition(std::clamp(offset, 0, int(m_layout.text().size())));
-    if (!line.isValid()) {
-        line = m_layout.lineAt(lineCount - 1);
+    const Block &block = blockAt(std::clamp(offset, 0, int(m_display.size())));
+    QTextLine line = block.layout->lineForTextPosition(std::clamp(offset - block.start, 0, block.length));
+    if (!line.isValid() || line.lineNumber() >= block.lines) {
+        line = block.layout->lineAt(block.lines - 1);
     }
-    const qreal x = line.cursorToX(offset);
-    return QRectF(kPaddingX + x, kPaddingY + line.y(), 1, line.height());
+    const qreal x = line.cursorToX(offset - block.start);
+    return QRectF(kPaddingX + x, kPaddingY + block.top + line.y(), 1, line.height());
 }
 
 std::optional<QPoint> RichTextFieldBasic::getCursorRelativePosition()
@@ -258,14 +430,20 @@ std::optional<QPoint> RichTextFieldBasic::getCursorOffsetFromFirstLine()
 int RichTextFieldBasic::hitTest(const QPoint &point)
 {
     ensureLayout();
-    if (m_layout.lineCount() == 0) {
+    if (ownLineCount() == 0) {
         return 0;
     }
     const QPointF local = point - QPointF(kPaddingX, kPaddingY);
-    for (int i = 0; i < m_layout.lineCount(); ++i) {
-        QTextLine line = m_layout.lineAt(i);
-        if (local.y() < line.y() + line.height() || i == m_layout.lineCount() - 1) {
-            return line.xToCursor(local.x());
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        const Block &block = m_blocks[b];
+        if (block.lines == 0 || (local.y() >= block.top + block.height && b + 1 < m_blocks.size())) {
+            continue;
+        }
+        for (int i = 0; i < block.lines; ++i) {
+            QTextLine line = block.layout->lineAt(i);
+            if (local.y() < block.top + line.y() + line.height() || i == block.lines - 1) {
+                return block.start + line.xToCursor(local.x());
+            }
         }
     }
     return 0;
@@ -573,34 +751,43 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
     } else {
         ui::accessibility::notePaintedText(painter, m_controller->text());
         painter.setPen(holdsFocus() ? kBright : kDim);
-        QList<QTextLayout::FormatRange> selections;
         const TextSelection selection = m_controller->selection();
-        if (selection.isValid() && !selection.isCollapsed()) {
-            QTextCharFormat format;
-            format.setBackground(kSelection);
-            selections.append({selection.start(), selection.end() - selection.start(), format});
-        }
         // Only the lines the paint exposes: inside a scroll view (or past the height the field
         // asks for) most of a long body is out of sight.
         const QRectF exposed(event->rect());
-        m_layout.draw(&painter, QPointF(kPaddingX, kPaddingY), selections, exposed);
-        const int lines = m_layout.lineCount();
-        int first = 0;
-        while (first < lines) {
-            const QTextLine line = m_layout.lineAt(first);
-            if (kPaddingY + line.y() + line.height() >= exposed.top()) {
-                break;
+        int from = -1;
+        int to = -1;
+        for (const Block &block : m_blocks) {
+            const qreal blockTop = kPaddingY + block.top;
+            if (block.lines == 0 || blockTop > exposed.bottom() || blockTop + block.height < exposed.top()) {
+                continue;
             }
-            ++first;
+            QList<QTextLayout::FormatRange> selections;
+            if (selection.isValid() && !selection.isCollapsed()) {
+                const int start = std::max(selection.start(), block.start);
+                const int end = std::min(selection.end(), block.start + block.length);
+                if (start < end) {
+                    QTextCharFormat format;
+                    format.setBackground(kSelection);
+                    selections.append({start - block.start, end - start, format});
+                }
+            }
+            block.layout->draw(&painter, QPointF(kPaddingX, blockTop), selections, exposed);
+            for (int i = 0; i < block.lines; ++i) {
+                const QTextLine line = block.layout->lineAt(i);
+                if (blockTop + line.y() + line.height() < exposed.top()) {
+                    continue;
+                }
+                if (blockTop + line.y() > exposed.bottom()) {
+                    break;
+                }
+                if (from < 0) {
+                    from = block.start + line.textStart();
+                }
+                to = block.start + line.textStart() + line.textLength();
+            }
         }
-        int last = first;
-        while (last < lines && kPaddingY + m_layout.lineAt(last).y() <= exposed.bottom()) {
-            ++last;
-        }
-        if (first < last) {
-            const int from = m_layout.lineAt(first).textStart();
-            const QTextLine end = m_layout.lineAt(last - 1);
-            const int to = end.textStart() + end.textLength();
+        if (from >= 0) {
             const auto begin = std::lower_bound(m_chips.begin(), m_chips.end(), from,
                                                 [](const Chip &chip, int offset) { return chip.start < offset; });
             painter.setPen(kChipColour);

@@ -7,15 +7,19 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace zeph {
 
 /// The text field both composer editors use: it edits a `RichEditingController` and draws its
-/// spans over one `QTextLayout` whose positions are the body's offsets (a chip's first position
-/// is widened to the chip, its other positions are zero-width), so every caret and selection
-/// offset is a body offset. The input method's preedit is mirrored into the controller's
-/// composing range.
+/// spans over text layouts whose positions are the body's offsets (a chip's first position is
+/// widened to the chip, its other positions are zero-width), so every caret and selection offset
+/// is a body offset. A body of left-to-right text is laid out one paragraph per layout, and an
+/// edit lays out again only the paragraphs it changed; a body with right-to-left letters is one
+/// layout, as their order may cross its line breaks.
+/// The input method's preedit is mirrored into the controller's composing range.
 class RichTextFieldBasic : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +55,14 @@ public:
     /// The display string: the body with chip positions replaced one for one.
     [[nodiscard]] QString displayText();
 
+    /// The layouts the field has made since it was built and the characters they held: a
+    /// keystroke lays out only the paragraph it changed.
+    struct LayoutCounts {
+        int layouts = 0;
+        qsizetype characters = 0;
+    };
+    [[nodiscard]] LayoutCounts layoutCounts() const { return m_layoutCounts; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -85,7 +97,35 @@ private:
     Props m_props;
     QPointer<RichEditingController> m_controller;
     int m_listener = 0;
-    QTextLayout m_layout;
+    /// A stretch of the style runs: `spacing` widens a chip's first position (negative: no chip).
+    struct Run {
+        int start = 0;
+        int length = 0;
+        int key = 0;
+        qreal spacing = -1;
+        bool operator==(const Run &) const = default;
+    };
+    /// A paragraph (its closing line break included) laid out on its own.
+    struct Block {
+        int start = 0;
+        int length = 0;
+        int lines = 0; ///< its lines: all of `layout`'s but an empty one after its line break
+        qreal top = 0;
+        qreal height = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    void layOutBlocks(std::vector<Block> old, const QString &oldDisplay, const QList<Run> &oldRuns);
+    [[nodiscard]] Block layOutBlock(int pos, qreal top);
+    [[nodiscard]] QList<QTextLayout::FormatRange> formatsIn(int from, int to);
+    [[nodiscard]] const Block &blockAt(int offset) const;
+    [[nodiscard]] int ownLineCount() const;
+
+    std::vector<Block> m_blocks;
+    QString m_display;
+    QList<Run> m_runs;
+    /// Left to right while the body is laid out by paragraph; automatic while it is one layout.
+    Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;
+    LayoutCounts m_layoutCounts;
     QString m_laidOutText;
     int m_laidOutWidth = -1;
     bool m_dirty = true;
@@ -100,7 +140,7 @@ private:
     };
     [[nodiscard]] QRectF chipBox(Chip &chip);
     [[nodiscard]] bool chipLabelsChanged(const SpanTree &tree) const;
-    [[nodiscard]] QTextCharFormat styleFormat(const InlineSpan &span);
+    [[nodiscard]] QTextCharFormat styleFormat(int key);
     QList<Chip> m_chips;
     /// Formats by style, and chip label widths, for the font they were made with: a keystroke
     /// reuses them instead of resolving a font per span.

@@ -4,11 +4,15 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace zeph;
 
@@ -25,6 +29,36 @@ QString longBody()
         }
     }
     return body;
+}
+
+// `count` paragraphs of `length` characters (their line breaks not counted): a bold word, then
+// plain words.
+QString paragraphs(int count, int length)
+{
+    static const QString kWords = QStringLiteral("lorem ipsum dolor sit amet consectetur ");
+    QStringList list;
+    for (int p = 0; p < count; ++p) {
+        QString paragraph = QStringLiteral("**p%1** ").arg(p, 3, 10, QLatin1Char('0'));
+        while (paragraph.size() < length) {
+            paragraph += kWords[paragraph.size() % kWords.size()];
+        }
+        list << paragraph;
+    }
+    return list.join(u'\n');
+}
+
+// Where the caret of every `step`th body offset (and of the last) is drawn.
+std::vector<QPoint> carets(RichEditingController &controller, RichTextFieldBasic *field, int step = 1)
+{
+    const TextSelection kept = controller.selection();
+    std::vector<QPoint> points;
+    const int size = int(controller.text().size());
+    for (int at = 0; at <= size; at = at < size ? std::min(at + step, size) : size + 1) {
+        controller.setSelection(TextSelection::collapsed(at));
+        points.push_back(field->getCursorRelativePosition().value_or(QPoint(-1, -1)));
+    }
+    controller.setSelection(kept);
+    return points;
 }
 
 class TextFieldPaintTest : public testing::Test {
@@ -92,6 +126,157 @@ TEST_F(TextFieldPaintTest, AFieldThatFollowedEveryEditPaintsAsANewOne)
     EXPECT_EQ(fresh->lineCount(), field->lineCount());
     EXPECT_EQ(fresh->getCursorRelativePosition(), field->getCursorRelativePosition());
     EXPECT_EQ(fresh->grab().toImage(), followed);
+}
+
+TEST_F(TextFieldPaintTest, AKeystrokeLaysOutOnlyTheParagraphItChanges)
+{
+    constexpr int kLength = 150;
+    const int paragraph20 = 20 * (kLength + 1);
+    struct Case {
+        const char *name;
+        int caret;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int layouts;
+    };
+    const Case cases[] = {
+        {"a letter mid-paragraph", paragraph20 + 75, Qt::Key_X, Qt::NoModifier, 1},
+        {"a letter ending a paragraph", paragraph20 + kLength, Qt::Key_X, Qt::NoModifier, 1},
+        {"a line break splitting it", paragraph20 + 75, Qt::Key_Return, Qt::ShiftModifier, 2},
+        {"a backspace joining it to the one before", paragraph20, Qt::Key_Backspace, Qt::NoModifier, 1},
+        {"a delete on the last paragraph", 39 * (kLength + 1) + 3, Qt::Key_Delete, Qt::NoModifier, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_controller.setValue({paragraphs(40, kLength), TextSelection::collapsed(c.caret), {}});
+        RichTextFieldBasic *field = makeField();
+        (void)field->displayText();
+        const RichTextFieldBasic::LayoutCounts before = field->layoutCounts();
+        QTest::keyClick(field, c.key, c.modifiers);
+        (void)field->grab();
+        const RichTextFieldBasic::LayoutCounts after = field->layoutCounts();
+        EXPECT_EQ(after.layouts - before.layouts, c.layouts);
+        EXPECT_LE(after.characters - before.characters, 2 * (kLength + 1) + 1);
+
+        RichTextFieldBasic *fresh = makeField();
+        field->resize(300, field->sizeHint().height());
+        EXPECT_EQ(fresh->lineCount(), field->lineCount());
+        EXPECT_EQ(fresh->grab().toImage(), field->grab().toImage());
+        delete fresh;
+        delete field;
+    }
+}
+
+// Paragraphs laid out one by one break their lines where one layout of the whole body does:
+// every caret sits where that layout puts it.
+TEST_F(TextFieldPaintTest, CaretsSitWhereOneLayoutOfTheWholeBodyPutsThem)
+{
+    const QString bodies[] = {
+        QStringLiteral("short\n\n") + QString(700, u'x') + QStringLiteral(" tail\n")
+            + QStringLiteral("words and more words\tand a tab ").repeated(60) + QStringLiteral("\nend\n"),
+        // Right-to-left first, then mixed: every paragraph reads in the direction the body starts in.
+        QString::fromUtf8("שלום עולם hello there\nworld مرحبا بكم in text 123 אבג.\n").repeated(12),
+    };
+    for (const QString &plain : bodies) {
+        m_controller.setValue({plain, TextSelection::collapsed(0), {}});
+        RichTextFieldBasic *field = makeField();
+        field->resize(300, field->sizeHint().height());
+
+        QString display = plain;
+        display.replace(u'\n', QChar::LineSeparator);
+        QTextLayout whole(display, field->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        whole.setTextOption(option);
+        whole.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+            line.setLineWidth(300 - 8);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        whole.endLayout();
+
+        EXPECT_EQ(field->lineCount(), whole.lineCount());
+        const std::vector<QPoint> shown = carets(m_controller, field);
+        for (int at = 0; at <= display.size(); ++at) {
+            const QTextLine line = whole.lineForTextPosition(at);
+            ASSERT_TRUE(line.isValid());
+            const QPoint expected = QPointF(4 + line.cursorToX(at), 4 + line.y()).toPoint();
+            ASSERT_EQ(shown[size_t(at)], expected) << "offset " << at;
+        }
+        delete field;
+    }
+}
+
+// Edits of every kind, each compared with a field that lays the resulting body out afresh.
+TEST_F(TextFieldPaintTest, AnEditedFieldMatchesOneLaidOutAfresh)
+{
+    const QString body = longBody() + u'\n' + paragraphs(2, 1300) + u'\n' + longBody();
+    struct Case {
+        const char *name;
+        std::function<void(RichEditingController &)> edit;
+    };
+    const Case cases[] = {
+        {"typing in a long paragraph",
+         [](RichEditingController &c) {
+             for (int i = 0; i < 30; ++i) {
+                 c.setSelection(TextSelection::collapsed(1500 + i * 37));
+                 c.replaceSelection(i % 3 ? QStringLiteral("y") : QStringLiteral("wide words "));
+             }
+         }},
+        {"a bold mark that styles the rest",
+         [](RichEditingController &c) {
+             c.setSelection(TextSelection::collapsed(700));
+             c.replaceSelection(QStringLiteral("**"));
+         }},
+        {"a selection across paragraphs deleted",
+         [](RichEditingController &c) {
+             c.setSelection({600, 2900});
+             c.replaceSelection({});
+         }},
+        {"a long paste with line breaks",
+         [](RichEditingController &c) {
+             c.setSelection(TextSelection::collapsed(2000));
+             c.replaceSelection(paragraphs(4, 900));
+         }},
+        {"a chip inserted and the first line emptied",
+         [](RichEditingController &c) {
+             c.setSelection({0, 40});
+             c.replaceSelection(QStringLiteral("(met)u2(met)\n"));
+         }},
+        {"everything deleted", [](RichEditingController &c) {
+             c.setSelection({0, int(c.text().size())});
+             c.replaceSelection({});
+         }},
+    };
+    for (const int width : {300, 90}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 at width %2").arg(QLatin1String(c.name)).arg(width).toStdString());
+            m_controller.setValue({body, TextSelection::collapsed(0), {}});
+            RichTextFieldBasic *field = makeField();
+            field->resize(width, field->height());
+            (void)field->grab();
+            c.edit(m_controller);
+            field->resize(width, field->sizeHint().height());
+            m_controller.setSelection({5, int(m_controller.text().size() / 2)});
+            const QImage edited = field->grab().toImage();
+
+            RichTextFieldBasic *fresh = makeField();
+            fresh->resize(width, 20);
+            fresh->resize(width, fresh->sizeHint().height());
+            EXPECT_EQ(fresh->lineCount(), field->lineCount());
+            const std::vector<QPoint> expected = carets(m_controller, fresh, 17);
+            const std::vector<QPoint> shown = carets(m_controller, field, 17);
+            ASSERT_EQ(expected.size(), shown.size());
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(expected[i], shown[i]) << "offset " << i * 17;
+            }
+            EXPECT_EQ(fresh->grab().toImage(), edited);
+            delete fresh;
+            delete field;
+        }
+    }
 }
 
 } // namespace
