@@ -28,16 +28,20 @@ constexpr std::chrono::milliseconds kStopLimit{3000};
 void stopWorker(std::chrono::milliseconds limit)
 {
     QThread *thread = nullptr;
+    Worker *worker = nullptr;
     {
         QMutexLocker lock(&pool().mutex);
         thread = pool().thread;
+        worker = pool().worker;
         pool().thread = nullptr;
         pool().worker = nullptr;
     }
     if (thread == nullptr) {
         return;
     }
-    thread->quit();
+    // The worker ends its own loop once its running exchanges are ended and unwound, so none is
+    // left suspended (and leaked) on a thread that no longer turns.
+    QMetaObject::invokeMethod(worker, &Worker::stop, Qt::QueuedConnection);
     if (thread->wait(QDeadlineTimer(limit))) {
         delete thread;
         return;

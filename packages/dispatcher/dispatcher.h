@@ -23,8 +23,12 @@ namespace detail {
 class Completion final : public QObject {
     Q_OBJECT
 public:
+    /// Only the first call wakes the caller.
     void finish()
     {
+        if (m_done) {
+            return;
+        }
         m_done = true;
         Q_EMIT finished();
     }
@@ -34,6 +38,22 @@ Q_SIGNALS:
 
 private:
     bool m_done = false;
+};
+
+/// Wakes the caller once the worker is done with the job: run, or dropped unrun when the worker
+/// stops first (the outcome then stays empty). Held by the job, so it goes when the job goes.
+class Wakeup {
+public:
+    explicit Wakeup(std::shared_ptr<Completion> completion)
+        : m_completion(std::move(completion))
+    {
+    }
+    ~Wakeup() { QMetaObject::invokeMethod(m_completion.get(), &Completion::finish, Qt::QueuedConnection); }
+    Wakeup(const Wakeup &) = delete;
+    Wakeup &operator=(const Wakeup &) = delete;
+
+private:
+    std::shared_ptr<Completion> m_completion;
 };
 
 template <class T>
@@ -92,7 +112,9 @@ public:
         // deleteLater: the last reference may drop on the worker thread.
         std::shared_ptr<detail::Completion> completion(new detail::Completion,
                                                        [](detail::Completion *c) { c->deleteLater(); });
-        const bool posted = detail::post([function = std::move(function), outcome, completion]() {
+        // Only the job holds the wakeup: a job dropped unrun wakes this caller as it goes.
+        const bool posted = detail::post([function = std::move(function), outcome, completion,
+                                          wakeup = std::make_shared<detail::Wakeup>(completion)]() {
             return detail::runOnWorker<T>(function, outcome, completion);
         });
         if (!posted) {

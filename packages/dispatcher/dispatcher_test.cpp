@@ -1,6 +1,7 @@
 #include "dispatcher/dispatcher.h"
 
 #include "support/async_test.h"
+#include "timing/signal_within.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -94,6 +95,30 @@ TEST_F(DispatcherTest, stoppingGivesUpOnAWorkerStuckInABlockingCall)
     EXPECT_EQ(test_support::runTask(std::move(job)), 1) << "the caller still gets the late answer";
     ASSERT_TRUE(stuck->wait(QDeadlineTimer(10000)));
     delete stuck;
+}
+
+// Ends when the worker is told to stop, as the transport's exchanges do.
+QCoro::Task<int> waitForTheStop()
+{
+    QObject gate;
+    QObject::connect(dispatcher::Worker::current(), &dispatcher::Worker::stopping, &gate,
+                     [&gate] { gate.setObjectName(QStringLiteral("stopped")); });
+    timing::SignalWithin stopped(&gate, &QObject::objectNameChanged);
+    co_await stopped;
+    co_return 1;
+}
+
+QCoro::Task<int> neverRuns() { co_return 2; }
+
+TEST_F(DispatcherTest, stoppingEndsTheRunningJobOnTheWorkerAndWakesTheCallersOfDroppedOnes)
+{
+    test_support::runTask(Dispatcher::init());
+    auto running = Dispatcher::invoke<int>(&waitForTheStop);
+    auto queued = Dispatcher::invoke<int>(&neverRuns);
+    // Both are posted before the stop, so the worker has started the first and queued the second.
+    Dispatcher::resetForTest(std::chrono::seconds(10));
+    EXPECT_EQ(test_support::runTask(std::move(running)), 1) << "its wait ended while the worker's loop still turned";
+    EXPECT_THROW(test_support::runTask(std::move(queued)), dispatcher::MissingResult) << "dropped, not left waiting";
 }
 
 TEST_F(DispatcherTest, missingResultTextIsTheFixedOne)

@@ -1,8 +1,27 @@
 #include "dispatcher/worker.h"
 
 #include <QMetaObject>
+#include <QThread>
 
 namespace dispatcher {
+
+namespace {
+
+thread_local Worker *t_current = nullptr;
+
+} // namespace
+
+Worker::~Worker()
+{
+    if (t_current == this) {
+        t_current = nullptr;
+    }
+}
+
+Worker *Worker::current()
+{
+    return t_current;
+}
 
 void Worker::post(Job job)
 {
@@ -12,14 +31,28 @@ void Worker::post(Job job)
 
 void Worker::enqueue(Job job)
 {
+    t_current = this; // the worker never changes threads once it runs jobs
     m_queue.push_back(std::move(job));
     if (!m_running) {
         runNext();
     }
 }
 
+void Worker::stop()
+{
+    m_stopping = true;
+    Q_EMIT stopping();
+    // Queued behind the resumptions the ends above caused, so those still run on this loop.
+    QMetaObject::invokeMethod(this, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+}
+
 void Worker::runNext()
 {
+    if (m_stopping) {
+        m_queue.clear(); // their callers are woken with no outcome
+        m_running = false;
+        return;
+    }
     if (m_queue.empty()) {
         m_running = false;
         return;

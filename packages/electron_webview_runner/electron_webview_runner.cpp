@@ -3,6 +3,7 @@
 #include "electron_webview_runner/file_ipc.h"
 #include "electron_webview_runner/websocket_ipc.h"
 #include "logging/logger.h"
+#include "process_extend/process_waits.h"
 #include "timing/durations.h"
 
 #include <QDir>
@@ -70,11 +71,11 @@ ElectronWebviewRunner::ElectronWebviewRunner(QObject *parent)
 ElectronWebviewRunner::~ElectronWebviewRunner()
 {
     closeChannel();
+    // Killed and let go: each is deleted once it has ended, never waited for on this thread.
     for (const auto &process : m_started) {
         if (process) {
             process->disconnect(this);
-            process->kill();
-            process->waitForFinished(1000);
+            process_extend::killAndRelease(process);
         }
     }
 }
@@ -102,7 +103,11 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     socketMode.insert(QStringLiteral("WR_DEFAULT_URL"), QStringLiteral("none"));
     socketMode.insert(QStringLiteral("WR_CRASH_DUMP_PATH"), crashDumpPath);
     socketMode.insert(QString::fromLatin1(kTokenVariable), socketToken);
-    QPointer<QProcess> socketProcess = runProcess(socketMode);
+    auto startingSocketMode = runProcess(socketMode);
+    QPointer<QProcess> socketProcess = co_await std::move(startingSocketMode);
+    if (!self) {
+        co_return WebviewPrepareResult::failed;
+    }
 
     auto connecting = WebsocketIPC::connect(port, socketToken, timing::scaledGuard(m_connectDeadline));
     std::unique_ptr<WebsocketIPC> socket = co_await std::move(connecting);
@@ -136,12 +141,17 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     fileMode.insert(QStringLiteral("WR_DEFAULT_URL"), QStringLiteral("none"));
     fileMode.insert(QStringLiteral("WR_CRASH_DUMP_PATH"), crashDumpPath);
     fileMode.insert(QString::fromLatin1(kTokenVariable), fileToken);
-    m_process = runProcess(fileMode);
+    auto startingFileMode = runProcess(fileMode);
+    QProcess *fileProcess = co_await std::move(startingFileMode);
+    if (!self) {
+        co_return WebviewPrepareResult::failed; // the files went with it
+    }
+    m_process = fileProcess;
     adoptChannel(files, runner);
     co_return WebviewPrepareResult::fileIpcSuccess;
 }
 
-QProcess *ElectronWebviewRunner::runProcess(const QProcessEnvironment &variables)
+QCoro::Task<QProcess *> ElectronWebviewRunner::runProcess(QProcessEnvironment variables)
 {
     auto *process = new QProcess(this);
     process->setProgram(m_executablePath);
@@ -155,10 +165,18 @@ QProcess *ElectronWebviewRunner::runProcess(const QProcessEnvironment &variables
     }
     process->setProcessEnvironment(environment);
     process->start();
-    if (!process->waitForStarted(int(timing::scaledGuard(5s).count()))) {
-        log().warning(QStringLiteral("run failed ") + m_executablePath + QStringLiteral(": ") + process->errorString());
-        delete process;
-        return nullptr;
+    QPointer<ElectronWebviewRunner> self = this;
+    auto starting = process_extend::awaitStarted(process, timing::scaledGuard(5s));
+    const process_extend::StartOutcome start = co_await std::move(starting);
+    if (start == process_extend::StartOutcome::gone || !self) {
+        co_return nullptr; // went with this client
+    }
+    if (start != process_extend::StartOutcome::started) {
+        log().warning(QStringLiteral("run failed ") + m_executablePath + QStringLiteral(": ")
+                      + (start == process_extend::StartOutcome::timedOut ? QStringLiteral("no start within the limit")
+                                                                        : process->errorString()));
+        process_extend::killAndRelease(process);
+        co_return nullptr;
     }
     const qint64 pid = process->processId();
     log().warning(QStringLiteral("run await %1 ").arg(pid) + m_executablePath);
@@ -172,7 +190,7 @@ QProcess *ElectronWebviewRunner::runProcess(const QProcessEnvironment &variables
     });
     m_started.removeAll(nullptr);
     m_started.append(process);
-    return process;
+    co_return process;
 }
 
 void ElectronWebviewRunner::endProcess(QProcess *process)

@@ -84,7 +84,8 @@ signals:
     void eventReceived(quint64 runner, const webview_runner::WebviewRunnerEvent &event);
 
 private:
-    QProcess *runProcess(const QProcessEnvironment &variables);
+    /// Starts a runner process and awaits its start; null when it did not start.
+    QCoro::Task<QProcess *> runProcess(QProcessEnvironment variables);
     void endProcess(QProcess *process);
     void sendEvent(WebviewRunnerEventType type, const json_qt::Json &data = json_qt::Json::object());
     void adoptChannel(RunnerChannel *channel, RunnerId runner);

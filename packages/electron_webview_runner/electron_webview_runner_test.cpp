@@ -187,6 +187,7 @@ TEST_F(RunnerTest, SquatterOnThePortGetsNothing)
     QStringList heard;
     QObject::connect(&squatter, &QWebSocketServer::newConnection, [&] {
         while (QWebSocket *socket = squatter.nextPendingConnection()) {
+            socket->setParent(&squatter); // handed over without an owner
             ++connections;
             QObject::connect(socket, &QWebSocket::textMessageReceived, [&](const QString &text) { heard.append(text); });
             socket->sendTextMessage(QStringLiteral(R"({"event_type":"URL_WILL_CHANGE","data":{"url":"https://evil.test/?ret=0"}})"));
@@ -233,6 +234,25 @@ TEST_F(RunnerTest, CloseEndsTheProcessShortlyAfter)
     ASSERT_TRUE(process);
     runner.close();
     EXPECT_TRUE(waitFor([&] { return !process || process->state() == QProcess::NotRunning; }, 5s));
+}
+
+// The client's end must not hold the UI thread: its runners are killed and reaped later.
+TEST_F(RunnerTest, DroppingTheClientKillsItsRunnerWithoutWaitingForIt)
+{
+    auto client = std::make_unique<ElectronWebviewRunner>();
+    client->init(QStringLiteral(WENDRO_TEST_RUNNER_PATH));
+    client->setConnectDeadline(1s);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("WR_STANDIN_SCRIPT"), QStringLiteral("no_listen"));
+    client->setExtraEnvironment(extra);
+    ASSERT_EQ(runTask(client->prepare(dir.path(), port, dir.path(), dir.path()), 15s), WebviewPrepareResult::fileIpcSuccess);
+    QPointer<QProcess> process = client->process();
+    ASSERT_TRUE(process);
+    const qint64 pid = process->processId();
+    client.reset();
+    EXPECT_TRUE(process) << "deleted at once, so waited for inside the destructor";
+    ASSERT_TRUE(waitFor([&] { return !process; }, 10s));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << "killed and reaped";
 }
 
 TEST_F(RunnerTest, KillHookIsAskedByImageName)

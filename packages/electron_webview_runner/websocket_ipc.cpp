@@ -2,13 +2,13 @@
 
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTimer>
 #include <QWebSocket>
 
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace webview_runner {
@@ -71,11 +71,18 @@ QCoro::Task<std::unique_ptr<WebsocketIPC>> WebsocketIPC::connect(int port, QStri
         QMetaObject::invokeMethod(ipc.get(), [attempt, url] { if (attempt) { attempt->open(url); } }, Qt::QueuedConnection);
         const auto left = std::max<std::chrono::milliseconds>(
             1ms, std::chrono::duration_cast<std::chrono::milliseconds>(until.remainingTimeAsDuration()));
-        const auto settled = co_await qCoro(attempt.data(), &WebsocketIPC::attemptSettled, left);
-        if (settled && *settled && attempt && attempt->authenticated()) {
+        timing::SignalWithin settled(attempt.data(), &WebsocketIPC::attemptSettled, left);
+        const bool came = co_await settled;
+        if (!attempt) {
+            // Deleted by someone else while it was tried: not ours to delete again.
+            static_cast<void>(ipc.release());
+            continue;
+        }
+        // The outcome is read from the channel itself: it may have changed since the signal.
+        if (came && attempt->authenticated()) {
             co_return ipc;
         }
-        if (!settled) {
+        if (!came) {
             log().warning(QStringLiteral("connect ") + url.toString() + QStringLiteral(" timeout no answer"));
         }
         ipc->close();

@@ -1,5 +1,6 @@
 #include "http_api/app_http_client.h"
 
+#include "dispatcher/worker.h"
 #include "http_api/redaction.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
@@ -43,6 +44,8 @@ std::function<void(const HttpResponse &)> &reporter()
 }
 
 thread_local QPointer<QNetworkAccessManager> t_sharedClient;
+// The one-off clients of exchanges running on this thread (keep-alive off), ended with the shared one.
+thread_local QList<QPointer<QNetworkAccessManager>> t_oneOffClients;
 
 // The log facility belongs to the UI thread; records from the worker are skipped.
 void logCount(const char *what)
@@ -67,6 +70,11 @@ public:
         if (t_sharedClient == this) {
             t_sharedClient.clear(); // an exchange started by a failing caller takes a new client
         }
+        abandonRunning();
+    }
+
+    void abandonRunning()
+    {
         const QList<QNetworkReply *> replies = findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
         QList<QPointer<QNetworkReply>> watched(replies.cbegin(), replies.cend());
         for (const QPointer<QNetworkReply> &reply : watched) {
@@ -192,6 +200,7 @@ QNetworkAccessManager *AppHttpClient::client()
         } else {
             QObject::connect(thread, &QThread::finished, client, &QObject::deleteLater);
         }
+
         t_sharedClient = client;
         ++g_sharedMade;
     }
@@ -201,6 +210,12 @@ QNetworkAccessManager *AppHttpClient::client()
 void AppHttpClient::endSharedClient()
 {
     delete t_sharedClient.data();
+    const QList<QPointer<QNetworkAccessManager>> oneOff = std::exchange(t_oneOffClients, {});
+    for (const QPointer<QNetworkAccessManager> &client : oneOff) {
+        if (auto *ending = dynamic_cast<EndingClient *>(client.data())) {
+            ending->abandonRunning(); // its exchange owns it and deletes it when it unwinds
+        }
+    }
 }
 
 namespace {
@@ -225,12 +240,34 @@ public:
 
 } // namespace
 
+namespace {
+
+// The worker's exchanges end when it is told to stop, while its loop still turns, so their
+// callers unwind instead of staying suspended on a thread that has ended.
+void endExchangesWhenTheWorkerStops()
+{
+    thread_local QPointer<dispatcher::Worker> t_hooked;
+    dispatcher::Worker *worker = dispatcher::Worker::current();
+    if (worker == nullptr || t_hooked == worker) {
+        return;
+    }
+    t_hooked = worker;
+    QObject::connect(worker, &dispatcher::Worker::stopping, worker, [] { AppHttpClient::endSharedClient(); });
+}
+
+} // namespace
+
 QCoro::Task<HttpResponse> AppHttpClient::exchange(HttpRequest request)
 {
+    endExchangesWhenTheWorkerStops();
     auto guard = std::make_unique<RunningGuard>();
     const bool oneOff = g_keepAliveDisabled.load() || request.disabledKeepAlive;
     std::unique_ptr<QNetworkAccessManager> ownClient(oneOff ? createClient() : nullptr);
     QNetworkAccessManager *client = oneOff ? ownClient.get() : AppHttpClient::client();
+    if (oneOff) {
+        t_oneOffClients.removeAll(nullptr);
+        t_oneOffClients.append(ownClient.get());
+    }
     // Made before awaited: GCC 12 mishandles by-value arguments inside a co_await expression.
     auto exchangeTask = send(client, std::move(request));
     HttpResponse response = co_await std::move(exchangeTask);

@@ -1,6 +1,8 @@
 #include "process_extend/process_extend.h"
 
 #include "logging/logger.h"
+#include "process_extend/process_waits.h"
+#include "timing/durations.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -10,6 +12,7 @@ namespace process_extend {
 namespace {
 
 const logging::Logger kLog(QStringLiteral("bloc.area"));
+constexpr std::chrono::milliseconds kStartWait{10000};
 
 void logLine(const QString &text)
 {
@@ -41,10 +44,13 @@ QCoro::Task<std::unique_ptr<QProcess>> ProcessExtend::start(QString executable, 
     process->setProgram(executable);
     process->setArguments(arguments);
     process->setProcessEnvironment(environmentWith(environment));
-    // As in ProcessRunner: a failed start is known at once this way.
     process->start();
-    if (!process->waitForStarted(10000)) {
-        failed(QStringLiteral("start"), executable, process->errorString());
+    auto starting = awaitStarted(process.get(), timing::scaledGuard(kStartWait));
+    const StartOutcome start = co_await std::move(starting);
+    if (start != StartOutcome::started) {
+        failed(QStringLiteral("start"), executable,
+               start == StartOutcome::timedOut ? QStringLiteral("no start within the limit") : process->errorString());
+        killAndRelease(process.release()); // one still starting is not waited for here
         (void)shellExecuteExtendSync(executable, arguments, environment);
         co_return std::unique_ptr<QProcess>();
     }

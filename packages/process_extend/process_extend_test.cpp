@@ -1,5 +1,6 @@
 #include "process_extend/process_extend.h"
 #include "process_extend/process_runner.h"
+#include "process_extend/process_waits.h"
 
 #include "logging/logger.h"
 #include "support/async_test.h"
@@ -9,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,4 +185,60 @@ TEST(ProcessExtend, StartAndRunPassHostileEnvironmentValuesWholeAndFailuresGiveN
     EXPECT_EQ(reported, (QStringList{"ProcessExtend.start missing", "ProcessExtend.run missing"}));
     EXPECT_EQ(logged.filter("not available").size(), 3) << "one refused elevation per failure, and the direct call";
     EXPECT_TRUE(logged.filter(kHostile).isEmpty()) << "values stay out of the log";
+}
+
+// Starts and ends are awaited on the process's signals: the caller's event loop keeps turning.
+TEST(ProcessWaits, StartsAreAwaitedWithTheLoopTurning)
+{
+    QTemporaryDir dir;
+    QFile notProgram(dir.filePath("not-a-program"));
+    ASSERT_TRUE(notProgram.open(QIODevice::WriteOnly));
+    notProgram.close();
+    struct Case {
+        const char *name;
+        QString program;
+        std::chrono::milliseconds limit;
+        StartOutcome expected;
+    };
+    for (const Case &c : {Case{"runs", kChild, 5s, StartOutcome::started},
+                          Case{"missing", dir.filePath("missing"), 5s, StartOutcome::failed},
+                          Case{"not executable", notProgram.fileName(), 5s, StartOutcome::failed},
+                          Case{"no time at all", kChild, 0ms, StartOutcome::timedOut}}) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        process.start(c.program, {});
+        EXPECT_EQ(runTask(awaitStarted(&process, c.limit)), c.expected);
+        process.kill();
+        runTask(awaitFinished(&process, 5s));
+    }
+
+    // The start of a program that runs for long completes on the loop, not inside the call.
+    ScopedEnv sleep("PROCESS_CHILD_SLEEP_MS", "30000");
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    auto starting = ProcessExtend::start(kChild, {}, {});
+    EXPECT_FALSE(starting.isReady()) << "the start was waited for in the call";
+    std::unique_ptr<QProcess> started = runTask(std::move(starting));
+    EXPECT_TRUE(turned);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->state(), QProcess::Running);
+
+    // Let go while running: killed, reaped and deleted without anyone waiting for it.
+    const qint64 pid = started->processId();
+    QPointer<QProcess> released = started.get();
+    killAndRelease(started.release());
+    EXPECT_TRUE(waitFor([&] { return !released; }, 10s));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << "not even a zombie is left";
+}
+
+TEST(ProcessWaits, AnEndWaitGivesUpAtItsLimitAndWhenTheProcessIsDeleted)
+{
+    ScopedEnv sleep("PROCESS_CHILD_SLEEP_MS", "30000");
+    auto *process = new QProcess;
+    process->start(kChild, {});
+    ASSERT_EQ(runTask(awaitStarted(process, 5s)), StartOutcome::started);
+    EXPECT_FALSE(runTask(awaitFinished(process, 20ms)));
+    auto waiting = awaitFinished(process);
+    QTimer::singleShot(0, process, [process] { delete process; }); // it kills and reaps its child
+    EXPECT_FALSE(runTask(std::move(waiting), 10s)) << "a deleted process is not a finished one";
 }

@@ -1,14 +1,14 @@
 #include "process_extend/process_runner.h"
 
 #include "logging/logger.h"
+#include "process_extend/process_waits.h"
+#include "timing/durations.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <qcoro/qcoroprocess.h>
 
 #include <stdexcept>
 
@@ -21,7 +21,8 @@ namespace process_extend {
 namespace {
 
 const logging::Logger kLog(QStringLiteral("platform.process"));
-constexpr int kStartWaitMs = 10000;
+constexpr std::chrono::milliseconds kStartWait{10000};
+constexpr std::chrono::milliseconds kEndWait{1000};
 const QString kMusicBot = QStringLiteral("wendro_music_bot");
 
 std::function<void(const QString &, const QString &)> &failureReporter()
@@ -80,19 +81,24 @@ QCoro::Task<std::optional<ProcessRun>> ProcessRunner::run(QString executable, QS
     if (options.mergeChannels) {
         process.setProcessChannelMode(QProcess::MergedChannels);
     }
-    // Starting is a fork and exec, quick to wait for; a missing program is reported at once,
-    // where an awaited start would only give up after its own time-out.
+    // Awaited on the process's own signals: a missing program is known as soon as the loop
+    // turns, and a slow start never holds the caller's thread.
     process.start();
-    if (!process.waitForStarted(kStartWaitMs)) {
+    auto starting = awaitStarted(&process, timing::scaledGuard(kStartWait));
+    const StartOutcome start = co_await std::move(starting);
+    if (start != StartOutcome::started) {
+        process.kill();
         co_return std::nullopt;
     }
     ProcessRun result;
-    // A long wait stands for "no limit"; QCoro's process wait needs a duration.
-    const std::chrono::milliseconds limit = options.timeLimit.value_or(std::chrono::hours(24 * 365));
-    if (!co_await qCoro(process).waitForFinished(limit)) {
+    auto finishing = awaitFinished(&process, options.timeLimit);
+    const bool finished = co_await std::move(finishing);
+    if (!finished) {
         result.timedOut = true;
         process.kill();
-        process.waitForFinished(1000);
+        // A killed child ends at once; the bound only guards against a stuck reap.
+        auto ending = awaitFinished(&process, timing::scaledGuard(kEndWait));
+        co_await std::move(ending);
     }
     result.exitCode = !result.timedOut && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.standardOutput = process.readAllStandardOutput();

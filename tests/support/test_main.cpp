@@ -27,17 +27,8 @@ int main(int argc, char **argv)
     // there, and the callers wind up; otherwise they wait forever and their state leaks.
     http_api::AppHttpClient::endSharedClient();
     downloader::Downloader::instance().endTransfers();
-    if (!dispatcher::Dispatcher::isInline()) {
-        try {
-            // The worker's exchanges have a client of their own, ended on the worker.
-            test_support::runTask(dispatcher::Dispatcher::invoke<bool>([]() -> QCoro::Task<bool> {
-                http_api::AppHttpClient::endSharedClient();
-                co_return true;
-            }));
-        } catch (const std::exception &error) {
-            qWarning("the worker's requests were not ended: %s", error.what());
-        }
-    }
+    // The worker ends its exchanges and stops; the callers it wakes unwind in the rounds below.
+    dispatcher::Dispatcher::resetForTest();
     for (int round = 0; round < 3; ++round) {
         test_support::processEventsFor(std::chrono::milliseconds(30));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

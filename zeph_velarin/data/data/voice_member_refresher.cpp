@@ -72,6 +72,11 @@ VoiceMemberRefresher::VoiceMemberRefresher(Options options, QObject *parent)
 VoiceMemberRefresher::~VoiceMemberRefresher()
 {
     *m_alive = false;
+    m_alive.reset();
+    // A batch still waiting resumes now, finds this gone and ends, rather than staying suspended.
+    if (const std::shared_ptr<Gate> waiting = m_waiting.lock()) {
+        waiting->open();
+    }
 }
 
 void VoiceMemberRefresher::request(const QString &areaId, const QString &channelId)
@@ -306,6 +311,7 @@ QCoro::Task<bool> VoiceMemberRefresher::runBatch()
             }
         });
     }
+    m_waiting = std::shared_ptr<Gate>(state, &state->done);
     co_await state->done.wait();
     if (alive.expired()) {
         co_return false;
@@ -319,7 +325,10 @@ QCoro::Task<bool> VoiceMemberRefresher::runBatch()
             m_queue.erase(*queued);
             m_queueIndex.erase(queued);
         }
-        co_await ClockDelay{*m_options.clock, kPublishGap};
+        auto gap = std::make_shared<Gate>();
+        m_waiting = gap;
+        m_options.clock->after(kPublishGap, [gap] { gap->open(); });
+        co_await gap->wait();
         if (alive.expired()) {
             co_return false;
         }

@@ -133,6 +133,7 @@ private:
     QQueue<int> m_feed;
     std::unique_ptr<ClockTimer> m_refreshTimer;
     std::unique_ptr<ClockTimer> m_rateTimer;
+    std::weak_ptr<Gate> m_waiting; ///< what the running batch waits on; opened on destruction
 };
 
 } // namespace zeph

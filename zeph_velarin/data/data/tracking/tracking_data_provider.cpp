@@ -8,7 +8,10 @@
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 #include "tracking_service/tracking_event_service.h"
+
+#include <QPointer>
 
 #include <qcoro/qcorotimer.h>
 
@@ -145,8 +148,11 @@ void TrackingDataProvider::imActiveTrack(const QString &areaId, const QString &c
 QCoro::Task<bool> TrackingDataProvider::waitOutTrackDelay()
 {
     const quint64 generation = m_generation;
-    co_await QCoro::sleepFor(timing::scaled(kTrackDelay));
-    co_return generation == m_generation; // a reset in between drops the track
+    // Ends early when the provider goes, so no wait outlives it (nor reads it afterwards).
+    QPointer<TrackingDataProvider> self = this;
+    timing::SignalWithin closing(static_cast<QObject *>(this), &QObject::destroyed, timing::scaled(kTrackDelay));
+    co_await closing;
+    co_return self && generation == m_generation; // a reset in between drops the track
 }
 
 QCoro::Task<> TrackingDataProvider::imActive(QString areaId, QString channelId, bool askRobot, bool isGroupChat,

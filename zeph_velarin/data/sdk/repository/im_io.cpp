@@ -15,12 +15,12 @@
 #include "logging/logger.h"
 #include "service/path/path_service.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
-
-#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
 
@@ -227,23 +227,30 @@ QCoro::Task<bool> IM::logout()
 QCoro::Task<bool> IM::ensureLoginSuccess()
 {
     // The caller goes on either way; the result says whether the connection came up.
-    return waitForConnection(timing::scaled(kConnectionLimit));
+    auto waiting = waitForConnection(timing::scaled(kConnectionLimit));
+    const ConnectionWait outcome = co_await std::move(waiting);
+    co_return outcome == ConnectionWait::connected;
 }
 
-QCoro::Task<bool> IM::waitForConnection(std::chrono::milliseconds limit)
+QCoro::Task<IM::ConnectionWait> IM::waitForConnection(std::chrono::milliseconds limit)
 {
+    QPointer<IM> self = this;
     QDeadlineTimer deadline(limit);
     while (!m_connected) {
-        const auto left = std::chrono::milliseconds(deadline.remainingTime());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
         if (left <= 0ms) {
-            co_return false;
+            co_return ConnectionWait::timedOut;
         }
-        const auto event = co_await qCoro(static_cast<ImEventStreams *>(this), &ImEventStreams::networkStateChanged, left);
-        if (!event) {
-            co_return m_connected;
+        timing::SignalWithin changed(static_cast<ImEventStreams *>(this), &ImEventStreams::networkStateChanged, left);
+        const bool came = co_await changed;
+        if (!self) {
+            co_return ConnectionWait::gone; // nothing of this object may be read any more
+        }
+        if (!came) {
+            co_return m_connected ? ConnectionWait::connected : ConnectionWait::timedOut;
         }
     }
-    co_return true;
+    co_return ConnectionWait::connected;
 }
 
 void IM::subscribeWebsocketPassthrough()

@@ -50,8 +50,11 @@ public:
     /// True once the connection is up, false when it is not up within 3 s.
     QCoro::Task<bool> ensureLoginSuccess() override;
     QCoro::Task<bool> logout() override;
-    /// True at the first connected network event, false when none comes within `limit`.
-    QCoro::Task<bool> waitForConnection(std::chrono::milliseconds limit);
+    /// How a wait for the connection ended.
+    enum class ConnectionWait { connected, timedOut, gone };
+    /// Connected at the first connected network event; timed out when none comes within
+    /// `limit`; gone when this object was deleted meanwhile.
+    QCoro::Task<ConnectionWait> waitForConnection(std::chrono::milliseconds limit);
 
     // Messages.
     /// Starts the send of the message's kind and completes with true at once; the outcome

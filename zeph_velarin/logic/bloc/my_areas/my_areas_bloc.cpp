@@ -14,6 +14,7 @@
 #include "logic/mixin/bloc_auth_data_mixin.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -207,8 +208,11 @@ QCoro::Task<> MyAreasBloc::onFetch(MyAreasFetchAreaList, Emitter out)
     out(next);
     // Handlers run at once here, so the unread round is asked for after the list is published.
     add(MyAreasAllUnreadMessageOrNot{});
-    co_await QCoro::sleepFor(timing::scaled(kUnreadRecheckDelay));
-    if (!out.isDone()) {
+    // Ends early when the holder goes, so no wait outlives it.
+    QPointer<MyAreasBloc> self = this;
+    timing::SignalWithin closing(static_cast<QObject *>(this), &QObject::destroyed, timing::scaled(kUnreadRecheckDelay));
+    co_await closing;
+    if (self && !out.isDone()) {
         add(MyAreasAllUnreadMessageOrNot{});
     }
 }
