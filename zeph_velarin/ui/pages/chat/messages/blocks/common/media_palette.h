@@ -12,8 +12,6 @@ using app_theme::AppColors;
 inline constexpr QRgb pictureBackground = AppColors::panel;
 /// The dimming over a picture in transfer.
 inline constexpr QRgb pictureMask = AppColors::scrim;
-inline constexpr QRgb progressTrack = AppColors::textSecondary;
-inline constexpr QRgb progressFill = AppColors::textStandard;
 inline constexpr QRgb errorBar = AppColors::error;
 inline constexpr QRgb cardIconTint = AppColors::textSecondary;
 inline constexpr QRgb buttonIcon = AppColors::textStandard;
