@@ -95,6 +95,65 @@ struct AppColors {
     static constexpr QRgb cardInset = 0xFF1C1C1C;
     static constexpr QRgb gameText = 0xFF42A6C2;
     static constexpr QRgb vipBadgeText = 0xFF1F1F1F;
+
+    // Surfaces, fills and marks that only some views use.
+    static constexpr QRgb black = 0xFF000000;             // under the window before the first paint
+    static constexpr QRgb pageEmpty = 0xFF1A1A1A;         // an empty page and the top of the shell's shade
+    static constexpr QRgb pinnedBar = 0xFF1E1E1E;         // the pinned-message bar
+    static constexpr QRgb pinnedPrefix = 0xFF67CAE1;      // its prefix icon
+    static constexpr QRgb reactionFill = 0xFF242424;      // a reaction under a row's hover
+    static constexpr QRgb reactionMineFill = 0xFF2F3A39;  // the user's own reaction there
+    static constexpr QRgb reactionMineHover = 0x4DFFFFFF; // the user's own reaction tag, hovered
+    static constexpr QRgb reactionMine = 0x33FFFFFF;      // and at rest
+    static constexpr QRgb textStrong = 0xCCFFFFFF;        // a card's title over a dark card
+    static constexpr QRgb menuHint = 0x7FFFFFFF;          // menu hints: half white as style sheets round 0.5
+    static constexpr QRgb linkPressed = 0xFF3463DE;
+    static constexpr QRgb mentionAllChip = 0xB3F0A0AA;
+    static constexpr QRgb textSelectionFill = 0x903B5BDB; // selected text in messages and stacked rows
+    static constexpr QRgb navFill = 0x14FFFFFF;           // the nav bar's icon plates
+    static constexpr QRgb navFillSelected = 0x26FFFFFF;
+    static constexpr QRgb navIcon = 0xFFB0B0B0;
+    static constexpr QRgb webviewLink = 0xFFC8C8C8;       // the link of the web-view check page
+    static constexpr QRgb loginVeil = 0x88000000;         // behind the login page's content
+    static constexpr QRgb guideScrim = 0x8A000000;        // around the novice guide's hole (54 %)
+    static constexpr QRgb lightCardText = 0xFF262626;     // body text of the light reward card
+    static constexpr QRgb lightCard = 0xFFEDEDED;         // the channel invitation's light card
+    static constexpr QRgb lightShadow = 0x14000000;       // its soft shadow
+    static constexpr QRgb lightEdge = 0x33000000;         // its corner mark
+    static constexpr QRgb lightTextMuted = 0x99000000;    // its second-line text
+    static constexpr QRgb onboardText = 0xFFCCCCCC;       // onboarding: a link at rest
+    static constexpr QRgb onboardDim = 0xFF8A8A8A;        // onboarding: dim text and placeholder glyphs
+
+    // The stacked rows of the alternative message list and the chat page tabs (blue-grey tones).
+    static constexpr QRgb slateText = 0xFFE6E6E6;
+    static constexpr QRgb slateMuted = 0xFF8A8F98;
+    static constexpr QRgb slateAvatar = 0xFF3A3F47;
+    static constexpr QRgb slateTab = 0xFF3A3D44;
+    static constexpr QRgb slateSurface = 0xFF232428;
+    static constexpr QRgb slateButton = 0xFF2B2D31;
+    static constexpr QRgb slateIcon = 0xFFB0B4BA;
+    static constexpr QRgb slateIconHover = 0xFFDDDDDD;
+    static constexpr QRgb slateThumb = 0xFF4A4D52;
+
+    // Level badges of area roles, from the lowest level up.
+    static constexpr QRgb levelBase = 0xFF8A8F98;
+    static constexpr QRgb levelFour = 0xFF3D8BF5;
+    static constexpr QRgb levelEight = 0xFFE06C75;
+    static constexpr QRgb levelSixteen = 0xFFF5B83D;
+
+    // The plain-text composer's marks.
+    static constexpr QRgb composerText = 0xE6FFFFFF;
+    static constexpr QRgb composerMark = 0x59FFFFFF;
+    static constexpr QRgb composerLink = 0xFF4CA8FF;
+    static constexpr QRgb composerChip = 0xFF5ED6B4;
+    static constexpr QRgb composerSelection = 0x803D7EFF;
+
+    // Media blocks: the picture's transfer veil, the invitation card, the viewer's label plate.
+    static constexpr QRgb inviteShadow = 0x40000000;
+    static constexpr QRgb invitePanel = 0x07FFFFFF;
+    static constexpr QRgb viewerPlate = 0xB8000000;
+    // Panels' scroll-bar thumbs.
+    static constexpr QRgb panelThumb = 0x3CFFFFFF;
 };
 
 } // namespace app_theme

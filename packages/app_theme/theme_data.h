@@ -22,12 +22,25 @@ struct ThemeExtensions {
     friend bool operator==(const ThemeExtensions &, const ThemeExtensions &) = default;
 };
 
+/// How scroll bars look; `scrollAreaStyleSheet` and `scrollBarStyleSheet` (style_sheets.h) turn
+/// it into the one style sheet every scroll area uses.
 struct ScrollBarTheme {
     bool thumbAlwaysVisible = true;
     qreal thickness = 4;
     qreal radius = 4;
     QColor thumbColor = QColor::fromRgba(AppColors::hoverVeil);
     bool trackVisible = false;
+    QColor trackColor = QColor::fromRgba(AppColors::transparent);
+    qreal minThumbLength = 20;
+    /// Space left free above and below the track.
+    qreal endMargin = 0;
+
+    /// Pop-up panels over the composer (emoji, stickers, mentions).
+    [[nodiscard]] static ScrollBarTheme panel();
+    /// The composer's own text area, on its faint track.
+    [[nodiscard]] static ScrollBarTheme composer();
+    /// The stacked message list.
+    [[nodiscard]] static ScrollBarTheme stackedList();
 
     friend bool operator==(const ScrollBarTheme &, const ScrollBarTheme &) = default;
 };

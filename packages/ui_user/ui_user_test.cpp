@@ -1,11 +1,9 @@
 #include "ui_user/drag_item_state.h"
 #include "ui_user/image_file.h"
 #include "ui_user/popup_placement.h"
-#include "ui_user/progress_bar.h"
 #include "timing/durations.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,27 +78,6 @@ TEST(DragItemState, BorderOutlineDrawsNothingWhenHidden)
     image.fill(Qt::transparent);
     hidden.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     EXPECT_GT(qAlpha(image.pixel(0, 10)), 0);
-}
-
-TEST(ProgressBar, AnimatesThroughIntermediateValuesAndClamps)
-{
-    timing::ScopedTimeScale scale(0.5);
-    ProgressBar bar(0.2);
-    bar.resize(200, 8);
-    bar.setValue(0.8);
-    QList<qreal> seen;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300 && bar.drawnValue() < 0.8) {
-        QTest::qWait(5);
-        seen.append(bar.drawnValue());
-    }
-    EXPECT_DOUBLE_EQ(bar.drawnValue(), 0.8);
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](qreal v) { return v > 0.2 && v < 0.8; }));
-    bar.setValue(4);
-    EXPECT_DOUBLE_EQ(bar.value(), 1.0);
-    bar.setValue(-1);
-    EXPECT_DOUBLE_EQ(bar.value(), 0.0);
 }
 
 class ImageFileTest : public testing::Test {

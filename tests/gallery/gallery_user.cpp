@@ -2,6 +2,7 @@
 
 #include "gallery_sheet.h"
 
+#include "ui/loading/progress_bar.h"
 #include "ui/tooltips/custom_tooltip.h"
 #include "ui/badges/session_badge.h"
 #include "ui/widgets/user/image_source.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/user/message_user_name.h"
 #include "ui/widgets/user/user_source.h"
 #include "ui_user/drag_item_state.h"
-#include "ui_user/progress_bar.h"
 
 #include <QDir>
 #include <QLabel>
@@ -260,7 +260,7 @@ bool reactionSheet(const QString &out)
     auto *dragged = new QLabel(QStringLiteral("  dragged user row  "));
     dragged->setStyleSheet(QStringLiteral("color: #DCDCDC"));
     sheet.addWide("BackgroundBox", new ui_user::BackgroundBox(dragged));
-    auto *bar = new ui_user::ProgressBar(0.6);
+    auto *bar = new ui::ProgressBar(0.6);
     bar->setFixedWidth(240);
     sheet.addWide("ProgressBar 60%", bar);
     return sheet.save(out, "reactions");

@@ -1,5 +1,6 @@
 #include "ui/buttons/button.h"
 
+#include "app_theme/app_colors.h"
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 
@@ -81,7 +82,7 @@ qreal Button::cornerRadius() const
 
 QSize Button::sizeHint() const
 {
-    qreal content = FixedText::measure(labelProps(m_props.text, Qt::white)).width();
+    qreal content = FixedText::measure(labelProps(m_props.text, QColor::fromRgba(app_theme::AppColors::textBright))).width();
     if (!m_props.icon.isEmpty()) {
         content += m_props.iconSize.value_or(16) + kIconGap;
     }

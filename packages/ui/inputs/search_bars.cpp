@@ -219,7 +219,7 @@ InputLook CommonSearchBar::look() const
 {
     const bool light = app_theme::ThemeDataHelper::lightDialog(this);
     InputLook result;
-    result.text = light ? QColor(Qt::black) : QColor::fromRgba(isFocused() ? AppColors::textHighlight : AppColors::textSecondary);
+    result.text = light ? QColor::fromRgba(app_theme::AppColors::lightText) : QColor::fromRgba(isFocused() ? AppColors::textHighlight : AppColors::textSecondary);
     result.hint = QColor::fromRgba(light ? AppColors::lightTextSecondary : AppColors::textSecondary);
     result.line = QColor::fromRgba(AppColors::hoverVeil);
     result.fill = light ? QColor::fromRgba(AppColors::lightInputFill) : QColor(Qt::transparent);

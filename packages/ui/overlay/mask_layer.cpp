@@ -1,4 +1,5 @@
 #include "ui/overlay/mask_layer.h"
+
 #include "app_theme/app_colors.h"
 
 #include <QEvent>
@@ -70,7 +71,7 @@ void MaskLayer::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor::fromRgba(AppColors::panel), 3));
     painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     painter.restore();
-    painter.setPen(QPen(Qt::white, 4));
+    painter.setPen(QPen(QColor::fromRgba(app_theme::AppColors::textBright), 4));
     painter.setBrush(Qt::NoBrush);
     const QRectF frame = frameRect().adjusted(2, 2, -2, -2);
     if (m_circle) {

@@ -13,6 +13,7 @@
 #include "ui/loading/random_message_loading_block.h"
 #include "ui/badges/session_badge.h"
 #include "ui/loading/timer_bar.h"
+#include "ui/loading/progress_bar.h"
 #include "app_theme/light_dialog_theme_provider.h"
 
 #include "support/async_test.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ui;
 using namespace std::chrono_literals;
@@ -92,6 +95,27 @@ TEST(TimerBarTest, FormatsMillisecondsOrMicroseconds)
     const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5, 67));
     EXPECT_EQ(TimerBar::format(time), QStringLiteral("2026-01-02 03:04:05.067"));
     EXPECT_EQ(TimerBar::format(time, 8), QStringLiteral("2026-01-02 03:04:05.067008"));
+}
+
+TEST(ProgressBarTest, AnimatesThroughIntermediateValuesAndClamps)
+{
+    timing::ScopedTimeScale scale(0.5);
+    ProgressBar bar(0.2);
+    EXPECT_EQ(bar.height(), 8);
+    EXPECT_FALSE(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
+    bar.resize(200, 8);
+    bar.setValue(0.8);
+    QList<qreal> seen;
+    ASSERT_TRUE(test_support::waitFor([&] {
+        seen.append(bar.drawnValue());
+        return bar.drawnValue() >= 0.8;
+    }, 2s));
+    EXPECT_DOUBLE_EQ(bar.drawnValue(), 0.8);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](qreal v) { return v > 0.2 && v < 0.8; }));
+    bar.setValue(4);
+    EXPECT_DOUBLE_EQ(bar.value(), 1.0);
+    bar.setValue(-1);
+    EXPECT_DOUBLE_EQ(bar.value(), 0.0);
 }
 
 TEST(IconControlsTest, RadioIconReportsTheOppositeAndUsesTheCheckedGroup)

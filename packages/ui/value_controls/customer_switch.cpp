@@ -77,7 +77,7 @@ void CustomerSwitch::paintEvent(QPaintEvent *)
     path.addRoundedRect(track, 10, 10);
     painter.fillPath(path, trackColor());
     const qreal travel = track.width() - 4 - 16;
-    painter.setBrush(Qt::white);
+    painter.setBrush(QColor::fromRgba(app_theme::AppColors::textBright));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QRectF(track.left() + 2 + travel * m_position, track.top() + 2, 16, 16));
 }

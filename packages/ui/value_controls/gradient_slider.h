@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app_theme/app_colors.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-#include "app_theme/app_colors.h"
 
 namespace ui {
 
@@ -24,7 +25,7 @@ struct GradientSliderProps {
     std::optional<QColor> inactiveColor;
     std::optional<QColor> activeColor;
     QColor thumbColor = QColor::fromRgba(app_theme::AppColors::textStandard);
-    QColor innerColor = Qt::white;
+    QColor innerColor = QColor::fromRgba(app_theme::AppColors::textBright);
     /// No label, no bubble.
     std::optional<QString> label;
     CustomerShapeType bubblePosition = CustomerShapeType::customerShapeTypeTop;

@@ -45,7 +45,7 @@ void SliderWithButtons::setProps(SliderWithButtonsProps props)
                                            .inactiveColor = QColor::fromRgba(AppColors::textSecondary),
                                            .activeColor = QColor::fromRgba(AppColors::textStandard),
                                            .thumbColor = QColor::fromRgba(AppColors::textStandard),
-                                           .innerColor = Qt::white});
+                                           .innerColor = QColor::fromRgba(app_theme::AppColors::textBright)});
 }
 
 void SliderWithButtons::report(qreal value)

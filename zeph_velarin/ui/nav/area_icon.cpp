@@ -33,7 +33,7 @@ protected:
         QPainterPath clip;
         clip.addRoundedRect(rect(), 10, 10);
         painter.setClipPath(clip);
-        painter.fillRect(rect(), QColor::fromRgba(0xFF202020));
+        painter.fillRect(rect(), QColor::fromRgba(app_theme::AppColors::panel));
         ui::IconPainter::paint(painter, rect(), kEmptyAreaPicture, ui::BoxFit::contain, std::nullopt);
     }
 };
@@ -176,7 +176,7 @@ void AreaIcon::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgba(0x1AFFFFFF), 2);
+    QPen pen(QColor::fromRgba(app_theme::AppColors::hoverVeil), 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);

@@ -1,5 +1,6 @@
 #include "ui/nav/area_icons_wrapper.h"
 
+#include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
@@ -79,7 +80,7 @@ void AreaIconDraggableWrapper::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF282828));
+    painter.setBrush(QColor::fromRgba(app_theme::AppColors::rule));
     painter.drawRoundedRect(QRectF(2, 5 + 2, 42, 42), 10, 10);
 }
 
@@ -161,7 +162,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(0xFFEEEEEE));
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::textHighlight));
         painter.drawRoundedRect(QRectF((AreaIcon::kSize - 35) / 2.0, y, 35, 2), 2, 2);
     }
 

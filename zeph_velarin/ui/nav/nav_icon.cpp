@@ -1,5 +1,6 @@
 #include "ui/nav/nav_icon.h"
 
+#include "app_theme/app_colors.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_service.h"
 #include "ui/title_bar/app_window_service.h"
@@ -68,18 +69,18 @@ void NavIcon::paintEvent(QPaintEvent *)
     const bool hover = isHovering();
     if (rounded && (m_selected || hover)) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(m_selected ? 0x26FFFFFF : 0x14FFFFFF));
+        painter.setBrush(QColor::fromRgba(m_selected ? app_theme::AppColors::navFillSelected : app_theme::AppColors::navFill));
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
-    const QColor tint = QColor::fromRgba(m_selected || hover ? 0xFFEEEEEE : (isPressed() ? 0xFF808080 : 0xFFB0B0B0));
+    const QColor tint = QColor::fromRgba(m_selected || hover ? app_theme::AppColors::textHighlight : (isPressed() ? app_theme::AppColors::midGrey : app_theme::AppColors::navIcon));
     ui::IconPainter::paint(painter, QRectF(rect()), iconPath(m_type), ui::BoxFit::none, tint);
     if (m_dot) {
         // An 8 px red dot in a 2 px frame of the background, 2 px outside the top right corner.
         const QRectF frame(kSize - 10, -2, 12, 12);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(0xFF121212));
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::window));
         painter.drawRoundedRect(frame, 10, 10);
-        painter.setBrush(QColor::fromRgba(0xFFDD3131));
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::error));
         painter.drawEllipse(frame.adjusted(2, 2, -2, -2));
     }
 }
@@ -119,7 +120,7 @@ void NavBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::optional<QColor> tint = m_connected ? std::nullopt : std::optional<QColor>(QColor::fromRgba(0x80FFFFFF));
+    const std::optional<QColor> tint = m_connected ? std::nullopt : std::optional<QColor>(QColor::fromRgba(app_theme::AppColors::textSecondary));
     ui::IconPainter::paint(painter, QRectF(rect()), QStringLiteral("assets/vectors/framework/logo.svg"), ui::BoxFit::contain, tint);
 }
 

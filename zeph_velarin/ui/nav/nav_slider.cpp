@@ -1,5 +1,6 @@
 #include "ui/nav/nav_slider.h"
 
+#include "app_theme/app_colors.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "timing/durations.h"
@@ -140,11 +141,11 @@ void NavSlider::paintEvent(QPaintEvent *)
         QPainterPath bar;
         bar.addRoundedRect(QRectF(-10, m_top, 13, 32), 10, 10); // only the right corners show
         painter.setClipRect(QRectF(0, 0, 3, height()));
-        painter.fillPath(bar, Qt::white);
+        painter.fillPath(bar, QColor::fromRgba(app_theme::AppColors::textBright));
         painter.setClipping(false);
     }
     if (m_masks) {
-        const QColor background = QColor::fromRgba(0xFF121212);
+        const QColor background = QColor::fromRgba(app_theme::AppColors::window);
         painter.fillRect(QRectF(0, 0, 5, nav_geometry::kTopMask), background);
         painter.fillRect(QRectF(0, height() - nav_geometry::kBottomMask, 5, nav_geometry::kBottomMask), background);
     }

@@ -1,5 +1,7 @@
 #include "ui/root/app.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "app_theme/theme_data_helper.h"
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
@@ -33,7 +35,7 @@ QWidget *errorView()
     layout->setContentsMargins(8, 8, 8, 8);
     auto *text = new QLabel(QString(), view);
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color: white;"));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(app_theme::cssColour(app_theme::AppColors::textBright)));
     layout->addWidget(text);
     return view;
 }

@@ -1,5 +1,7 @@
 #include "ui/routes/app_router.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
 #include "ui/routes/app_shell_hooks.h"
@@ -130,7 +132,7 @@ QWidget *AppRouter::errorPage(const QString &text) const
     auto *label = new QLabel(text, page);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(app_theme::cssColour(app_theme::AppColors::textBright)));
     (new QVBoxLayout(page))->addWidget(label);
     return page;
 }

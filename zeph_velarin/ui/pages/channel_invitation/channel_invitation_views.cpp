@@ -1,5 +1,6 @@
 #include "ui/pages/channel_invitation/channel_invitation_views.h"
 
+#include "app_theme/app_colors.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "ui/boxed_rows/boxed_icon.h"
@@ -71,7 +72,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 2, 2);
-        painter.fillPath(path, QColor::fromRgba(0x33000000));
+        painter.fillPath(path, QColor::fromRgba(app_theme::AppColors::lightEdge));
     }
 };
 
@@ -93,7 +94,7 @@ ChannelInvitationTitle::ChannelInvitationTitle(QWidget *parent) : QWidget(parent
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(oneLine(kText, app_theme::AppTextStyle::of(14, 400, 0x99000000), this));
+    layout->addWidget(oneLine(kText, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::lightTextMuted), this));
 }
 
 QString ChannelInvitationContent::getTitleIconPath(const ChannelInvitationDetailModel &detail)
@@ -118,7 +119,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
     column->setSpacing(0);
 
     const bool expired = detail.expired();
-    auto *channelBox = new CornerBox(expired ? 0x1A000000 : 0xFFF6F6F6, true, expired, this);
+    auto *channelBox = new CornerBox(expired ? app_theme::AppColors::lightSwitchTrack : app_theme::AppColors::lightFill, true, expired, this);
     channelBox->setObjectName(QStringLiteral("channelBox"));
     auto *channelRow = new QHBoxLayout(channelBox);
     channelRow->setContentsMargins(kBoxPadding, 10, kBoxPadding, 10);
@@ -130,7 +131,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         props.source = icon;
         props.size = expired ? 28 : 20;
         props.fit = ui::BoxFit::contain;
-        props.baseColor = QColor::fromRgba(expired ? 0x66000000 : 0xFF000000); // dark icons on the light box
+        props.baseColor = QColor::fromRgba(expired ? app_theme::AppColors::lightTextSecondary : app_theme::AppColors::lightText); // dark icons on the light box
         auto *iconView = new ui::FixedIcon(props, channelBox);
         iconView->setObjectName(QStringLiteral("titleIcon"));
         iconView->setFixedSize(expired ? QSize(28, 23) : QSize(20, 20));
@@ -138,23 +139,23 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         channelRow->addSpacing(expired ? 10 : 8);
     }
     channelRow->addWidget(oneLine(expired ? kExpiredText : detail.channelName,
-                                  app_theme::AppTextStyle::of(14, 500, 0xFF000000), channelBox),
+                                  app_theme::AppTextStyle::of(14, 500, app_theme::AppColors::lightText), channelBox),
                           1);
     column->addWidget(channelBox);
 
     if (detail.legal()) {
-        auto *areaBox = new CornerBox(0x1A000000, false, true, this);
+        auto *areaBox = new CornerBox(app_theme::AppColors::lightSwitchTrack, false, true, this);
         areaBox->setObjectName(QStringLiteral("areaBox"));
         auto *shadow = new QGraphicsDropShadowEffect(areaBox);
         shadow->setBlurRadius(8);
         shadow->setOffset(0, 2);
-        shadow->setColor(QColor::fromRgba(0x14000000));
+        shadow->setColor(QColor::fromRgba(app_theme::AppColors::lightShadow));
         areaBox->setGraphicsEffect(shadow);
         auto *areaRow = new QHBoxLayout(areaBox);
         areaRow->setContentsMargins(kBoxPadding, 10, kBoxPadding, 10);
         areaRow->setSpacing(10);
         areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox));
-        areaRow->addWidget(oneLine(detail.areaName, app_theme::AppTextStyle::of(14, 400, 0x99000000), areaBox), 1);
+        areaRow->addWidget(oneLine(detail.areaName, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::lightTextMuted), areaBox), 1);
         column->addWidget(areaBox);
     }
 }
@@ -211,7 +212,7 @@ void ChannelInvitationWrapper::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
-    painter.fillPath(path, QColor::fromRgba(0xFFEDEDED));
+    painter.fillPath(path, QColor::fromRgba(app_theme::AppColors::lightCard));
 }
 
 ChannelInvitation::ChannelInvitation(const ChannelInvitationDetailModel &detail, ChannelInvitationBloc *invitations,
@@ -240,7 +241,7 @@ QCoro::Task<> showChannelInvitationDialogWithContent(QWidget *view, QWidget *con
 {
     ui::BasicDialogOptions options;
     options.width = kDialogWidth;
-    options.backgroundColor = QColor::fromRgba(0xFFEDEDED);
+    options.backgroundColor = QColor::fromRgba(app_theme::AppColors::lightCard);
     co_await ui::showBasicDialog(context, [view](ui::DialogRoute &) { return view; }, options);
 }
 

@@ -59,7 +59,7 @@ InvitationRewardsDialog::InvitationRewardsDialog(OnBoardCubit &onBoard, VoicePro
     col->setSpacing(0);
     col->addWidget(text(kTitle, 20, AppColors::lightText, 700));
     col->addSpacing(8);
-    auto *body = text(kText, 14, 0xFF262626, 400); // the light card's body text
+    auto *body = text(kText, 14, app_theme::AppColors::lightCardText, 400); // the light card's body text
     body->setWordWrap(true);
     col->addWidget(body);
     col->addStretch(1);

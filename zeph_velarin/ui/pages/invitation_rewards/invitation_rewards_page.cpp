@@ -310,7 +310,7 @@ public:
         col->setContentsMargins(8, 20, 8, 12);
         auto *icons = row();
         icons->addStretch(1);
-        const QRgb tint = 0x80FFFFFF; // the prize icons' own veil
+        const QRgb tint = app_theme::AppColors::textSecondary; // the prize icons' own veil
         if (item.pro && item.velarin) {
             icons->addWidget(icon(QStringLiteral("assets/vectors/campaign/pro.min.svg"), 27, tint));
             icons->addSpacing(8);

@@ -213,7 +213,7 @@ LostConnectionView::LostConnectionView(PageAction back, QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setPixmap(QPixmap(ui::AssetPaths::resolve(QStringLiteral("assets/rasters/network_lost.webp"))).scaled(160, 160));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    column->addWidget(new ui::FixedText({.text = QStringLiteral("网络连接已中断"), .style = app_theme::AppTextStyle::of(20, 700, 0xFFFFFFFF),
+    column->addWidget(new ui::FixedText({.text = QStringLiteral("网络连接已中断"), .style = app_theme::AppTextStyle::of(20, 700, app_theme::AppColors::textBright),
                                          .centred = true},
                                         this),
                       0, Qt::AlignHCenter);
@@ -236,7 +236,7 @@ EjectView::EjectView(const LoginScope &scope, PageAction back, QWidget *parent)
     auto *avatarBox = new QWidget(this);
     auto *avatarLayout = fill(avatarBox);
     column->addWidget(avatarBox, 0, Qt::AlignHCenter);
-    auto *message = new ui::FixedText({.text = {}, .style = app_theme::AppTextStyle::of(16, 400, 0xFFFFFFFF, 1.5), .width = 558,
+    auto *message = new ui::FixedText({.text = {}, .style = app_theme::AppTextStyle::of(16, 400, app_theme::AppColors::textBright, 1.5), .width = 558,
                                        .centred = true, .maxLines = 4},
                                       this);
     column->addSpacing(12);
@@ -270,7 +270,7 @@ LoginPendingView::LoginPendingView(const LoginScope &scope, PageAction back, Pag
     auto *avatarLayout = fill(avatarBox);
     column->addWidget(avatarBox, 0, Qt::AlignHCenter);
     const auto line = [this](const QString &text) {
-        return new ui::FixedText({.text = text, .style = app_theme::AppTextStyle::of(16, 400, 0xFFFFFFFF), .centred = true}, this);
+        return new ui::FixedText({.text = text, .style = app_theme::AppTextStyle::of(16, 400, app_theme::AppColors::textBright), .centred = true}, this);
     };
     auto *first = line({});
     column->addSpacing(10);
@@ -329,7 +329,7 @@ LoggingInView::LoggingInView(const LoginScope &scope, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addSpacing(212 + 24);
-    m_words = new ui::FixedText({.text = {}, .style = app_theme::AppTextStyle::of(20, 700, 0xFFFFFFFF), .centred = true}, this);
+    m_words = new ui::FixedText({.text = {}, .style = app_theme::AppTextStyle::of(20, 700, app_theme::AppColors::textBright), .centred = true}, this);
     m_author = new ui::FixedText({.text = {}, .style = app_theme::AppTextStyle::of(14, 700, app_theme::AppColors::textStandard),
                                   .alignment = Qt::AlignRight | Qt::AlignVCenter},
                                  this);

@@ -1,5 +1,6 @@
 #include "ui/pages/login/login_pages.h"
 
+#include "app_theme/app_colors.h"
 #include "logic/bloc/keyboard/keyboard_bloc.h"
 
 #include "bloc/observe.h"
@@ -34,7 +35,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath area;
         area.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(area, QColor(0, 0, 0, 136));
+        painter.fillPath(area, QColor::fromRgba(app_theme::AppColors::loginVeil));
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

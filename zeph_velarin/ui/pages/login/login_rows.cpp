@@ -156,7 +156,7 @@ ThirdPartyLoginRow::ThirdPartyLoginRow(AuthBloc &auth, QWidget *parent)
     : QWidget(parent)
 {
     auto *button = new ui::BoxedIcon({.tooltip = {}, .source = QStringLiteral("assets/vectors/login/wechat.svg"), .size = 24,
-                                      .color = QColor(Qt::white), .onTap = [&auth] { auth.add(AuthWxLogin{}); }},
+                                      .color = QColor::fromRgba(app_theme::AppColors::textBright), .onTap = [&auth] { auth.add(AuthWxLogin{}); }},
                                      this);
     button->setObjectName(QStringLiteral("wechat"));
     rowLayout(this)->addWidget(button);
@@ -197,7 +197,7 @@ LoginPasswordModificationReport::LoginPasswordModificationReport(std::function<v
     auto *picture = new QLabel(this);
     picture->setPixmap(QIcon(ui::AssetPaths::resolve(QStringLiteral("assets/vectors/login/success.svg"))).pixmap(QSize(124, 124), devicePixelRatioF()));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    column->addWidget(new ui::FixedText({.text = QStringLiteral("设置成功"), .style = app_theme::AppTextStyle::of(16, 400, 0xFFFFFFFF),
+    column->addWidget(new ui::FixedText({.text = QStringLiteral("设置成功"), .style = app_theme::AppTextStyle::of(16, 400, app_theme::AppColors::textBright),
                                          .centred = true},
                                         this),
                       0, Qt::AlignHCenter);

@@ -417,7 +417,7 @@ void OnboardOverlay::paintEvent(QPaintEvent *)
         spot.addRoundedRect(QRectF(m_targetRect.adjusted(-kSpotlight, -kSpotlight, kSpotlight, kSpotlight)), 8, 8);
         dim = dim.subtracted(spot);
     }
-    painter.fillPath(dim, QColor(0, 0, 0, qRound(255 * 0.54)));
+    painter.fillPath(dim, QColor::fromRgba(app_theme::AppColors::guideScrim));
 }
 
 void OnboardOverlay::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #include "ui/pages/pending/check_update_view.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "etc/network/network_service.h"
 #include "logic/bloc/version/version_bloc.h"
 #include "ui/pages/pending/checking_update_text.h"
@@ -16,8 +17,7 @@ namespace {
 
 QString colour(QRgb rgba)
 {
-    const QColor c = QColor::fromRgba(rgba);
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    return app_theme::cssColour(rgba);
 }
 
 // A text that acts on a press, like a link: lighter under the pointer.

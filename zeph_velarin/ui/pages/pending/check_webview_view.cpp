@@ -1,5 +1,7 @@
 #include "ui/pages/pending/check_webview_view.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/version/ensure_webview_cubit.h"
 #include "ui/text_and_icons/asset_paths.h"
 
@@ -22,10 +24,10 @@ QPixmap missingPicture()
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 6));
+    painter.setPen(QPen(QColor::fromRgba(app_theme::AppColors::greyMark), 6));
     painter.drawRoundedRect(QRectF(30, 40, 120, 100), 12, 12);
     painter.drawLine(QPointF(30, 62), QPointF(150, 62));
-    painter.setPen(QPen(QColor(0xDD, 0x31, 0x31), 8, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor::fromRgba(app_theme::AppColors::error), 8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(90, 80), QPointF(90, 110));
     painter.drawPoint(QPointF(90, 126));
     return picture;
@@ -54,10 +56,10 @@ CheckWebviewView::CheckWebviewView(EnsureWebviewCubit *cubit, QWidget *parent)
     text->setFixedSize(320, 96);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
-    text->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 128); font-size: 16px;"));
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(app_theme::cssColour(app_theme::AppColors::textSecondary)));
     text->setText(QStringLiteral("检测到电脑缺少必备运行组件“Microsoft Edge WebView2 ”，已为你自动打开官方安装器（或者点击"
-                                 "<a href=\"install\" style=\"color: #C8C8C8; text-decoration: none;\">此处打开</a>"
-                                 "），请按照提示完成安装。"));
+                                 "<a href=\"install\" style=\"color: %1; text-decoration: none;\">此处打开</a>"
+                                 "），请按照提示完成安装。").arg(app_theme::cssColour(app_theme::AppColors::webviewLink)));
     text->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(text, &QLabel::linkActivated, this, [this] {
         if (m_cubit) {

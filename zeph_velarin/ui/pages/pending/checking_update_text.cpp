@@ -1,5 +1,7 @@
 #include "ui/pages/pending/checking_update_text.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "timing/durations.h"
 
 namespace zeph {
@@ -14,7 +16,7 @@ CheckingUpdateText::CheckingUpdateText(QWidget *parent)
     : QLabel(parent)
 {
     setObjectName(QStringLiteral("CheckingUpdateText"));
-    setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 128); font-size: 16px;"));
+    setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(app_theme::cssColour(app_theme::AppColors::textSecondary)));
     // As wide as all three dots, so the title does not move while they are typed.
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("...")) + 2);
     m_timer.setSingleShot(true);

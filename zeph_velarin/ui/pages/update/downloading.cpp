@@ -1,5 +1,7 @@
 #include "ui/pages/update/downloading.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/updater/updater_bloc.h"
 #include "ui/pages/pending/updating_icon.h"
 
@@ -35,14 +37,14 @@ Downloading::Downloading(UpdaterBloc *bloc, QWidget *parent)
     headlineFont.setPixelSize(20);
     headlineFont.setBold(true);
     m_headline->setFont(headlineFont);
-    m_headline->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    m_headline->setStyleSheet(QStringLiteral("color: %1;").arg(app_theme::cssColour(app_theme::AppColors::textHighlight)));
     column->addWidget(m_headline);
     column->addSpacing(10);
 
     auto *line = new QLabel(QStringLiteral("先去召集队员吧！"), this);
     line->setFixedHeight(20);
     line->setAlignment(Qt::AlignCenter);
-    line->setStyleSheet(QStringLiteral("color: #DCDCDC; font-size: 14px;"));
+    line->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(app_theme::cssColour(app_theme::AppColors::textStandard)));
     column->addWidget(line);
     column->addSpacing(33);
 
@@ -50,8 +52,9 @@ Downloading::Downloading(UpdaterBloc *bloc, QWidget *parent)
     m_bar->setObjectName(QStringLiteral("DownloadingProgress"));
     m_bar->setFixedSize(kBarWidth, 6);
     m_bar->setTextVisible(false);
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: #282828; border: none; border-radius: 3px; }"
-                                        "QProgressBar::chunk { background: #4FA1ED; border-radius: 3px; }"));
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                          .arg(app_theme::cssColour(app_theme::AppColors::rule), app_theme::cssColour(app_theme::AppColors::accent)));
     column->addWidget(m_bar, 0, Qt::AlignHCenter);
     column->addStretch();
 

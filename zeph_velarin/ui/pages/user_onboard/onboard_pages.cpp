@@ -1,5 +1,7 @@
 #include "ui/pages/user_onboard/onboard_pages.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "env_service/env_service.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/login/login2_bloc.h"
@@ -24,8 +26,8 @@ namespace zeph {
 
 namespace {
 
-const QColor kText(Qt::white);
-const QColor kDimText(0x8a, 0x8a, 0x8a);
+const QColor kText = QColor::fromRgba(app_theme::AppColors::textBright);
+const QColor kDimText = QColor::fromRgba(app_theme::AppColors::onboardDim);
 
 QLabel *label(const QString &text, int pointSize, const QColor &color = kText, QWidget *parent = nullptr)
 {
@@ -127,7 +129,7 @@ void BackAndIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = isPressed() ? kDimText : (isHovering() ? kText : QColor(0xcc, 0xcc, 0xcc));
+    const QColor color = isPressed() ? kDimText : (isHovering() ? kText : QColor::fromRgba(app_theme::AppColors::onboardText));
     drawChevron(painter, QRectF(0, 7, 16, 16), true, color);
     painter.setPen(color);
     painter.drawText(QRectF(18, 0, width() - 18, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("上一步"));
@@ -155,7 +157,7 @@ PlayerTypeItemLogin::PlayerTypeItemLogin(QString name, QString description, QStr
 
 QColor PlayerTypeItemLogin::backgroundColor() const
 {
-    return isHovering() && !isPressed() ? QColor(0x28, 0x28, 0x28) : QColor(0x20, 0x20, 0x20);
+    return isHovering() && !isPressed() ? QColor::fromRgba(app_theme::AppColors::rule) : QColor::fromRgba(app_theme::AppColors::panel);
 }
 
 void PlayerTypeItemLogin::paintEvent(QPaintEvent *)
@@ -204,7 +206,7 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
     m_avatar = new QLabel(avatarBox);
     m_avatar->setGeometry(avatarBox->rect());
     m_avatar->setAlignment(Qt::AlignCenter);
-    m_avatar->setStyleSheet(QStringLiteral("background:#3a3a3a;border-radius:35px;color:#8a8a8a;"));
+    m_avatar->setStyleSheet(QStringLiteral("background:%1;border-radius:35px;color:%2;").arg(app_theme::cssColour(app_theme::AppColors::avatarBack), app_theme::cssColour(app_theme::AppColors::onboardDim)));
     avatarRow->addWidget(avatarBox);
     auto *avatarTexts = new QVBoxLayout;
     avatarTexts->addWidget(label(QStringLiteral("上传头像"), 12));
@@ -326,7 +328,7 @@ SelectModel::SelectModel(const OnboardScope &scope, std::function<void()> onBack
     auto *picture = new QLabel(QStringLiteral("域"));
     picture->setFixedSize(94, 94);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet(QStringLiteral("background:#3a3a3a;border-radius:12px;color:#8a8a8a;"));
+    picture->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;color:%2;").arg(app_theme::cssColour(app_theme::AppColors::avatarBack), app_theme::cssColour(app_theme::AppColors::onboardDim)));
     pictureRow->addWidget(picture);
     auto *pictureTexts = new QVBoxLayout;
     pictureTexts->addWidget(label(QStringLiteral("上传域图片"), 12));

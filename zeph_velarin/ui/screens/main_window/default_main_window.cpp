@@ -1,5 +1,6 @@
 #include "ui/screens/main_window/default_main_window.h"
 
+#include "app_theme/app_colors.h"
 #include "ui/screens/main_window/main_window_layout.h"
 #include "ui/screens/main_window/tray_wrapper.h"
 
@@ -22,7 +23,7 @@ DefaultMainWindow::DefaultMainWindow(MainWindowNav *nav, MainWindowSlots panels,
     m_cover->setObjectName(QStringLiteral("fullScreenCover"));
     m_cover->setAutoFillBackground(true);
     QPalette palette = m_cover->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, QColor::fromRgba(app_theme::AppColors::black));
     m_cover->setPalette(palette);
     m_cover->hide();
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/main_window/main_window_page_view.h"
 
+#include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
@@ -35,8 +36,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgba(0xFF1A1A1A));
-        painter.setPen(QColor::fromRgba(0x80FFFFFF));
+        painter.fillRect(rect(), QColor::fromRgba(app_theme::AppColors::pageEmpty));
+        painter.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
         QFont font = painter.font();
         font.setPixelSize(20);
         painter.setFont(font);

@@ -1,5 +1,6 @@
 #include "ui/screens/shell/shell_screens.h"
 
+#include "app_theme/app_colors.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/updater/updater_bloc.h"
 #include "logic/cubit/internet/internet_cubit.h"
@@ -95,8 +96,8 @@ void ShellBackground::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient shade(0, 0, 0, height());
-    shade.setColorAt(0, QColor(0x1A, 0x1A, 0x1A));
-    shade.setColorAt(1, QColor(0x12, 0x12, 0x12));
+    shade.setColorAt(0, QColor::fromRgba(app_theme::AppColors::pageEmpty));
+    shade.setColorAt(1, QColor::fromRgba(app_theme::AppColors::window));
     painter.fillRect(rect(), shade);
 }
 

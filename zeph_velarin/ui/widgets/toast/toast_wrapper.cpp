@@ -14,7 +14,7 @@
 namespace zeph {
 
 namespace {
-const QColor kBackground(0x28, 0x28, 0x28);
+const QColor kBackground = QColor::fromRgba(app_theme::AppColors::rule);
 constexpr int kSmallHeight = 26;
 constexpr int kSmallGap = 8;
 } // namespace
@@ -37,7 +37,7 @@ ToastWrapper::ToastWrapper(QString message, ToastType type, QWidget *parent)
         setGraphicsEffect(shadow);
     } else {
         m_font.setPixelSize(16);
-        m_textColor = Qt::white;
+        m_textColor = QColor::fromRgba(app_theme::AppColors::textBright);
     }
     setFont(m_font);
     resize(sizeHint());

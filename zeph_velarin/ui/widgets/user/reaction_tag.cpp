@@ -98,7 +98,7 @@ ReactionTag::Looks ReactionTag::looksFor(bool mine, bool hovering, bool pressed)
         return {AppColors::hoverVeil, mine ? std::nullopt : std::optional<QRgb>(AppColors::rule)};
     }
     if (mine) {
-        return {hovering ? 0x4DFFFFFFu : 0x33FFFFFFu, std::nullopt};
+        return {hovering ? app_theme::AppColors::reactionMineHover : app_theme::AppColors::reactionMine, std::nullopt};
     }
     return {AppColors::tagFill, hovering ? std::optional<QRgb>(AppColors::textSecondary) : std::nullopt};
 }

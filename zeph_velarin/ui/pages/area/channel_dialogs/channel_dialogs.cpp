@@ -1,6 +1,7 @@
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/cubit/channel_copy/copy_channel_holder.h"
 #include "ui/boxed_rows/boxed_text.h"
@@ -21,9 +22,9 @@ namespace zeph {
 
 namespace {
 
-constexpr QRgb kDimText = 0x80FFFFFF;
-constexpr QRgb kHighlight = 0xFFEEEEEE;
-constexpr QRgb kDanger = 0xFFDD3131;
+constexpr QRgb kDimText = app_theme::AppColors::textSecondary;
+constexpr QRgb kHighlight = app_theme::AppColors::textHighlight;
+constexpr QRgb kDanger = app_theme::AppColors::error;
 
 void popOf(QWidget *widget)
 {
@@ -41,7 +42,7 @@ QLabel *paragraph(const QString &before, const QString &highlighted, const QStri
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     auto css = [](QRgb color) {
-        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color)).arg(qAlpha(color) / 255.0);
+        return app_theme::cssColour(color);
     };
     label->setText(QStringLiteral("<p style=\"line-height:%1%\"><span style=\"color:%2\">%3</span>"
                                   "<span style=\"color:%4;font-weight:500\">%5</span>"

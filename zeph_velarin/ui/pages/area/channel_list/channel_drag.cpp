@@ -1,6 +1,8 @@
 #include "ui/pages/area/channel_list/channel_drag.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "ui/buttons/button.h"
 #include "ui/dialogs/dialog_presenters.h"
@@ -311,22 +313,22 @@ ChannelAllDrag::ChannelAllDrag(AreaBloc *bloc, Channel source, Channel target, s
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
     auto *title = new QLabel(QStringLiteral("调度全员"), this);
-    title->setFont(app_theme::AppTextStyle::of(18, 500, 0xFFEEEEEE).font());
-    title->setStyleSheet(QStringLiteral("color:#EEEEEE"));
+    title->setFont(app_theme::AppTextStyle::of(18, 500, app_theme::AppColors::textHighlight).font());
+    title->setStyleSheet(QStringLiteral("color:%1").arg(app_theme::cssColour(app_theme::AppColors::textHighlight)));
     column->addWidget(title);
 
     const auto plain = [](const QString &text) {
-        return QStringLiteral("<span style=\"color:rgba(255,255,255,128)\">%1</span>").arg(text.toHtmlEscaped());
+        return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(app_theme::cssColour(app_theme::AppColors::textSecondary), text.toHtmlEscaped());
     };
     const auto marked = [](const QString &name) {
-        return QStringLiteral("<span style=\"color:#EEEEEE;font-weight:500\">「%1」</span>").arg(name.toHtmlEscaped());
+        return QStringLiteral("<span style=\"color:%1;font-weight:500\">「%2」</span>").arg(app_theme::cssColour(app_theme::AppColors::textHighlight), name.toHtmlEscaped());
     };
     auto *text = new QLabel(this);
     text->setObjectName(QStringLiteral("ChannelAllDragText"));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setFixedWidth(350 - 48); // the dialog's width less its margins, so the text wraps
-    text->setFont(app_theme::AppTextStyle::of(14, 400, 0x80FFFFFF).font());
+    text->setFont(app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textSecondary).font());
     text->setText(QStringLiteral("<div style=\"line-height:150%\">") + plain(QStringLiteral("确定要将当前在")) +
                   marked(m_source.name) + plain(QStringLiteral("频道中的所有成员调度到")) + marked(m_target.name) +
                   plain(QStringLiteral("？（只能调度身份组等级低于你的成员）")) + QStringLiteral("</div>"));

@@ -1,5 +1,6 @@
 #include "ui/pages/area/channel_list/channel_row.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "timing/durations.h"
 #include "ui/small_views/expanded_icon.h"
@@ -94,7 +95,7 @@ void ChannelIcon::paintEvent(QPaintEvent *)
     const qreal shift = m_props.large && m_props.kind == ChannelTypeDetail::unknownChannel && !m_props.home ? 1 : 0;
     ui::FixedIcon::paint(painter, QPointF(kIconMargin, kIconMargin + shift),
                          ui::FixedIconProps{.source = source(m_props.kind, m_props.home, m_props.selected),
-                                            .size = box, .baseColor = QColor::fromRgba(0x80FFFFFF),
+                                            .size = box, .baseColor = QColor::fromRgba(app_theme::AppColors::textSecondary),
                                             .fit = ui::BoxFit::fill});
     if (!showsDot()) {
         return;
@@ -102,7 +103,7 @@ void ChannelIcon::paintEvent(QPaintEvent *)
     // The 6-px dot sits over the top-right corner, 1 px outside it, inside a 1.5-px ring.
     const QPointF centre(kIconMargin + box + 1 - 3, kIconMargin - 1 + 3);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(m_props.onBackground ? 0xFF282828 : 0xFF121212));
+    painter.setBrush(QColor::fromRgba(m_props.onBackground ? app_theme::AppColors::rule : app_theme::AppColors::window));
     painter.drawEllipse(centre, 4.5, 4.5);
     painter.setBrush(QColor::fromRgba(dotColor()));
     painter.drawEllipse(centre, 3, 3);
@@ -138,7 +139,7 @@ void VoiceChannelBadge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     ui::FixedText::paint(painter, QRectF(rect()),
                          ui::FixedTextProps{.text = m_text,
-                                            .style = app_theme::AppTextStyle::of(12, std::nullopt, 0x4DFFFFFF),
+                                            .style = app_theme::AppTextStyle::of(12, std::nullopt, app_theme::AppColors::textDisabled),
                                             .width = 46.0, .height = qreal(kRowHeight),
                                             .alignment = Qt::AlignRight | Qt::AlignVCenter});
 }
@@ -220,7 +221,7 @@ bool ChannelItemWrapper::showsBackground() const
 
 QRgb ChannelItemWrapper::nameColor() const
 {
-    return m_inputs.selected ? 0xFFEEEEEE : 0xFFDCDCDC;
+    return m_inputs.selected ? app_theme::AppColors::textHighlight : app_theme::AppColors::textStandard;
 }
 
 int ChannelItemWrapper::nameWeight() const
@@ -351,7 +352,7 @@ void ChannelItemWrapper::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor box = QColor::fromRgba(0xFF202020);
+    QColor box = QColor::fromRgba(app_theme::AppColors::panel);
     box.setAlphaF(0.6);
     painter.setBrush(box);
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
@@ -504,15 +505,15 @@ void RawGroupItem::setGroup(const ChannelGroup &group)
 
 void RawGroupItem::applyLooks()
 {
-    m_indicator->setState(m_group.groupExpanded, nameColor() == 0x80FFFFFF, isHovering());
+    m_indicator->setState(m_group.groupExpanded, nameColor() == app_theme::AppColors::textSecondary, isHovering());
 }
 
 QRgb RawGroupItem::nameColor() const
 {
     if (isPressed() || (!m_group.groupExpanded && !isHovering())) {
-        return 0x80FFFFFF;
+        return app_theme::AppColors::textSecondary;
     }
-    return 0xFFEEEEEE;
+    return app_theme::AppColors::textHighlight;
 }
 
 void RawGroupItem::tapped(const QPoint &)
@@ -676,7 +677,7 @@ void GroupEndStrip::follow(ui_user::DragItemStateNotifier *state)
 void GroupEndStrip::paintEvent(QPaintEvent *)
 {
     if (m_lit) {
-        QPainter(this).fillRect(rect(), QColor::fromRgba(0xFFEEEEEE));
+        QPainter(this).fillRect(rect(), QColor::fromRgba(app_theme::AppColors::textHighlight));
     }
 }
 

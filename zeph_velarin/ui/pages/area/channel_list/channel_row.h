@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_theme/app_colors.h"
 #include "data/models/channel.h"
 #include "ui/interaction/interactive_view.h"
 #include "ui/pages/area/channel_list/channel_drag.h"
@@ -45,7 +46,7 @@ public:
     void setProps(const Props &props);
     [[nodiscard]] const Props &props() const { return m_props; }
     [[nodiscard]] bool showsDot() const;
-    [[nodiscard]] QRgb dotColor() const { return m_props.dotRed ? 0xFFDD3131 : 0xFF606060; }
+    [[nodiscard]] QRgb dotColor() const { return m_props.dotRed ? app_theme::AppColors::error : app_theme::AppColors::greyMark; }
     /// The icon file for a kind.
     [[nodiscard]] static QString source(ChannelTypeDetail kind, bool home, bool selected);
 

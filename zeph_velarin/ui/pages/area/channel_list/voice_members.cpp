@@ -1,5 +1,6 @@
 #include "ui/pages/area/channel_list/voice_members.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "data/data/area_voice_member_data_provider.h"
 #include "service/account/auth_data_provider.h"
@@ -222,7 +223,7 @@ FixedChannelUserItem::FixedChannelUserItem(Props props, ChannelListContext *cont
     setMinimumWidth(120);
     m_avatarView = new UserAvatar(UserAvatarProps{.size = 20}, this, context->images, context->users);
     m_avatarView->setAttribute(Qt::WA_TransparentForMouseEvents, m_props.wholeRowTappable);
-    m_nameView = new UserItemName(UserItemName::Props{.style = app_theme::AppTextStyle::of(12, std::nullopt, 0x80FFFFFF)},
+    m_nameView = new UserItemName(UserItemName::Props{.style = app_theme::AppTextStyle::of(12, std::nullopt, app_theme::AppColors::textSecondary)},
                                   this);
     m_nameView->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (m_props.trailing) {
@@ -280,7 +281,7 @@ void FixedChannelUserItem::applyLooks()
         .name = m_name.isEmpty() ? QStringLiteral("loading") : m_name,
         .hovering = isHovering(),
         .pressed = isPressed(),
-        .style = app_theme::AppTextStyle::of(12, std::nullopt, 0x80FFFFFF),
+        .style = app_theme::AppTextStyle::of(12, std::nullopt, app_theme::AppColors::textSecondary),
         .vip = m_props.user && m_props.user->isVip(),
     });
 }
@@ -565,11 +566,11 @@ void RowEnder::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFF202020));
+    painter.setBrush(QColor::fromRgba(app_theme::AppColors::panel));
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
     ui::FixedText::paint(painter, QRectF(rect()),
                          ui::FixedTextProps{.text = m_text,
-                                            .style = app_theme::AppTextStyle::of(10, std::nullopt, 0x4DFFFFFF),
+                                            .style = app_theme::AppTextStyle::of(10, std::nullopt, app_theme::AppColors::textDisabled),
                                             .width = 20.0, .height = 20.0, .centred = true});
 }
 

@@ -53,7 +53,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(0xFF282828));
+        painter.setBrush(QColor::fromRgba(app_theme::AppColors::rule));
         painter.drawRoundedRect(rect(), 4, 4);
     }
 };
@@ -140,7 +140,7 @@ CreateLottery::CreateLottery(CreateLotteryCubit &cubit, QWidget *parent)
     buttons->setSpacing(0);
     buttons->addStretch(1);
     m_cancel = new ui::BoxedText({.text = QStringLiteral("取消"),
-                                  .style = AppTextStyle::of(14, 400, 0x80FFFFFF),
+                                  .style = AppTextStyle::of(14, 400, app_theme::AppColors::textSecondary),
                                   .height = 24,
                                   .action = [this] {
                                       if (auto *route = ui::DialogRoute::of(this)) {

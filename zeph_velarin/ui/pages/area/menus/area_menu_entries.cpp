@@ -1,5 +1,7 @@
 #include "ui/pages/area/menus/area_menu_entries.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "ui/small_views/radio_toggle_icon.h"
 
 #include <QLabel>
@@ -54,8 +56,8 @@ select_ui::ViewBuilder roleBadge(int level)
     return [level](QWidget *parent) {
         auto *badge = new QLabel(parent);
         badge->setFixedSize(7, 14);
-        const QRgb color = level >= 16 ? 0xFFF5B83D : level >= 8 ? 0xFFE06C75 : level >= 4 ? 0xFF3D8BF5 : 0xFF8A8F98;
-        badge->setStyleSheet(QStringLiteral("background:#%1;border-radius:3px").arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+        const QRgb color = level >= 16 ? app_theme::AppColors::levelSixteen : level >= 8 ? app_theme::AppColors::levelEight : level >= 4 ? app_theme::AppColors::levelFour : app_theme::AppColors::levelBase;
+        badge->setStyleSheet(QStringLiteral("background:%1;border-radius:3px").arg(app_theme::cssColour(color)));
         return badge;
     };
 }

@@ -1,5 +1,7 @@
 #include "ui/pages/area/menus/area_menu_services.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "data/data/area/area_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "etc/toast/toast_service.h"
@@ -174,7 +176,7 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
     column->setSpacing(8);
     auto *top = new QHBoxLayout;
     auto *label = new QLabel(QStringLiteral("用户音量"));
-    label->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.5);font-size:12px;background:transparent"));
+    label->setStyleSheet(QStringLiteral("color:%1;font-size:12px;background:transparent").arg(app_theme::cssColour(app_theme::AppColors::menuHint)));
     top->addWidget(label);
     top->addStretch(1);
     QPointer<AreaBloc> target(bloc);

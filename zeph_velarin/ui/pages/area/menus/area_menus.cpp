@@ -1,5 +1,7 @@
 #include "ui/pages/area/menus/area_menus.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/nav/nav_state.h"
@@ -166,7 +168,7 @@ QCoro::Task<> AreaMenus::quitArea(QString areaId, QString areaName, std::functio
     question->setTextFormat(Qt::RichText);
     question->setWordWrap(true);
     question->setText(QStringLiteral("确定要退出 <b>%1</b> ?").arg(areaName.toHtmlEscaped()));
-    question->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.5);font-size:14px;background:transparent"));
+    question->setStyleSheet(QStringLiteral("color:%1;font-size:14px;background:transparent").arg(app_theme::cssColour(app_theme::AppColors::menuHint)));
     auto asking = ui::showCustomConfirmDialog(m_host, question, QStringLiteral("退出域"), QStringLiteral("退出域"), true);
     const bool confirmed = co_await std::move(asking);
     if (!confirmed || !self) {
@@ -400,7 +402,7 @@ void AreaMoreIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(isHovering() ? 0xFFDCDCDC : 0x80FFFFFF));
+    painter.setBrush(QColor::fromRgba(isHovering() ? app_theme::AppColors::textStandard : app_theme::AppColors::textSecondary));
     for (int i = -1; i <= 1; ++i) {
         painter.drawEllipse(QPointF(width() / 2.0 + i * 6, height() / 2.0), 2, 2);
     }

@@ -1,6 +1,8 @@
 #include "ui/pages/area/menus/mute_dialogs.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "etc/helpers/date_time_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "timing/durations.h"
@@ -21,13 +23,13 @@ namespace {
 
 constexpr int kDialogWidth = 350;
 constexpr int kContentWidth = kDialogWidth - 32;
-constexpr QRgb kTitle = 0xFFDCDCDC;
-constexpr QRgb kDim = 0x80FFFFFF;
-constexpr QRgb kHighlight = 0xFFEEEEEE;
+constexpr QRgb kTitle = app_theme::AppColors::textStandard;
+constexpr QRgb kDim = app_theme::AppColors::textSecondary;
+constexpr QRgb kHighlight = app_theme::AppColors::textHighlight;
 
 QString css(QRgb color)
 {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(color)).arg(qGreen(color)).arg(qBlue(color)).arg(qAlpha(color) / 255.0);
+    return app_theme::cssColour(color);
 }
 
 QString escaped(const QString &text)

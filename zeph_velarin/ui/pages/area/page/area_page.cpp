@@ -125,7 +125,7 @@ AreaHeader::AreaHeader(QString code, QString name, QWidget *more, QWidget *paren
     if (name.isEmpty()) {
         row1->addWidget(new ui::LoadingBlock(180, 24));
     } else {
-        auto *n = label(name, 22, 0xFFDCDCDC, 700);
+        auto *n = label(name, 22, app_theme::AppColors::textStandard, 700);
         n->setObjectName(QStringLiteral("AreaBarAreaName"));
         n->setFixedWidth(178);
         n->setToolTip(name);
@@ -149,7 +149,7 @@ AreaHeader::AreaHeader(QString code, QString name, QWidget *more, QWidget *paren
         codeRow->addWidget(new ui::LoadingBlock(90, 22));
         codeRow->addStretch(1);
     } else {
-        auto *c = label(QStringLiteral("ID: ") + code, 14, 0x80FFFFFF);
+        auto *c = label(QStringLiteral("ID: ") + code, 14, app_theme::AppColors::textSecondary);
         c->setObjectName(QStringLiteral("AreaCodeSpan"));
         codeRow->addWidget(c);
         codeRow->addWidget(new ui::CopyIcon(code, [](const QString &text) { copyCode(text); }));
@@ -313,7 +313,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
     props.home = !channel || channel->tag == ChannelTag::homePage;
     row->addWidget(new ChannelIcon(props));
     row->addSpacing(10);
-    m_title = label(channel ? channel->name : QStringLiteral("主页"), 24, 0xFFDCDCDC);
+    m_title = label(channel ? channel->name : QStringLiteral("主页"), 24, app_theme::AppColors::textStandard);
     m_title->setObjectName(QStringLiteral("channelTitle"));
     row->addWidget(m_title, 1);
     if (channel) {
@@ -322,7 +322,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
         row->addWidget(invite);
     }
     row->addSpacing(10);
-    auto *divider = new Divider(0x80FFFFFF);
+    auto *divider = new Divider(app_theme::AppColors::textSecondary);
     divider->setFixedSize(1, 16);
     row->addWidget(divider);
     row->addSpacing(6);
@@ -725,7 +725,7 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     leftColumn->addWidget(m_bar);
     row->addWidget(left);
     row->addSpacing(10);
-    auto *divider = new Divider(0xFF202020);
+    auto *divider = new Divider(app_theme::AppColors::panel);
     divider->setFixedWidth(1);
     row->addWidget(divider);
     m_page = new AreaChattingPage(bloc, driver, nav, timeline);

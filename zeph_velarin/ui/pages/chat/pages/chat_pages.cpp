@@ -1,5 +1,7 @@
 #include "ui/pages/chat/pages/chat_pages.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "bloc/observe.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
@@ -30,7 +32,7 @@ QLabel *standIn(const QString &text, int height, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color:#8A8F98;background:#232428;"));
+    label->setStyleSheet(QStringLiteral("color:%1;background:%2;").arg(app_theme::cssColour(app_theme::AppColors::slateMuted), app_theme::cssColour(app_theme::AppColors::slateSurface)));
     if (height > 0) {
         label->setFixedHeight(height);
     }
@@ -268,10 +270,10 @@ void TabHeader::paintEvent(QPaintEvent *)
     p.setFont(f);
     if (m_selected) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x3A, 0x3D, 0x44));
+        p.setBrush(QColor::fromRgba(app_theme::AppColors::slateTab));
         p.drawRoundedRect(rect().adjusted(2, 4, -2, -4), 6, 6);
     }
-    p.setPen(m_selected ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x8A, 0x8F, 0x98));
+    p.setPen(m_selected ? QColor::fromRgba(app_theme::AppColors::textBright) : QColor::fromRgba(app_theme::AppColors::slateMuted));
     p.drawText(rect(), Qt::AlignCenter, m_text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
@@ -310,12 +311,8 @@ SendBarScrollView::SendBarScrollView(QWidget *content, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"
-                                 "QScrollBar:vertical{width:6px;background:%1;}"
-                                 "QScrollBar::handle:vertical{background:%2;border-radius:3px;min-height:16px;}"
-                                 "QScrollBar::add-line,QScrollBar::sub-line{height:0;}")
-                      .arg(QColor::fromRgba(AppColors::tagFill).name(QColor::HexArgb),
-                           QColor::fromRgba(AppColors::switchTrack).name(QColor::HexArgb)));
+    setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}")
+                  + app_theme::scrollBarStyleSheet(app_theme::ScrollBarTheme::composer()));
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);

@@ -22,8 +22,8 @@ namespace {
 
 using app_theme::AppColors;
 
-constexpr QRgb kPrefixTint = 0xFF67CAE1;
-constexpr QRgb kBarBackground = 0xFF1E1E1E;
+constexpr QRgb kPrefixTint = app_theme::AppColors::pinnedPrefix;
+constexpr QRgb kBarBackground = app_theme::AppColors::pinnedBar;
 constexpr int kBarRow = 20;
 constexpr int kBarPadding = 8;
 

@@ -3,11 +3,11 @@
 #include "etc/toast/toast_service.h"
 #include "support/async_test.h"
 #include "ui/boxed_rows/boxed_text.h"
+#include "ui/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/audio/message_audio_block.h"
 #include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
 #include "ui/pages/chat/messages/blocks/common/message_card_button.h"
 #include "ui/pages/chat/messages/blocks/common/message_card_container.h"
-#include "ui/pages/chat/messages/blocks/common/message_progress_bar.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
 #include "ui/pages/chat/messages/blocks/file/message_file_block.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
@@ -225,11 +225,12 @@ TEST(CardTitle, KeepsTheEndWholeAndNeverSplitsAnEmoji)
 TEST(MediaProgressBar, StartsEmptyThenAnimatesToEachNewValue)
 {
     timing::ScopedTimeScale fast(0.2);
-    MessageProgressBar bar(0.6);
+    ui::ProgressBar bar(0.6, ui::ProgressBarStyle::media());
     EXPECT_EQ(bar.drawnValue(), 0);
-    bar.setProgress(0.6);
+    EXPECT_TRUE(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
+    bar.setValue(0.6);
     ASSERT_TRUE(waitFor([&] { return qFuzzyCompare(bar.drawnValue(), 0.6); }, 2s));
-    bar.setProgress(0.6); // the same value does not move
+    bar.setValue(0.6); // the same value does not move
     EXPECT_DOUBLE_EQ(bar.drawnValue(), 0.6);
 }
 

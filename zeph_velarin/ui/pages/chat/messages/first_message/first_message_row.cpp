@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "bloc/observe.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
@@ -29,8 +30,8 @@ namespace {
 
 using app_theme::AppColors;
 
-constexpr QRgb kCardHover = 0xFF282828;
-constexpr QRgb kBorder = 0x1AFFFFFF;
+constexpr QRgb kCardHover = app_theme::AppColors::rule;
+constexpr QRgb kBorder = app_theme::AppColors::hoverVeil;
 const QString kLockedText = QStringLiteral("注意！你尚未保存更改！");
 
 QLabel *label(const QString &text, int px, int weight, QRgb color)
@@ -41,12 +42,7 @@ QLabel *label(const QString &text, int px, int weight, QRgb color)
     font.setWeight(QFont::Weight(weight));
     l->setFont(font);
     // A style sheet, so the application's palette does not win over the half-transparent texts.
-    const QColor c = QColor::fromRgba(color);
-    l->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4); background: transparent;")
-                         .arg(c.red())
-                         .arg(c.green())
-                         .arg(c.blue())
-                         .arg(c.alpha()));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(app_theme::cssColour(color)));
     return l;
 }
 
@@ -150,7 +146,7 @@ MessageHelloCard::MessageHelloCard(MessageHelloCardType type, QString title, QSt
                                                                QColor::fromRgba(AppColors::textStandard))));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(10);
-    auto *titleLabel = label(m_title, 14, 400, 0xCCFFFFFF);
+    auto *titleLabel = label(m_title, 14, 400, app_theme::AppColors::textStrong);
     titleLabel->setObjectName(QStringLiteral("title"));
     titleLabel->setAlignment(Qt::AlignHCenter);
     titleLabel->setContentsMargins(9, 0, 9, 0);

@@ -3,9 +3,9 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
+#include "ui/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
-#include "ui/pages/chat/messages/blocks/common/message_progress_bar.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 
 #include <QMouseEvent>
@@ -75,11 +75,11 @@ void FittedImagePreview::followProgress()
         return;
     }
     if (!m_bar) {
-        m_bar = new MessageProgressBar(0, this);
+        m_bar = new ui::ProgressBar(0, ui::ProgressBarStyle::media(), this);
         m_bar->setGeometry((width() - 288) / 2, height() - kControls - kStrip / 2 - 1, 288, 2);
         m_bar->show();
     }
-    m_bar->setProgress(progress);
+    m_bar->setValue(progress);
 }
 
 void FittedImagePreview::setControls(std::function<void()> close, std::function<void()> zoom)

@@ -11,11 +11,14 @@ namespace select_ui {
 class ContextMenuMixin;
 }
 
+namespace ui {
+class ProgressBar;
+}
+
 namespace zeph {
 
 class ChattingBloc;
 class MediaIconButton;
-class MessageProgressBar;
 
 /// The fitted preview: the picture at most 80 % of the window (its pixel size when smaller,
 /// first frame only) over a progress strip and a row of controls; it follows the chat state,
@@ -53,7 +56,7 @@ private:
     QString m_path;
     QImage m_image;
     QSize m_shown;
-    MessageProgressBar *m_bar = nullptr;
+    ui::ProgressBar *m_bar = nullptr;
     QList<MediaIconButton *> m_controls;
     select_ui::ContextMenuMixin *m_menu;
 };

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 
+#include "app_theme/app_colors.h"
 #include "data/data/user_data_provider.h"
 #include "ui/text_and_icons/text_lines.h"
 
@@ -14,9 +15,9 @@ constexpr int kHeaderHeight = 22;
 constexpr int kPadding = 8;
 constexpr int kTextLeft = 56;
 
-const QColor kText(0xE6, 0xE6, 0xE6);
-const QColor kMuted(0x8A, 0x8F, 0x98);
-const QColor kSelection(0x3B, 0x5B, 0xDB, 0x90);
+const QColor kText = QColor::fromRgba(app_theme::AppColors::slateText);
+const QColor kMuted = QColor::fromRgba(app_theme::AppColors::slateMuted);
+const QColor kSelection = QColor::fromRgba(app_theme::AppColors::textSelectionFill);
 
 // Lays `text` out at `width`; gives the height.
 int layoutText(QTextLayout &layout, int width)
@@ -121,7 +122,7 @@ void MessagePreviewRow::paintEvent(QPaintEvent *)
         y = kDividerHeight;
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x3A, 0x3F, 0x47));
+    p.setBrush(QColor::fromRgba(app_theme::AppColors::slateAvatar));
     p.drawEllipse(QRect(kPadding + 4, y + kPadding, 36, 36));
     p.setPen(kMuted);
     p.drawText(QRect(kTextLeft, y + kPadding, width() - kTextLeft, kHeaderHeight), Qt::AlignLeft | Qt::AlignVCenter, m_header);

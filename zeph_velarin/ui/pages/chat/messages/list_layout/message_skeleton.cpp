@@ -1,5 +1,6 @@
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 
+#include "app_theme/app_colors.h"
 #include "timing/durations.h"
 
 #include <QLinearGradient>
@@ -16,8 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QColor kBar(0xFF202020);
-const QColor kHighlight(0xFF252525);
+const QColor kBar = QColor::fromRgba(app_theme::AppColors::panel);
+const QColor kHighlight = QColor::fromRgba(app_theme::AppColors::searchLine);
 constexpr auto kSweepPeriod = 1500ms;
 constexpr int kBlockGap = 22;
 constexpr int kLeft = 7;

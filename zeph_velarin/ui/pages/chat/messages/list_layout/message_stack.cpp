@@ -1,5 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "bloc/observe.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "timing/durations.h"
@@ -56,7 +58,7 @@ void ScrollDownButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = isPressed() ? QColor(0xFF, 0xFF, 0xFF) : isHovering() ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xB0, 0xB4, 0xBA);
+    const QColor colour = isPressed() ? QColor::fromRgba(app_theme::AppColors::textBright) : isHovering() ? QColor::fromRgba(app_theme::AppColors::slateIconHover) : QColor::fromRgba(app_theme::AppColors::slateIcon);
     int top = 0;
     if (m_count > 0) {
         QFont font = p.font();
@@ -69,7 +71,7 @@ void ScrollDownButton::paintEvent(QPaintEvent *)
     }
     const QRectF circle((width() - 28) / 2.0, top, 28, 28);
     p.setPen(QPen(colour, 1.5));
-    p.setBrush(QColor(0x2B, 0x2D, 0x31));
+    p.setBrush(QColor::fromRgba(app_theme::AppColors::slateButton));
     p.drawEllipse(circle);
     QPainterPath arrow;
     const QPointF c = circle.center();
@@ -85,10 +87,7 @@ MessageStack::MessageStack(ChattingBloc &bloc, MessagesScrollView *view, QWidget
     , m_view(view)
 {
     m_view->setParent(this);
-    m_view->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{width:5px;margin:7px 0 7px 0;background:transparent;}"
-        "QScrollBar::handle:vertical{background:#4A4D52;border-radius:2px;min-height:24px;}"
-        "QScrollBar::add-line,QScrollBar::sub-line{height:0;}"));
+    m_view->verticalScrollBar()->setStyleSheet(app_theme::scrollBarStyleSheet(app_theme::ScrollBarTheme::stackedList()));
     m_button = new ScrollDownButton(this);
     m_button->hide();
     connect(m_button, &ScrollDownButton::pressed, this, [this] { scrollDown(); });

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "app_theme/message_theme.h"
 #include "data/data/user_data_provider.h"
@@ -16,7 +17,7 @@
 namespace zeph {
 namespace {
 
-constexpr QRgb kRed = 0xFFDD3131;
+constexpr QRgb kRed = app_theme::AppColors::error;
 
 QFont previewFont()
 {

@@ -1,4 +1,6 @@
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+
+#include "app_theme/app_colors.h"
 #include "ui/pages/chat/messages/first_message/first_message_row.h"
 
 #include "app_theme/app_text_style.h"
@@ -63,8 +65,8 @@ constexpr int kChipGap = 10;
 constexpr int kCapsuleTop = 6;
 constexpr int kCapsuleObstacleGap = 8;
 constexpr const char *kToolbarObstacle = "messageToolbarObstacle";
-const QRgb kHighlight = 0xFF1C1C1C;
-const QRgb kRed = 0xFFDD3131;
+const QRgb kHighlight = app_theme::AppColors::cardInset;
+const QRgb kRed = app_theme::AppColors::error;
 
 QFont textFont(int size, int weight = 400)
 {
@@ -145,9 +147,9 @@ QString footerIcon(MessageFooterItem::Kind kind)
 QRgb messageSenderNameColor(bool isBot, bool isVipOrService)
 {
     if (isBot) {
-        return 0xFFBBE4DD;
+        return app_theme::AppColors::memberName;
     }
-    return isVipOrService ? 0xFF81ABA7 : 0x80FFFFFF;
+    return isVipOrService ? app_theme::AppColors::vipName : app_theme::AppColors::textSecondary;
 }
 
 QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugState)
@@ -836,7 +838,7 @@ void MessageRow::paintReactions(QPainter &p)
         const QRect chip = m_geometry.chips[i];
         const auto &reaction = reactions[i];
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(reaction.mine ? 0xFF2F3A39 : 0xFF242424));
+        p.setBrush(QColor::fromRgba(reaction.mine ? app_theme::AppColors::reactionMineFill : app_theme::AppColors::reactionFill));
         p.drawRoundedRect(chip, 6, 6);
         p.setFont(emojiFont);
         p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
@@ -860,7 +862,7 @@ void MessageRow::paintEvent(QPaintEvent *)
         DateLine::paint(p, *m_geometry.divider, ExtensionMessageTimestamp::date(*m_message));
     }
     if (m_highlight > 0) {
-        QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : 0xFF303030);
+        QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : app_theme::AppColors::raised);
         fill.setAlphaF(fill.alphaF() * m_highlight);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "constants/emoji_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
@@ -21,11 +22,11 @@
 namespace zeph {
 namespace {
 
-constexpr QRgb kMentionAllColor = 0xB3F0A0AA;
-constexpr QRgb kMentionSelfFill = 0xFF227C9B;
-constexpr QRgb kMentionPillText = 0xFFEEEEEE;
-constexpr QRgb kMentionBotColor = 0xFFBBE4DD;
-constexpr QRgb kMentionPersonColor = 0xFF42A6C2;
+constexpr QRgb kMentionAllColor = app_theme::AppColors::mentionAllChip;
+constexpr QRgb kMentionSelfFill = app_theme::AppColors::cyanPressed;
+constexpr QRgb kMentionPillText = app_theme::AppColors::textHighlight;
+constexpr QRgb kMentionBotColor = app_theme::AppColors::memberName;
+constexpr QRgb kMentionPersonColor = app_theme::AppColors::gameText;
 constexpr int kCacheEntries = 512;
 // Keeps a pill's label 8 px off its rounded ends without letting a line break inside it.
 const QChar kPillPad(0x2007);
@@ -372,7 +373,7 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
     }
     if (state.selectionStart >= 0 && state.selectionEnd > state.selectionStart) {
         QTextCharFormat selected;
-        selected.setBackground(QColor(0x3B, 0x5B, 0xDB, 0x90));
+        selected.setBackground(QColor::fromRgba(app_theme::AppColors::textSelectionFill));
         overrides.append({state.selectionStart, state.selectionEnd - state.selectionStart, selected});
     }
     ui::accessibility::notePaintedText(p, laid->layout->text());

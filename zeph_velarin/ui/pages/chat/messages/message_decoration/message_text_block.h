@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_theme/app_colors.h"
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 
 #include <QColor>
@@ -62,10 +63,10 @@ namespace MarkdownBodyWrapper {
 inline constexpr int kFontSize = 15;
 inline constexpr qreal kLineHeight = 1.6;
 inline constexpr int kMentionFontSize = 16;
-inline constexpr QRgb kBodyColor = 0xFFDCDCDC;
-inline constexpr QRgb kFailedColor = 0x80FFFFFF;
-inline constexpr QRgb kLinkColor = 0xFF4FA1ED;
-inline constexpr QRgb kLinkPressedColor = 0xFF3463DE;
+inline constexpr QRgb kBodyColor = app_theme::AppColors::textStandard;
+inline constexpr QRgb kFailedColor = app_theme::AppColors::textSecondary;
+inline constexpr QRgb kLinkColor = app_theme::AppColors::accent;
+inline constexpr QRgb kLinkPressedColor = app_theme::AppColors::linkPressed;
 
 /// The display text of a body; `selfUid` decides the signed-in user's pill.
 [[nodiscard]] MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention> &mentions,

@@ -1,6 +1,8 @@
 #include "ui/pages/chat/messages/report/report_view.h"
 
+#include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "logic/cubit/report/report_cubit.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
@@ -27,9 +29,9 @@ constexpr int kWrapWidth = 326;
 constexpr qreal kChipWidth = 72.5;
 constexpr int kChipHeight = 36;
 constexpr int kChipGap = 12;
-constexpr QRgb kText = 0xFFDCDCDC;
-constexpr QRgb kDim = 0x80FFFFFF;
-constexpr QRgb kChipFill = 0xFF282828;
+constexpr QRgb kText = app_theme::AppColors::textStandard;
+constexpr QRgb kDim = app_theme::AppColors::textSecondary;
+constexpr QRgb kChipFill = app_theme::AppColors::rule;
 
 QFont fontOf(int size, int weight = 400)
 {
@@ -40,7 +42,7 @@ QLabel *textLabel(const QString &text, int size, int weight, QRgb color, int lef
 {
     auto *label = new QLabel(text, parent);
     label->setFont(fontOf(size, weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QColor::fromRgba(color).name(QColor::HexArgb)));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(app_theme::cssColour(color)));
     label->setContentsMargins(left, 0, 0, 0);
     label->setFixedHeight(height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

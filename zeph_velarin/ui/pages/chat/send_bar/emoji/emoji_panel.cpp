@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "constants/emoji_data_provider.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_icon.h"
@@ -171,7 +172,7 @@ EmojiPanel::EmojiPanel(EmojisCubit *emojis, std::function<void(const Emoji &)> o
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; } QScrollBar:vertical { width: 6px; background: transparent; margin: 0; } QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 20px; } QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; } QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
     m_scroll->setWidget(m_grid);
     layout->addWidget(m_scroll, 1);
 

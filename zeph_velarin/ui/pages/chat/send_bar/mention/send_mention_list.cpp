@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list_item.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ void SendMentionList::build()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; } QScrollBar:vertical { width: 6px; background: transparent; margin: 0; } QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 20px; } QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; } QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
     outer->addWidget(m_scroll);
 
     auto *column = new QWidget;

@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -236,7 +237,7 @@ StickersPanel::StickersPanel(StickersBloc *stickers, std::function<void(const St
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; } QScrollBar:vertical { width: 6px; background: transparent; margin: 0; } QScrollBar::handle:vertical { background: rgba(255,255,255,60); border-radius: 3px; min-height: 20px; } QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; } QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
     layout->addWidget(scroll);
     m_content = new QWidget;
     auto *inner = new QVBoxLayout(m_content);

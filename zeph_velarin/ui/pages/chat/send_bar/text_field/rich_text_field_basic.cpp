@@ -1,9 +1,11 @@
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 
+#include "app_theme/app_colors.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 #include "ui/accessibility/painted_text.h"
 #include "ui/text_and_icons/text_lines.h"
@@ -29,12 +31,12 @@ constexpr int kPaddingX = 4;
 constexpr int kPaddingY = 4;
 constexpr QChar kChipChar(0x2007);     // figure space, widened to the chip
 constexpr QChar kFollowerChar(0x2060); // word joiner: zero width, no break
-const QColor kBright(0xFF, 0xFF, 0xFF, 0xE6);
-const QColor kDim(0xFF, 0xFF, 0xFF, 0x80);
-const QColor kMarkColour(0xFF, 0xFF, 0xFF, 0x59);
-const QColor kLinkColour(0x4C, 0xA8, 0xFF);
-const QColor kChipColour(0x5E, 0xD6, 0xB4);
-const QColor kSelection(0x3D, 0x7E, 0xFF, 0x80);
+const QColor kBright = QColor::fromRgba(app_theme::AppColors::composerText);
+const QColor kDim = QColor::fromRgba(app_theme::AppColors::textSecondary);
+const QColor kMarkColour = QColor::fromRgba(app_theme::AppColors::composerMark);
+const QColor kLinkColour = QColor::fromRgba(app_theme::AppColors::composerLink);
+const QColor kChipColour = QColor::fromRgba(app_theme::AppColors::composerChip);
+const QColor kSelection = QColor::fromRgba(app_theme::AppColors::composerSelection);
 constexpr qreal kAway = 1e6;
 
 // A character that is right-to-left or changes the direction of those around it.

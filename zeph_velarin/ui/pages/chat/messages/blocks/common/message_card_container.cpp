@@ -3,8 +3,8 @@
 #include "app_theme/app_text_style.h"
 #include "app_theme/message_theme.h"
 #include "app_theme/theme_data_helper.h"
+#include "ui/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
-#include "ui/pages/chat/messages/blocks/common/message_progress_bar.h"
 #include "ui/text_and_icons/icon_painter.h"
 
 #include <QPainter>
@@ -71,7 +71,7 @@ MessageCardContainer::MessageCardContainer(MessageCardProps props, QWidget *pare
     : QWidget(parent)
     , m_props(std::move(props))
 {
-    m_bar = new MessageProgressBar(m_props.progress, this);
+    m_bar = new ui::ProgressBar(m_props.progress, ui::ProgressBarStyle::media(), this);
     setProps(m_props);
 }
 
@@ -94,7 +94,7 @@ void MessageCardContainer::setProps(MessageCardProps props)
     m_props = std::move(props);
     // The red bar lies over the progress bar: the failure is what shows.
     m_bar->setVisible(m_props.showProgressBar && !m_props.errorMark);
-    m_bar->setProgress(m_props.progress);
+    m_bar->setValue(m_props.progress);
     place();
     update();
 }

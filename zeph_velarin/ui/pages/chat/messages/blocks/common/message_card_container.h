@@ -7,9 +7,11 @@
 
 #include <utility>
 
-namespace zeph {
+namespace ui {
+class ProgressBar;
+}
 
-class MessageProgressBar;
+namespace zeph {
 
 /// A card title cut in two: the left part may shrink with an ellipsis, the right part (the last
 /// 10 UTF-16 units, or 5 on narrow cards) always shows whole, so a file's extension stays
@@ -45,7 +47,7 @@ public:
     /// Replaces the trailing view (owned by the card); null for none.
     void setTrailing(QWidget *trailing);
     [[nodiscard]] QWidget *trailing() const { return m_trailing; }
-    [[nodiscard]] MessageProgressBar *progressBar() const { return m_bar; }
+    [[nodiscard]] ui::ProgressBar *progressBar() const { return m_bar; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,7 +58,7 @@ private:
 
     MessageCardProps m_props;
     QPointer<QWidget> m_trailing;
-    MessageProgressBar *m_bar = nullptr;
+    ui::ProgressBar *m_bar = nullptr;
 };
 
 } // namespace zeph

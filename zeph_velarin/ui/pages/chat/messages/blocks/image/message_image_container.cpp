@@ -1,8 +1,8 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 
 #include "ui/loading/loading.h"
+#include "ui/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
-#include "ui/pages/chat/messages/blocks/common/message_progress_bar.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ QSize MessageImageContainer::boxSize(const QSizeF &pixelSize)
 MessageImageContainer::MessageImageContainer(MessageImageContainerProps props, QWidget *parent)
     : QWidget(parent)
 {
-    m_bar = new MessageProgressBar(props.progress, this);
+    m_bar = new ui::ProgressBar(props.progress, ui::ProgressBarStyle::media(), this);
     setProps(std::move(props));
 }
 
@@ -57,7 +57,7 @@ void MessageImageContainer::setProps(MessageImageContainerProps props)
     m_props = std::move(props);
     setFixedSize(boxSize(m_props.pixelSize));
     m_bar->setVisible(m_props.showProgressBar && !m_props.showErrorBar);
-    m_bar->setProgress(m_props.progress);
+    m_bar->setValue(m_props.progress);
     if (m_props.path.isEmpty()) {
         if (!m_loading) {
             m_loading = new ui::Loading(50, this);

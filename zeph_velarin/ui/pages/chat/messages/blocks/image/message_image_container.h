@@ -14,9 +14,11 @@ namespace ui {
 class Loading;
 }
 
-namespace zeph {
+namespace ui {
+class ProgressBar;
+}
 
-class MessageProgressBar;
+namespace zeph {
 
 struct MessageImageContainerProps {
     QString path;      ///< local picture; empty while none is known
@@ -50,7 +52,7 @@ public:
 
     [[nodiscard]] bool hasPicture() const { return !m_image.isNull() || m_movie; }
     [[nodiscard]] bool isLoadingShown() const;
-    [[nodiscard]] MessageProgressBar *progressBar() const { return m_bar; }
+    [[nodiscard]] ui::ProgressBar *progressBar() const { return m_bar; }
     [[nodiscard]] QSize sizeHint() const override { return boxSize(m_props.pixelSize); }
 
 protected:
@@ -69,7 +71,7 @@ private:
     QImage m_image;
     QMovie *m_movie = nullptr;
     ui::Loading *m_loading = nullptr;
-    MessageProgressBar *m_bar = nullptr;
+    ui::ProgressBar *m_bar = nullptr;
     QPointer<QWidget> m_overlay;
     quint64 m_generation = 0;
 };
