@@ -9,7 +9,9 @@
 # makes a header that does not fit a warning, an error with WENDRO_WERROR.
 # Targets that hide their symbols (the shipped library's entry, the stand-in engine) compile
 # with other options and keep their own plain compile.
-option(WENDRO_PCH "Use precompiled headers" ON)
+# Off by default until a whole build and test run with it has been measured and passed; turn it
+# on with -DWENDRO_PCH=ON.
+option(WENDRO_PCH "Use precompiled headers" OFF)
 
 set(_wendro_pch_headers
   <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <set>
