@@ -1,6 +1,7 @@
 // Message rows: building and laying out 1,000 rows of mixed kinds (per row: a new row widget
 // measured at its width, a reused row rebound to a message whose height the list already
-// knows, and the pure layout), and one hover change on a list of 10 or 1,000 messages.
+// knows, and the pure layout), one hover change on a list of 10 or 1,000 messages, and a full
+// screen of rows painted (time, and heap allocations per row paint).
 
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
@@ -12,8 +13,71 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+// Heap allocations made by the UI thread while counting is on. The allocator's entry points are
+// interposed, not only operator new: Qt's strings and containers allocate with malloc, and
+// operator new ends there too. A sanitizer build keeps its own allocator and counts nothing.
+namespace alloc_count {
+thread_local bool counting = false;
+thread_local std::uint64_t count = 0;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kAvailable = false;
+#else
+constexpr bool kAvailable = true;
+#endif
+} // namespace alloc_count
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
+void *__libc_memalign(std::size_t alignment, std::size_t size);
+
+void *malloc(std::size_t size) noexcept
+{
+    alloc_count::count += alloc_count::counting ? 1 : 0;
+    return __libc_malloc(size);
+}
+
+void *calloc(std::size_t count, std::size_t size) noexcept
+{
+    alloc_count::count += alloc_count::counting ? 1 : 0;
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *pointer, std::size_t size) noexcept
+{
+    alloc_count::count += alloc_count::counting ? 1 : 0;
+    return __libc_realloc(pointer, size);
+}
+
+void *aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    alloc_count::count += alloc_count::counting ? 1 : 0;
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void **out, std::size_t alignment, std::size_t size) noexcept
+{
+    alloc_count::count += alloc_count::counting ? 1 : 0;
+    void *pointer = __libc_memalign(alignment, size);
+    if (pointer == nullptr) {
+        return ENOMEM;
+    }
+    *out = pointer;
+    return 0;
+}
+}
+#endif
 
 namespace {
 
@@ -224,5 +288,116 @@ void BM_RowsHoverChange(benchmark::State &state)
     MessageHoverNotifier::resetForTest();
 }
 BENCHMARK(BM_RowsHoverChange)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The painting any widget pays (its painter and the render's redirection), to tell a row's own
+// allocations from the frame's.
+class BlankWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+    }
+};
+
+// A full screen of rows (480 x 720, the mixed channel) painted once per iteration, each row
+// alone into one canvas. Counted on the UI thread during the rows' paint only: the heap
+// allocations per row paint beyond what painting a blank widget the same way costs (the target
+// is none), the rows that paint without any, and the paint time of the screen.
+void BM_RowsPaintScreen(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ChattingState window = ChattingState{}.withMessages(mixed(count));
+    window.sessionId = QStringLiteral("bench");
+    window.pending = false;
+    window.anchorMessageStartId = window.messages()[std::max(0, count - 16)].id();
+    window.anchorMessageEndId = window.messages().last().id();
+    ChattingBloc bloc(QStringLiteral("bench"), window);
+    MessageList list(bloc);
+    list.resize(kWidth, 720);
+    list.show();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    MessagesScrollView *view = list.stack() ? list.stack()->view() : nullptr;
+    if (!view) {
+        state.SkipWithError("the list never showed its rows");
+        return;
+    }
+    QWidget *viewport = view->viewport();
+    QList<MessageRow *> rows;
+    for (auto *row : viewport->findChildren<MessageRow *>()) {
+        if (row->isVisible() && row->message() && !row->geometryNow().empty
+            && row->geometry().intersects(viewport->rect())) {
+            rows.append(row);
+        }
+    }
+    if (rows.isEmpty()) {
+        state.SkipWithError("no rows on screen");
+        return;
+    }
+    BlankWidget blank(viewport);
+    blank.setGeometry(-2 * kWidth, 0, kWidth, 100);
+    blank.show();
+    QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    const auto only = QWidget::RenderFlags();
+    auto paintRows = [&](QList<std::uint64_t> *perRow) {
+        for (int i = 0; i < rows.size(); ++i) {
+            const std::uint64_t before = alloc_count::count;
+            alloc_count::counting = true;
+            rows[i]->render(&painter, rows[i]->pos(), QRegion(), only);
+            alloc_count::counting = false;
+            if (perRow) {
+                (*perRow)[i] += alloc_count::count - before;
+            }
+        }
+    };
+    paintRows(nullptr); // caches warm: glyphs, icons, text layouts
+    std::uint64_t baseline = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t before = alloc_count::count;
+        alloc_count::counting = true;
+        blank.render(&painter, QPoint(), QRegion(), only);
+        alloc_count::counting = false;
+        baseline += alloc_count::count - before;
+    }
+    const double blankPerPaint = double(baseline) / 4.0;
+    QList<std::uint64_t> perRow(rows.size(), 0);
+    qint64 totalNs = 0;
+    qint64 screens = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        paintRows(&perRow);
+        totalNs += clock.nsecsElapsed();
+        ++screens;
+    }
+    painter.end();
+    std::uint64_t total = 0;
+    int clean = 0;
+    double worst = 0;
+    for (const std::uint64_t n : perRow) {
+        total += n;
+        const double own = double(n) / double(std::max<qint64>(1, screens)) - blankPerPaint;
+        worst = std::max(worst, own);
+        clean += own <= 0 ? 1 : 0;
+    }
+    const double paints = double(rows.size()) * double(std::max<qint64>(1, screens));
+    state.counters["rows_on_screen"] = double(rows.size());
+    state.counters["paint_us_per_screen"] = screens > 0 ? double(totalNs) / double(screens) / 1000.0 : 0;
+    if (alloc_count::kAvailable) {
+        state.counters["allocs_per_row_paint"] = std::max(0.0, double(total) / paints - blankPerPaint);
+        state.counters["allocs_worst_row"] = worst;
+        state.counters["rows_without_alloc"] = clean;
+        state.counters["allocs_blank_widget_paint"] = blankPerPaint;
+    }
+    MessageHoverNotifier::resetForTest();
+}
+BENCHMARK(BM_RowsPaintScreen)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The message timeline over long histories: opening a conversation to its first page on
 // screen (stand-in engine), paging in at the start and the end of the history, the window
-// merge and replace from 100 to 100,000 messages, and scroll frames of the real list with the
-// row widgets and resident memory they keep.
+// merge and replace from 100 to 100,000 messages, scroll frames of the real list with the
+// row widgets and resident memory they keep, and a pushed message until its row has painted.
 
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
@@ -13,9 +13,11 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QTimer>
@@ -247,5 +249,64 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);
 }
 BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Notes when a row showing a text begins to paint.
+class PaintWatch final : public QObject {
+public:
+    QString text;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted && !text.isEmpty()) {
+            if (auto *row = qobject_cast<MessageRow *>(watched)) {
+                const auto *message = row->message() ? row->message()->as<TextMessage>() : nullptr;
+                painted = message && message->content == text;
+            }
+        }
+        return false;
+    }
+};
+
+// A message pushed to the engine (as the event channel hands it over) until the row showing it
+// paints in the open conversation, scrolled to its newest message.
+void BM_TimelinePushToPaintedRow(benchmark::State &state)
+{
+    seedEngine(10000);
+    ChattingBloc bloc(QStringLiteral("chat_page"));
+    bloc.add(ChattingInitial{});
+    MessageList list(bloc);
+    list.resize(480, 720);
+    list.show();
+    bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
+    if (!bench::runUntil([&] { return list.stack() != nullptr; }, 10'000)) {
+        state.SkipWithError("the first page never came");
+        return;
+    }
+    spin(50);
+    PaintWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    IM &im = IM::instance();
+    int sequence = 0;
+    qint64 worstNs = 0;
+    for (auto _ : state) {
+        watch.text = QStringLiteral("pushed %1").arg(++sequence);
+        watch.painted = false;
+        const QString packet = QStringLiteral(R"({"senderId":"u2","channelId":"bench","areaId":"area-1","content":"%1"})")
+                                   .arg(watch.text);
+        QElapsedTimer clock;
+        clock.start();
+        auto pushed = im.sdk().processWebsocketEvent(9, packet);
+        if (!bench::runUntil([&] { return watch.painted; }, 5'000, 1)) {
+            state.SkipWithError("the pushed message's row never painted");
+            break;
+        }
+        worstNs = std::max(worstNs, clock.nsecsElapsed());
+    }
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    state.counters["worst_us"] = double(worstNs) / 1000.0;
+}
+BENCHMARK(BM_TimelinePushToPaintedRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
 #include "ui/widgets/user/user_source.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -152,6 +154,22 @@ bool stickerTabSheet(const QString &out)
     removing->setRemoving(true);
     removing->setFixedSize(276, 240);
     sheet->addRow(QStringLiteral("remove mode"), {{framed(removing), Drive::none}});
+    // The pictures are read off the UI thread: shown once every item has its file read.
+    QElapsedTimer reading;
+    reading.start();
+    auto stillReading = [&] {
+        for (auto *panel : {filled, removing}) {
+            for (const StickerItem *item : panel->items()) {
+                if (item->loading()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    while (stillReading() && reading.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     const bool ok = sheet->save(out, QStringLiteral("sticker_tab"));
     delete sheet;
     SendBarPanel::setStickerTabFactory({});

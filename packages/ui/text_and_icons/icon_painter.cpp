@@ -37,9 +37,30 @@ QRectF fitted(const QSizeF &natural, const QRectF &box, BoxFit fit)
     return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-QCache<QString, QImage> &imageCache()
+// A rendered picture is found by its parts, hashed as they are: no key text is formatted on the
+// way to a cached picture.
+struct ImageKey {
+    QString path;
+    QSizeF size;
+    BoxFit fit = BoxFit::contain;
+    bool tinted = false;
+    QRgb tint = 0;
+    qreal ratio = 1.0;
+
+    friend bool operator==(const ImageKey &a, const ImageKey &b)
+    {
+        return a.path == b.path && a.size == b.size && a.fit == b.fit && a.tinted == b.tinted && a.tint == b.tint
+            && a.ratio == b.ratio;
+    }
+    friend size_t qHash(const ImageKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.path, key.size.width(), key.size.height(), int(key.fit), key.tinted, key.tint, key.ratio);
+    }
+};
+
+QCache<ImageKey, QImage> &imageCache()
 {
-    static QCache<QString, QImage> cache(400);
+    static QCache<ImageKey, QImage> cache(400);
     return cache;
 }
 
@@ -58,13 +79,7 @@ QSizeF IconPainter::naturalSize(const QString &assetPath)
 QImage IconPainter::render(const QString &assetPath, const QSizeF &size, BoxFit fit, std::optional<QColor> tint,
                            qreal devicePixelRatio)
 {
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6")
-                            .arg(assetPath)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(static_cast<int>(fit))
-                            .arg(tint ? QString::number(tint->rgba(), 16) : QStringLiteral("-"))
-                            .arg(devicePixelRatio);
+    const ImageKey key{assetPath, size, fit, tint.has_value(), tint ? tint->rgba() : QRgb(0), devicePixelRatio};
     if (const QImage *cached = imageCache().object(key)) {
         return *cached;
     }

@@ -50,8 +50,12 @@ protected:
         painter.fillPath(shape, QColor::fromRgba(AppColors::avatarShade));
         const qreal side = std::min<qreal>(24, box.height() / 2);
         const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-        if (ui::AssetPaths::exists(m_icon)) {
-            QSvgRenderer(ui::AssetPaths::resolve(m_icon)).render(&painter, iconBox);
+        if (!m_renderer && ui::AssetPaths::exists(m_icon)) {
+            // Parsed on the first paint, drawn from then on.
+            m_renderer = std::make_unique<QSvgRenderer>(ui::AssetPaths::resolve(m_icon));
+        }
+        if (m_renderer) {
+            m_renderer->render(&painter, iconBox);
             return;
         }
         // Without the icon file: a plain camera outline.
@@ -65,6 +69,7 @@ private:
     qreal m_radius;
     bool m_topOnly;
     QString m_icon;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 /// The 58-px dark disc behind the card's avatar.

@@ -34,6 +34,11 @@ int wrappedHeight(const QString &text, const QFont &font, int width, int *natura
 
 } // namespace
 
+std::shared_ptr<const MessageContentPrepared> MessageContentBlock::prepare(const Message &, int) const
+{
+    return nullptr;
+}
+
 MessageContentHit MessageContentBlock::hitTest(const Message &, const QRect &, QPoint) const
 {
     return {};

@@ -15,11 +15,19 @@ namespace zeph {
 
 class MessageTextBlock;
 
+/// What a block works out from a message and a width before it paints (its text laid out, and
+/// the like). The row keeps it from one layout to the next, so painting repeats none of it.
+struct MessageContentPrepared {
+    virtual ~MessageContentPrepared() = default;
+};
+
 /// How the row is being touched while its content paints.
 struct MessageContentState {
     bool pressed = false; ///< a pointer button is held on the row
     int selectionStart = -1; ///< the list's selection in this row, offsets into the block's text
     int selectionEnd = -1;
+    /// What `prepare` answered for this message at the rect's width; null: the block works it out.
+    const MessageContentPrepared *prepared = nullptr;
 };
 
 /// What lies under a point of the content.
@@ -43,6 +51,8 @@ public:
     /// row passed to `sizeFor` and as high as the height it answered; the content itself takes
     /// `sizeFor(message, rect.width())` from the top left (the rest is the row's).
     virtual void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const = 0;
+    /// What `paint` needs of `message` at `width`, made when the row lays out (null: nothing).
+    [[nodiscard]] virtual std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width) const;
     /// What lies under `pos` (in the same coordinates as `rect`).
     [[nodiscard]] virtual MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const;
     /// The text the list's selection walks over, and the offset in it nearest to `pos`; a

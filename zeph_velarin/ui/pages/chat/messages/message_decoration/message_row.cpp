@@ -73,6 +73,27 @@ QFont textFont(int size, int weight = 400)
     return app_theme::AppTextStyle::of(size, weight, app_theme::AppColors::textStandard).font();
 }
 
+// The fonts, pens and brushes of rows are constants of the look: made once for the process and
+// never freed (a paint may come during exit), so neither layout nor paint builds one.
+struct RowLook {
+    QFont body = textFont(14); ///< sender name, quote, reaction count
+    QFont footer = textFont(12);
+    QFont emoji = textFont(18);
+    QFont date = DateLine::font();
+    QFont time = MessageTime::font();
+    QPen standard{QColor::fromRgba(app_theme::AppColors::textStandard)};
+    QPen secondary{QColor::fromRgba(app_theme::AppColors::textSecondary)};
+    QPen red{QColor::fromRgba(kRed)};
+    QBrush chipMine{QColor::fromRgba(app_theme::AppColors::reactionMineFill)};
+    QBrush chip{QColor::fromRgba(app_theme::AppColors::reactionFill)};
+};
+
+const RowLook &look()
+{
+    static const RowLook *const made = new RowLook;
+    return *made;
+}
+
 int chipWidth(const MessageReaction &reaction)
 {
     if (reaction.count < 10) {
@@ -88,7 +109,7 @@ int chipWidth(const MessageReaction &reaction)
         return 66;
     }
     // From five digits on the chip is as wide as its content: emoji, gap and count.
-    return 8 + 18 + 6 + QFontMetrics(textFont(14)).horizontalAdvance(QString::number(reaction.count)) + 10;
+    return 8 + 18 + 6 + QFontMetrics(look().body).horizontalAdvance(QString::number(reaction.count)) + 10;
 }
 
 bool isRobotAvatar(const Message &message)
@@ -117,17 +138,6 @@ MessageFooterItem button(MessageFooterItem::Kind kind)
 {
     return MessageFooterItem{kind, footerLabel(kind),
                              kind == MessageFooterItem::Kind::cancelUpload || kind == MessageFooterItem::Kind::cancelDownload};
-}
-
-// Badges are child views over the painted header, so they show their pictures and tips.
-void syncHeaderBadges(QWidget *row, const Message *message, const MessageRowGeometry &geometry, int suffixWidth)
-{
-    QList<UserBadge> badges;
-    MessageHeaderLayout header;
-    if (message && !geometry.empty) {
-        header = layoutMessageHeaderFor(*message, geometry.header, suffixWidth, &badges);
-    }
-    placeHeaderBadges(row, badges, header.badges);
 }
 
 QString footerIcon(MessageFooterItem::Kind kind)
@@ -249,7 +259,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     if (!footer.isEmpty() || video) {
         // A footer wider than its frame (a progress text and a button under a small picture)
         // takes the room its texts and buttons need.
-        const QFontMetrics fm(textFont(12));
+        const QFontMetrics fm(look().footer);
         int natural = 16;
         for (const auto &item : footer) {
             natural += fm.horizontalAdvance(item.label) + (item.kind == MessageFooterItem::Kind::text ? 8 : 4 + 16 + 8);
@@ -315,7 +325,7 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
     m_userStream = connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
         if (user && m_message && user->uid == m_message->common().senderUid) {
             bindAvatar();
-            syncHeaderBadges(this, message(), m_geometry, int(theme().suffixWidth));
+            preparePaint(m_paint.theme);
             update();
         }
         // A mentioned member's name arrived or changed: its chip shows the new name.
@@ -416,8 +426,9 @@ int MessageRow::heightAt(int width) const
 
 void MessageRow::relayout()
 {
+    const auto theme = this->theme();
     if (m_message) {
-        m_geometry = layoutMessageRow(*m_message, m_context, width(), theme());
+        m_geometry = layoutMessageRow(*m_message, m_context, width(), theme);
     }
     if (m_avatar) {
         m_avatar->setGeometry(m_geometry.avatar);
@@ -437,7 +448,87 @@ void MessageRow::relayout()
         }
     }
     updateCapsule();
-    syncHeaderBadges(this, message(), m_geometry, int(theme().suffixWidth));
+    preparePaint(theme);
+}
+
+void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
+{
+    PaintModel model;
+    model.theme = theme;
+    // Badges are child views over the painted header, so they show their pictures and tips.
+    QList<UserBadge> badges;
+    if (m_message && !m_geometry.empty) {
+        model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), &badges);
+    }
+    placeHeaderBadges(this, badges, model.header.badges);
+    if (!m_message || m_geometry.empty) {
+        m_paint = std::move(model);
+        return;
+    }
+    const RowLook &rowLook = look();
+    const auto &common = m_message->common();
+    bool vip = false;
+    if (!common.isBot) {
+        if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
+            vip = user->isVip();
+        }
+    }
+    model.namePen = QPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
+    model.timePen = QPen(theme.dateTimeTextColor);
+    if (m_geometry.divider) {
+        model.date = QFontMetrics(rowLook.date)
+                         .elidedText(ExtensionMessageTimestamp::date(*m_message), Qt::ElideRight,
+                                     std::max(0, m_geometry.divider->width() - DateLine::kIndent));
+    }
+    if (!m_geometry.quote.isEmpty()) {
+        const auto *t = m_message->as<TextMessage>();
+        if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
+            model.quoted = true;
+            model.quote = QFontMetrics(rowLook.body)
+                              .elidedText(MessageTextBuilder::text(*quoted, UserDataProvider::nameLookup()), Qt::ElideRight,
+                                          m_geometry.quote.width() - 20);
+        }
+    }
+    const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
+    if (!items.isEmpty()) {
+        const QFontMetrics fm(rowLook.footer);
+        // The texts take what the buttons leave and end with an ellipsis when that is too little.
+        int buttons = 0;
+        for (const auto &item : items) {
+            if (item.kind != MessageFooterItem::Kind::text) {
+                buttons += fm.horizontalAdvance(item.label) + 4 + 16 + 8;
+            }
+        }
+        const int textEnd = m_geometry.footer.right() + 1 - buttons;
+        int x = m_geometry.footer.left();
+        for (const auto &item : items) {
+            if (item.kind != MessageFooterItem::Kind::text || x >= textEnd) {
+                continue;
+            }
+            const QString shown = fm.elidedText(item.label, Qt::ElideRight, textEnd - x);
+            const int shownWidth = fm.horizontalAdvance(shown);
+            model.footerTexts.append({QRect(x, m_geometry.footer.top(), shownWidth + 2, kFooterHeight), shown, item.error});
+            x += shownWidth + 8;
+        }
+        int right = m_geometry.footer.right() + 1;
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            if (it->kind == MessageFooterItem::Kind::text) {
+                continue;
+            }
+            const int labelWidth = fm.horizontalAdvance(it->label);
+            const int w = labelWidth + 4 + 16 + 8;
+            const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
+            model.footerButtons.append({QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), it->label,
+                                        QRectF(box.left() + 4 + labelWidth + 4, box.center().y() - 8, 16, 16), it->kind,
+                                        it->error});
+            right -= w;
+        }
+    }
+    for (const auto &reaction : common.reactions) {
+        model.chipCounts.append(QString::number(reaction.count));
+    }
+    model.content = MessageContentBlocks::instance().forMessage(*m_message).prepare(*m_message, m_geometry.block.width());
+    m_paint = std::move(model);
 }
 
 ChattingBloc *MessageRow::chatting() const
@@ -628,7 +719,7 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
         const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
         // Buttons sit at the right end, in their order.
         int right = m_geometry.footer.right() + 1;
-        const QFontMetrics fm(textFont(12));
+        const QFontMetrics fm(look().footer);
         for (auto it = items.crbegin(); it != items.crend(); ++it) {
             if (it->kind == MessageFooterItem::Kind::text) {
                 continue;
@@ -767,86 +858,60 @@ void MessageRow::moveEvent(QMoveEvent *event)
 
 void MessageRow::paintHeader(QPainter &p)
 {
-    const auto &common = m_message->common();
-    const auto theme = this->theme();
-    bool vip = false;
-    if (!common.isBot) {
-        if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
-            vip = user->isVip();
-        }
+    const RowLook &rowLook = look();
+    const MessageHeaderLayout &header = m_paint.header;
+    // The time first: the name's font and pen are what the painter keeps, as before.
+    const QPen pen = p.pen();
+    if (header.time.width() > 0) {
+        p.setFont(rowLook.time);
+        p.setPen(m_paint.timePen);
+        p.drawText(QPoint(header.time.left(), header.time.top() + MessageTime::kBaseline), header.shownTime);
     }
-    const auto header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth));
     if (header.known) {
-        p.setFont(textFont(14));
-        p.setPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
+        p.setFont(rowLook.body);
+        p.setPen(m_paint.namePen);
         p.drawText(header.name.adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, header.shownName);
+    } else {
+        p.setPen(pen);
     }
-    MessageTime::paint(p, header.time, ExtensionMessageTimestamp::time(*m_message), theme.dateTimeTextColor);
 }
 
 void MessageRow::paintFooter(QPainter &p)
 {
-    const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
-    if (items.isEmpty()) {
+    if (m_paint.footerTexts.isEmpty() && m_paint.footerButtons.isEmpty()) {
         return;
     }
-    const QFont font = textFont(12);
-    const QFontMetrics fm(font);
-    p.setFont(font);
-    // The texts take what the buttons leave and end with an ellipsis when that is too little.
-    int buttons = 0;
-    for (const auto &item : items) {
-        if (item.kind != MessageFooterItem::Kind::text) {
-            buttons += fm.horizontalAdvance(item.label) + 4 + 16 + 8;
-        }
+    const RowLook &rowLook = look();
+    p.setFont(rowLook.footer);
+    for (const FooterText &text : m_paint.footerTexts) {
+        p.setPen(text.error ? rowLook.red : rowLook.standard);
+        p.drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.shown);
     }
-    const int textEnd = m_geometry.footer.right() + 1 - buttons;
-    int x = m_geometry.footer.left();
-    for (const auto &item : items) {
-        if (item.kind != MessageFooterItem::Kind::text || x >= textEnd) {
-            continue;
-        }
-        const QString shown = fm.elidedText(item.label, Qt::ElideRight, textEnd - x);
-        p.setPen(QColor::fromRgba(item.error ? kRed : app_theme::AppColors::textStandard));
-        p.drawText(QRect(x, m_geometry.footer.top(), fm.horizontalAdvance(shown) + 2, kFooterHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, shown);
-        x += fm.horizontalAdvance(shown) + 8;
-    }
-    int right = m_geometry.footer.right() + 1;
-    for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        if (it->kind == MessageFooterItem::Kind::text) {
-            continue;
-        }
-        const int labelWidth = fm.horizontalAdvance(it->label);
-        const int w = labelWidth + 4 + 16 + 8;
-        const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
-        p.setPen(QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
-        p.drawText(QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), Qt::AlignLeft | Qt::AlignVCenter, it->label);
-        const QRectF icon(box.left() + 4 + labelWidth + 4, box.center().y() - 8, 16, 16);
-        ui::IconPainter::paint(p, icon, footerIcon(it->kind), ui::BoxFit::contain,
-                               QColor::fromRgba(it->error ? kRed : app_theme::AppColors::textStandard));
-        right -= w;
+    for (const FooterButton &button : m_paint.footerButtons) {
+        const QPen &pen = button.error ? rowLook.red : rowLook.standard;
+        p.setPen(pen);
+        p.drawText(button.label, Qt::AlignLeft | Qt::AlignVCenter, button.text);
+        ui::IconPainter::paint(p, button.icon, footerIcon(button.kind), ui::BoxFit::contain, pen.color());
     }
 }
 
 void MessageRow::paintReactions(QPainter &p)
 {
+    const RowLook &rowLook = look();
     const auto &reactions = m_message->common().reactions;
-    const QFont emojiFont = textFont(18);
-    const QFont countFont = textFont(14);
-    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size(); ++i) {
+    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size() && i < m_paint.chipCounts.size(); ++i) {
         const QRect chip = m_geometry.chips[i];
         const auto &reaction = reactions[i];
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(reaction.mine ? app_theme::AppColors::reactionMineFill : app_theme::AppColors::reactionFill));
+        p.setBrush(reaction.mine ? rowLook.chipMine : rowLook.chip);
         p.drawRoundedRect(chip, 6, 6);
-        p.setFont(emojiFont);
-        p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
+        p.setFont(rowLook.emoji);
+        p.setPen(rowLook.standard);
         p.drawText(QRect(chip.left() + 6, chip.top(), 22, chip.height()), Qt::AlignCenter, reaction.emoji.character);
-        p.setFont(countFont);
-        p.setPen(QColor::fromRgba(reaction.mine ? app_theme::AppColors::textStandard : app_theme::AppColors::textSecondary));
+        p.setFont(rowLook.body);
+        p.setPen(reaction.mine ? rowLook.standard : rowLook.secondary);
         p.drawText(QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(reaction.count));
+                   m_paint.chipCounts[i]);
     }
 }
 
@@ -858,8 +923,14 @@ void MessageRow::paintEvent(QPaintEvent *)
     start_marks::mark("timeline-painted");
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const RowLook &rowLook = look();
     if (m_geometry.divider) {
-        DateLine::paint(p, *m_geometry.divider, ExtensionMessageTimestamp::date(*m_message));
+        // As a date line paints itself; the pen goes back to the widget's.
+        const QPen pen = p.pen();
+        p.setFont(rowLook.date);
+        p.setPen(rowLook.secondary);
+        p.drawText(m_geometry.divider->adjusted(DateLine::kIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_paint.date);
+        p.setPen(pen);
     }
     if (m_highlight > 0) {
         QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : app_theme::AppColors::raised);
@@ -869,24 +940,22 @@ void MessageRow::paintEvent(QPaintEvent *)
         p.drawRoundedRect(m_geometry.body, 4, 4);
     }
     paintHeader(p);
-    message_container::paintBehind(p, m_geometry.decoration, m_geometry.frame);
-    if (!m_geometry.quote.isEmpty()) {
-        const auto *t = m_message->as<TextMessage>();
-        if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
-            const QRect row(m_geometry.quote.left(), m_geometry.quote.top() + 4, m_geometry.quote.width(), 20);
-            p.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
-            p.drawLine(row.left() + 4, row.top() + 14, row.left() + 4, row.top() + 6);
-            p.drawLine(row.left() + 4, row.top() + 6, row.left() + 14, row.top() + 6);
-            p.setFont(textFont(14));
-            const QString quote = MessageTextBuilder::text(*quoted, UserDataProvider::nameLookup());
-            p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(textFont(14)).elidedText(quote, Qt::ElideRight, row.width() - 20));
-        }
+    if (m_geometry.decoration != MessageContainerDecorationType::none) {
+        message_container::paintBehind(p, m_geometry.decoration, m_geometry.frame);
+    }
+    if (m_paint.quoted) {
+        const QRect row(m_geometry.quote.left(), m_geometry.quote.top() + 4, m_geometry.quote.width(), 20);
+        p.setPen(rowLook.secondary);
+        p.drawLine(row.left() + 4, row.top() + 14, row.left() + 4, row.top() + 6);
+        p.drawLine(row.left() + 4, row.top() + 6, row.left() + 14, row.top() + 6);
+        p.setFont(rowLook.body);
+        p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_paint.quote);
     }
     MessageContentState state;
     state.pressed = m_pressed;
     state.selectionStart = m_context.selectionStart;
     state.selectionEnd = m_context.selectionEnd;
+    state.prepared = m_paint.content.get();
     MessageContentBlocks::instance().forMessage(*m_message).paint(p, *m_message, m_geometry.block, state);
     message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
     paintFooter(p);

@@ -5,10 +5,13 @@
 #include "message_container/message_container.h"
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
+#include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 
+#include <QPen>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -149,6 +152,9 @@ private:
     void placeCapsule();
     void bindAvatar();
     void requestSender();
+    /// Works out what the next paints draw (header, badges, texts, footer), after a layout or a
+    /// change of the sender's record.
+    void preparePaint(const app_theme::MessageTheme &theme);
     void paintHeader(QPainter &p);
     void paintFooter(QPainter &p);
     void paintReactions(QPainter &p);
@@ -158,6 +164,33 @@ private:
     std::optional<Message> m_message;
     MessageRowContext m_context;
     MessageRowGeometry m_geometry;
+    /// What a paint draws beyond the geometry, made at bind and relayout so a paint only draws.
+    struct FooterText {
+        QRect box;
+        QString shown; ///< elided to what the buttons leave
+        bool error = false;
+    };
+    struct FooterButton {
+        QRect label;
+        QString text;
+        QRectF icon;
+        MessageFooterItem::Kind kind = MessageFooterItem::Kind::text;
+        bool error = false;
+    };
+    struct PaintModel {
+        app_theme::MessageTheme theme;
+        MessageHeaderLayout header;
+        QPen namePen;
+        QPen timePen;
+        QString date;         ///< the divider's text, elided
+        bool quoted = false;  ///< the quoted message is known
+        QString quote;        ///< its text, elided
+        QList<FooterText> footerTexts;
+        QList<FooterButton> footerButtons;
+        QStringList chipCounts;
+        std::shared_ptr<const MessageContentPrepared> content;
+    };
+    PaintModel m_paint;
     bool m_lit = false;
     qreal m_highlight = 0;
     QVariantAnimation *m_fade = nullptr;

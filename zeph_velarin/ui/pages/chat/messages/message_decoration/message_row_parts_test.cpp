@@ -169,6 +169,68 @@ TEST(MessageRowBadgesTest, RowShowsOneBadgeViewPerShownBadgeAndFollowsTheUser)
     ImageSource::setCurrent(nullptr);
 }
 
+// A row works out what it paints when it lays out, not on each paint: a record that arrives
+// after the bind (the sender renamed and made VIP, a mentioned member's name) must show as in a
+// row bound afterwards.
+TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
+{
+    user_widgets_test::FakeImageSource images;
+    ImageSource::setCurrent(&images);
+    auto person = [](const QString &uid, const QString &name, UserRoles role) {
+        auto user = std::make_shared<User>();
+        user->uid = uid;
+        user->name = name;
+        user->type = UserTypes::person;
+        user->role = role;
+        return user;
+    };
+    struct Case {
+        const char *what;
+        QString sender;
+        QString content;
+        UserPtr before; ///< null: unknown until the change
+        UserPtr after;
+    };
+    const Case cases[] = {
+        {"the sender renamed and made VIP", QStringLiteral("r1"), QStringLiteral("你好"),
+         person(QStringLiteral("r1"), QStringLiteral("旧名字"), UserRoles::normal),
+         person(QStringLiteral("r1"), QStringLiteral("新的名字"), UserRoles::vip)},
+        {"a mentioned member's name arrives", QStringLiteral("r2"), QStringLiteral("看看 (met)r3(met) 这里"), nullptr,
+         person(QStringLiteral("r3"), QStringLiteral("成员三"), UserRoles::normal)},
+    };
+    UserDataProvider::instance().putUser(person(QStringLiteral("r2"), QStringLiteral("发送者"), UserRoles::normal));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) {
+            UserDataProvider::instance().putUser(c.before);
+        }
+        TextMessage text = *textAt(QStringLiteral("m-") + c.sender, c.sender, QDateTime::currentDateTime()).as<TextMessage>();
+        text.content = c.content;
+        const Message message(text);
+        auto bound = [&](MessageRow &row) {
+            row.resize(600, 100);
+            row.bind(message, MessageRowContext{true, true, false});
+            row.resize(600, row.heightAt(600));
+        };
+        MessageRow row;
+        bound(row);
+        const QImage old = row.grab().toImage();
+        // The cache keeps the older of two copies stamped in one millisecond.
+        const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+        while (QDateTime::currentMSecsSinceEpoch() == stamp) {
+        }
+        UserDataProvider::instance().putUser(c.after);
+        QCoreApplication::processEvents();
+        MessageRow fresh;
+        bound(fresh);
+        ASSERT_EQ(row.size(), fresh.size());
+        const QImage followed = row.grab().toImage();
+        EXPECT_NE(followed, old) << "the change shows";
+        EXPECT_EQ(followed, fresh.grab().toImage());
+    }
+    ImageSource::setCurrent(nullptr);
+}
+
 TEST(IntrinsicWidthTest, CardColumnTextColumnFooterAndReactions)
 {
     auto fixed = [](QSize natural) {

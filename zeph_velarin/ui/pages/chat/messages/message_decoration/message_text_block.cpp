@@ -64,6 +64,25 @@ QString labelOf(const QString &uid)
     return MentionText::label(uid);
 }
 
+// A text worked out at one width: its layout or lone emoji, and its card's height (-1: none).
+struct PreparedText final : MessageContentPrepared {
+    int width = 0;
+    std::optional<QString> emoji;
+    std::shared_ptr<const MarkdownBodyLayout> laid;
+    int cardHeight = -1;
+};
+
+// The emoji font is a constant: made once for the process, never per paint.
+const QFont &loneEmojiFont()
+{
+    static const QFont *const font = [] {
+        auto *made = new QFont(QStringLiteral("app_emoji"));
+        made->setPixelSize(32);
+        return made;
+    }();
+    return *font;
+}
+
 } // namespace
 
 int MarkdownBodyLayout::positionAt(QPointF pos) const
@@ -335,20 +354,42 @@ QRect MessageTextBlock::cardRect(const Message &message, const QRect &rect) cons
     return QRect(rect.left(), rect.top() + textHeight + kCardGap, rect.width(), card.height());
 }
 
+std::shared_ptr<const MessageContentPrepared> MessageTextBlock::prepare(const Message &message, int width) const
+{
+    auto prepared = std::make_shared<PreparedText>();
+    prepared->width = width;
+    prepared->emoji = TextSingleEmoji::of(message);
+    if (!prepared->emoji) {
+        prepared->laid = MarkdownBodyWrapper::layoutFor(message, width);
+        if (m_card && !textInvitationCode(message).isEmpty()) {
+            prepared->cardHeight = m_card->sizeFor(message, width).height();
+        }
+    }
+    return prepared;
+}
+
 void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &rect, const MessageContentState &state) const
 {
-    if (const auto emoji = TextSingleEmoji::of(message)) {
+    // What the row prepared at this width; a painter without it (or at another width) works it out.
+    std::shared_ptr<const MessageContentPrepared> made;
+    const auto *prepared = dynamic_cast<const PreparedText *>(state.prepared);
+    if (prepared == nullptr || prepared->width != rect.width()) {
+        made = prepare(message, rect.width());
+        prepared = static_cast<const PreparedText *>(made.get());
+    }
+    if (prepared->emoji) {
         // The emoji pictures are not shipped: the code point drawn with the emoji font.
-        QFont font(QStringLiteral("app_emoji"));
-        font.setPixelSize(32);
-        p.setFont(font);
+        p.setFont(loneEmojiFont());
         p.setPen(QColor::fromRgba(MarkdownBodyWrapper::kBodyColor));
-        p.drawText(QRect(rect.topLeft(), QSize(TextSingleEmoji::kSize, TextSingleEmoji::kSize)), Qt::AlignCenter, *emoji);
+        p.drawText(QRect(rect.topLeft(), QSize(TextSingleEmoji::kSize, TextSingleEmoji::kSize)), Qt::AlignCenter, *prepared->emoji);
         return;
     }
-    const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width());
+    const MarkdownBodyLayout *laid = prepared->laid.get();
     const QPointF origin = rect.topLeft();
-    p.save();
+    // What is changed here is put back by hand: saving the whole painter state costs a heap block.
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
     for (const MentionChip &chip : laid->text->chips) {
         if (!chip.pill) {
@@ -378,8 +419,11 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
     }
     ui::accessibility::notePaintedText(p, laid->layout->text());
     laid->layout->draw(&p, origin, overrides);
-    p.restore();
-    if (const QRect card = cardRect(message, rect); !card.isEmpty()) {
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
+    if (prepared->cardHeight >= 0) {
+        const QRect card(rect.left(), rect.top() + laid->size.height() + kCardGap, rect.width(), prepared->cardHeight);
         MessageContentState cardState;
         cardState.pressed = state.pressed; // the selection belongs to the text
         m_card->paint(p, message, card, cardState);

@@ -109,6 +109,8 @@ public:
 
     [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
+    /// The text laid out at the width (or the lone emoji) and where its card goes.
+    [[nodiscard]] std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width) const override;
     [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const override;
     [[nodiscard]] QString selectableText(const Message &message) const override;
     [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const override;

@@ -8,9 +8,9 @@
 #include "logic/provider/main_holder_slots.h"
 #include "service/file/file_service.h"
 #include "ui/dialogs/dialog_presenters.h"
+#include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -104,23 +104,30 @@ StickerItem::StickerItem(Sticker sticker, std::function<void(const Sticker &)> o
     setObjectName(QStringLiteral("StickerItem"));
     setCursor(Qt::PointingHandCursor);
     setFixedSize(kSize, kSize);
-    QImageReader reader(m_sticker.localPath);
-    if (reader.canRead() && reader.supportsAnimation() && reader.imageCount() != 1) {
-        m_movie = new QMovie(m_sticker.localPath, QByteArray(), this);
-        m_movie->setScaledSize(QSize(120, 120));
-        connect(m_movie, &QMovie::frameChanged, this, [this] { update(); });
-        m_movie->start();
-        if (!m_movie->isValid()) {
-            delete m_movie;
-            m_movie = nullptr;
-        }
-    }
-    if (m_movie == nullptr) {
-        QImageReader still(m_sticker.localPath);
-        still.setAutoTransform(true);
-        m_still = still.read();
-    }
     connect(&interaction(), &ui::RegularItemStateMixin::changed, this, [this] { update(); });
+    // Files are read off the UI thread, through the cache the timeline's pictures share.
+    auto &cache = MediaImageCache::instance();
+    if (auto still = cache.cached(m_sticker.localPath, QSize())) {
+        m_still = std::move(*still);
+        return;
+    }
+    m_loading = true;
+    cache.request(m_sticker.localPath, QSize(), this, [this](const MediaImageCache::Result &result) {
+        m_loading = false;
+        if (result.outcome == MediaImageCache::Outcome::animated) {
+            m_movie = new QMovie(m_sticker.localPath, QByteArray(), this);
+            m_movie->setScaledSize(QSize(120, 120));
+            connect(m_movie, &QMovie::frameChanged, this, [this] { update(); });
+            m_movie->start();
+            if (!m_movie->isValid()) {
+                delete m_movie;
+                m_movie = nullptr;
+            }
+        } else if (result.outcome == MediaImageCache::Outcome::image) {
+            m_still = result.image;
+        }
+        update();
+    });
 }
 
 void StickerItem::tapped(const QPoint &)
@@ -137,7 +144,9 @@ void StickerItem::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF inner = QRectF(rect()).adjusted(5, 5, -5, -5);
     const QImage frame = m_movie ? m_movie->currentImage() : m_still;
-    if (!frame.isNull()) {
+    if (m_loading) {
+        // Nothing yet: neither the picture nor the mark of one that cannot be drawn.
+    } else if (!frame.isNull()) {
         QSizeF fitted = QSizeF(frame.size()).scaled(inner.size(), Qt::KeepAspectRatio);
         const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
         painter.drawImage(target, frame);

@@ -24,6 +24,8 @@ public:
     StickerItem(Sticker sticker, std::function<void(const Sticker &)> onTap, bool removing, QWidget *parent = nullptr);
     [[nodiscard]] const Sticker &sticker() const { return m_sticker; }
     [[nodiscard]] bool drawable() const { return !m_still.isNull() || m_movie != nullptr; }
+    /// The file is still being read (off the UI thread).
+    [[nodiscard]] bool loading() const { return m_loading; }
     QSize sizeHint() const override { return {kSize, kSize}; }
 
 protected:
@@ -36,6 +38,7 @@ private:
     bool m_removing;
     QImage m_still;
     QMovie *m_movie = nullptr;
+    bool m_loading = false;
 };
 
 /// The cell-sized buttons of the sticker grid.

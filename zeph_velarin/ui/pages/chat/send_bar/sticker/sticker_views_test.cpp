@@ -71,7 +71,8 @@ TEST_F(StickerViewsTest, TheTabFollowsTheEmptinessAndTheGridShowsOnlyDownloadedS
     download("s2");
     ASSERT_EQ(grid->items().size(), 1);
     EXPECT_EQ(grid->items()[0]->sticker().id, "s2");
-    EXPECT_TRUE(grid->items()[0]->drawable());
+    // The file is read off the UI thread: drawable once that is done.
+    EXPECT_TRUE(waitFor([&] { return grid->items()[0]->drawable(); }));
     EXPECT_EQ(tab.shown(), grid) << "the tab changes only with the emptiness";
 }
 
