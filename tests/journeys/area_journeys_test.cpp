@@ -323,6 +323,51 @@ TEST_P(AreaMenuJourney, ClosesWithEscape)
 INSTANTIATE_TEST_SUITE_P(Menus, AreaMenuJourney, ::testing::Values("more", "strip"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
+// A picture opens in the viewer; Escape closes it, and so does the viewer's close button.
+TEST_F(AreaJourney, PictureOpensInTheViewer)
+{
+    openChannel(kHall, kHallNewest);
+    const QPoint timeline = waitForNode(kHallNewest).centre();
+    const QString picture = QStringLiteral("[图片]");
+    // Rows just out of view stay in the tree: a picture counts once it lies wholly between the
+    // page's heading (and the pinned bar under it) and the composer.
+    const auto inView = [&](const AccessibleTree &t) -> std::optional<QPoint> {
+        const AccessibleNode *heading = nullptr;
+        for (const AccessibleNode *named : t.named(kHall)) {
+            heading = heading == nullptr || named->extents.left() > heading->extents.left() ? named : heading;
+        }
+        const AccessibleNode *send = t.first(QStringLiteral("SendButton"));
+        if (heading == nullptr || send == nullptr) {
+            return std::nullopt;
+        }
+        const AccessibleNode *shown = t.firstWhere([&](const AccessibleNode &n) {
+            return n.name == picture && n.extents.top() > heading->extents.bottom() + 60 &&
+                   n.extents.bottom() < send->extents.top() - 40;
+        });
+        return shown == nullptr ? std::nullopt : std::optional<QPoint>(shown->centre());
+    };
+    const auto pictureInView = [&] {
+        std::optional<QPoint> at;
+        waitFor(QStringLiteral("a picture in view in 大厅"), [&](const AccessibleTree &t) {
+            at = inView(t);
+            if (!at) {
+                person().scroll(timeline, -2);
+            }
+            return at.has_value();
+        }, 120s);
+        return at.value_or(QPoint());
+    };
+    person().click(pictureInView());
+    waitForNode(QStringLiteral("viewerSave"), QStringLiteral("push button"));
+    expectNotBlank();
+    person().press(escape);
+    waitForGone(QStringLiteral("viewerSave"), 15s);
+
+    person().click(pictureInView());
+    click(QStringLiteral("viewerClose"), QStringLiteral("push button"));
+    waitForGone(QStringLiteral("viewerSave"), 15s);
+}
+
 // A double click on a voice channel joins it: the person shows among its members.
 TEST_F(AreaJourney, JoinsAVoiceChannel)
 {
