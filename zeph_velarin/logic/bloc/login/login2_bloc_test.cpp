@@ -294,7 +294,8 @@ TEST_F(Login2BlocTest, ExpiryEndsTheSessionOnlyForTheCurrentSignature)
     m_service.data()["expired"]["sig-other"] = true;
     requestAs("10001", "sig-old");
     requestAs("10002", "sig-other");
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted()); // the expiry notices are queued
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_login->isBusy(); }));
     EXPECT_TRUE(m_login->state().loginSuccess);
 
     m_service.data()["expired"]["sig-10001"] = true;
