@@ -22,7 +22,7 @@ public:
     void open()
     {
         Q_EMIT opened();
-        test_support::processEventsFor(2ms);
+        EXPECT_TRUE(test_support::flushPosted()); // the parked run resumes through the queue
     }
 Q_SIGNALS:
     void opened();
@@ -163,7 +163,7 @@ TEST(BlocPolicy, ThrottleTakesTheLeadingEventAndDropsTheRestOfTheWindow)
     bloc.add(Work{2});
     bloc.add(Work{3});
     EXPECT_EQ(bloc.state().started, (QList<int>{1}));
-    test_support::processEventsFor(60ms);
+    test_support::processEventsFor(60ms); // the window passing is what is tested
     bloc.add(Work{4});
     bloc.add(Work{5});
     EXPECT_EQ(bloc.state().started, (QList<int>{1, 4}));
@@ -177,7 +177,7 @@ TEST(BlocPolicy, ThrottledDroppableAlsoDropsEventsWhileTheTakenOneRuns)
     bloc.add(Work{1, &first});
     bloc.add(Work{2});
     EXPECT_EQ(bloc.state().started, (QList<int>{1}));
-    test_support::processEventsFor(80ms); // the window is over, but the first run still waits
+    test_support::processEventsFor(80ms); // the window passing is what is tested; the first run still waits
     bloc.add(Work{3});
     EXPECT_EQ(bloc.state().started, (QList<int>{1}));
     first.open();

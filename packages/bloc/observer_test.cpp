@@ -71,7 +71,7 @@ TEST_F(ObserverTest, CreateIsReportedOnTheNextLoopTurnForAQuietHolderAndCloseOnD
     {
         NameBloc bloc;
         EXPECT_TRUE(recorder->log.isEmpty());
-        test_support::processEventsFor(std::chrono::milliseconds(5));
+        EXPECT_TRUE(test_support::flushPosted());
         EXPECT_EQ(recorder->log, QStringList{QStringLiteral("create NameBloc")});
     }
     EXPECT_EQ(recorder->log.last(), QStringLiteral("close NameBloc"));

@@ -49,7 +49,7 @@ struct GlidingList : ::testing::Test {
     [[nodiscard]] int position() const { return scroll->state()->controller().bar()->value(); }
     void settle()
     {
-        (void)test_support::waitFor([this] { return !scroll->state()->isAnimating(); }, std::chrono::milliseconds(1000));
+        ASSERT_TRUE(test_support::waitFor([this] { return !scroll->state()->isAnimating(); })) << "the glide ends";
     }
 };
 

@@ -152,7 +152,7 @@ TEST_F(RunnerTest, UrlCallbacksGetTextUrlsOnceAndGoWithClose)
     EXPECT_EQ(runner.urlCallbackCount(), 1);
     runner.createWindow({230, 0, 0, captchaPage(QStringLiteral("2090000001")), 300});
     ASSERT_TRUE(waitFor([&] { return !urls.isEmpty(); }, 10s));
-    test_support::processEventsFor(100ms);
+    // The bad messages come before the report on the same channel: they are in by now.
     ASSERT_EQ(urls.size(), 1); // the number url of the bad messages called nobody
     const QUrl result(urls.first());
     EXPECT_EQ(result.host(), QStringLiteral("result.wendro.invalid"));
@@ -211,6 +211,8 @@ TEST_F(RunnerTest, RunnerWithoutTokenIsIgnoredAndLateListenerIsWaitedFor)
     port = freePort();
     ASSERT_EQ(prepare(), WebviewPrepareResult::fileIpcSuccess);
     runner.createWindow({230, 0, 0, QStringLiteral("https://x.test/"), 300});
+    // A runner that never shows its token has no channel a sentinel could come back on: only
+    // time shows that its reports are refused.
     test_support::processEventsFor(500ms);
     EXPECT_TRUE(events.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "timing/durations.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -57,7 +58,7 @@ TEST_F(FileIpcTest, SendsNothingUntilTheTokenArrivesThenEveryLineInOrder)
     ASSERT_TRUE(waitFor([&] { return ipc.authenticated() && received.size() == 1; }));
     EXPECT_EQ(contents(out), QByteArray("first\r\n"));
     append(in, "2}\r");
-    test_support::processEventsFor(std::chrono::milliseconds(60));
+    ASSERT_TRUE(waitFor([&] { return ipc.readOffset() == QFileInfo(in).size(); })); // read, and a lone CR ends no line
     EXPECT_EQ(received.size(), 1);
     append(in, "\n");
     ASSERT_TRUE(waitFor([&] { return received.size() == 2; }));
@@ -76,7 +77,7 @@ TEST_F(FileIpcTest, FirstMessageWithoutTokenClosesTheGateForGood)
     append(in, R"({"event_type":"URL_WILL_CHANGE","data":{"url":"x"}})" "\r\n");
     ASSERT_TRUE(waitFor([&] { return ipc.rejected(); }));
     append(in, R"({"event_type":"READY","data":{"token":"tok"}})" "\r\n");
-    test_support::processEventsFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(waitFor([&] { return ipc.readOffset() == QFileInfo(in).size(); })); // read and refused
     EXPECT_TRUE(received.isEmpty());
     ipc.send(QStringLiteral("more"));
     EXPECT_TRUE(contents(out).isEmpty());

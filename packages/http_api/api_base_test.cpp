@@ -139,7 +139,7 @@ TEST_P(ApiBaseTest, repeats502ThreeTimesThenGivesServerErrorAndOneEvent)
     EXPECT_EQ(response.error, ApiResponseError::serverError);
     EXPECT_FALSE(response.status);
     ASSERT_TRUE(test_support::waitFor([&] { return !recorded->events.empty(); }));
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted()); // events are queued: a second one would be in already
     ASSERT_EQ(recorded->events.size(), 1u);
     EXPECT_EQ(recorded->events[0].error, ApiResponseError::serverError);
     EXPECT_EQ(recorded->events[0].uid(), QStringLiteral("7"));
@@ -159,7 +159,7 @@ TEST_P(ApiBaseTest, retryCountLimitsRepeatsAndA502Then200IsNoError)
     const auto healed = test_support::runTask(api().get(QStringLiteral("/heal"), Json::object()));
     EXPECT_EQ(service.requests().size(), 2);
     EXPECT_TRUE(healed.status);
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(recorded->events.size(), 1u); // only the 502 of the first call
 }
 
@@ -220,7 +220,7 @@ TEST_P(ApiBaseTest, envelopeHooksAndToastKinds)
 
     EXPECT_THROW(test_support::runTask(api().post(QStringLiteral("/env"), Json{{"code", 7}})), http_api::EnvelopeError);
     EXPECT_EQ(recorded->responseErrors, 1);
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(recorded->events.empty());
 }
 

@@ -127,11 +127,15 @@ TEST_F(X11InputHookTest, KeysAndButtonsBecomeTheHookListsOnlyWhileListenedTo)
         input.key(30, false);
         input.button(2, true);
         input.button(2, false);
-        test_support::processEventsFor(std::chrono::milliseconds(20));
+        test_support::processEventsFor(std::chrono::milliseconds(20)); // paces the re-sends
         return !keys.isEmpty() && !mice.isEmpty();
     }));
-    test_support::processEventsFor(std::chrono::milliseconds(50));
+    // A last key drains what the retries still had on the way: events keep their order.
+    input.key(59, true);
+    input.key(59, false);
+    ASSERT_TRUE(waitFor([&] { return !keys.isEmpty() && keys.last().value(2) == 59 && keys.last().value(0) == 1; }));
     keys.clear();
+    mice.clear();
     input.key(60, true);
     input.key(60, false);
     ASSERT_TRUE(waitFor([&] { return keys.size() >= 2; }));
@@ -168,13 +172,11 @@ TEST_F(X11InputHookTest, KeysAndButtonsBecomeTheHookListsOnlyWhileListenedTo)
     hook.keyboardEvents().cancel(keyTicket);
     keys.clear();
     mice.clear();
-    test_support::processEventsFor(std::chrono::milliseconds(50));
     input.key(30, true);
     input.key(30, false);
     input.button(1, true);
     input.button(1, false);
     ASSERT_TRUE(waitFor([&] { return mice.size() >= 2; }));
-    test_support::processEventsFor(std::chrono::milliseconds(20));
     EXPECT_TRUE(keys.isEmpty());
     hook.mouseEvents().cancel(mouseTicket);
 }

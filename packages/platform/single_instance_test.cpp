@@ -18,7 +18,7 @@ namespace {
 
 const QString kName = QStringLiteral("ZEPH_VELARIM_RUNNER_WIN32_WINDOW");
 
-// Sends raw bytes to the holder and waits until it hangs up (or a short while passes).
+// Sends raw bytes to the holder and hangs up.
 void sendRaw(const QString &path, const QByteArray &bytes)
 {
     QLocalSocket socket;
@@ -26,7 +26,6 @@ void sendRaw(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(socket.waitForConnected(2000));
     socket.write(bytes);
     socket.waitForBytesWritten(2000);
-    test_support::processEventsFor(100ms);
 }
 
 } // namespace
@@ -54,8 +53,11 @@ TEST(SingleInstance, TheFirstHoldsTheNameAndALaterStartAsksItToComeForward)
                                    QByteArray(4096, 'r')}) {
         sendRaw(first.socketPath(), junk);
     }
-    test_support::processEventsFor(200ms);
-    EXPECT_EQ(raised.size(), 1);
+    // A real request after the junk is the sentinel: it must be the only one that raises.
+    SingleInstance third(kName, runtime);
+    EXPECT_TRUE(test_support::runTask(third.requestRaise(2s)));
+    ASSERT_TRUE(waitFor([&] { return raised.size() >= 2; }));
+    EXPECT_EQ(raised.size(), 2);
 }
 
 TEST(SingleInstance, ARestartedInstanceTakesTheNameOnceTheOldOneFreesIt)
@@ -65,7 +67,7 @@ TEST(SingleInstance, ARestartedInstanceTakesTheNameOnceTheOldOneFreesIt)
     ASSERT_TRUE(old->claim());
     SingleInstance restarted(kName, dir.path());
     restarted.claimWhenFree(20ms);
-    test_support::processEventsFor(100ms);
+    test_support::processEventsFor(100ms); // several retries pass: time is what is tested
     EXPECT_FALSE(restarted.isHolder());
     old.reset();
     ASSERT_TRUE(waitFor([&] { return restarted.isHolder(); }));

@@ -63,11 +63,11 @@ TEST_P(SignalWithinTest, ResumesOnceWithWhetherTheSignalCame)
     }
     }
     ASSERT_TRUE(test_support::waitFor([&] { return came.has_value(); }));
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted()); // what was queued with the ending has run
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (sender != nullptr) {
         sender->setObjectName(QStringLiteral("after"));
-        test_support::processEventsFor(10ms);
+        ASSERT_TRUE(test_support::flushPosted());
     }
     if (GetParam().came) {
         EXPECT_EQ(*came, *GetParam().came);
@@ -94,7 +94,7 @@ TEST(SignalWithinWithoutALimit, EndsOnTheSignalOrTheDeletionOnly)
             *result = co_await wait;
             ++*count;
         }(sender, &came, &resumes);
-        test_support::processEventsFor(50ms);
+        test_support::processEventsFor(50ms); // time passing is what is tested
         EXPECT_FALSE(came.has_value()) << "no limit runs out";
         if (deleting) {
             delete sender;
@@ -107,7 +107,7 @@ TEST(SignalWithinWithoutALimit, EndsOnTheSignalOrTheDeletionOnly)
         if (sender != nullptr) {
             sender->setObjectName(QStringLiteral("again"));
         }
-        test_support::processEventsFor(10ms);
+        ASSERT_TRUE(test_support::flushPosted());
         EXPECT_EQ(resumes, 1);
         delete sender;
     }

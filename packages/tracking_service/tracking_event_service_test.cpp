@@ -49,8 +49,12 @@ TEST_F(TrackingEventServiceTest, EmptyBaseUrlSendsNothing)
 {
     TrackingEventService::configure({}, "tok43");
     test_support::runTask(TrackingEventService::eventPush({{"area", "1"}}, "AREA_ACTIVE", m_common));
-    test_support::processEventsFor(std::chrono::milliseconds(20));
-    EXPECT_TRUE(m_service.requests().isEmpty());
+    // A second push, once configured, is the sentinel: it must be the only request.
+    TrackingEventService::configure(m_service.httpUrl().toString(QUrl::StripTrailingSlash), "tok43");
+    test_support::runTask(TrackingEventService::eventPush({{"area", "2"}}, "SENTINEL", m_common));
+    ASSERT_TRUE(test_support::waitFor([&] { return !m_service.requests().isEmpty(); }));
+    ASSERT_EQ(m_service.requests().size(), 1);
+    EXPECT_EQ(m_service.requests().first().json().value("event", std::string()), "SENTINEL");
 }
 
 TEST_F(TrackingEventServiceTest, UnreachableHostFailsThePush)

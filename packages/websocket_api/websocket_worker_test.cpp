@@ -110,7 +110,7 @@ TEST_F(WebsocketWorkerTest, HeartbeatsStartOnlyAfterTheServerConfirmsTheLogin)
     behaviour->setConfirmLogins(false);
     worker.login(QStringLiteral("device-1"), QStringLiteral("device-name"), QStringLiteral("sig"), QStringLiteral("user-1"));
     ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kLogin) == 1; }));
-    processEventsFor(200ms); // four watchdog ticks
+    processEventsFor(200ms); // four watchdog ticks: time passing is what is tested
     EXPECT_EQ(behaviour->receivedCount(kHeartbeat), 0);
     EXPECT_EQ(worker.state(), ConnectState::connected);
 
@@ -173,7 +173,8 @@ TEST_F(WebsocketWorkerTest, ALiveServerThatIgnoresHeartbeatsKeepsTheConnection)
     worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
-    processEventsFor(3 * timing::scaled(durations.silenceTimeout) + 100ms); // more than three silence time-outs
+    // More than three silence time-outs: time passing is what is tested.
+    processEventsFor(3 * timing::scaled(durations.silenceTimeout) + 100ms);
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
     EXPECT_EQ(behaviour->receivedCount(kLogin), 1);
     EXPECT_GE(behaviour->receivedCount(kHeartbeat), 5);
@@ -192,7 +193,7 @@ TEST_F(WebsocketWorkerTest, LogoutClosesWith1001AndNothingReconnects)
     ASSERT_TRUE(waitFor([&closeCode] { return closeCode != 0; }));
     EXPECT_EQ(closeCode, 1001);
     behaviour->clearReceived();
-    processEventsFor(300ms);
+    processEventsFor(300ms); // several watchdog ticks, any of which would reconnect
     EXPECT_TRUE(behaviour->received().isEmpty());
     EXPECT_TRUE(service.sockets().isEmpty());
     EXPECT_EQ(worker.state(), ConnectState::disconnected);
@@ -205,7 +206,7 @@ TEST_F(WebsocketWorkerTest, LogoutDuringAConnectAbandonsIt)
     worker.login(QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("u"));
     worker.logout();
     EXPECT_EQ(worker.state(), ConnectState::disconnected);
-    processEventsFor(300ms);
+    processEventsFor(300ms); // longer than the abandoned connect's time-out and several ticks
     EXPECT_EQ(count(ConnectState::connected), 0);
 }
 
@@ -229,8 +230,11 @@ TEST_F(WebsocketWorkerTest, ASecondLoginReplacesTheOpenChannelAndLogsInOnTheNewO
     }
     EXPECT_EQ(loginsOnFirst, 1);
     EXPECT_EQ(behaviour->receivedBodies(kLogin).back()["person"], "user-2");
-    // The replaced channel's end does not count as a drop of the new one.
-    processEventsFor(100ms);
+    // The replaced channel's end does not count as a drop of the new one: a frame pushed on the
+    // new channel after the old one ended at the server comes back behind that end.
+    all.clear();
+    behaviour->push(10, json_qt::Json{{"area", "sentinel"}});
+    ASSERT_TRUE(waitFor([this] { return !all.empty() && all.back().data.contains(QStringLiteral("sentinel")); }));
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
 }
 
@@ -270,11 +274,12 @@ TEST_F(WebsocketWorkerTest, MalformedFramesAreDroppedAndTheNextOneIsRouted)
     behaviour->pushRaw("\xff\xfe\xfd");
     service.sockets().front()->sendText(QString::fromUtf8(SocketBehaviour::frame(16, json_qt::Json{{"area", "a"}})));
     behaviour->push(10, json_qt::Json{{"area", "a1"}});
-    ASSERT_TRUE(waitFor([this] { return !all.empty(); }));
-    processEventsFor(50ms);
-    ASSERT_EQ(all.size(), 1U);
+    behaviour->push(10, json_qt::Json{{"area", "sentinel"}}); // frames keep their order
+    ASSERT_TRUE(waitFor([this] { return !all.empty() && all.back().data.contains(QStringLiteral("sentinel")); }));
+    ASSERT_EQ(all.size(), 2U);
     EXPECT_EQ(all.front().type, PackageType::areaPersonKickOut);
-    ASSERT_EQ(passthrough.size(), 1U);
+    EXPECT_TRUE(all.front().data.contains(QStringLiteral("a1")));
+    ASSERT_EQ(passthrough.size(), 2U);
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
 }
 
@@ -289,17 +294,23 @@ TEST_F(WebsocketWorkerTest, AConfirmationWithoutServerIdStillConfirmsButIsNotPas
     ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kLogin) == 1; }));
     behaviour->push(1, json_qt::Json{{"serverId", 5}});
     ASSERT_TRUE(waitFor([this] { return worker.state() == ConnectState::loginSuccess; }));
-    processEventsFor(20ms);
-    EXPECT_TRUE(all.empty());
+    behaviour->push(10, json_qt::Json{{"area", "sentinel"}}); // frames keep their order
+    ASSERT_TRUE(waitFor([this] { return !all.empty(); }));
+    ASSERT_EQ(all.size(), 1U) << "the confirmation is not passed on";
+    EXPECT_TRUE(all.front().data.contains(QStringLiteral("sentinel")));
 }
 
 TEST_F(WebsocketWorkerTest, SuspendPausesHeartbeatsAndAConfirmationOrResumeEndsIt)
 {
     loginAndWaitForConfirmation();
     worker.suspend();
-    processEventsFor(30ms);
+    // A frame sent now arrives behind any heartbeat that was already on its way.
+    behaviour->setConfirmLogins(false);
+    worker.sendLogin();
+    ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kLogin) == 2; }));
     behaviour->clearReceived();
-    processEventsFor(200ms);
+    behaviour->setConfirmLogins(true);
+    processEventsFor(200ms); // four watchdog ticks: time passing is what is tested
     EXPECT_EQ(behaviour->receivedCount(kHeartbeat), 0);
     EXPECT_EQ(worker.state(), ConnectState::suspend);
 
@@ -348,9 +359,8 @@ TEST_F(WebsocketWorkerTest, NoLogLineCarriesTheSignature)
                      [&lines](const logging::LogRecord &record) { lines.append(record.message); });
     loginAndWaitForConfirmation();
     ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kHeartbeat) >= 1; }));
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&lines] { return !lines.filter(QStringLiteral("PackageType.heartbeat")).isEmpty(); }));
     EXPECT_TRUE(lines.filter(QStringLiteral("PackageType.login")).size() >= 1);
-    EXPECT_TRUE(lines.filter(QStringLiteral("PackageType.heartbeat")).size() >= 1);
     EXPECT_TRUE(lines.filter(QStringLiteral("sig-secret")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
 }
 

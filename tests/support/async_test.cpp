@@ -23,4 +23,12 @@ void processEventsFor(std::chrono::milliseconds duration)
     }
 }
 
+bool flushPosted(std::chrono::milliseconds deadline)
+{
+    QObject context;
+    bool arrived = false;
+    QMetaObject::invokeMethod(&context, [&arrived] { arrived = true; }, Qt::QueuedConnection);
+    return waitFor([&arrived] { return arrived; }, deadline);
+}
+
 } // namespace test_support

@@ -29,8 +29,13 @@ public:
 /// Runs the event loop until `condition` holds; false when `deadline` passed first.
 [[nodiscard]] bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds deadline = 5s);
 
-/// Runs the event loop for `duration` (to let queued work and short timers run).
+/// Runs the event loop for `duration`. Only for tests where time passing is the thing tested:
+/// to show that nothing more arrived, send a sentinel through the same channel and wait for it.
 void processEventsFor(std::chrono::milliseconds duration);
+
+/// Posts a sentinel to this thread's event queue and runs the loop until it arrives: everything
+/// queued before it (queued signals, posted calls, resumed coroutines) has run. False on time-out.
+[[nodiscard]] bool flushPosted(std::chrono::milliseconds deadline = 5s);
 
 namespace detail {
 template <class T>

@@ -128,8 +128,9 @@ TEST_F(Dialogs, DisabledConfirmDoesNothing)
     }));
     auto *confirm = topRoute()->findChild<ConfirmWidget *>();
     QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(pending.done());
+    EXPECT_NE(topRoute(), nullptr);
     confirm->setConfirmEnabled(true);
     QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(test_support::waitFor([&] { return pending.done(); }, 2s));
@@ -163,7 +164,7 @@ TEST_F(Dialogs, BarrierRulesAndImageCacheClean)
                                         {.barrierDismissible = false}));
     tapBarrier();
     QTest::keyClick(topRoute(), Qt::Key_Escape);
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(locked.done());
     ASSERT_NE(topRoute()->appBar(), nullptr);
     EXPECT_TRUE(topRoute()->appBar()->isVisible());
@@ -251,7 +252,7 @@ TEST_F(Dialogs, NetworkLostMaskFollowsReachability)
     auto ignored = start(showNetworkLostMask(window.get(), net));
     ASSERT_TRUE(test_support::waitFor([&] { return ignored.done(); }, 1s));
     tapBarrier(); // not dismissible
-    test_support::processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(first.done());
 
     net.setLost(false);

@@ -14,6 +14,7 @@
 #include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
 #include "ui/title_bar/create_channel_top_title.h"
 
+#include <QAbstractAnimation>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -272,7 +273,7 @@ TEST(Captcha, ClosesWithTheResultOfItsOwnRunnerOnly)
     EXPECT_EQ(web.lastGeometry.size(), QSize(300, 230));
     web.load(99, QStringLiteral("https://captcha.example.com/result?ret=0&ticket=forged"));
     web.load(7, QStringLiteral("https://other.test/?u=https://captcha.example.com/result?ret=0"));
-    test_support::processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(out->has_value());
     web.load(7, QStringLiteral("https://captcha.example.com/result?ret=0&ticket=tk&randStr=rs"));
     ASSERT_TRUE(test_support::waitFor([&] { return out->has_value(); }, 2s));
@@ -309,8 +310,9 @@ TEST(Captcha, WithoutAnAppIdAClickStillCancels)
     web.appId = false;
     auto out = std::make_shared<std::optional<VerificationCodeRet>>();
     capture(showVerificationCode(host.window.get(), web, QUrl("https://captcha.example.com/result")), out);
-    test_support::processEventsFor(5ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return host.window->findChild<VerificationCodeWidget *>() != nullptr; }));
     web.load(7, QStringLiteral("https://captcha.example.com/result?ret=0"));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(out->has_value());
     QTest::mouseClick(host.window->findChild<VerificationCodeWidget *>(), Qt::LeftButton, {}, QPoint(400, 400));
     ASSERT_TRUE(test_support::waitFor([&] { return out->has_value(); }, 2s));
@@ -344,7 +346,7 @@ TEST(LayoutUtilities, ShortcutsScrollingAndSearch)
     QScrollBar detached(Qt::Vertical);
     detached.setRange(0, 100);
     scrollToBottom(&detached);
-    test_support::processEventsFor(5ms);
+    EXPECT_EQ(detached.findChild<QAbstractAnimation *>(), nullptr) << "a bar outside a scroll area is left alone";
     EXPECT_EQ(detached.value(), 0);
 
     EXPECT_EQ(firstWhereOrNull(QList<int>{}, [](int) { return true; }), std::nullopt);

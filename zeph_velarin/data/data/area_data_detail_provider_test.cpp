@@ -62,7 +62,7 @@ TEST_F(AreaDataDetailProviderTest, IncompleteRepliesChangeNothing)
     m_detail["areaRoles"] = Json::array({Json{{"role", 1}}});
     EXPECT_FALSE(test_support::runTask(provider().fetchAreaDetailInfo("20001")));
     EXPECT_EQ(provider().getCacheById("20001")->name, "测试区域");
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(m_changes.size(), 1);
     EXPECT_EQ(m_reports.size(), 1); // reported once per run
 
@@ -89,8 +89,10 @@ TEST_F(AreaDataDetailProviderTest, PushedPrivilegeAndChannelSettingChangesRefetc
 
     // Other area events fetch nothing.
     streams.consumeBaseEvents(zeph::BaseEvent{13, R"({"area":"20001","from":"v1","to":"v2"})"});
-    test_support::processEventsFor(50ms);
-    EXPECT_EQ(m_fetches, 2);
+    // A privilege change behind it is the sentinel: its fetch is the only new one.
+    streams.consumeBaseEvents(zeph::BaseEvent{14, R"({"area":"20001"})"});
+    ASSERT_TRUE(test_support::waitFor([&] { return m_changes.size() == 3; }));
+    EXPECT_EQ(m_fetches, 3);
 }
 
 } // namespace

@@ -24,10 +24,12 @@ TEST_F(AreaVoiceMemberDataProviderTest, RefreshedListsAreCachedBeforeListenersHe
         provider.updateChannelMemberWaitForEventCycle("20001", "v1");
     }
     ASSERT_TRUE(test_support::waitFor([&] { return !heard.isEmpty(); }, 3s));
-    test_support::processEventsFor(150ms);
-    ASSERT_EQ(heard.size(), 1); // five requests, one fetch, one list
     EXPECT_TRUE(cachedWhenHeard);
-    EXPECT_EQ(requestsTo("/area/v2/channel/members").size(), 1);
+    // One more request afterwards is the sentinel: its fetch and list come behind the first ones.
+    provider.updateChannelMemberWaitForEventCycle("20001", "v1");
+    ASSERT_TRUE(test_support::waitFor([&] { return heard.size() >= 2; }, 3s));
+    ASSERT_EQ(heard.size(), 2); // five requests, one fetch, one list; then the sentinel's
+    EXPECT_EQ(requestsTo("/area/v2/channel/members").size(), 2);
     EXPECT_EQ(provider.inChannelUserIdList("v1"), (QStringList{"10002", "10003"}));
     EXPECT_EQ(heard[0].members[0].level, 2);
 }

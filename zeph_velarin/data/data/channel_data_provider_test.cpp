@@ -162,7 +162,7 @@ TEST_F(ChannelDataProviderTest, NoticesAndRememberedChannels)
     left.id = "v";
     channels().notifyExitVoiceChannel(left, "kicked");
     EXPECT_TRUE(joined.isEmpty()); // delivered after the current step
-    test_support::processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(joined, (QList<zeph::AreaChannelJoined>{{"a", "v", true}}));
     EXPECT_EQ(exits, QList<QString>{"v:kicked"});
 

@@ -92,8 +92,7 @@ TEST_F(ProviderSessionTest, AVolumeChangedWhileSignedOutNeverReachesTheNextUser)
     zeph::UserVoiceProvider::instance().updateUserVoice("stray", true, 0.9);
     ProviderSession::signIn("10003", "sig-10003");
     EXPECT_FALSE(zeph::UserVoiceProvider::instance().hasPendingSave());
-    test_support::processEventsFor(100ms);
-    StoreService::instance().flushAll();
+    StoreService::instance().flushAll(); // writes whatever is still waiting
     EXPECT_FALSE(QFile::exists(m_dir.filePath("data/wendro/10003/voice/v2.json")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("data/wendro/voice/v2.json")));
     EXPECT_FALSE(zeph::UserVoiceProvider::instance().hasUserVoiceConfig("stray"));

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -71,8 +73,8 @@ TEST(ScrollToRenderBox, AnimatesTheAttachedBarToTheBox)
     ASSERT_TRUE(test_support::waitFor([&] { return area.verticalScrollBar()->value() == 450; }, 2s));
 
     // Now wholly visible: stays; then scrolled past, it comes back with its top first.
-    zeph::scrollToRenderBox(controller, box, false, area.viewport());
-    test_support::processEventsFor(40ms);
+    QPointer<QVariantAnimation> stay = zeph::scrollToRenderBox(controller, box, false, area.viewport());
+    ASSERT_TRUE(test_support::waitFor([&] { return stay.isNull() || stay->state() == QAbstractAnimation::Stopped; }, 2s));
     EXPECT_EQ(area.verticalScrollBar()->value(), 450);
     area.verticalScrollBar()->setValue(800);
     zeph::scrollToRenderBox(controller, box, false, area.viewport());

@@ -102,7 +102,8 @@ TEST_F(MainBlocsProviderTest, NetworkLostMaskOnlyOverTheMainForm)
     provider->navBloc().add(NavChangedWindow{true});
     Q_EMIT NetworkService::instance().status(NetworkResult{true});
     ASSERT_TRUE(provider->internetCubit().state().networkLost);
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !provider->navBloc().isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(openRoutes(), 0) << "not while the floating voice window is shown";
 
     provider->navBloc().add(NavChangedWindow{false});

@@ -15,7 +15,6 @@
 using namespace zeph;
 using namespace zeph::test_fakes;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -125,7 +124,7 @@ TEST_F(MainHolderTreeTest, AnEnteredAreaOpensItsPage)
     EXPECT_TRUE(waitFor([&] { return provider.navBloc().state().route == "/area/detail?areaId=20003"; }))
         << "the same area entered again opens it again";
     provider.myAreasBloc().add(MyAreasClearEnterId{});
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !provider.myAreasBloc().isBusy() && !provider.navBloc().isBusy(); }));
     EXPECT_EQ(provider.navBloc().state().route, "/area/detail?areaId=20003");
 }
 
@@ -163,7 +162,7 @@ TEST_F(MainHolderTreeTest, VoiceListenerTable)
         detail->noMore = c.noMorePrompt;
         mixer->current = c.from;
         provider.navBloc().add(NavChanged{c.route});
-        processEventsFor(10ms);
+        ASSERT_TRUE(waitFor([&] { return provider.navBloc().state().route == c.route && !provider.navBloc().isBusy(); }));
         mixer->set(c.from);
         m_log->calls.clear();
         mixer->set(c.to);

@@ -58,6 +58,7 @@ protected:
     bool settle(int expected)
     {
         const bool reached = test_support::waitFor([&] { return events().size() >= expected; }, std::chrono::seconds(2));
+        // Pushes leave after a delay of their own: time passing is what shows there is no more.
         test_support::processEventsFor(std::chrono::milliseconds(60));
         return reached && events().size() == expected;
     }
@@ -69,7 +70,7 @@ TEST_F(TrackingDataProviderTest, TextActivityIsPostedAfterTheDelayWithChannelAnd
 {
     provider().messageTracked("pub", "secret");
     provider().messageTracked("", "session-1"); // a direct chat: nothing
-    test_support::processEventsFor(std::chrono::milliseconds(5));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(events().isEmpty()) << "sent before the delay";
     ASSERT_TRUE(settle(1));
     const Json event = events().first();
@@ -155,6 +156,7 @@ TEST_F(TrackingDataProviderTest, LocalModeWithoutTrackingBaseSendsNothing)
     provider().resetForTest();
     EXPECT_TRUE(tracking_service::TrackingEventService::baseUrl().isEmpty());
     provider().areaActiveTrack("", "pub");
+    // Without a base there is no channel a sentinel could travel: time passing is what is tested.
     test_support::processEventsFor(std::chrono::milliseconds(80));
     EXPECT_TRUE(m_service.requests().isEmpty());
 }

@@ -65,7 +65,7 @@ TEST_F(VoiceRoomDataTest, ThrowsAreBatchedPerTargetAndSentAfterThePause)
     detail.sendInteractionSticker("a1", "c1", "s2", "u3");
     detail.sendInteractionSticker("a1", "c1", "s3", "u2");
     detail.sendInteractionSticker("a1", "c1", "s1", "u2");
-    test_support::processEventsFor(std::chrono::milliseconds(1));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(sends().isEmpty());
     ASSERT_TRUE(test_support::waitFor([&] { return sends().size() == 2; }));
     EXPECT_EQ(sends()[0]["target"], "u2");

@@ -294,7 +294,7 @@ TEST_F(CorvaneImplTest, EngineErrorCarriesTheLibraryText)
 TEST_F(CorvaneImplTest, StreamNeverListenedMakesNoNativeCall)
 {
     auto stream = engine().createLogStream();
-    test_support::processEventsFor(std::chrono::milliseconds(20));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(lastCall("create_log_stream").is_null());
     EXPECT_EQ(BridgeRuntime::instance().openPortCount(), 0);
 }
@@ -311,7 +311,7 @@ TEST_F(CorvaneImplTest, StreamEndsOnCloseAndDropsLaterReplies)
     control({{"op", "post"}, {"stream", "create_log_stream"},
              {"payloads", Json::array({Json::array({0, Json::array({"one"})}), Json::array({2}), Json::array({0, Json::array({"late"})})})}});
     ASSERT_TRUE(waitFor([&] { return done; }));
-    test_support::processEventsFor(std::chrono::milliseconds(20));
+    ASSERT_TRUE(test_support::flushPosted()); // the late reply was posted with the others
     EXPECT_EQ(lines, QStringList{"one"});
     EXPECT_FALSE(failure);
 }
@@ -407,6 +407,7 @@ TEST_F(CorvaneImplTest, PausedStreamKeepsRepliesInOrderAndCancelClosesThePort)
     ASSERT_TRUE(waitFor([] { return control({{"op", "listeners"}, {"stream", "create_log_stream"}}) == 1; }));
     subscription.pause();
     control({{"op", "emit"}, {"stream", "create_log_stream"}, {"payloads", Json::array({Json::array({"a"}), Json::array({"b"})})}});
+    // A paused stream delivers nothing a sentinel could come back on: time is what is tested.
     test_support::processEventsFor(std::chrono::milliseconds(30));
     EXPECT_TRUE(lines.isEmpty());
     subscription.resume();
@@ -414,7 +415,7 @@ TEST_F(CorvaneImplTest, PausedStreamKeepsRepliesInOrderAndCancelClosesThePort)
     subscription.cancel();
     EXPECT_EQ(BridgeRuntime::instance().openPortCount(), 0);
     control({{"op", "emit"}, {"stream", "create_log_stream"}, {"payload", Json::array({"after cancel"})}});
-    test_support::processEventsFor(std::chrono::milliseconds(30));
+    test_support::processEventsFor(std::chrono::milliseconds(30)); // a cancelled stream has no sentinel
     EXPECT_EQ(lines.size(), 2);
     // The library learns that the port is gone at its next post.
     EXPECT_EQ(control({{"op", "listeners"}, {"stream", "create_log_stream"}}), 0);

@@ -38,9 +38,10 @@ TEST_F(ImEngineTest, StartingTwiceHandlesEveryEngineEventOnce)
     QStringList ready;
     QObject::connect(&im, &ImEventStreams::sessionReady, &context, [&](const QString &id) { ready.append(id); });
     control({{"op", "emit"}, {"stream", "create_session_ready"}, {"payload", Json::array({"s1"})}});
-    ASSERT_TRUE(waitFor([&] { return !ready.isEmpty(); }));
-    processEventsFor(30ms);
-    EXPECT_EQ(ready, QStringList({"s1"}));
+    // A second session's event on the same stream is the sentinel: s1 came once.
+    control({{"op", "emit"}, {"stream", "create_session_ready"}, {"payload", Json::array({"s2"})}});
+    ASSERT_TRUE(waitFor([&] { return ready.contains(QStringLiteral("s2")); }));
+    EXPECT_EQ(ready, QStringList({"s1", "s2"}));
     EXPECT_EQ(control({{"op", "listeners"}, {"stream", "create_session_ready"}}), 1);
 }
 
@@ -234,10 +235,12 @@ TEST_F(ImEngineTest, InWebSocketModeAPushedMessageReachesMessagesComingThroughTh
     EXPECT_EQ(arrived, QStringList({"over the socket"}));
     // Payload packets come through the passthrough stream instead.
     socket.push(0, json_qt::Json{{"deviceName", "WS"}, {"time", "5"}, {"kill", false}, {"restart", false}});
-    ASSERT_TRUE(waitFor([&] { return !account.isEmpty(); }));
-    processEventsFor(20ms);
-    ASSERT_EQ(account.size(), 1);
-    EXPECT_TRUE(account.first().contains(QStringLiteral("WS")));
+    // A second packet on the socket is the sentinel: the first came once, the engine's never.
+    socket.push(0, json_qt::Json{{"deviceName", "WS2"}, {"time", "6"}, {"kill", false}, {"restart", false}});
+    ASSERT_TRUE(waitFor([&] { return account.size() >= 2; }));
+    ASSERT_EQ(account.size(), 2);
+    EXPECT_TRUE(account.first().contains(QStringLiteral("\"WS\"")));
+    EXPECT_TRUE(account.last().contains(QStringLiteral("WS2")));
 
     runTask(ImRepository::instance().logout());
     websocket.setUrlSource([] { return app_api::AppUrls::websocketUrl(); });

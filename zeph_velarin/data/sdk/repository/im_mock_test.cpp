@@ -57,7 +57,7 @@ TEST_F(ImMockTest, AudioPlaysTwentyProgressStepsAndThenClearsItsPaths)
     });
     EXPECT_TRUE(runTask(im.sendMessage(audio)));
     ASSERT_TRUE(waitFor([&] { return progressEvents == 20; }));
-    processEventsFor(40ms);
+    processEventsFor(40ms); // a further step would come on the step timer: time is what is tested
     EXPECT_EQ(progressEvents, 20);
     const auto *stored = im.storedMessages(channel).first().as<AudioMessage>();
     EXPECT_NEAR(stored->attachment.progress, 0.95, 1e-9);

@@ -75,7 +75,7 @@ TEST_F(WebsocketServiceTest, WithTheSwitchOffLoginChangesNothing)
 {
     enabled = false;
     socket.login(QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("u"));
-    processEventsFor(120ms);
+    processEventsFor(120ms); // a connect would have shown at the service: time is what is tested
     EXPECT_EQ(socket.worker().state(), ConnectState::pending);
     EXPECT_TRUE(service.sockets().isEmpty());
     EXPECT_EQ(fakeNetwork.subscriptions, 0);
@@ -87,7 +87,7 @@ TEST_F(WebsocketServiceTest, PublishesUsableOnlyOnLoginSuccessAndStaysQuietOnThe
     loginAndWaitForConfirmation();
     // `connecting` is set inside the worker's login, before the service subscribes.
     EXPECT_EQ(network, (std::vector<bool>{false, true})); // connected, loginSuccess
-    processEventsFor(100ms);
+    processEventsFor(100ms); // past the announcement's delay: time is what is tested
     EXPECT_TRUE(reconnects.empty());
     EXPECT_EQ(socket.loginSuccessCount(), 1);
 }
@@ -97,7 +97,7 @@ TEST_F(WebsocketServiceTest, ADropAndReloginIsAnnouncedOnceWithTheCount)
     loginAndWaitForConfirmation();
     behaviour->drop();
     ASSERT_TRUE(waitFor([this] { return !reconnects.empty(); }));
-    processEventsFor(60ms);
+    processEventsFor(60ms); // past the announcement's delay: time is what is tested
     EXPECT_EQ(reconnects, std::vector<int>{2});
     EXPECT_EQ(std::count(network.begin(), network.end(), true), 2);
 }
@@ -108,7 +108,7 @@ TEST_F(WebsocketServiceTest, ReloginsWithinTheDelayCoalesceIntoOneAnnouncement)
     behaviour->push(1, json_qt::Json{{"serverId", "s"}});
     behaviour->push(1, json_qt::Json{{"serverId", "s"}});
     ASSERT_TRUE(waitFor([this] { return !reconnects.empty(); }));
-    processEventsFor(60ms);
+    processEventsFor(60ms); // past the announcement's delay: time is what is tested
     EXPECT_EQ(reconnects, std::vector<int>{3});
 }
 
@@ -119,7 +119,7 @@ TEST_F(WebsocketServiceTest, LogoutCancelsAPendingAnnouncementAndLoginStartsCoun
     ASSERT_TRUE(waitFor([this] { return socket.loginSuccessCount() == 2; }));
     socket.logout();
     const std::size_t eventsAtLogout = network.size();
-    processEventsFor(150ms);
+    processEventsFor(150ms); // past the announcement's delay: time is what is tested
     EXPECT_TRUE(reconnects.empty());
     EXPECT_EQ(network.size(), eventsAtLogout);
     EXPECT_EQ(socket.worker().state(), ConnectState::disconnected);

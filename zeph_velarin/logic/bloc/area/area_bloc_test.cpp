@@ -16,6 +16,8 @@
 
 #include "fake_service/socket_behaviour.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 
@@ -78,7 +80,7 @@ TEST_F(AreaBlocTest, InitLoadsTheListAndDetailsJoinsTheHomePageAndRepeatsTheUnre
 
     // Unread counts carry over a reload by id; a message from the user zeroes its channel.
     bloc->add(UpdateMessageUnread{"c1", true});
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
     EXPECT_EQ(bloc->state().channelUnread("c1"), 0);
     bloc->add(AreaUpdatedChannelListWithMentionList{{ChannelMentionCount{"20001", "c2", 4}, ChannelMentionCount{"20001", "gone", 1}}});
     EXPECT_EQ(bloc->state().getChannelById("c2")->unreadMentionCount, 4);
@@ -104,7 +106,7 @@ TEST_F(AreaBlocTest, ARefusedTextJoinRestoresTheSelectionAndForgetsTheLastChanne
 {
     auto bloc = started();
     ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
-    processEventsFor(100ms); // the start-up's other home-page joins finish first
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); })); // the start-up's other home-page joins finish first
     data()["channelPasswords"]["c2"] = "secret";
     QStringList selections;
     QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context,
@@ -116,8 +118,7 @@ TEST_F(AreaBlocTest, ARefusedTextJoinRestoresTheSelectionAndForgetsTheLastChanne
     // The same channel twice publishes twice: the stamp changes.
     const qint64 before = bloc->state().timestamp;
     bloc->add(AreaJoinChannel{"c1", false, true, true});
-    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "c1"; }));
-    processEventsFor(10ms);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "c1" && !bloc->isBusy(); }));
     EXPECT_NE(bloc->state().timestamp, before);
     bloc->close();
 }
@@ -149,6 +150,7 @@ TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryT
         const AreaState atClose = closing.state();
         closing.close();
         EXPECT_EQ(closing.liveTimerCount(), 0);
+        // No timer is left to fire: time passing is what is tested.
         processEventsFor(800ms);
         EXPECT_TRUE(closing.state() == atClose) << closing.state().toString().toStdString() << "\n" << atClose.toString().toStdString();
         EXPECT_TRUE(m_reports.isEmpty()) << "nothing is reported after close";
@@ -197,7 +199,7 @@ TEST_F(AreaBlocTest, DropsSendTheOrderedChannelsOfTheDestinationGroup)
         const qsizetype sentBefore = requestsTo("/area/v2/channel/drag").size();
         bloc->add(c.move);
         if (c.sent.isEmpty()) {
-            processEventsFor(30ms);
+            ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); })) << c.name;
             EXPECT_EQ(requestsTo("/area/v2/channel/drag").size(), sentBefore) << c.name;
             continue;
         }
@@ -234,8 +236,7 @@ TEST_F(AreaBlocTest, DropsSendTheOrderedChannelsOfTheDestinationGroup)
 TEST_F(AreaBlocTest, PushedPayloadsGiveTheirStates)
 {
     auto bloc = started();
-    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home"; }));
-    processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home" && !bloc->isBusy(); }));
     auto payload = [](auto record) { return std::make_shared<decltype(record)>(std::move(record)); };
     const qint64 future = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
     struct Case {
@@ -311,15 +312,22 @@ TEST_F(AreaBlocTest, AVoiceBanTwoMinutesAheadLiftsOnTime)
     timing::ScopedTimeScale faster(0.001); // two minutes -> 120 ms
     AreaBloc bloc("20001", 1);
     QList<bool> published;
-    QObject::connect(&bloc, &bloc::BlocBase::stateChanged, &m_context,
-                     [&] { published.append(bloc.state().isVoiceForbidden); });
+    QElapsedTimer clock;
+    qint64 liftedAfterMs = -1;
+    QObject::connect(&bloc, &bloc::BlocBase::stateChanged, &m_context, [&] {
+        published.append(bloc.state().isVoiceForbidden);
+        if (!bloc.state().isVoiceForbidden) {
+            liftedAfterMs = clock.elapsed();
+        }
+    });
     const QDateTime end = QDateTime::currentDateTime().addSecs(120);
+    clock.start();
     bloc.add(AreaVoiceForbiddenChanged{true, end});
     EXPECT_TRUE(bloc.state().isVoiceForbidden);
     EXPECT_EQ(bloc.state().voiceForbiddenEndTime, end);
-    processEventsFor(40ms);
-    EXPECT_TRUE(bloc.state().isVoiceForbidden) << "not before its time";
     ASSERT_TRUE(waitFor([&] { return !bloc.state().isVoiceForbidden; }, 3s));
+    // Timers may fire a little early; never much before the end.
+    EXPECT_GE(liftedAfterMs, timing::scaled(std::chrono::seconds(120)).count() * 9 / 10) << "not before its time";
     EXPECT_EQ(bloc.state().voiceForbiddenEndTime, QDateTime::fromMSecsSinceEpoch(0));
     EXPECT_EQ(published, QList<bool>({true, false}));
     bloc.close();

@@ -73,7 +73,7 @@ protected:
     {
         bloc->add(ChattingCreate{channel, kArea});
         ASSERT_TRUE(waitFor([&] { return bloc->state().sessionId == channel && bloc->state().ready(); }));
-        processEventsFor(20ms); // the anchor's refresh
+        ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); })); // the anchor's refresh
     }
 
     [[nodiscard]] QStringList windowIds() const
@@ -156,7 +156,7 @@ TEST_F(ChattingBlocTest, OlderPagesGoInFrontAndKeepTheAnchors)
     // Two more pages reach the marker; none is asked for above it.
     for (int page = 0; page < 2; ++page) {
         const auto size = bloc->state().messages().size();
-        processEventsFor(20ms);
+        processEventsFor(20ms); // the page throttle's window passes: time is what this waits for
         bloc->add(ChattingMeetTop{});
         ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() > size; }));
     }
@@ -174,7 +174,7 @@ TEST_F(ChattingBlocTest, AnOlderPageAnsweredAfterAJumpIsDropped)
     bloc->add(ChattingMeetTop{});
     bloc->add(ChattingHistoryInit{ids[10], 0, 15}); // the pinned-message jump
     ASSERT_TRUE(waitFor([&] { return bloc->state().anchorMessageStartId == ids[10]; }));
-    processEventsFor(250ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); })); // the slow page has come and gone
     EXPECT_EQ(windowIds(), ids.mid(10, 16));
     EXPECT_EQ(bloc->state().firstFetchMessageCount(), 16);
 }
@@ -198,14 +198,14 @@ TEST_F(ChattingBlocTest, AnArrivalAfterAGapBringsTheGapAndSetsOneTimestamp)
     // The same id again only refreshes the unread count.
     const auto window = bloc->state().messages();
     announce(gap.last(), "ch-a");
-    processEventsFor(50ms);
-    EXPECT_EQ(windowIds(), before + gap);
-
     // Another conversation's arrival changes nothing.
     const QStringList other = seed("ch-b", 1);
     announce(other.last(), "ch-b");
-    processEventsFor(50ms);
-    EXPECT_EQ(windowIds(), before + gap);
+    // A new arrival here comes behind both on the same stream.
+    const QStringList next = seed("ch-a", 1);
+    announce(next.last(), "ch-a");
+    ASSERT_TRUE(waitFor([&] { return windowIds().contains(next.last()) && !bloc->isBusy(); }));
+    EXPECT_EQ(windowIds(), before + gap + next);
 }
 
 TEST_F(ChattingBlocTest, AnArrivalAndEachStatusOfAnOwnSendCostNoReadBeyondTheEvent)
@@ -321,7 +321,7 @@ TEST_F(ChattingBlocTest, ReadMarksMoveOnlyForwardAndSendingMessagesWaitUntilSent
     visible(at(2)); // older: no mark
     visible(at(4)); // same time: no mark
     bloc->add(ChattingMessageLastReadMessageIDSetting{ids[4], QStringLiteral("ch-other"), QDateTime::currentDateTime(), true});
-    processEventsFor(30ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
     const auto marks = im_test::calls("set_last_read_message_id");
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0][0], ids[4].toStdString());
@@ -337,7 +337,7 @@ TEST_F(ChattingBlocTest, ReadMarksMoveOnlyForwardAndSendingMessagesWaitUntilSent
     EXPECT_EQ(bloc->state().unreadCount, 0);
     EXPECT_GT(bloc->state().selfMessageComingTimestamp, 0);
     visible(*bloc->state().getMessageById(own), false);
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
     EXPECT_TRUE(bloc->pendingReadIds().contains(own));
     EXPECT_EQ(im_test::calls("set_last_read_message_id").size(), 1);
     Json sent = mine;
@@ -357,10 +357,10 @@ TEST_F(ChattingBlocTest, FastRebindingKeepsTheLastAndLateResultsAfterCloseChange
     const QStringList b = seed("ch-b", 3);
     control({{"op", "delay"}, {"operation", "get_before_message_list"}, {"ms", 60}});
     bloc->add(ChattingCreate{QStringLiteral("ch-a"), kArea});
-    processEventsFor(20ms); // ch-a is ready and its page is on its way
+    // ch-a's page is on its way.
+    ASSERT_TRUE(waitFor([] { return !im_test::calls("get_before_message_list").isEmpty(); }));
     bloc->add(ChattingCreate{QStringLiteral("ch-b"), kArea});
-    ASSERT_TRUE(waitFor([&] { return bloc->state().ready(); }));
-    processEventsFor(150ms);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().ready() && !bloc->isBusy(); }));
     EXPECT_EQ(bloc->state().sessionId, QStringLiteral("ch-b"));
     EXPECT_EQ(windowIds(), QStringList{QStringLiteral("FIRST")} + b);
 
@@ -376,6 +376,8 @@ TEST_F(ChattingBlocTest, FastRebindingKeepsTheLastAndLateResultsAfterCloseChange
     const ChattingState closed = bloc->state();
     const QStringList more = seed("ch-b", 1);
     announce(more[0], "ch-b");
+    // A closed holder answers nothing a sentinel could come back on: the late page's delay passing
+    // is what is tested.
     processEventsFor(150ms);
     EXPECT_EQ(bloc->state(), closed);
     EXPECT_EQ(bloc->state().messages().size(), closed.messages().size());
@@ -395,7 +397,7 @@ TEST_F(ChattingBlocTest, TheLocalRunSeedOpensAtTheNewestAndPagesUpToTheStart)
     EXPECT_EQ(bloc->state().lastMessage()->id(), newest);
     for (int page = 0; page < 10 && !bloc->state().hasFirstMessage(); ++page) {
         const auto size = bloc->state().messages().size();
-        processEventsFor(5ms);
+        processEventsFor(5ms); // the page throttle's window passes: time is what this waits for
         bloc->add(ChattingMeetTop{});
         ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() > size; }));
     }
@@ -438,7 +440,7 @@ TEST_F(ChattingBlocTest, RecreateBeforeAnyBindingDoesNothing)
     int changes = 0;
     QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, [&] { ++changes; });
     bloc->add(ChattingRecreate{});
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(bloc->state().lastReadTime.has_value());
 }

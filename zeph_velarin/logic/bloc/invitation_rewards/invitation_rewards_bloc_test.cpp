@@ -114,8 +114,7 @@ TEST_F(InvitationRewardsBlocTest, InviterCodeAcceptedOnceAndTheDialogFlagResets)
 
     // A wrong code afterwards leaves the flag until the dialog opens again.
     bloc.add(InvitationRewardsUpdateInviter{QStringLiteral("WD0003")});
-    ASSERT_TRUE(test_support::waitFor([&] { return count(kSubmit) == 3; }, 3s));
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return count(kSubmit) == 3 && !bloc.isBusy(); }, 3s));
     EXPECT_TRUE(bloc.state().inviterUpdated);
     bloc.add(InvitationRewardsShowUpdateInviterDialog{});
     EXPECT_FALSE(bloc.state().inviterUpdated);
@@ -126,14 +125,14 @@ TEST_F(InvitationRewardsBlocTest, ClaimFetchesAgainAndOutOfRangeDoesNothing)
 {
     InvitationRewardsBloc bloc;
     bloc.add(InvitationRewardsOnGetRewards{0});
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
     EXPECT_EQ(count(kClaim), 0) << "nothing before any fetch";
 
     fetched(bloc);
     for (int index : {-1, 4, 99}) {
         bloc.add(InvitationRewardsOnGetRewards{index});
     }
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
     EXPECT_EQ(count(kClaim), 0);
 
     bloc.add(InvitationRewardsOnGetRewards{1});

@@ -103,7 +103,7 @@ TEST_F(AuthBlocTest, NoRequestWithoutAgreementOrWhileOneIsPending)
     ASSERT_TRUE(test_support::waitFor([this] { return m_auth->state().success; }));
     // After success, further attempts are refused too.
     m_auth->add(zeph::AuthLoginWithPassword{"13800000001", "Test1234"});
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_auth->isBusy(); }));
     EXPECT_EQ(requestsTo("/login/v1/login").size(), 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(AuthBlocTest, AnswerLaterThanTheLimitCountsAsALostNetwork)
     });
     const AuthState &state = settle(zeph::AuthLoginWithPassword{"13800000001", "Test1234"});
     EXPECT_TRUE(state.networkLost);
-    test_support::processEventsFor(500ms);
+    test_support::processEventsFor(500ms); // the late answer's delay passing is what is tested
     EXPECT_FALSE(m_auth->state().success);
     m_auth->add(zeph::AuthNetworkReset{});
     EXPECT_FALSE(m_auth->state().networkLost);
@@ -175,7 +175,7 @@ TEST_F(AuthBlocTest, AutomaticSignIn)
                               zeph::AuthAutoLogin{"13800000001", "10001", ""}}) {
         m_auth->add(saved);
     }
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_auth->isBusy(); }));
     EXPECT_TRUE(requestsTo("/login/v1/autoLogin").isEmpty());
     EXPECT_EQ(m_auth->state(), AuthState{});
 
@@ -249,8 +249,7 @@ TEST_F(AuthBlocTest, SignInAndSignOutLeaveNoSecretInLogsReportsOrToasts)
     ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().loginSuccess; }));
     settle(zeph::AuthLoginWithSmsCode{"13800000001", "123456"});
     m_login->add(zeph::LoginExit{true});
-    ASSERT_TRUE(test_support::waitFor([this] { return !m_login->state().loginSuccess; }));
-    test_support::processEventsFor(100ms);
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_login->state().loginSuccess && !m_login->isBusy() && !m_auth->isBusy(); }));
 
     const QString written = everythingWritten();
     ASSERT_FALSE(written.isEmpty());

@@ -208,12 +208,10 @@ TEST_F(AuthFlowsTest, WeChatScanOfTheBoundAccountSignsInOnlyFromTheNamedAddress)
         }
         m_view.navigate(m_view.last(), other);
     }
-    QCoreApplication::processEvents();
-    test_support::processEventsFor(200ms);
-    EXPECT_EQ(int(requestsTo("/v1/login/loginQuery").size()), 0);
-
+    // The scan on the named address is the sentinel: its poll is the only one.
     scan(QStringLiteral("bound"));
     ASSERT_TRUE(test_support::waitFor([this] { return m_auth->state().success; }));
+    EXPECT_EQ(int(requestsTo("/v1/login/loginQuery").size()), 1);
     EXPECT_EQ(m_auth->state().uid, "10001");
     EXPECT_EQ(m_auth->state().unionId, "union-10001");
     EXPECT_FALSE(m_auth->state().forBindingView);
@@ -341,8 +339,7 @@ TEST_F(AuthFlowsTest, CoolingOffAccountWithdrawsOnlyWhenTheServiceAgrees)
     answer(QStringLiteral("PUT"), QStringLiteral("/client/v1/person/v1/enabled"), nullptr, false);
     m_auth->add(zeph::AuthResetPasswordUnfrozen{});
     ASSERT_TRUE(test_support::waitFor([this] { return int(requestsTo("/person/v1/enabled").size()) == 2; }));
-    QCoreApplication::processEvents();
-    test_support::processEventsFor(100ms);
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_auth->isBusy(); }));
     EXPECT_TRUE(m_auth->state().isFrozen);
     EXPECT_FALSE(m_auth->state().settingPassword);
 

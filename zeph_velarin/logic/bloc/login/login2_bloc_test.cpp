@@ -267,7 +267,7 @@ TEST_F(Login2BlocTest, EjectNoticeTable)
             ASSERT_TRUE(test_support::waitFor([this] { return m_login->state().ejected; }));
             EXPECT_EQ(m_login->state().ejectedMessage, "当前账号于14:05 在手机 设备上登录,此客户端已退出登录");
         } else {
-            test_support::processEventsFor(50ms);
+            ASSERT_TRUE(test_support::waitFor([this] { return !m_login->isBusy(); }));
             EXPECT_TRUE(m_login->state().loginSuccess);
         }
         EXPECT_EQ(hooksRun, c.expectedHook.isEmpty() ? QStringList() : QStringList{c.expectedHook});
@@ -279,7 +279,7 @@ TEST_F(Login2BlocTest, EjectWhileSignedOutChangesNothing)
     createLogin();
     const Login2State before = m_login->state();
     m_login->add(zeph::LoginEject{"手机", 0, false, {}});
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_login->isBusy(); }));
     EXPECT_EQ(m_login->state(), before);
 }
 
@@ -294,7 +294,8 @@ TEST_F(Login2BlocTest, ExpiryEndsTheSessionOnlyForTheCurrentSignature)
     m_service.data()["expired"]["sig-other"] = true;
     requestAs("10001", "sig-old");
     requestAs("10002", "sig-other");
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted()); // the expiry notices are queued
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_login->isBusy(); }));
     EXPECT_TRUE(m_login->state().loginSuccess);
 
     m_service.data()["expired"]["sig-10001"] = true;

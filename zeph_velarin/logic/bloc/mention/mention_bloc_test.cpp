@@ -8,7 +8,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -50,6 +49,9 @@ protected:
         return uids;
     }
 
+    // No handler runs and no search waits for its delay.
+    [[nodiscard]] bool settled() const { return !m_bloc->isBusy() && m_bloc->findChild<QTimer *>() == nullptr; }
+
     std::unique_ptr<MentionBloc> m_bloc;
 };
 
@@ -90,8 +92,7 @@ TEST_F(MentionBlocTest, KeystrokesWithinTheDelayGiveOneSearchForTheLastKeywordAn
     m_bloc->add(typed("hi @a"));
     m_bloc->add(typed("hi @ab"));
     EXPECT_EQ(m_bloc->state().currentMentionKeyWords, "@ab");
-    ASSERT_TRUE(waitFor([&] { return m_bloc->state().mentionVisible; }));
-    processEventsFor(150ms);
+    ASSERT_TRUE(waitFor([&] { return m_bloc->state().mentionVisible && settled(); }));
     EXPECT_EQ(names(), QStringList({"ab"}));
     EXPECT_EQ(resultUids(), QStringList({"10102", "10103"})) << "Abby and Abel";
 
@@ -99,7 +100,7 @@ TEST_F(MentionBlocTest, KeystrokesWithinTheDelayGiveOneSearchForTheLastKeywordAn
     m_bloc->add(typed("hi @ab "));
     EXPECT_FALSE(m_bloc->state().mentionVisible);
     EXPECT_EQ(m_bloc->state().currentMentionKeyWords, "");
-    processEventsFor(150ms);
+    ASSERT_TRUE(waitFor([&] { return settled(); }));
     EXPECT_EQ(names().size(), 1);
 }
 
@@ -142,8 +143,7 @@ TEST_F(MentionBlocTest, AFailedSearchGivesAnEmptyHiddenList)
 {
     m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("99999"), QStringLiteral("c1")});
     m_bloc->add(typed("@"));
-    ASSERT_TRUE(waitFor([&] { return names().size() == 1; }));
-    processEventsFor(100ms);
+    ASSERT_TRUE(waitFor([&] { return names().size() == 1 && settled(); }));
     EXPECT_FALSE(m_bloc->state().mentionVisible);
     EXPECT_TRUE(m_bloc->state().searchResultList.isEmpty());
 }
@@ -152,7 +152,7 @@ TEST_F(MentionBlocTest, OnlyRecordingTheTextSearchesNothing)
 {
     m_bloc->add(MentionTextToKeyWords{1, 1, QStringLiteral("@"), false});
     EXPECT_EQ(m_bloc->state().currentContentText, "@");
-    processEventsFor(200ms);
+    ASSERT_TRUE(waitFor([&] { return settled(); }));
     EXPECT_TRUE(names().isEmpty());
 }
 
@@ -160,7 +160,7 @@ TEST_F(MentionBlocTest, CloseCancelsThePendingSearch)
 {
     m_bloc->add(typed("@a"));
     m_bloc->close();
-    processEventsFor(250ms);
+    ASSERT_TRUE(waitFor([&] { return settled(); })); // the delay has passed or the search is gone
     EXPECT_TRUE(names().isEmpty());
 }
 
@@ -196,6 +196,7 @@ TEST(MentionBlocChoice, AnAnswerForAKeywordTypedPastIsNotApplied)
     timing::ScopedTimeScale scale(0.2);
     // The first search answers late, the second at once.
     int calls = 0;
+    bool slowAnswered = false;
     MentionBloc bloc(nullptr, [&](QString, QString, QString name) -> QCoro::Task<QList<MentionMember>> {
         const bool slow = calls++ == 0;
         if (slow) {
@@ -203,6 +204,7 @@ TEST(MentionBlocChoice, AnAnswerForAKeywordTypedPastIsNotApplied)
             timer.setSingleShot(true);
             timer.start(timing::scaled(1000ms));
             co_await timer;
+            slowAnswered = true;
         }
         co_return QList<MentionMember>{MentionMember{name}};
     });
@@ -210,7 +212,9 @@ TEST(MentionBlocChoice, AnAnswerForAKeywordTypedPastIsNotApplied)
     ASSERT_TRUE(waitFor([&] { return calls == 1; }));
     bloc.add(typed("@ab"));
     ASSERT_TRUE(waitFor([&] { return bloc.state().mentionVisible; }));
-    processEventsFor(timing::scaled(1200ms));
+    ASSERT_TRUE(waitFor([&] { return slowAnswered; }));
+    ASSERT_TRUE(test_support::flushPosted()); // what the slow answer queued has run
+    ASSERT_TRUE(waitFor([&] { return !bloc.isBusy(); }));
     ASSERT_EQ(bloc.state().searchResultList.size(), 1);
     EXPECT_EQ(bloc.state().searchResultList[0].uid, "ab");
 }

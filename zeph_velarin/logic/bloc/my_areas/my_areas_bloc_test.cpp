@@ -96,7 +96,7 @@ TEST_F(MyAreasBlocTest, AFetchWithAMalformedEntryOrAFalseStatusChangesNothing)
         m_service.route("GET", "/userSubscribeArea/v1/list", [body](const RecordedRequest &) { return Reply::json(body); });
         auto bloc = make();
         bloc->add(MyAreasFetchAreaList{});
-        processEventsFor(50ms);
+        ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
         EXPECT_EQ(bloc->state(), MyAreasState{});
         EXPECT_TRUE(m_unreadAsks.isEmpty());
         bloc->close();
@@ -150,7 +150,7 @@ TEST_F(MyAreasBlocTest, EnterTable)
         if (c.entered) {
             ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == c.area; }));
         } else {
-            processEventsFor(80ms);
+            ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
             EXPECT_EQ(bloc->state().enterAreaId, "");
         }
         EXPECT_EQ(requestsTo("/area/v1/join").size(), c.joins);
@@ -198,8 +198,7 @@ TEST_F(MyAreasBlocTest, EnteringTwiceGivesTwoStampsInArrivalOrder)
 TEST_F(MyAreasBlocTest, PushedEventsRefetchClearOrUpdateButAnOwnerChangeAloneIsNoNewState)
 {
     auto bloc = started("20001");
-    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20001"; }));
-    processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().enterAreaId == "20001" && !bloc->isBusy(); }));
     int published = 0;
     QObject::connect(bloc.get(), &bloc::BlocBase::stateChanged, &m_context, [&] { ++published; });
 
@@ -208,13 +207,12 @@ TEST_F(MyAreasBlocTest, PushedEventsRefetchClearOrUpdateButAnOwnerChangeAloneIsN
     ownerOnly->name = "设计小组";
     ownerOnly->owner = "10003";
     push(ownerOnly);
-    processEventsFor(30ms);
-    EXPECT_EQ(published, 0);
-
+    // The rename pushed behind it is the sentinel: it is the one new state.
     auto renamed = std::make_shared<StAreaInfoChanged>(*ownerOnly);
     renamed->name = "新名字";
     push(renamed);
-    ASSERT_TRUE(waitFor([&] { return bloc->state().getAreaById("20002")->name == "新名字"; }));
+    ASSERT_TRUE(waitFor([&] { return bloc->state().getAreaById("20002")->name == "新名字" && !bloc->isBusy(); }));
+    EXPECT_EQ(published, 1);
 
     data()["joined"]["10001"].erase(0);
     const auto fetchesBefore = requestsTo("/userSubscribeArea/v1/list").size();
@@ -225,7 +223,7 @@ TEST_F(MyAreasBlocTest, PushedEventsRefetchClearOrUpdateButAnOwnerChangeAloneIsN
 
     bloc->close();
     push(std::make_shared<StAreaDeleted>());
-    processEventsFor(20ms); // ignored once closed: no error, no request
+    processEventsFor(20ms); // ignored once closed: a closed holder answers no sentinel
 }
 
 TEST_F(MyAreasBlocTest, ReorderKeepsTheNewOrderOrTheOldOneWhenTheRequestFails)
@@ -249,8 +247,7 @@ TEST_F(MyAreasBlocTest, ReorderKeepsTheNewOrderOrTheOldOneWhenTheRequestFails)
     QStringList another = order;
     another.move(5, 0);
     bloc->add(MyAreasSortChanged{another[0], another});
-    ASSERT_TRUE(waitFor([&] { return requestsTo("/sortChange").size() == 2 && bloc->state().needSortAreaId.isEmpty(); }));
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/sortChange").size() == 2 && bloc->state().needSortAreaId.isEmpty() && !bloc->isBusy(); }));
     EXPECT_EQ(bloc->state().areaIds(), order);
     bloc->close();
 }

@@ -280,8 +280,7 @@ TEST_F(NavBlocTest, ReconnectionRecoversTheShownAreaOrLeavesIt)
     nav->add(NavChanged{kArea});
     connection(false);
     connection(true);
-    ASSERT_TRUE(test_support::waitFor([&] { return enterRequests() == 1; }, 2s));
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return enterRequests() == 1 && !nav->isBusy(); }, 2s));
     EXPECT_EQ(nav->state().route, kArea) << "the server let the user back in";
 
     nav->add(NavChanged{"/area/detail?areaId=99999"});
@@ -328,12 +327,11 @@ TEST_F(NavBlocTest, AreaActivityIsSentWhenTheAreaChangesOnly)
 
     nav->add(NavChanged{kAreaSetting});
     nav->add(NavChanged{kChannelSetting});
-    test_support::processEventsFor(80ms);
-    EXPECT_EQ(areaActivity().size(), 1) << "nothing between two routes of one area";
 
+    // Leaving the area reports behind anything the two routes of one area might have sent.
     nav->add(NavChanged{"/chat"});
-    ASSERT_TRUE(test_support::waitFor([&] { return areaActivity().size() == 2; }, 2s));
-    EXPECT_EQ(areaActivity().last(), "20001 QUIT");
+    ASSERT_TRUE(test_support::waitFor([&] { return areaActivity().contains("20001 QUIT"); }, 2s));
+    EXPECT_EQ(areaActivity(), QStringList({"20001 ENTER", "20001 QUIT"})) << "nothing between two routes of one area";
 }
 
 } // namespace

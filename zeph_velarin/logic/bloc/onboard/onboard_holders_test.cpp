@@ -110,7 +110,7 @@ TEST_F(OnboardHoldersTest, FindsByIdWithTheLatestLookupWinningAndJoins)
     codes.add(zeph::MyAreaCodeFindById{"200010"});
     codes.add(zeph::MyAreaCodeFindById{"999999"});
     ASSERT_TRUE(test_support::waitFor([&] { return requestsTo("/area/v1/find").size() == 2 && codes.state().isCodeSearching; }));
-    test_support::processEventsFor(500ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !codes.isBusy(); })); // the late answer is in
     EXPECT_EQ(codes.state().areaSearchCode, "999999");
     EXPECT_FALSE(codes.state().areaFindItem);
 

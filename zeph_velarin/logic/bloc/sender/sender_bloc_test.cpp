@@ -385,7 +385,7 @@ TEST_F(SenderBlocTest, SongRequestsRetryTheBotOnceAndReportTheOutcome)
         if (c.toast) {
             ASSERT_TRUE(test_support::waitFor([&] { return !m_toasts.shown.isEmpty(); }));
         } else {
-            test_support::processEventsFor(std::chrono::milliseconds(100));
+            ASSERT_TRUE(test_support::waitFor([&] { return !m_bloc->isBusy(); }));
         }
         EXPECT_EQ(m_bot->prepared.size(), c.prepares);
         const auto body = m_service.lastRequest("/robot/v1/interactions")->json();

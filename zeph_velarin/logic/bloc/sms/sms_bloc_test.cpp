@@ -66,7 +66,10 @@ TEST_F(SmsBlocTest, ClosedMidCountdownEndsItsTimerQuietly)
     auto second = create();
     second->add(zeph::SmsSendSubmit{"13800000001", "r", "t", 2});
     second.reset();
-    test_support::processEventsFor(100ms);
+    // A later request's answer is the sentinel: the earlier answer has come back before it.
+    auto third = create();
+    third->add(zeph::SmsSendSubmit{"13800000001", "r", "t", 3});
+    ASSERT_TRUE(test_support::waitFor([&] { return third->state().count >= 58; }));
     EXPECT_TRUE(m_reports.isEmpty());
 }
 

@@ -6,7 +6,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -86,7 +85,7 @@ TEST_F(StickersBlocTest, AddingAFileHonoursTheSizeLimitTheNameAndTheContent)
             EXPECT_EQ(serverList().back()["hash"].get<std::string>().size(), 32u) << c.name;
             ASSERT_TRUE(waitFor([&] { return m_bloc->state().stickers.size() == before + 1; })) << c.name;
         } else {
-            processEventsFor(100ms);
+            ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); })) << c.name;
             EXPECT_EQ(serverList().is_array() ? static_cast<int>(serverList().size()) : 0, before) << c.name;
         }
         EXPECT_EQ(m_toasts.contains("error " + StickersBloc::kTooLargeToast), c.size > StickersBloc::kMaxFileBytes) << c.name;
@@ -115,7 +114,7 @@ TEST_F(StickersBlocTest, EngineChangesFillInFilesAndUnknownIdsOrBadListsChangeNo
 
     answer("GET", "/client/v1/sticker/v1/list", Json{{"not", "a list"}});
     m_bloc->add(StickersRefresh{});
-    processEventsFor(100ms);
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
     EXPECT_EQ(m_bloc->state(), before);
 }
 
@@ -129,7 +128,7 @@ TEST_F(StickersBlocTest, DeletingAndAddingBySticker)
     m_bloc->add(StickersAddBySticker{Sticker{"t9", "upload/9.png", {}, false}});
     ASSERT_TRUE(waitFor([&] { return m_bloc->state().ids() == QStringList({"s1", "t9"}); }));
     m_bloc->add(StickersAddBySticker{Sticker{"unknown", {}, {}, false}});
-    processEventsFor(100ms);
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
     EXPECT_EQ(m_bloc->state().ids(), QStringList({"s1", "t9"}));
 
     m_bloc->add(StickersDelete{Sticker{"s1", {}, {}, false}});

@@ -135,7 +135,7 @@ TEST_F(TopMessageBlocTest, AHiddenBarStaysHiddenForItsChannel)
     open(QStringLiteral("ch-b"), 1);
     EXPECT_TRUE(bloc->state().showBar) << "another channel keeps its bar";
     open(QStringLiteral("ch-a"), 2);
-    processEventsFor(30ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
     EXPECT_FALSE(bloc->state().showBar);
     EXPECT_FALSE(bloc->state().barMessageId.isEmpty()) << "a bar message is still chosen, only not shown";
 }
@@ -146,13 +146,12 @@ TEST_F(TopMessageBlocTest, AChannelSwitchDuringAReloadKeepsTheNewChannelsList)
     const QStringList b = seed("ch-b", 2, 1);
     control({{"op", "delay"}, {"operation", "get_top_message_list"}, {"ms", 200}});
     bloc->add(TopMessageSessionChanged{QStringLiteral("ch-a"), kArea});
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([] { return !im_test::calls("get_top_message_list").isEmpty(); })); // on its way
     control({{"op", "delay"}, {"operation", "get_top_message_list"}, {"ms", 0}});
     bloc->add(TopMessageSessionChanged{QStringLiteral("ch-b"), kArea});
     ASSERT_TRUE(waitFor([&] { return bloc->state().messages.size() == 1; }));
     // The slow answer for the channel left behind arrives and changes nothing.
-    ASSERT_TRUE(waitFor([] { return im_test::calls("is_top_message_bar_enabled").size() >= 2; }, 3s));
-    processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return im_test::calls("is_top_message_bar_enabled").size() >= 2 && !bloc->isBusy(); }, 3s));
     EXPECT_EQ(bloc->state().sessionId, "ch-b");
     EXPECT_EQ(heldIds(), b.mid(0, 1));
     EXPECT_EQ(bloc->state().barMessageId, b[0]);
@@ -177,7 +176,7 @@ TEST_F(TopMessageBlocTest, ClosingEndsTheSubscriptions)
     bloc->close();
     EXPECT_EQ(bloc->subscriptionCount(), 3);
     control({{"op", "emit"}, {"stream", "create_top_message_state_changed_stream"}, {"payload", "ch-a"}});
-    processEventsFor(50ms);
+    processEventsFor(50ms); // a closed holder answers no sentinel: time passing is what is tested
     EXPECT_EQ(bloc->state(), before);
 }
 

@@ -127,7 +127,7 @@ TEST_F(UpdaterBlocTest, PackagesThatFailACheckAreRefusedAndNothingIsUnpackedOrSt
         bloc->add(UpdaterStartUpdate{c.url, c.sha256});
         ASSERT_TRUE(waitFor([&] { return !bloc->state().errorMessage.isEmpty(); }, 10s));
         EXPECT_EQ(bloc->state().errorMessage, QStringLiteral("更新包校验失败"));
-        test_support::processEventsFor(50ms);
+        ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
         EXPECT_EQ(closes, 0);
         EXPECT_FALSE(QFile::exists(record));
         EXPECT_FALSE(reports->failures.isEmpty());

@@ -116,8 +116,7 @@ TEST_F(VersionBlocDisabledTest, AutoUpdateSwitchedOffSendsNothingAndOpensTheGate
 {
     VersionBloc bloc;
     start(bloc);
-    ASSERT_TRUE(waitFor([&] { return bloc.state().status == VersionStatus::latest; }));
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return bloc.state().status == VersionStatus::latest && !bloc.isBusy(); }));
     EXPECT_EQ(softwareRequests(), 0);
     EXPECT_TRUE(VersionService::isPassed());
     EXPECT_EQ(bloc.state().version, "1.1.7");
@@ -137,8 +136,7 @@ TEST_F(VersionBlocTest, AnEmptyCommitIsUnknownWithoutARequest)
     }
     VersionBloc bloc;
     start(bloc);
-    ASSERT_TRUE(waitFor([&] { return states.size() >= 2; }));
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return states.size() >= 2 && !bloc.isBusy(); }));
     EXPECT_EQ(bloc.state().status, VersionStatus::unknown);
     EXPECT_EQ(softwareRequests(), 0);
 }
@@ -151,7 +149,7 @@ TEST(EnsureWebviewCubit, IsInstalledAtOnceAndStopsCheckingWhenClosed)
     QObject::connect(&cubit, &bloc::BlocBase::stateChanged, &cubit, [&] { ++changes; });
     cubit.init();
     EXPECT_EQ(cubit.state().state, WebviewState::installed);
-    test_support::processEventsFor(50ms);
+    test_support::processEventsFor(50ms); // several checks would have run: time passing is what is tested
     EXPECT_EQ(changes, 1);
     test_support::runTask(cubit.runWebviewInstaller());
     EXPECT_EQ(cubit.state().state, WebviewState::installed);

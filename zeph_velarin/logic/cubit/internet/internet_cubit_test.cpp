@@ -67,7 +67,7 @@ TEST_F(InternetCubitTest, LossStartsThePollAndTheFirstSuccessEndsIt)
     InternetCubit cubit;
     QSignalSpy reachability(&cubit.reachability(), &ui::ReachabilitySource::changed);
     cubit.init();
-    test_support::processEventsFor(100ms);
+    test_support::processEventsFor(100ms); // a poll would have ticked: time passing is what is tested
     EXPECT_FALSE(cubit.state().networkLost);
     EXPECT_EQ(cubit.pollChecks(), 0) << "no poll while the network is present";
 
@@ -81,7 +81,7 @@ TEST_F(InternetCubitTest, LossStartsThePollAndTheFirstSuccessEndsIt)
     m_tools->online = true;
     ASSERT_TRUE(test_support::waitFor([&] { return !cubit.state().networkLost; }, 2s));
     const int checks = cubit.pollChecks();
-    test_support::processEventsFor(150ms);
+    test_support::processEventsFor(150ms); // a poll would have ticked: time passing is what is tested
     EXPECT_EQ(cubit.pollChecks(), checks) << "the first success stops further checks";
     ASSERT_GE(reachability.size(), 2);
     EXPECT_FALSE(reachability.last()[0].toBool());
@@ -98,7 +98,7 @@ TEST_F(InternetCubitTest, WindowSwitchKeepsTheLossAndCloseEndsEverything)
 
     cubit.close();
     Q_EMIT NetworkService::instance().status(NetworkResult{false});
-    test_support::processEventsFor(100ms);
+    test_support::processEventsFor(100ms); // a poll would have ticked: time passing is what is tested
     EXPECT_TRUE(cubit.state().networkLost) << "a closed holder ignores the stream";
     EXPECT_EQ(cubit.pollChecks(), 0);
 }

@@ -42,8 +42,10 @@ TEST_F(ReactionCubitTest, ABurstOnOneEmojiSendsOnceWithTheLastFlagAndEmojisAreIn
     cubit.setReaction("👍", true, "m2");
     EXPECT_TRUE(sent.isEmpty()) << "nothing before the delay";
     ASSERT_TRUE(waitFor([&] { return sent.size() == 3; }));
-    processEventsFor(timing::scaled(400ms));
-    EXPECT_EQ(sent.size(), 3);
+    // A later reaction is the sentinel: its delay ends after any the first ones could start.
+    cubit.setReaction("🎉", true, "m3");
+    ASSERT_TRUE(waitFor([&] { return sent.contains(Sent{"🎉", true, "m3"}); }));
+    EXPECT_EQ(sent.size(), 4);
     EXPECT_TRUE(sent.contains(Sent{"👍", false, "m1"}));
     EXPECT_TRUE(sent.contains(Sent{"😀", true, "m1"}));
     EXPECT_TRUE(sent.contains(Sent{"👍", true, "m2"}));
@@ -59,6 +61,7 @@ TEST_F(ReactionCubitTest, ClosingSendsWhatIsStillWaiting)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0], (Sent{"👍", false, "m1"}));
     cubit.setReaction("😀", true, "m1");
+    // A closed holder sends nothing a sentinel could follow: the delay passing is what is tested.
     processEventsFor(timing::scaled(400ms));
     EXPECT_EQ(sent.size(), 1) << "nothing after close";
 }
