@@ -25,6 +25,8 @@ MessageCapsule::MessageCapsule(Handler onReaction, Handler onReply, Handler onMo
             props.onSecondaryTap = [](QPoint) {};
         }
         auto *button = new BoxedIcon(props);
+        // An icon says nothing to a screen reader: it hears the tooltip.
+        button->setAccessibleName(props.tooltip);
         m_buttons.append(button);
         row->addSpacing(8);
         row->addWidget(button);

@@ -160,7 +160,13 @@ TEST(IconControlsTest, CapsuleWithoutReplyShowsReactionAndMore)
     EXPECT_EQ(capsule.buttons()[0]->props().tooltip, QStringLiteral("回应表情"));
     EXPECT_EQ(capsule.buttons()[1]->props().tooltip, QStringLiteral("更多"));
     MessageCapsule full([](QPoint) {}, [](QPoint) {}, [](QPoint) {});
-    EXPECT_EQ(full.buttons().size(), 3);
+    ASSERT_EQ(full.buttons().size(), 3);
+    // Icons say nothing to a screen reader: each button is named by its tooltip.
+    QStringList names;
+    for (const BoxedIcon *button : full.buttons()) {
+        names << button->accessibleName();
+    }
+    EXPECT_EQ(names, QStringList({"回应表情", "回复", "更多"}));
 }
 
 TEST(EmptyResultTest, SearchingTypesDotsAndRestarts)

@@ -13,6 +13,7 @@
 #include "logic/provider/main_holder_slots.h"
 #include "start_marks/start_marks.h"
 #include "timing/durations.h"
+#include "ui/accessibility/painted_text.h"
 #include "ui/pages/chat/messages/blocks/download_folder.h"
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/blocks/media_footer.h"
@@ -912,6 +913,10 @@ void MessageRow::paintReactions(QPainter &p)
         p.setPen(reaction.mine ? rowLook.standard : rowLook.secondary);
         p.drawText(QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    m_paint.chipCounts[i]);
+        // A screen reader hears each chip as its emoji and count; nothing is built unless one listens.
+        if (ui::accessibility::isRecording()) {
+            ui::accessibility::notePaintedText(p, reaction.emoji.character + u' ' + m_paint.chipCounts[i]);
+        }
     }
 }
 
