@@ -72,6 +72,24 @@ protected:
         });
     }
 
+    /// Clicks `entry` of the open `menu` and waits for a name that neither the page `before` the
+    /// menu nor the menu showed: the entry's result or its notice.
+    void chooseAndSeeItsResult(const AccessibleTree &before, const AccessibleTree &menu, const QString &entry)
+    {
+        QSet<QString> known;
+        for (const AccessibleTree *seen : {&before, &menu}) {
+            for (const AccessibleNode &node : seen->nodes) {
+                known.insert(node.name);
+            }
+        }
+        // The menu is the newest window: its entry comes after any same-named text of the page.
+        click(*menu.named(entry).constLast());
+        waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
+            return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
+                   nullptr;
+        });
+    }
+
     /// Where the composer's text goes: left of its buttons.
     QPoint composerPoint()
     {
@@ -190,18 +208,7 @@ TEST_P(ChannelMenuEntryJourney, ShowsItsResult)
     const AccessibleTree menu = waitFor(QStringLiteral("the channel menu"), [&](const AccessibleTree &t) {
         return t.first(entry) != nullptr && t.first(QStringLiteral("删除频道")) != nullptr;
     });
-    QSet<QString> known;
-    for (const AccessibleTree *seen : {&before, &menu}) {
-        for (const AccessibleNode &node : seen->nodes) {
-            known.insert(node.name);
-        }
-    }
-    // The menu is the newest window: its entry comes after any same-named text of the page.
-    click(*menu.named(entry).constLast());
-    waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
-        return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
-               nullptr;
-    });
+    chooseAndSeeItsResult(before, menu, entry);
     expectNotBlank();
 }
 
@@ -287,17 +294,7 @@ TEST_P(AreaMenuEntryJourney, ShowsItsResult)
     const QString entry = QString::fromUtf8(GetParam().entry);
     const AccessibleTree before = tree();
     const AccessibleTree menu = openMenu(menuName, entry);
-    QSet<QString> known;
-    for (const AccessibleTree *seen : {&before, &menu}) {
-        for (const AccessibleNode &node : seen->nodes) {
-            known.insert(node.name);
-        }
-    }
-    click(*menu.named(entry).constLast());
-    waitFor(QStringLiteral("what \"%1\" does").arg(entry), [&](const AccessibleTree &t) {
-        return t.firstWhere([&](const AccessibleNode &n) { return !n.name.isEmpty() && !known.contains(n.name); }) !=
-               nullptr;
-    });
+    chooseAndSeeItsResult(before, menu, entry);
     expectNotBlank();
 }
 
