@@ -24,6 +24,7 @@ MentionListener::MentionListener(Props props)
     m_lastTimes = m_mention->state().currentMentionTimes;
     if (RichEditingController *text = controller()) {
         m_listener = text->addListener([this] { onControllerChanged(); });
+        m_listenedTo = text;
     }
     m_props.field->installEventFilter(this);
     connect(m_props.field, &RichTextFieldBasic::focusChanged, this, &MentionListener::onFocusChanged);
@@ -32,8 +33,10 @@ MentionListener::MentionListener(Props props)
 
 MentionListener::~MentionListener()
 {
-    if (RichEditingController *text = controller(); text != nullptr && m_listener != 0) {
-        text->removeListener(m_listener);
+    // The field may be mid-destruction (we are its child): ask it nothing, only the controller
+    // listened to, if that still exists.
+    if (m_listenedTo && m_listener != 0) {
+        m_listenedTo->removeListener(m_listener);
     }
 }
 

@@ -67,6 +67,7 @@ private:
     QPointer<MentionBloc> m_mention;
     QPointer<SenderBloc> m_sender;
     int m_listener = 0;
+    QPointer<RichEditingController> m_listenedTo;
     bool m_lastVisible = false;
     int m_lastTimes = 0;
 };
