@@ -239,25 +239,40 @@ void BM_RowsLayoutOnly(benchmark::State &state)
 }
 BENCHMARK(BM_RowsLayoutOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The newest 16 of `count` mixed messages, shown in a list on screen as the conversation opens.
+struct ShownTimeline {
+    explicit ShownTimeline(int count)
+        : bloc(QStringLiteral("bench"), windowOf(count))
+        , list(bloc)
+    {
+        list.resize(kWidth, 720);
+        list.show();
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    static ChattingState windowOf(int count)
+    {
+        ChattingState window = ChattingState{}.withMessages(mixed(count));
+        window.sessionId = QStringLiteral("bench");
+        window.pending = false;
+        window.anchorMessageStartId = window.messages()[std::max(0, count - 16)].id();
+        window.anchorMessageEndId = window.messages().last().id();
+        return window;
+    }
+    [[nodiscard]] MessagesScrollView *view() const { return list.stack() ? list.stack()->view() : nullptr; }
+
+    ChattingBloc bloc;
+    MessageList list;
+};
+
 // A hover change between two rows on screen, until both rows have taken it (the lit state
 // follows on the next loop turn). Only the rows on screen and in the margin exist, so the cost
 // must not grow with the messages loaded.
 void BM_RowsHoverChange(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    ChattingState window = ChattingState{}.withMessages(mixed(count));
-    window.sessionId = QStringLiteral("bench");
-    window.pending = false;
-    window.anchorMessageStartId = window.messages()[std::max(0, count - 16)].id();
-    window.anchorMessageEndId = window.messages().last().id();
-    ChattingBloc bloc(QStringLiteral("bench"), window);
-    MessageList list(bloc);
-    list.resize(kWidth, 720);
-    list.show();
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-    MessagesScrollView *view = list.stack() ? list.stack()->view() : nullptr;
+    ShownTimeline shown(int(state.range(0)));
+    MessagesScrollView *view = shown.view();
     if (!view) {
         state.SkipWithError("the list never showed its rows");
         return;
@@ -284,7 +299,7 @@ void BM_RowsHoverChange(benchmark::State &state)
         }
     }
     state.counters["row_widgets"] = view->rowWidgetCount();
-    state.counters["messages_loaded"] = count;
+    state.counters["messages_loaded"] = double(state.range(0));
     MessageHoverNotifier::resetForTest();
 }
 BENCHMARK(BM_RowsHoverChange)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -309,20 +324,8 @@ protected:
 // is none), the rows that paint without any, and the paint time of the screen.
 void BM_RowsPaintScreen(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    ChattingState window = ChattingState{}.withMessages(mixed(count));
-    window.sessionId = QStringLiteral("bench");
-    window.pending = false;
-    window.anchorMessageStartId = window.messages()[std::max(0, count - 16)].id();
-    window.anchorMessageEndId = window.messages().last().id();
-    ChattingBloc bloc(QStringLiteral("bench"), window);
-    MessageList list(bloc);
-    list.resize(kWidth, 720);
-    list.show();
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-    MessagesScrollView *view = list.stack() ? list.stack()->view() : nullptr;
+    ShownTimeline shown(int(state.range(0)));
+    MessagesScrollView *view = shown.view();
     if (!view) {
         state.SkipWithError("the list never showed its rows");
         return;

@@ -96,17 +96,29 @@ void seedEngine(int count)
     seeded = count;
 }
 
+// The seeded conversation opened in a list on screen, as the chat page opens it.
+struct OpenConversation {
+    OpenConversation()
+    {
+        bloc.add(ChattingInitial{});
+        list.emplace(bloc);
+        list->resize(480, 720);
+        list->show();
+        bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
+    }
+    /// Waits (at most 10 s) for the first page's rows.
+    [[nodiscard]] bool shown() { return bench::runUntil([&] { return list->stack() != nullptr; }, 10'000); }
+
+    ChattingBloc bloc{QStringLiteral("chat_page")};
+    std::optional<MessageList> list; ///< made once the holder has its initial event, as the page does
+};
+
 void BM_TimelineOpenToFirstPageOnScreen(benchmark::State &state)
 {
     seedEngine(int(state.range(0)));
     for (auto _ : state) {
-        ChattingBloc bloc(QStringLiteral("chat_page"));
-        bloc.add(ChattingInitial{});
-        MessageList list(bloc);
-        list.resize(480, 720);
-        list.show();
-        bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
-        if (!bench::runUntil([&] { return list.stack() != nullptr; }, 10'000)) {
+        OpenConversation open;
+        if (!open.shown()) {
             state.SkipWithError("the first page never came");
             return;
         }
@@ -274,13 +286,8 @@ protected:
 void BM_TimelinePushToPaintedRow(benchmark::State &state)
 {
     seedEngine(10000);
-    ChattingBloc bloc(QStringLiteral("chat_page"));
-    bloc.add(ChattingInitial{});
-    MessageList list(bloc);
-    list.resize(480, 720);
-    list.show();
-    bloc.add(ChattingCreate{QStringLiteral("bench"), QStringLiteral("area-1")});
-    if (!bench::runUntil([&] { return list.stack() != nullptr; }, 10'000)) {
+    OpenConversation open;
+    if (!open.shown()) {
         state.SkipWithError("the first page never came");
         return;
     }
