@@ -62,17 +62,17 @@ void UnreadCounts::onUnreadChanged(const MessageUnreadChanged &change)
 void UnreadCounts::refresh(const QString &areaId, const QStringList &unreadIds, const QStringList &mentionIds)
 {
     for (const QString &id : unreadIds) {
-        m_pendingUnread.insert(id, areaId);
+        m_unreadReads.pending.insert(id, areaId);
     }
     for (const QString &id : mentionIds) {
-        m_pendingMentions.insert(id, areaId);
+        m_mentionReads.pending.insert(id, areaId);
     }
     schedule();
 }
 
 void UnreadCounts::schedule()
 {
-    if (m_scheduled || (m_pendingUnread.isEmpty() && m_pendingMentions.isEmpty())) {
+    if (m_scheduled || (m_unreadReads.pending.isEmpty() && m_mentionReads.pending.isEmpty())) {
         return;
     }
     m_scheduled = true;
@@ -84,24 +84,37 @@ void UnreadCounts::schedule()
 
 void UnreadCounts::flush()
 {
-    for (auto it = m_pendingUnread.constBegin(); it != m_pendingUnread.constEnd(); ++it) {
-        if (m_readingUnread.contains(it.key())) {
-            m_unreadAgain.insert(it.key(), it.value());
+    m_unreadReads.start([this](const QString &areaId, const QString &channelId) {
+        startDetached(readUnread(areaId, channelId), QStringLiteral("unread count"));
+    });
+    m_mentionReads.start([this](const QString &areaId, const QString &channelId) {
+        startDetached(readMentions(areaId, channelId), QStringLiteral("mention count"));
+    });
+}
+
+void UnreadCounts::Reads::start(const std::function<void(const QString &, const QString &)> &read)
+{
+    for (auto it = pending.constBegin(); it != pending.constEnd(); ++it) {
+        if (running.contains(it.key())) {
+            again.insert(it.key(), it.value());
         } else {
-            m_readingUnread.insert(it.key());
-            startDetached(readUnread(it.value(), it.key()), QStringLiteral("unread count"));
+            running.insert(it.key());
+            read(it.value(), it.key());
         }
     }
-    m_pendingUnread.clear();
-    for (auto it = m_pendingMentions.constBegin(); it != m_pendingMentions.constEnd(); ++it) {
-        if (m_readingMentions.contains(it.key())) {
-            m_mentionsAgain.insert(it.key(), it.value());
-        } else {
-            m_readingMentions.insert(it.key());
-            startDetached(readMentions(it.value(), it.key()), QStringLiteral("mention count"));
-        }
+    pending.clear();
+}
+
+bool UnreadCounts::Reads::finish(const QString &channelId)
+{
+    running.remove(channelId);
+    const auto asked = again.constFind(channelId);
+    if (asked == again.constEnd()) {
+        return false;
     }
-    m_pendingMentions.clear();
+    pending.insert(channelId, *asked);
+    again.erase(asked);
+    return true;
 }
 
 QCoro::Task<> UnreadCounts::readUnread(QString areaId, QString channelId)
@@ -113,21 +126,18 @@ QCoro::Task<> UnreadCounts::readUnread(QString areaId, QString channelId)
         count = co_await std::move(reading);
     } catch (...) {
         if (self) {
-            m_readingUnread.remove(channelId);
+            m_unreadReads.running.remove(channelId);
         }
         throw;
     }
     if (!self) {
         co_return;
     }
-    m_readingUnread.remove(channelId);
     if (count) {
         m_unread.insert(channelId, *count);
         Q_EMIT unreadCounted(areaId, channelId, *count);
     }
-    if (const auto again = m_unreadAgain.constFind(channelId); again != m_unreadAgain.constEnd()) {
-        m_pendingUnread.insert(channelId, *again);
-        m_unreadAgain.erase(again);
+    if (m_unreadReads.finish(channelId)) {
         schedule();
     }
 }
@@ -141,20 +151,17 @@ QCoro::Task<> UnreadCounts::readMentions(QString areaId, QString channelId)
         counts = co_await std::move(reading);
     } catch (...) {
         if (self) {
-            m_readingMentions.remove(channelId);
+            m_mentionReads.running.remove(channelId);
         }
         throw;
     }
     if (!self) {
         co_return;
     }
-    m_readingMentions.remove(channelId);
     if (!counts.isEmpty()) {
         Q_EMIT mentionsCounted(areaId, counts);
     }
-    if (const auto again = m_mentionsAgain.constFind(channelId); again != m_mentionsAgain.constEnd()) {
-        m_pendingMentions.insert(channelId, *again);
-        m_mentionsAgain.erase(again);
+    if (m_mentionReads.finish(channelId)) {
         schedule();
     }
 }

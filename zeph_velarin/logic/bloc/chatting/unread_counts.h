@@ -12,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,13 +60,21 @@ private:
     ImRepository &m_repository;
     ImEventStreams *m_followed = nullptr;
     QMetaObject::Connection m_subscription;
+    // The reads of one kind of count: asked for, running, and asked for again while running
+    // (each channel -> area), so a conversation is read once at a time and once more after.
+    struct Reads {
+        QHash<QString, QString> pending;
+        QSet<QString> running;
+        QHash<QString, QString> again;
+        /// Starts a read for each pending conversation not already being read.
+        void start(const std::function<void(const QString &areaId, const QString &channelId)> &read);
+        /// A read ended: whether the conversation was asked for again meanwhile (it is pending now).
+        bool finish(const QString &channelId);
+    };
+
     QHash<QString, int> m_unread;
-    QHash<QString, QString> m_pendingUnread; // channel -> area
-    QHash<QString, QString> m_pendingMentions; // channel -> area
-    QSet<QString> m_readingUnread;
-    QSet<QString> m_readingMentions;
-    QHash<QString, QString> m_unreadAgain; // asked for while being read: channel -> area
-    QHash<QString, QString> m_mentionsAgain;
+    Reads m_unreadReads;
+    Reads m_mentionReads;
     bool m_scheduled = false;
 };
 
