@@ -9,6 +9,7 @@
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/nav/area_icon.h"
 #include "ui/nav/nav_geometry.h"
 #include "ui/nav/nav_scroll_controller.h"
@@ -339,7 +340,7 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
     // Invitations come with their own dialog; until then the entry says so, as every invite
     // control does. Leaving waits for the area menus to reach the strip.
     actions.push_back(select_ui::ContextMenuAction::make(
-        QStringLiteral("邀请其他人"), {.onTap = [] { ToastService::info(kInviteWaiting); }}));
+        QStringLiteral("邀请其他人"), {.onTap = [] { ToastService::info(TokenOnlyInvitationPresenter::kWaiting); }}));
     actions.push_back(select_ui::ContextMenuAction::divider());
     const bool allowed = notificationsAllowed(areaId);
     const QString disturbText = allowed ? QStringLiteral("开启免打扰") : QStringLiteral("关闭免打扰");

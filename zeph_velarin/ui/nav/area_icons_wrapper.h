@@ -74,9 +74,6 @@ class AreaIconsWrapper final : public QWidget {
     Q_OBJECT
 
 public:
-    /// What the strip menu's invite entry says until the invite dialog exists.
-    static inline const QString kInviteWaiting = QStringLiteral("邀请其他人暂未开放");
-
     AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller,
                      DisturbHolder *disturb = nullptr, QWidget *parent = nullptr);
     ~AreaIconsWrapper() override;
