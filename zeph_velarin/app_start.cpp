@@ -227,7 +227,9 @@ void installShellHooks()
     hooks.makeSession = &makeSession;
     hooks.loginPages = &makeLoginPages;
     hooks.onboardPages = &makeOnboardPages;
-    hooks.mainContent = [](const QString &initArea) { return buildMainWindowContent(initArea); };
+    const SessionContext session = SessionContext::application();
+    hooks.session = session;
+    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

@@ -82,6 +82,7 @@ QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea)
     auto *window = new QWidget();
     window->resize(972, 565);
     provider = new MainBlocsProvider(
+        SessionContext::application(),
         initArea,
         [](MainBlocsProvider &scope) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(scope.navBloc(), &scope);

@@ -24,8 +24,9 @@ namespace {
 QPointer<MainBlocsProvider> g_current;
 } // namespace
 
-MainBlocsProvider::MainBlocsProvider(QString initArea, ChildBuilder child, QWidget *parent)
+MainBlocsProvider::MainBlocsProvider(SessionContext session, QString initArea, ChildBuilder child, QWidget *parent)
     : QWidget(parent)
+    , m_session(session)
     , m_initArea(std::move(initArea))
 {
     createHolders();
@@ -34,8 +35,9 @@ MainBlocsProvider::MainBlocsProvider(QString initArea, ChildBuilder child, QWidg
     listenToInternet();
 }
 
-MainBlocsProvider::MainBlocsProvider(QString initArea, QWidget *child, QWidget *parent)
+MainBlocsProvider::MainBlocsProvider(SessionContext session, QString initArea, QWidget *child, QWidget *parent)
     : QWidget(parent)
+    , m_session(session)
     , m_initArea(std::move(initArea))
 {
     createHolders();
@@ -76,7 +78,7 @@ void MainBlocsProvider::createHolders()
     layout->setSpacing(0);
 
     // Shared providers: process-wide, offered to the tree; the robot users are set up on every build.
-    UserDataProvider::instance().initRobots();
+    m_session.users().initRobots();
 
     for (const MainHolderRowInfo &info : mainHolderRows()) {
         switch (info.row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/data/session_context.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -32,12 +34,14 @@ public:
     /// Builds the content below the holders, once they exist, so it can find them at once.
     using ChildBuilder = std::function<QWidget *(MainBlocsProvider &provider)>;
 
-    /// `initArea`: the id of the area to open at start, "" for none.
-    MainBlocsProvider(QString initArea, ChildBuilder child, QWidget *parent = nullptr);
+    /// `session`: what the holders and the content below read and write through; `initArea`:
+    /// the id of the area to open at start, "" for none.
+    MainBlocsProvider(SessionContext session, QString initArea, ChildBuilder child, QWidget *parent = nullptr);
     /// As above, with a child made beforehand (it finds the holders once inserted).
-    MainBlocsProvider(QString initArea, QWidget *child = nullptr, QWidget *parent = nullptr);
+    MainBlocsProvider(SessionContext session, QString initArea, QWidget *child = nullptr, QWidget *parent = nullptr);
     ~MainBlocsProvider() override;
 
+    [[nodiscard]] const SessionContext &session() const { return m_session; }
     [[nodiscard]] const QString &initArea() const { return m_initArea; }
     [[nodiscard]] NavBloc &navBloc() const { return *m_nav; }
     [[nodiscard]] InternetCubit &internetCubit() const { return *m_internet; }
@@ -67,6 +71,7 @@ private:
     void listenToHolders();
     MainHolder *createSupplied(MainHolderRow row);
 
+    SessionContext m_session;
     QString m_initArea;
     NavBloc *m_nav = nullptr;
     InternetCubit *m_internet = nullptr;

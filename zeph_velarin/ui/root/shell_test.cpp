@@ -67,6 +67,7 @@ protected:
         NavService::instance().resetForTest();
         NavService::instance().installHooks();
         AppShellHooks hooks;
+        hooks.session = SessionContext::application();
         hooks.makeSession = [this] {
             auto made = std::make_unique<ScriptedSession>();
             made->signedIn = signedIn;

@@ -50,7 +50,9 @@ protected:
         hooks.loginPages = [this]() -> QWidget * {
             return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString()}) : nullptr;
         };
-        hooks.mainContent = [](const QString &initArea) { return buildMainWindowContent(initArea); };
+        hooks.mainContent = [](const QString &initArea) {
+            return buildMainWindowContent(SessionContext::application(), initArea);
+        };
         hooks.applyForm = [](WindowForm) {};
         hooks.forceClose = [] {};
         AppShellHooks::install(std::move(hooks));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "ui/screens/main_window/main_window_slots.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -33,6 +35,8 @@ struct AppShellHooks {
     std::function<void()> close;
     /// Apply a screen's window form.
     std::function<void(WindowForm form)> applyForm;
+    /// What the signed-in screens read and write through; the main window's frame needs it.
+    std::optional<SessionContext> session;
     /// The session holders (created by the root view at start).
     std::function<std::unique_ptr<RouterSessionSource>()> makeSession;
     /// The panels other parts put into the main window's frame; none leaves their places empty.

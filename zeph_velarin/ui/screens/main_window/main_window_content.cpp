@@ -17,10 +17,10 @@
 
 namespace zeph {
 
-MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *parent)
+MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const QString &initArea, QWidget *parent)
 {
     return new MainBlocsProvider(
-        initArea,
+        session, initArea,
         [](MainBlocsProvider &provider) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);

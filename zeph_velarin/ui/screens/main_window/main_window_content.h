@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/data/session_context.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +14,7 @@ class MainBlocsProvider;
 /// The signed-in main window's whole content for the main route: the state-holder tree around
 /// the invitation listener around the window control, with the nav bar, the banner and the page
 /// view in the frame's slots. `initArea`: the area to open first ("" for discovery).
-[[nodiscard]] MainBlocsProvider *buildMainWindowContent(const QString &initArea, QWidget *parent = nullptr);
+[[nodiscard]] MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const QString &initArea,
+                                                        QWidget *parent = nullptr);
 
 } // namespace zeph

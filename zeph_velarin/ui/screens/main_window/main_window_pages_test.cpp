@@ -74,7 +74,7 @@ protected:
     void build(const QString &initArea = {})
     {
         m_provider = new MainBlocsProvider(
-            initArea, [this](MainBlocsProvider &provider) -> QWidget * {
+            SessionContext::application(), initArea, [this](MainBlocsProvider &provider) -> QWidget * {
                 m_pages = new MainWindowPageView(provider);
                 return m_pages;
             },

@@ -165,7 +165,9 @@ MainWindowMetal::MainWindowMetal(const QString &initArea, QWidget *parent)
     const auto &contentHook = AppShellHooks::instance().mainContent;
     const auto &slotsHook = AppShellHooks::instance().mainWindowSlots;
     MainWindowSlots panels = slotsHook ? slotsHook() : MainWindowSlots{};
-    m_provider = contentHook ? contentHook(initArea) : new MainBlocsProvider(initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
+    const auto &session = AppShellHooks::instance().session;
+    Q_ASSERT(contentHook || session);
+    m_provider = contentHook ? contentHook(initArea) : new MainBlocsProvider(*session, initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
         MainWindowControl::Options options;
         options.panels = panels;
         QPointer<InternetCubit> internet(&provider.internetCubit());

@@ -516,7 +516,7 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
     fillAreaJoinChannelSlot(sealFolder());
     QPointer<AreaJoinChannelHolder> holder;
     {
-        MainBlocsProvider provider("");
+        MainBlocsProvider provider(SessionContext::application(), "");
         EXPECT_FALSE(provider.createdHolders().contains("AreaJoinChannelCubit")) << "created on first read";
         holder = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel);
         ASSERT_NE(holder, nullptr);

@@ -365,7 +365,7 @@ protected:
     {
         fillMentionSlot();
         installSendBarExtras();
-        tree = std::make_unique<MainBlocsProvider>(QString());
+        tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), QString());
         SendBarEndToEnd::SetUp();
     }
 
