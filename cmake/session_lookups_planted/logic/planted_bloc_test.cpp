@@ -1,0 +1,2 @@
+// Tests build their contexts: never flagged.
+void test() { auto session = SessionContext::application(); (void)UserDataProvider::instance(); }
