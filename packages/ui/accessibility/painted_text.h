@@ -3,6 +3,7 @@
 #include <QString>
 
 class QPainter;
+class QRectF;
 
 namespace ui::accessibility {
 
@@ -16,6 +17,12 @@ void install();
 /// Records `text` as painted into the widget `painter` paints on (nothing for pixmaps or while
 /// no assistive tool is listening).
 void notePaintedText(const QPainter &painter, const QString &text);
+
+/// Records a clickable part that `painter`'s widget paints itself (an emoji cell, a reaction
+/// chip): assistive tools see it as a button child named `name` at `rect` (widget coordinates).
+/// Painting an area again forgets the parts recorded in it before. Nothing while no assistive
+/// tool is listening.
+void notePaintedCell(const QPainter &painter, const QRectF &rect, const QString &name);
 
 /// Whether painted texts are being recorded.
 [[nodiscard]] bool isRecording();

@@ -6,6 +6,7 @@
 #include "ui/text_and_icons/fixed_text.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -74,5 +75,72 @@ TEST(PaintedTextAccessibility, ViewsAreNamedByWhatTheyPaint)
     EXPECT_EQ(seen(text).name, QStringLiteral("提示"));
 }
 
+// A view that paints its clickable parts itself, as the emoji grid does.
+class CellStrip final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QStringList names{QStringLiteral("微笑"), QStringLiteral("大笑"), QStringLiteral("点赞")};
+    [[nodiscard]] static QRect cellRect(int index) { return {index * 30, 0, 30, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (int index = 0; index < names.size(); ++index) {
+            if (cellRect(index).intersects(event->rect())) {
+                painter.drawText(cellRect(index), names[index]);
+                accessibility::notePaintedCell(painter, cellRect(index), names[index]);
+            }
+        }
+    }
+};
+
+// Assistive tools (and the journeys) find and press the parts a view paints as buttons of their
+// own, which follow what was painted last.
+TEST(PaintedTextAccessibility, PaintedCellsAreButtonChildren)
+{
+    accessibility::install();
+    QWidget window;
+    auto *strip = new CellStrip(&window);
+    strip->setGeometry(10, 10, 120, 30);
+    window.resize(200, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(strip);
+    ASSERT_NE(view, nullptr);
+    strip->repaint();
+    ASSERT_TRUE(accessibility::isRecording());
+
+    ASSERT_EQ(view->childCount(), 3);
+    QAccessibleInterface *laugh = view->child(1);
+    ASSERT_NE(laugh, nullptr);
+    EXPECT_EQ(laugh->text(QAccessible::Name), QStringLiteral("大笑"));
+    EXPECT_EQ(laugh->role(), QAccessible::Button);
+    EXPECT_FALSE(laugh->state().invisible);
+    EXPECT_EQ(laugh->rect(), QRect(strip->mapToGlobal(QPoint(30, 0)), QSize(30, 30)));
+    EXPECT_EQ(laugh->parent(), view);
+    EXPECT_EQ(view->indexOfChild(laugh), 1);
+    const QPoint likeCentre = strip->mapToGlobal(CellStrip::cellRect(2).center());
+    ASSERT_NE(view->childAt(likeCentre.x(), likeCentre.y()), nullptr);
+    EXPECT_EQ(view->childAt(likeCentre.x(), likeCentre.y())->text(QAccessible::Name), QStringLiteral("点赞"));
+
+    // Repainting one cell (a hover) keeps the others; a full paint shows what is there now.
+    strip->repaint(CellStrip::cellRect(0));
+    EXPECT_EQ(view->childCount(), 3);
+    EXPECT_EQ(view->child(1), laugh) << "unchanged cells keep their interfaces";
+    strip->names = {QStringLiteral("微笑")};
+    strip->repaint();
+    ASSERT_EQ(view->childCount(), 1);
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QStringLiteral("微笑"));
+
+    // A hidden view's cells are not showing; a deleted view takes them along.
+    strip->hide();
+    EXPECT_TRUE(view->child(0)->state().invisible);
+    delete strip;
+}
+
 } // namespace
 } // namespace ui
+
+#include "painted_text_test.moc"
