@@ -89,6 +89,14 @@ protected:
         });
     }
 
+    ~RefresherTest() override
+    {
+        // Fetches still waiting on the simulated clock run out against a refresher that is gone,
+        // so their coroutine frames end instead of staying suspended for ever.
+        m_refresher.reset();
+        m_clock->advance(std::chrono::hours(1));
+    }
+
     QCoro::Task<std::optional<VoiceChannelMembers>> fetch(QString areaId, QString channelId)
     {
         const QString key = AreaVoiceMemberDataKey{channelId, areaId}.toKey();
