@@ -18,6 +18,7 @@ EmojiIcon::EmojiIcon(Emoji emoji, std::function<void(const Emoji &)> onTap, QWid
     setObjectName(QStringLiteral("EmojiIcon"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(m_emoji.name);
+    setAccessibleName(m_emoji.name.isEmpty() ? m_emoji.character : m_emoji.name);
     connect(&interaction(), &ui::RegularItemStateMixin::changed, this, [this] { update(); });
 }
 

@@ -5,6 +5,7 @@
 #include "app_theme/style_sheets.h"
 #include "constants/emoji_data_provider.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
+#include "ui/accessibility/painted_text.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_icon.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@ namespace zeph {
 
 /// The whole table as one painted grid: a thousand cells stay cheap to build and scroll.
 class EmojiGrid final : public QWidget {
+    Q_OBJECT
 public:
     EmojiGrid(std::function<void(int index)> onTap, QWidget *parent)
         : QWidget(parent)
@@ -64,8 +66,10 @@ protected:
                 if (index >= m_emojis.size()) {
                     return;
                 }
-                EmojiIcon::paintCell(painter, QRectF(column * cell, row * cell, cell, cell), m_emojis[index].character,
-                                     index == m_hover, index == m_pressed);
+                const QRectF box(column * cell, row * cell, cell, cell);
+                const Emoji &emoji = m_emojis[index];
+                EmojiIcon::paintCell(painter, box, emoji.character, index == m_hover, index == m_pressed);
+                ui::accessibility::notePaintedCell(painter, box, emoji.name.isEmpty() ? emoji.character : emoji.name);
             }
         }
     }
@@ -247,3 +251,5 @@ void EmojiPanel::rebuildRecent()
 }
 
 } // namespace zeph
+
+#include "emoji_panel.moc"
