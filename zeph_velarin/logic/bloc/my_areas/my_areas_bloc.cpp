@@ -62,22 +62,23 @@ std::optional<AreaItem> areaItemFromJson(const Json &entry)
 
 } // namespace
 
-MyAreasBloc::MyAreasBloc(QString initArea, QObject *parent, Dependencies dependencies)
+MyAreasBloc::MyAreasBloc(SessionContext session, QString initArea, QObject *parent, Dependencies dependencies)
     : Bloc(MyAreasState{.enterAreaId = std::move(initArea)}, parent)
+    , m_session(session)
     , m_dependencies(std::move(dependencies))
 {
+    ImRepository *im = &session.repository();
     if (!m_dependencies.hasUnread) {
-        m_dependencies.hasUnread = [](QString areaId) { return ImRepository::instance().getAreaHasUnreadMessage(areaId); };
+        m_dependencies.hasUnread = [im](QString areaId) { return im->getAreaHasUnreadMessage(areaId); };
     }
     if (!m_dependencies.mentionCounts) {
-        m_dependencies.mentionCounts = [](bool fromRemote) {
-            return fromRemote ? ImRepository::instance().getAreaMentionUnreadCountFromRemote()
-                              : ImRepository::instance().getAreaMentionUnreadCountFromLocal();
+        m_dependencies.mentionCounts = [im](bool fromRemote) {
+            return fromRemote ? im->getAreaMentionUnreadCountFromRemote() : im->getAreaMentionUnreadCountFromLocal();
         };
     }
     if (!m_dependencies.singleMentionCount) {
-        m_dependencies.singleMentionCount = [](QString areaId) {
-            return ImRepository::instance().getSingleAreaMentionUnreadCountFromRemote(areaId);
+        m_dependencies.singleMentionCount = [im](QString areaId) {
+            return im->getSingleAreaMentionUnreadCountFromRemote(areaId);
         };
     }
     on<MyAreasInitialize>(&MyAreasBloc::onInitialize);
@@ -113,7 +114,7 @@ void MyAreasBloc::addIfOpen(MyAreasEvent event)
 
 bool MyAreasBloc::isAreaOwner(const QString &areaId) const
 {
-    return state().isAreaOwner(areaId, AuthDataProvider::instance().uid());
+    return state().isAreaOwner(areaId, m_session.identity().uid());
 }
 
 // ---- Streams ------------------------------------------------------------------------------
@@ -124,13 +125,13 @@ void MyAreasBloc::registerEvents()
         return;
     }
     m_registered = true;
-    ImRepository &im = ImRepository::instance();
+    ImRepository &im = m_session.repository();
     addSubscription(im.areaMessageComing(this, [this](const AreaMessage &message) { onAreaMessage(message.areaId); }));
     addSubscription(im.messageUnreadChanged(this, [this](const MessageUnreadChanged &change) { onUnreadChanged(change); }));
     addSubscription(im.areaEvent(this, [this](const SocketPayload &payload) { onPushedAreaEvent(payload); }));
-    addSubscription(QObject::connect(&AreaDataProvider::instance(), &AreaDataProvider::areaInfoChanged, this,
+    addSubscription(QObject::connect(&m_session.areas(), &AreaDataProvider::areaInfoChanged, this,
                                      [this](const QString &) { addIfOpen(MyAreasFetchAreaList{}); }));
-    addSubscription(QObject::connect(&AreaDataDetailProvider::instance(), &AreaDataDetailProvider::areaDetailChanged,
+    addSubscription(QObject::connect(&m_session.areaDetails(), &AreaDataDetailProvider::areaDetailChanged,
                                      this, [this](const AreaDetailChange &change) { onAreaDetailChanged(change); }));
 }
 
@@ -237,14 +238,14 @@ QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter
         co_return;
     }
     if (!state().isAreaSubscribed(areaId)) {
-        auto fetching = AreaDataProvider::instance().fetchChannelList(areaId);
+        auto fetching = m_session.areas().fetchChannelList(areaId);
         const std::optional<ChannelsWithGroups> channels = co_await std::move(fetching);
         if (out.isDone() || !channels) {
             co_return;
         }
         ToastService::debugSuccess(kInitChannelMessagesToast);
         for (const Channel &channel : channels->channels) {
-            auto init = ImRepository::instance().initChannelMessages(channel.id); // started, not awaited
+            auto init = m_session.repository().initChannelMessages(channel.id); // started, not awaited
         }
     }
     if (!enter.message.isEmpty()) {
@@ -263,8 +264,8 @@ QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter
             co_return;
         }
     }
-    auto readInit = ImRepository::instance().initChannelReadMessage(areaId); // started, not awaited
-    auto listInit = ImRepository::instance().initChannelList(areaId);        // started, not awaited
+    auto readInit = m_session.repository().initChannelReadMessage(areaId); // started, not awaited
+    auto listInit = m_session.repository().initChannelList(areaId);        // started, not awaited
     MyAreasState next = state();
     next.enterAreaId = areaId;
     // Two enters within one millisecond still tell apart.
@@ -326,7 +327,7 @@ QCoro::Task<> MyAreasBloc::onSingleMentionCount(MyAreasRefreshedMentionCountWith
 
 void MyAreasBloc::onQuit(MyAreaHasAreaQuit event, Emitter)
 {
-    AreaDataProvider::instance().broadcastAreaExited(event.areaId);
+    m_session.areas().broadcastAreaExited(event.areaId);
     add(MyAreasFetchAreaList{});
 }
 

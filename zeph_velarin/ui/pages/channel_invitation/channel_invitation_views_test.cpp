@@ -111,7 +111,7 @@ protected:
     QWidget m_window;
     HttpLocalServer m_server{{0}};
     QNetworkAccessManager m_network;
-    NavBloc m_nav;
+    NavBloc m_nav{SessionContext::application()};
     ChannelInvitationBloc *m_bloc = nullptr;
     ChannelInvitationMainHolder *m_holder = nullptr;
     int m_raised = 0;

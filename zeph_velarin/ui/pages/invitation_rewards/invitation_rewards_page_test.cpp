@@ -303,7 +303,7 @@ TEST_F(InvitationRewardsPageTest, CopyTellsTheOutcomeAndDoesNothingWithoutACode)
 
 TEST_F(InvitationRewardsPageTest, NavigateMovesOnceAndOnlyFetchesWhenAlreadyThere)
 {
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     int userFetches = 0;
     InvitationRewardsPage::navigate(m_bloc, nav, [&] { ++userFetches; });
     ASSERT_TRUE(waitFor([&] { return nav.state().route == InvitationRewardsPage::kRoute; }));
