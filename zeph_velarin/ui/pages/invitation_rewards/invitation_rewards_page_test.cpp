@@ -4,6 +4,7 @@
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 #include "etc/helpers/clipboard_service.h"
 #include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
@@ -95,7 +96,7 @@ protected:
     }
 
     QWidget m_window;
-    InvitationRewardsBloc m_bloc;
+    InvitationRewardsBloc m_bloc{SessionContext::application().identity()};
     InvitationRewardsPage *m_page = nullptr;
 };
 
