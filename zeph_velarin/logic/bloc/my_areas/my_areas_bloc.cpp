@@ -11,7 +11,6 @@
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
 #include "json_qt/json_qt.h"
-#include "logic/mixin/bloc_auth_data_mixin.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 #include "timing/signal_within.h"
@@ -187,7 +186,7 @@ void MyAreasBloc::onInitialize(MyAreasInitialize event, Emitter)
 
 QCoro::Task<> MyAreasBloc::onFetch(MyAreasFetchAreaList, Emitter out)
 {
-    auto fetching = app_api::MyAreasServiceV2().fetchAreaList(BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto fetching = app_api::MyAreasServiceV2().fetchAreaList(m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(fetching);
     if (out.isDone() || !response.status || !response.data || !response.data->is_array()) {
         co_return;
@@ -232,7 +231,7 @@ void MyAreasBloc::onInfoUpdated(MyAreasInfoUpdated event, Emitter out)
 QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter out)
 {
     const QString areaId = event.channelAreaId;
-    auto entering = app_api::AreaService().enter(areaId, false, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto entering = app_api::AreaService().enter(areaId, false, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse enter = co_await std::move(entering);
     if (out.isDone()) {
         co_return;
@@ -258,7 +257,7 @@ QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter
     const bool notJoined = enter.data && enter.data->is_object() && enter.data->contains("joined")
         && (*enter.data)["joined"].is_boolean() && !(*enter.data)["joined"].get<bool>();
     if (notJoined) {
-        auto joining = app_api::AreaService().join(areaId, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+        auto joining = app_api::AreaService().join(areaId, m_session.identity().uid(), m_session.identity().signature());
         co_await std::move(joining);
         if (out.isDone()) {
             co_return;
@@ -347,7 +346,7 @@ QCoro::Task<> MyAreasBloc::onSortChanged(MyAreasSortChanged event, Emitter out)
     for (const QString &id : event.areaIds) {
         ids.push_back(id.toStdString());
     }
-    auto sorting = app_api::MyAreasServiceV2().sortAreas(ids, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto sorting = app_api::MyAreasServiceV2().sortAreas(ids, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(sorting);
     if (out.isDone()) {
         co_return;
@@ -370,7 +369,7 @@ QCoro::Task<> MyAreasBloc::onSortChanged(MyAreasSortChanged event, Emitter out)
 QCoro::Task<bool> MyAreasBloc::quitArea(QString areaId)
 {
     QPointer<MyAreasBloc> self(this);
-    auto quitting = app_api::MyAreasService().quitArea(areaId, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto quitting = app_api::MyAreasService().quitArea(areaId, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(quitting);
     if (!response.status || !response.data || !response.data->is_boolean()) {
         co_return false;
