@@ -69,7 +69,7 @@ private:
 
 std::unique_ptr<MyAreasBloc> loadedAreas(int count)
 {
-    auto areas = std::make_unique<MyAreasBloc>(QString());
+    auto areas = std::make_unique<MyAreasBloc>(SessionContext::application(), QString());
     areas->add(MyAreasFetchAreaList{});
     bench::runUntil([&] { return areas->state().subscribedAreaList.size() == count; }, 5'000);
     return areas;
@@ -79,7 +79,7 @@ void BM_AreaStripBuild200(benchmark::State &state)
 {
     Service service(200);
     auto areas = loadedAreas(200);
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     nav.add(NavInitial{});
     nav.add(NavChanged{QStringLiteral("/area/detail?areaId=40100")});
     QWidget window;
@@ -99,7 +99,7 @@ void BM_MarkerPerScrollStep(benchmark::State &state)
 {
     Service service(200);
     auto areas = loadedAreas(200);
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     nav.add(NavInitial{});
     nav.add(NavChanged{QStringLiteral("/area/detail?areaId=40005")});
     QWidget window;

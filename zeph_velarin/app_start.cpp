@@ -181,11 +181,11 @@ SessionHooks sessionHooks()
     return hooks;
 }
 
-std::unique_ptr<RouterSessionSource> makeSession()
+std::unique_ptr<RouterSessionSource> makeSession(const SessionContext &context)
 {
     Login2Bloc::Services session;
     session.hooks = sessionHooks();
-    auto source = std::make_unique<BlocSessionSource>(std::move(session), AuthBloc::Services::ofApplication());
+    auto source = std::make_unique<BlocSessionSource>(context, std::move(session), AuthBloc::Services::ofApplication());
     g_session = source.get();
     return source;
 }
@@ -211,12 +211,12 @@ void goToMainWindow()
     }
 }
 
-QWidget *makeOnboardPages()
+QWidget *makeOnboardPages(const SessionContext &context)
 {
     if (!g_session) {
         return nullptr;
     }
-    OnboardScope scope{g_session->login(), AuthDataProvider::instance(), [] { goToMainWindow(); }, {}};
+    OnboardScope scope{g_session->login(), context.identity(), [] { goToMainWindow(); }, {}};
     return new OnboardPages(std::move(scope));
 }
 
@@ -224,10 +224,10 @@ QWidget *makeOnboardPages()
 void installShellHooks()
 {
     AppShellHooks hooks;
-    hooks.makeSession = &makeSession;
-    hooks.loginPages = &makeLoginPages;
-    hooks.onboardPages = &makeOnboardPages;
     const SessionContext session = SessionContext::application();
+    hooks.makeSession = [session] { return makeSession(session); };
+    hooks.loginPages = &makeLoginPages;
+    hooks.onboardPages = [session] { return makeOnboardPages(session); };
     hooks.session = session;
     hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };

@@ -26,7 +26,7 @@ class Preview final : public QWidget {
 public:
     Preview(int page, const std::function<void(AuthBloc &, Login2Bloc &, LoginViews &)> &prepare)
         : m_auth(std::make_unique<AuthBloc>())
-        , m_session(std::make_unique<Login2Bloc>(Login2Bloc::Services{}))
+        , m_session(std::make_unique<Login2Bloc>(SessionContext::application(), Login2Bloc::Services{}))
     {
         setFixedSize(630, 380);
         Login2State session;
@@ -144,7 +144,7 @@ bool loginSheets(const QString &out)
     {
         // The first-run window; without a service its lists stay empty.
         GallerySheet sheet(QStringLiteral("First run: profile and area pages"), {QStringLiteral("page")});
-        Login2Bloc session(Login2Bloc::Services{});
+        Login2Bloc session(SessionContext::application(), Login2Bloc::Services{});
         const auto firstRun = [&session](UserInfoView::Page page, const std::function<void(OnboardPages &)> &prepare) {
             auto *pages = new OnboardPages(OnboardScope{session, AuthDataProvider::instance(), {}, [] { return true; }});
             pages->setFixedSize(630, 380);

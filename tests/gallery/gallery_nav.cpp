@@ -154,9 +154,9 @@ bool navSheets(const QString &out)
         MyAreasBloc::Dependencies deps;
         deps.hasUnread = [](QString areaId) -> QCoro::Task<bool> { co_return areaId == "20002" || areaId == "20004"; };
         deps.mentionCounts = [](bool) -> QCoro::Task<QList<AreaMentionCount>> { co_return QList<AreaMentionCount>{{"20003", 3}, {"20005", 120}}; };
-        MyAreasBloc areas(QString(), nullptr, deps);
+        MyAreasBloc areas(SessionContext::application(), QString(), nullptr, deps);
         areas.add(MyAreasInitialize{QString()});
-        NavBloc nav;
+        NavBloc nav(SessionContext::application());
         nav.add(NavInitial{});
         nav.add(NavChanged{QStringLiteral("/area/detail?areaId=20001")});
         auto window = std::make_unique<QWidget>();

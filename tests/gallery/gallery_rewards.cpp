@@ -2,6 +2,7 @@
 
 #include "gallery_sheet.h"
 
+#include "data/data/session_context.h"
 #include "data/models/channel.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
@@ -88,12 +89,12 @@ bool rewardsSheets(const QString &out)
     AppSettingService::instance().resetForTest();
     bool ok = true;
 
-    InvitationRewardsBloc ended;
-    InvitationRewardsBloc full;
+    InvitationRewardsBloc ended{SessionContext::application().identity()};
+    InvitationRewardsBloc full{SessionContext::application().identity()};
     full.add(InvitationRewardsFetchData{});
     ok = waitUntil([&] { return full.state().enabled; }) && ok;
     // 10001 with an inviter and four invited friends, for the second full page.
-    InvitationRewardsBloc few;
+    InvitationRewardsBloc few{SessionContext::application().identity()};
     service.data()["inviteActivity"]["10001"]["inviterUid"] = "10002";
     service.data()["inviteActivity"]["10001"]["canSubmitInviter"] = false;
     service.data()["inviteActivity"]["10001"]["inviteUserCount"] = 4;

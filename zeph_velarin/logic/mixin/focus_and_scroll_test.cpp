@@ -112,7 +112,7 @@ protected:
 
 TEST_F(PageFocusWrapperTest, FocusesOnlyWhenTheRouteEntersItsPrefix)
 {
-    zeph::NavBloc nav(nullptr, {.recoverArea = {}, .trackAreaActive = [](const QString &, const QString &) {}, .nowMs = {}});
+    zeph::NavBloc nav(zeph::SessionContext::application(), nullptr, {.recoverArea = {}, .trackAreaActive = [](const QString &, const QString &) {}, .nowMs = {}});
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *discoveryField = new QLineEdit;

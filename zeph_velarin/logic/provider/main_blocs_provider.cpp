@@ -83,7 +83,7 @@ void MainBlocsProvider::createHolders()
     for (const MainHolderRowInfo &info : mainHolderRows()) {
         switch (info.row) {
         case MainHolderRow::nav:
-            m_nav = new NavBloc(this);
+            m_nav = new NavBloc(m_session, this);
             m_nav->add(NavInitial{});
             m_nav->add(NavChanged{m_initArea.isEmpty() ? NavRoutes::discovery : NavRoutes::areaDetailOf(m_initArea)});
             m_created.append(QString::fromLatin1(info.name));
@@ -144,7 +144,7 @@ MainHolder *MainBlocsProvider::holder(MainHolderRow row)
 MyAreasBloc &MainBlocsProvider::myAreasBloc()
 {
     if (m_myAreas == nullptr) {
-        m_myAreas = new MyAreasBloc(m_initArea, this);
+        m_myAreas = new MyAreasBloc(m_session, m_initArea, this);
         m_created.append(QStringLiteral("MyAreasBloc"));
         m_myAreas->add(MyAreasInitialize{m_initArea});
     }

@@ -38,7 +38,8 @@ struct MainHolderRowInfo {
 /// install fakes and reset.
 class MainHolderSlots {
 public:
-    /// Makes the row's holder, parented to `parent`; `initArea` is the area to open first.
+    /// Makes the row's holder, parented to `parent` (the tree, a `MainBlocsProvider`, whose
+    /// `session()` the holder reads through); `initArea` is the area to open first.
     using Factory = std::function<MainHolder *(QObject *parent, const QString &initArea)>;
 
     /// The chat view's three holders (chatting, sender, rich editor) for a tag, started in order.

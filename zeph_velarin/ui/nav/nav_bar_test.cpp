@@ -90,9 +90,9 @@ protected:
         deps.mentionCounts = [](bool) -> QCoro::Task<QList<AreaMentionCount>> {
             co_return QList<AreaMentionCount>{{"20003", 3}};
         };
-        m_myAreas = std::make_unique<MyAreasBloc>("", nullptr, deps);
+        m_myAreas = std::make_unique<MyAreasBloc>(SessionContext::application(), "", nullptr, deps);
         m_myAreas->add(MyAreasInitialize{""});
-        m_nav = std::make_unique<NavBloc>();
+        m_nav = std::make_unique<NavBloc>(SessionContext::application());
         m_nav->add(NavInitial{});
         m_nav->add(NavChanged{"/area/detail?areaId=20001"});
         m_disturb = new MutedAreas(&m_window);

@@ -43,7 +43,7 @@ protected:
             services.screenShare = &m_share;
             services.hooks.onStep = [this](const QString &step) { m_steps.append(step); };
             services.sealFolder = sealFolder();
-            auto made = std::make_unique<BlocSessionSource>(std::move(services), AuthBloc::Services{});
+            auto made = std::make_unique<BlocSessionSource>(SessionContext::application(), std::move(services), AuthBloc::Services{});
             source = made.get();
             return made;
         };

@@ -2,10 +2,11 @@
 
 namespace zeph {
 
-BlocSessionSource::BlocSessionSource(Login2Bloc::Services session, AuthBloc::Services auth, QObject *parent)
+BlocSessionSource::BlocSessionSource(SessionContext context, Login2Bloc::Services session, AuthBloc::Services auth,
+                                     QObject *parent)
     : RouterSessionSource(parent)
     , m_auth(std::make_unique<AuthBloc>(std::move(auth)))
-    , m_login(std::make_unique<Login2Bloc>(std::move(session)))
+    , m_login(std::make_unique<Login2Bloc>(context, std::move(session)))
 {
     // Only the session state steers the router; the login window follows the other holder itself.
     connect(m_login.get(), &bloc::BlocBase::stateChanged, this, &RouterSessionSource::changed);

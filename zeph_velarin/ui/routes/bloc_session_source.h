@@ -15,7 +15,9 @@ class BlocSessionSource final : public RouterSessionSource {
     Q_OBJECT
 
 public:
-    BlocSessionSource(Login2Bloc::Services session, AuthBloc::Services auth, QObject *parent = nullptr);
+    /// `context`: what the session holder starts and ends the session in.
+    BlocSessionSource(SessionContext context, Login2Bloc::Services session, AuthBloc::Services auth,
+                      QObject *parent = nullptr);
     ~BlocSessionSource() override;
 
     [[nodiscard]] AuthBloc &auth() const { return *m_auth; }

@@ -19,35 +19,38 @@ namespace {
 
 const logging::Logger kLog(QStringLiteral("bloc.ChannelInvitation"));
 
-ChannelInvitationBloc::Dependencies withDefaults(ChannelInvitationBloc::Dependencies d)
+ChannelInvitationBloc::Dependencies withDefaults(const SessionContext &session, ChannelInvitationBloc::Dependencies d)
 {
+    InvitationChannelProvider *invitations = &session.invitations();
+    ImRepository *im = &session.repository();
+    AuthDataProvider *identity = &session.identity();
     if (!d.generateToken) {
-        d.generateToken = [](QString areaId, QString channelId) {
-            return InvitationChannelProvider::instance().generateInvitationToken(std::move(areaId), std::move(channelId));
+        d.generateToken = [invitations](QString areaId, QString channelId) {
+            return invitations->generateInvitationToken(std::move(areaId), std::move(channelId));
         };
     }
     if (!d.detailsFromCode) {
-        d.detailsFromCode = [](QString code) {
-            return InvitationChannelProvider::instance().getInvitationDetailsFromCode(std::move(code));
+        d.detailsFromCode = [invitations](QString code) {
+            return invitations->getInvitationDetailsFromCode(std::move(code));
         };
     }
     if (!d.requestSession) {
-        d.requestSession = [](QString uid) { return ImRepository::instance().requestSession(std::move(uid)); };
+        d.requestSession = [im](QString uid) { return im->requestSession(std::move(uid)); };
     }
     if (!d.sendMessage) {
         // Not awaited: delivery is learnt from the status stream.
-        d.sendMessage = [](Message message) { (void)ImRepository::instance().sendMessage(std::move(message)); };
+        d.sendMessage = [im](Message message) { (void)im->sendMessage(std::move(message)); };
     }
     if (!d.messageStatusChanged) {
-        d.messageStatusChanged = [](QObject *context, ChannelInvitationBloc::MessageHandler onStatus) {
-            return ImRepository::instance().messageStatusChanged(context, std::move(onStatus));
+        d.messageStatusChanged = [im](QObject *context, ChannelInvitationBloc::MessageHandler onStatus) {
+            return im->messageStatusChanged(context, std::move(onStatus));
         };
     }
     if (!d.bringWindowToTop) {
         d.bringWindowToTop = [] { (void)AppWindowService::instance().bringWindowToTop(); };
     }
     if (!d.currentUid) {
-        d.currentUid = [] { return AuthDataProvider::instance().uid(); };
+        d.currentUid = [identity] { return identity->uid(); };
     }
     if (!d.nowMs) {
         d.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -71,9 +74,9 @@ ChannelInvitationStates::Changes detailChanges(const ChannelInvitationDetailMode
 
 } // namespace
 
-ChannelInvitationBloc::ChannelInvitationBloc(QObject *parent, Dependencies dependencies)
+ChannelInvitationBloc::ChannelInvitationBloc(SessionContext session, QObject *parent, Dependencies dependencies)
     : Bloc(ChannelInvitationStates{}, parent)
-    , m_dependencies(withDefaults(std::move(dependencies)))
+    , m_dependencies(withDefaults(session, std::move(dependencies)))
 {
     on<ChannelInvitationTokenGet>(&ChannelInvitationBloc::onTokenGet);
     on<ChannelInvitationSend>(&ChannelInvitationBloc::onSend);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/models/message.h"
 #include "logic/bloc/channel_invitation/channel_invitation_state.h"
 #include "logic/mixin/bloc_stream_mixin.h"
@@ -35,7 +36,8 @@ public:
     static constexpr std::chrono::milliseconds kSendDebounce{300};
 
     using MessageHandler = std::function<void(const Message &)>;
-    /// What the holder calls outside itself; each defaults to the application's service.
+    /// What the holder calls outside itself; each defaults to the session's provider or repository
+    /// (the window's raise to the application's window service).
     struct Dependencies {
         std::function<QCoro::Task<QString>(QString areaId, QString channelId)> generateToken;
         std::function<QCoro::Task<std::optional<ChannelInvitationDetailModel>>(QString code)> detailsFromCode;
@@ -49,7 +51,8 @@ public:
         std::function<qint64()> nowMs;
     };
 
-    explicit ChannelInvitationBloc(QObject *parent = nullptr, Dependencies dependencies = {});
+    /// `session`: the invitation provider, repository and identity the dependencies default to.
+    explicit ChannelInvitationBloc(SessionContext session, QObject *parent = nullptr, Dependencies dependencies = {});
     ~ChannelInvitationBloc() override;
 
     /// Follows the local server's invite codes for the life of the holder.

@@ -89,7 +89,7 @@ protected:
             return QObject::connect(&m_status, &StatusStream::message, context, std::move(handler));
         };
         d.bringWindowToTop = [this] { ++m_raised; };
-        m_bloc = std::make_unique<ChannelInvitationBloc>(nullptr, std::move(d));
+        m_bloc = std::make_unique<ChannelInvitationBloc>(SessionContext::application(), nullptr, std::move(d));
     }
 
     /// The engine's report that `message` arrived.

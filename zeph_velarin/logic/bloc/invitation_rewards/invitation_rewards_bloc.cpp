@@ -2,6 +2,7 @@
 
 #include "app_api/invitation_rewards_service.h"
 #include "http_api/api_response.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
 #include "service/app_setting/app_setting_service.h"
@@ -21,8 +22,9 @@ std::optional<InvitationRewardsDetail> detailsOf(const http_api::ApiResponse &re
 
 } // namespace
 
-InvitationRewardsBloc::InvitationRewardsBloc(QObject *parent)
+InvitationRewardsBloc::InvitationRewardsBloc(AuthDataProvider &identity, QObject *parent)
     : Bloc(InvitationRewardsState{}, parent)
+    , m_identity(&identity)
 {
     on<InvitationRewardsFetchData>(&InvitationRewardsBloc::onFetch);
     on<InvitationRewardsUpdateInviter>(&InvitationRewardsBloc::onUpdateInviter);
@@ -32,8 +34,8 @@ InvitationRewardsBloc::InvitationRewardsBloc(QObject *parent)
 
 QCoro::Task<> InvitationRewardsBloc::onFetch(InvitationRewardsFetchData, Emitter out)
 {
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity->uid();
+    const QString signature = m_identity->signature();
     auto fetching = app_api::InvitationRewardsSerivce().fetch(uid, signature);
     const http_api::ApiResponse response = co_await std::move(fetching);
     auto settings = AppSettingService::instance().getSetting();
@@ -51,8 +53,8 @@ QCoro::Task<> InvitationRewardsBloc::onFetch(InvitationRewardsFetchData, Emitter
 
 QCoro::Task<> InvitationRewardsBloc::onUpdateInviter(InvitationRewardsUpdateInviter event, Emitter out)
 {
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity->uid();
+    const QString signature = m_identity->signature();
     auto submitting = app_api::InvitationRewardsSerivce().submit(event.code, uid, signature);
     const http_api::ApiResponse response = co_await std::move(submitting);
     if (out.isDone() || !response.status) {
@@ -76,8 +78,8 @@ QCoro::Task<> InvitationRewardsBloc::onGetRewards(InvitationRewardsOnGetRewards 
     if (!prizeType) {
         co_return;
     }
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity->uid();
+    const QString signature = m_identity->signature();
     // The answer is not examined: its message tells the user the outcome, and the refetch
     // shows the service's view either way.
     auto claiming = app_api::InvitationRewardsSerivce().getRewards(*prizeType, uid, signature);
@@ -95,17 +97,17 @@ QCoro::Task<> InvitationRewardsBloc::onGetRewards(InvitationRewardsOnGetRewards 
     }
 }
 
-QCoro::Task<> InvitationRewardsBloc::onDelayedInvitationCodeSubmit(QString code)
+QCoro::Task<> InvitationRewardsBloc::onDelayedInvitationCodeSubmit(const AuthDataProvider &identity, QString code)
 {
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = identity.uid();
+    const QString signature = identity.signature();
     auto call = app_api::InvitationRewardsSerivce().submit(code, uid, signature, kDelayedToast);
     co_await std::move(call);
 }
 
-InvitationRewardsHolder::InvitationRewardsHolder(QObject *parent)
+InvitationRewardsHolder::InvitationRewardsHolder(AuthDataProvider &identity, QObject *parent)
     : MainHolder(parent)
-    , m_bloc(new InvitationRewardsBloc(this))
+    , m_bloc(new InvitationRewardsBloc(identity, this))
 {
 }
 
@@ -116,8 +118,10 @@ void InvitationRewardsHolder::close()
 
 void InvitationRewardsHolder::install()
 {
-    MainHolderSlots::installed().fill(MainHolderRow::invitationRewards,
-                                      [](QObject *parent, const QString &) { return new InvitationRewardsHolder(parent); });
+    MainHolderSlots::installed().fill(MainHolderRow::invitationRewards, [](QObject *parent, const QString &) -> MainHolder * {
+        auto *tree = qobject_cast<MainBlocsProvider *>(parent);
+        return tree != nullptr ? new InvitationRewardsHolder(tree->session().identity(), parent) : nullptr;
+    });
 }
 
 } // namespace zeph

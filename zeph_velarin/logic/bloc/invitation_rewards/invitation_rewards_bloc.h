@@ -14,6 +14,8 @@
 
 namespace zeph {
 
+class AuthDataProvider;
+
 /// The invite-friends activity as the rewards page shows it.
 struct InvitationRewardsState {
     /// The activity as last fetched.
@@ -51,17 +53,23 @@ public:
     /// How late the answer's toast of a code submitted from the first-run pages shows.
     static constexpr std::chrono::milliseconds kDelayedToast{5000};
 
-    explicit InvitationRewardsBloc(QObject *parent = nullptr);
+    /// `identity`: the signed-in user the requests are made as.
+    explicit InvitationRewardsBloc(AuthDataProvider &identity, QObject *parent = nullptr);
 
-    /// Submits the inviter's code with the answer's toast shown 5 s late (after the first-run
-    /// pages have moved on); changes no state.
-    static QCoro::Task<> onDelayedInvitationCodeSubmit(QString code);
+    /// Submits the inviter's code as `identity` with the answer's toast shown 5 s late (after the
+    /// first-run pages have moved on); changes no state.
+    static QCoro::Task<> onDelayedInvitationCodeSubmit(const AuthDataProvider &identity, QString code);
+
+    /// The signed-in user the holder asks as (the page tells the own card from others' by it).
+    [[nodiscard]] const AuthDataProvider &identity() const { return *m_identity; }
 
 private:
     QCoro::Task<> onFetch(InvitationRewardsFetchData event, Emitter out);
     QCoro::Task<> onUpdateInviter(InvitationRewardsUpdateInviter event, Emitter out);
     void onShowUpdateInviterDialog(InvitationRewardsShowUpdateInviterDialog event, Emitter out);
     QCoro::Task<> onGetRewards(InvitationRewardsOnGetRewards event, Emitter out);
+
+    AuthDataProvider *m_identity;
 };
 
 /// The main tree's rewards row: the window's `InvitationRewardsBloc`.
@@ -69,11 +77,11 @@ class InvitationRewardsHolder final : public MainHolder {
     Q_OBJECT
 
 public:
-    explicit InvitationRewardsHolder(QObject *parent = nullptr);
+    explicit InvitationRewardsHolder(AuthDataProvider &identity, QObject *parent = nullptr);
     void close() override;
     [[nodiscard]] InvitationRewardsBloc &bloc() const { return *m_bloc; }
 
-    /// Fills the main tree's rewards row with this holder.
+    /// Fills the main tree's rewards row with this holder, as the tree's signed-in user.
     static void install();
 
 private:

@@ -1,5 +1,6 @@
 #include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
 
+#include "data/data/session_context.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
@@ -64,7 +65,7 @@ protected:
 
 TEST_F(InvitationRewardsBlocTest, FetchStoresTheActivityAndFollowsTheServerSwitch)
 {
-    InvitationRewardsBloc bloc;
+    InvitationRewardsBloc bloc{SessionContext::application().identity()};
     EXPECT_EQ(bloc.state(), InvitationRewardsState{}) << "ended until the first fetch";
     fetched(bloc);
     const InvitationRewardsDetail &details = *bloc.state().details;
@@ -78,7 +79,7 @@ TEST_F(InvitationRewardsBlocTest, FetchStoresTheActivityAndFollowsTheServerSwitc
     // Any other switch value keeps the details but ends the activity.
     for (const Json &value : {Json(1), Json("2"), Json(nullptr)}) {
         m_service.data()["settings"]["inviteActivitySwitchV2"] = value;
-        InvitationRewardsBloc other;
+        InvitationRewardsBloc other{SessionContext::application().identity()};
         fetched(other);
         EXPECT_FALSE(other.state().enabled) << value.dump();
     }
@@ -86,7 +87,7 @@ TEST_F(InvitationRewardsBlocTest, FetchStoresTheActivityAndFollowsTheServerSwitc
 
 TEST_F(InvitationRewardsBlocTest, AnswerWithoutDataEndsTheActivity)
 {
-    InvitationRewardsBloc bloc;
+    InvitationRewardsBloc bloc{SessionContext::application().identity()};
     fetched(bloc);
     bloc.add(InvitationRewardsUpdateInviter{QStringLiteral("WD0002")});
     ASSERT_TRUE(test_support::waitFor([&] { return bloc.state().inviterUpdated; }, 3s));
@@ -101,7 +102,7 @@ TEST_F(InvitationRewardsBlocTest, AnswerWithoutDataEndsTheActivity)
 
 TEST_F(InvitationRewardsBlocTest, InviterCodeAcceptedOnceAndTheDialogFlagResets)
 {
-    InvitationRewardsBloc bloc;
+    InvitationRewardsBloc bloc{SessionContext::application().identity()};
     fetched(bloc);
     bloc.add(InvitationRewardsUpdateInviter{QStringLiteral("ZZZZZZ")});
     ASSERT_TRUE(test_support::waitFor([&] { return count(kSubmit) == 1; }, 3s));
@@ -123,7 +124,7 @@ TEST_F(InvitationRewardsBlocTest, InviterCodeAcceptedOnceAndTheDialogFlagResets)
 
 TEST_F(InvitationRewardsBlocTest, ClaimFetchesAgainAndOutOfRangeDoesNothing)
 {
-    InvitationRewardsBloc bloc;
+    InvitationRewardsBloc bloc{SessionContext::application().identity()};
     bloc.add(InvitationRewardsOnGetRewards{0});
     ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
     EXPECT_EQ(count(kClaim), 0) << "nothing before any fetch";
@@ -149,12 +150,12 @@ TEST_F(InvitationRewardsBlocTest, ClaimFetchesAgainAndOutOfRangeDoesNothing)
 
 TEST_F(InvitationRewardsBlocTest, DelayedSubmitChangesNoStateAndToastsLate)
 {
-    InvitationRewardsBloc bloc;
+    InvitationRewardsBloc bloc{SessionContext::application().identity()};
     int changes = 0;
     QObject::connect(&bloc, &bloc::BlocBase::stateChanged, [&changes] { ++changes; });
     QElapsedTimer clock;
     clock.start();
-    auto submitting = InvitationRewardsBloc::onDelayedInvitationCodeSubmit(QStringLiteral("WD0002"));
+    auto submitting = InvitationRewardsBloc::onDelayedInvitationCodeSubmit(SessionContext::application().identity(), QStringLiteral("WD0002"));
     ASSERT_TRUE(test_support::waitFor([&] { return count(kSubmit) == 1; }, 3s));
     EXPECT_TRUE(m_toasts.isEmpty()) << "the toast waits";
     ASSERT_TRUE(test_support::waitFor([&] { return !m_toasts.isEmpty(); }, 3s));

@@ -84,8 +84,9 @@ QCoro::Task<bool> asFlag(QCoro::Task<> task)
 
 } // namespace
 
-Login2Bloc::Login2Bloc(Services services, QObject *parent)
+Login2Bloc::Login2Bloc(SessionContext session, Services services, QObject *parent)
     : Hydrated(Login2State{}, parent)
+    , m_session(session)
     , m_services(std::move(services))
 {
     on<LoginSuccess>(&Login2Bloc::onLoginSuccess);
@@ -366,7 +367,7 @@ QCoro::Task<> Login2Bloc::initServices(QString signature, QString uid)
     }
     step(QStringLiteral("rtc.setInfo"));
     rtc().setCurrentUid(uid);
-    startDetached(UserDataProvider::instance().getRobotInfo(RobotType::music), QStringLiteral("robot info"));
+    startDetached(m_session.users().getRobotInfo(RobotType::music), QStringLiteral("robot info"));
     step(QStringLiteral("rtc.login"));
     co_await rtc().login(signature, uid);
     if (!self) {
@@ -376,12 +377,14 @@ QCoro::Task<> Login2Bloc::initServices(QString signature, QString uid)
     const QString sandbox = PathService().userSandboxDirPath(uid);
     kLog.warning(QStringLiteral("ensure user sand box ") + sandbox);
     PathService::ensureDirPathSync(sandbox);
+    // The repository outlives the holder, which may go while it is being waited on.
+    ImRepository &im = m_session.repository();
     step(QStringLiteral("im.init"));
-    co_await ImRepository::instance().init();
+    co_await im.init();
     step(QStringLiteral("im.login"));
-    co_await ImRepository::instance().login(Platform::deviceId(), signature, uid);
+    co_await im.login(Platform::deviceId(), signature, uid);
     step(QStringLiteral("im.ensureLoginSuccess"));
-    co_await ImRepository::instance().ensureLoginSuccess();
+    co_await im.ensureLoginSuccess();
     if (!self) {
         co_return;
     }
@@ -402,9 +405,9 @@ void Login2Bloc::undoStart()
     stopDeviceCheck();
     ErrorService::setUser(QString());
     ProviderSession::signOut(SignOutReason::takenOver, ProviderSessionHooks{.rtcLogout = [this] { rtc().logout(); }});
-    screenShare().dispose(ChannelDataProvider::instance().currentVoiceChannelAreaId(),
-                          ChannelDataProvider::instance().currentVoiceChannelId());
-    startDetached(ImRepository::instance().logout(), QStringLiteral("im.logout"));
+    screenShare().dispose(m_session.channels().currentVoiceChannelAreaId(),
+                          m_session.channels().currentVoiceChannelId());
+    startDetached(m_session.repository().logout(), QStringLiteral("im.logout"));
 }
 
 void Login2Bloc::registerEvents()
@@ -415,8 +418,8 @@ void Login2Bloc::registerEvents()
     } else {
         report(QStringLiteral("ApiBase.apiErrorEventStream not init"), QStringLiteral("ApiBase.apiErrorEventStream not init"));
     }
-    m_subscriptions.append(ImRepository::instance().accountEvent(this, [this](const SocketPayload &payload) { onEjectRequest(payload); }));
-    m_subscriptions.append(ImRepository::instance().networkStateChanged(
+    m_subscriptions.append(m_session.repository().accountEvent(this, [this](const SocketPayload &payload) { onEjectRequest(payload); }));
+    m_subscriptions.append(m_session.repository().networkStateChanged(
         this, [this](const NetworkChangedEvent &event) { onNetworkState(event.status); }));
     m_subscriptions.append(connect(&BrowserBroadcastService::login(), &BrowserBroadcastService::stream, this,
                                    [this](const QString &message) { browserMessage(message); }));
@@ -521,7 +524,7 @@ QCoro::Task<> Login2Bloc::deviceCheckTick()
         stopDeviceCheck();
         co_return;
     }
-    if (AuthDataProvider::instance().uid().isEmpty() || m_deviceCheckInFlight) {
+    if (m_session.identity().uid().isEmpty() || m_deviceCheckInFlight) {
         co_return;
     }
     QPointer<Login2Bloc> self(this);
@@ -562,8 +565,8 @@ QCoro::Task<> Login2Bloc::clearService()
 {
     ProviderSessionHooks hooks;
     hooks.rtcLogout = [this] { rtc().logout(); };
-    const QString area = ChannelDataProvider::instance().currentVoiceChannelAreaId();
-    const QString channel = ChannelDataProvider::instance().currentVoiceChannelId();
+    const QString area = m_session.channels().currentVoiceChannelAreaId();
+    const QString channel = m_session.channels().currentVoiceChannelId();
     // Invitations and settings are reset by the sign-out itself, whatever ended the session.
     ProviderSession::signOut(SignOutReason::takenOver, hooks);
     screenShare().dispose(area, channel);
@@ -589,10 +592,10 @@ QCoro::Task<> Login2Bloc::onLoginEject(LoginEject event, Emitter out)
     if (!self) {
         co_return;
     }
-    startDetached(ImRepository::instance().logout(), QStringLiteral("im.logout"));
+    startDetached(m_session.repository().logout(), QStringLiteral("im.logout"));
     QString avatar;
     try {
-        if (const UserPtr user = co_await UserDataProvider::instance().getUser(UserId::fromUid(uid))) {
+        if (const UserPtr user = co_await m_session.users().getUser(UserId::fromUid(uid))) {
             avatar = user->avatar;
         }
     } catch (...) {
@@ -601,7 +604,7 @@ QCoro::Task<> Login2Bloc::onLoginEject(LoginEject event, Emitter out)
     if (!self || out.isDone()) {
         co_return;
     }
-    AuthDataProvider::instance().clear();
+    m_session.identity().clear();
     Login2State next = state();
     next.loginSuccess = false;
     next.ejected = true;
@@ -624,11 +627,11 @@ QCoro::Task<> Login2Bloc::onLoginExit(LoginExit event, Emitter out)
     unregisterEvents();
     stopDeviceCheck();
     if (!current.uid.isEmpty()) {
-        const QString area = ChannelDataProvider::instance().currentVoiceChannelAreaId();
-        const QString channel = ChannelDataProvider::instance().currentVoiceChannelId();
+        const QString area = m_session.channels().currentVoiceChannelAreaId();
+        const QString channel = m_session.channels().currentVoiceChannelId();
         // The sticker counts are sent as the leaving user; wait briefly so they are not lost.
         try {
-            co_await awaitAtMost(asFlag(TrackingDataProvider::instance().sendInteractionStickerTrack(channel, area)),
+            co_await awaitAtMost(asFlag(m_session.tracking().sendInteractionStickerTrack(channel, area)),
                                  timing::scaled(kStickerTrackLimit));
         } catch (...) {
             ErrorService::error(std::current_exception(), QStringLiteral(" sticker track error"));
@@ -643,7 +646,7 @@ QCoro::Task<> Login2Bloc::onLoginExit(LoginExit event, Emitter out)
         }
         kLog.warning(QStringLiteral("do logout %1 ").arg(current.uid));
         try {
-            startDetached(ImRepository::instance().logout(), QStringLiteral(" im.logout error"));
+            startDetached(m_session.repository().logout(), QStringLiteral(" im.logout error"));
         } catch (const std::exception &error) {
             ErrorService::error(error, QStringLiteral(" im.logout error %1").arg(QString::fromUtf8(error.what())));
         }
@@ -735,7 +738,7 @@ void Login2Bloc::close()
 {
     rtc().dispose();
     stopDeviceCheck();
-    startDetached(ImRepository::instance().logout(), QStringLiteral("im.logout"));
+    startDetached(m_session.repository().logout(), QStringLiteral("im.logout"));
     unregisterEvents();
     BlocBase::close();
 }

@@ -2,6 +2,7 @@
 
 #include "bloc/bloc.h"
 #include "bloc/hydrated.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/login/login2_event.h"
 #include "logic/bloc/login/login2_state.h"
 #include "logic/bloc/login/session_services.h"
@@ -36,7 +37,8 @@ public:
         QString sealFolder;
     };
 
-    explicit Login2Bloc(Services services, QObject *parent = nullptr);
+    /// `session`: the identity, repository and providers the session is started and ended in.
+    Login2Bloc(SessionContext session, Services services, QObject *parent = nullptr);
     ~Login2Bloc() override;
 
     /// The id of the area the user visited last, "" when unknown.
@@ -91,6 +93,7 @@ private:
     RtcSession &rtc() const;
     ScreenShareSession &screenShare() const;
 
+    SessionContext m_session;
     Services m_services;
     std::unique_ptr<NoRtcSession> m_noRtc;
     std::unique_ptr<NoScreenShareSession> m_noScreenShare;

@@ -85,7 +85,7 @@ protected:
         services.screenShare = &m_share;
         services.hooks = std::move(hooks);
         services.sealFolder = sealFolder();
-        m_login = std::make_unique<zeph::Login2Bloc>(std::move(services));
+        m_login = std::make_unique<zeph::Login2Bloc>(zeph::SessionContext::application(), std::move(services));
         return *m_login;
     }
 

@@ -11,7 +11,6 @@
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
 #include "json_qt/json_qt.h"
-#include "logic/mixin/bloc_auth_data_mixin.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 #include "timing/signal_within.h"
@@ -62,22 +61,23 @@ std::optional<AreaItem> areaItemFromJson(const Json &entry)
 
 } // namespace
 
-MyAreasBloc::MyAreasBloc(QString initArea, QObject *parent, Dependencies dependencies)
+MyAreasBloc::MyAreasBloc(SessionContext session, QString initArea, QObject *parent, Dependencies dependencies)
     : Bloc(MyAreasState{.enterAreaId = std::move(initArea)}, parent)
+    , m_session(session)
     , m_dependencies(std::move(dependencies))
 {
+    ImRepository *im = &session.repository();
     if (!m_dependencies.hasUnread) {
-        m_dependencies.hasUnread = [](QString areaId) { return ImRepository::instance().getAreaHasUnreadMessage(areaId); };
+        m_dependencies.hasUnread = [im](QString areaId) { return im->getAreaHasUnreadMessage(areaId); };
     }
     if (!m_dependencies.mentionCounts) {
-        m_dependencies.mentionCounts = [](bool fromRemote) {
-            return fromRemote ? ImRepository::instance().getAreaMentionUnreadCountFromRemote()
-                              : ImRepository::instance().getAreaMentionUnreadCountFromLocal();
+        m_dependencies.mentionCounts = [im](bool fromRemote) {
+            return fromRemote ? im->getAreaMentionUnreadCountFromRemote() : im->getAreaMentionUnreadCountFromLocal();
         };
     }
     if (!m_dependencies.singleMentionCount) {
-        m_dependencies.singleMentionCount = [](QString areaId) {
-            return ImRepository::instance().getSingleAreaMentionUnreadCountFromRemote(areaId);
+        m_dependencies.singleMentionCount = [im](QString areaId) {
+            return im->getSingleAreaMentionUnreadCountFromRemote(areaId);
         };
     }
     on<MyAreasInitialize>(&MyAreasBloc::onInitialize);
@@ -113,7 +113,7 @@ void MyAreasBloc::addIfOpen(MyAreasEvent event)
 
 bool MyAreasBloc::isAreaOwner(const QString &areaId) const
 {
-    return state().isAreaOwner(areaId, AuthDataProvider::instance().uid());
+    return state().isAreaOwner(areaId, m_session.identity().uid());
 }
 
 // ---- Streams ------------------------------------------------------------------------------
@@ -124,13 +124,13 @@ void MyAreasBloc::registerEvents()
         return;
     }
     m_registered = true;
-    ImRepository &im = ImRepository::instance();
+    ImRepository &im = m_session.repository();
     addSubscription(im.areaMessageComing(this, [this](const AreaMessage &message) { onAreaMessage(message.areaId); }));
     addSubscription(im.messageUnreadChanged(this, [this](const MessageUnreadChanged &change) { onUnreadChanged(change); }));
     addSubscription(im.areaEvent(this, [this](const SocketPayload &payload) { onPushedAreaEvent(payload); }));
-    addSubscription(QObject::connect(&AreaDataProvider::instance(), &AreaDataProvider::areaInfoChanged, this,
+    addSubscription(QObject::connect(&m_session.areas(), &AreaDataProvider::areaInfoChanged, this,
                                      [this](const QString &) { addIfOpen(MyAreasFetchAreaList{}); }));
-    addSubscription(QObject::connect(&AreaDataDetailProvider::instance(), &AreaDataDetailProvider::areaDetailChanged,
+    addSubscription(QObject::connect(&m_session.areaDetails(), &AreaDataDetailProvider::areaDetailChanged,
                                      this, [this](const AreaDetailChange &change) { onAreaDetailChanged(change); }));
 }
 
@@ -186,7 +186,7 @@ void MyAreasBloc::onInitialize(MyAreasInitialize event, Emitter)
 
 QCoro::Task<> MyAreasBloc::onFetch(MyAreasFetchAreaList, Emitter out)
 {
-    auto fetching = app_api::MyAreasServiceV2().fetchAreaList(BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto fetching = app_api::MyAreasServiceV2().fetchAreaList(m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(fetching);
     if (out.isDone() || !response.status || !response.data || !response.data->is_array()) {
         co_return;
@@ -231,20 +231,20 @@ void MyAreasBloc::onInfoUpdated(MyAreasInfoUpdated event, Emitter out)
 QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter out)
 {
     const QString areaId = event.channelAreaId;
-    auto entering = app_api::AreaService().enter(areaId, false, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto entering = app_api::AreaService().enter(areaId, false, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse enter = co_await std::move(entering);
     if (out.isDone()) {
         co_return;
     }
     if (!state().isAreaSubscribed(areaId)) {
-        auto fetching = AreaDataProvider::instance().fetchChannelList(areaId);
+        auto fetching = m_session.areas().fetchChannelList(areaId);
         const std::optional<ChannelsWithGroups> channels = co_await std::move(fetching);
         if (out.isDone() || !channels) {
             co_return;
         }
         ToastService::debugSuccess(kInitChannelMessagesToast);
         for (const Channel &channel : channels->channels) {
-            auto init = ImRepository::instance().initChannelMessages(channel.id); // started, not awaited
+            auto init = m_session.repository().initChannelMessages(channel.id); // started, not awaited
         }
     }
     if (!enter.message.isEmpty()) {
@@ -257,14 +257,14 @@ QCoro::Task<> MyAreasBloc::onEnterAndJoin(MyAreasEnterAndJoinArea event, Emitter
     const bool notJoined = enter.data && enter.data->is_object() && enter.data->contains("joined")
         && (*enter.data)["joined"].is_boolean() && !(*enter.data)["joined"].get<bool>();
     if (notJoined) {
-        auto joining = app_api::AreaService().join(areaId, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+        auto joining = app_api::AreaService().join(areaId, m_session.identity().uid(), m_session.identity().signature());
         co_await std::move(joining);
         if (out.isDone()) {
             co_return;
         }
     }
-    auto readInit = ImRepository::instance().initChannelReadMessage(areaId); // started, not awaited
-    auto listInit = ImRepository::instance().initChannelList(areaId);        // started, not awaited
+    auto readInit = m_session.repository().initChannelReadMessage(areaId); // started, not awaited
+    auto listInit = m_session.repository().initChannelList(areaId);        // started, not awaited
     MyAreasState next = state();
     next.enterAreaId = areaId;
     // Two enters within one millisecond still tell apart.
@@ -326,7 +326,7 @@ QCoro::Task<> MyAreasBloc::onSingleMentionCount(MyAreasRefreshedMentionCountWith
 
 void MyAreasBloc::onQuit(MyAreaHasAreaQuit event, Emitter)
 {
-    AreaDataProvider::instance().broadcastAreaExited(event.areaId);
+    m_session.areas().broadcastAreaExited(event.areaId);
     add(MyAreasFetchAreaList{});
 }
 
@@ -346,7 +346,7 @@ QCoro::Task<> MyAreasBloc::onSortChanged(MyAreasSortChanged event, Emitter out)
     for (const QString &id : event.areaIds) {
         ids.push_back(id.toStdString());
     }
-    auto sorting = app_api::MyAreasServiceV2().sortAreas(ids, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto sorting = app_api::MyAreasServiceV2().sortAreas(ids, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(sorting);
     if (out.isDone()) {
         co_return;
@@ -369,7 +369,7 @@ QCoro::Task<> MyAreasBloc::onSortChanged(MyAreasSortChanged event, Emitter out)
 QCoro::Task<bool> MyAreasBloc::quitArea(QString areaId)
 {
     QPointer<MyAreasBloc> self(this);
-    auto quitting = app_api::MyAreasService().quitArea(areaId, BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto quitting = app_api::MyAreasService().quitArea(areaId, m_session.identity().uid(), m_session.identity().signature());
     const http_api::ApiResponse response = co_await std::move(quitting);
     if (!response.status || !response.data || !response.data->is_boolean()) {
         co_return false;

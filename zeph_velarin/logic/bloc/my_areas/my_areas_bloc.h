@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/sdk/repository/area_message.h"
 #include "data/sdk/repository/im_event_streams.h"
 #include "logic/bloc/my_areas/my_areas_event.h"
@@ -27,14 +28,17 @@ public:
     static constexpr std::chrono::milliseconds kUnreadRecheckDelay{3000};
     static inline const QString kInitChannelMessagesToast = QStringLiteral("初始化域聊天消息");
 
-    /// The messaging engine's answers the holder asks for; each defaults to `ImRepository`.
+    /// The messaging engine's answers the holder asks for; each defaults to the session's
+    /// repository.
     struct Dependencies {
         std::function<QCoro::Task<bool>(QString areaId)> hasUnread;
         std::function<QCoro::Task<QList<AreaMentionCount>>(bool fromRemote)> mentionCounts;
         std::function<QCoro::Task<AreaMentionCount>(QString areaId)> singleMentionCount;
     };
 
-    explicit MyAreasBloc(QString initArea, QObject *parent = nullptr, Dependencies dependencies = {});
+    /// `session`: the identity, repository and area providers the holder reads, listens to and
+    /// enters areas through; `initArea`: the area entered at start, "" for none.
+    MyAreasBloc(SessionContext session, QString initArea, QObject *parent = nullptr, Dependencies dependencies = {});
     ~MyAreasBloc() override;
 
     /// Cancels the stream subscriptions, then closes the holder.
@@ -67,6 +71,7 @@ private:
     void onClearEnterId(MyAreasClearEnterId event, Emitter out);
     QCoro::Task<> onSortChanged(MyAreasSortChanged event, Emitter out);
 
+    SessionContext m_session;
     Dependencies m_dependencies;
     bool m_registered = false;
 };

@@ -39,7 +39,7 @@ protected:
         deps.singleMentionCount = [this](QString areaId) -> QCoro::Task<AreaMentionCount> {
             co_return m_single.value(areaId, AreaMentionCount{});
         };
-        return std::make_unique<MyAreasBloc>(initArea, nullptr, deps);
+        return std::make_unique<MyAreasBloc>(SessionContext::application(), initArea, nullptr, deps);
     }
     std::unique_ptr<MyAreasBloc> started(const QString &initArea = {})
     {

@@ -12,16 +12,17 @@
 
 namespace zeph {
 
-NavBloc::NavBloc(QObject *parent, Dependencies dependencies)
+NavBloc::NavBloc(SessionContext session, QObject *parent, Dependencies dependencies)
     : Bloc(NavState{}, parent)
+    , m_session(session)
     , m_dependencies(std::move(dependencies))
 {
     if (!m_dependencies.recoverArea) {
-        m_dependencies.recoverArea = [](QString areaId) { return AreaDataProvider::instance().recover(std::move(areaId)); };
+        m_dependencies.recoverArea = [areas = &session.areas()](QString areaId) { return areas->recover(std::move(areaId)); };
     }
     if (!m_dependencies.trackAreaActive) {
-        m_dependencies.trackAreaActive = [](const QString &left, const QString &entered) {
-            TrackingDataProvider::instance().areaActiveTrack(left, entered);
+        m_dependencies.trackAreaActive = [tracking = &session.tracking()](const QString &left, const QString &entered) {
+            tracking->areaActiveTrack(left, entered);
         };
     }
     if (!m_dependencies.nowMs) {
@@ -48,7 +49,7 @@ void NavBloc::registerEvents()
         return;
     }
     m_registered = true;
-    ImRepository &repository = ImRepository::instance();
+    ImRepository &repository = m_session.repository();
     addSubscription(repository.areaEvent(this, [this](const SocketPayload &payload) { onAreaEvent(payload); }));
     addSubscription(repository.networkStateChanged(this, [this](const NetworkChangedEvent &event) {
         if (event.status) {

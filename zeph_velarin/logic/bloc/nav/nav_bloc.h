@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_event_streams.h"
 #include "logic/bloc/nav/nav_state.h"
 #include "logic/mixin/bloc_stream_mixin.h"
@@ -45,7 +46,7 @@ public:
     static inline const QString kChannelDeletedToast = QStringLiteral("频道已被删除");
     static inline const QString kKickedOutToast = QStringLiteral("你已被限制访问该域");
 
-    /// What the holder calls outside itself; each defaults to the application's service.
+    /// What the holder calls outside itself; each defaults to the session's provider.
     struct Dependencies {
         /// Re-enters an area; false when the user may no longer be there.
         std::function<QCoro::Task<bool>(QString areaId)> recoverArea;
@@ -55,7 +56,9 @@ public:
         std::function<qint64()> nowMs;
     };
 
-    explicit NavBloc(QObject *parent = nullptr, Dependencies dependencies = {});
+    /// `session`: the repository whose pushed area events and connection changes move the route,
+    /// and the providers the dependencies default to.
+    explicit NavBloc(SessionContext session, QObject *parent = nullptr, Dependencies dependencies = {});
 
     /// Whether the next `NavBack` first recovers the area it returns to.
     [[nodiscard]] bool recoveryPending() const { return m_recover; }
@@ -78,6 +81,7 @@ private:
     void onAreaEvent(const SocketPayload &payload);
     QCoro::Task<> onConnectionRestored();
 
+    SessionContext m_session;
     Dependencies m_dependencies;
     bool m_recover = false;
     bool m_registered = false;

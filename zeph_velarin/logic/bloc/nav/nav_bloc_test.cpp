@@ -78,7 +78,7 @@ protected:
     /// A started holder, as the main window's scope makes it.
     std::unique_ptr<NavBloc> startedNav(NavBloc::Dependencies dependencies = {})
     {
-        auto nav = std::make_unique<NavBloc>(nullptr, std::move(dependencies));
+        auto nav = std::make_unique<NavBloc>(SessionContext::application(), nullptr, std::move(dependencies));
         nav->add(NavInitial{});
         return nav;
     }

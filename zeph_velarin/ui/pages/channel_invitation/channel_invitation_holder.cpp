@@ -22,10 +22,11 @@ ChannelInvitationDetail fromModel(const ChannelInvitationDetailModel &m)
 
 } // namespace
 
-ChannelInvitationMainHolder::ChannelInvitationMainHolder(QObject *parent, ChannelInvitationBloc *bloc,
-                                                         HttpLocalServer *server, std::function<NavBloc *()> nav)
+ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session, QObject *parent,
+                                                         ChannelInvitationBloc *bloc, HttpLocalServer *server,
+                                                         std::function<NavBloc *()> nav)
     : ChannelInvitationHolder(parent)
-    , m_bloc(bloc != nullptr ? bloc : new ChannelInvitationBloc(this))
+    , m_bloc(bloc != nullptr ? bloc : new ChannelInvitationBloc(session, this))
     , m_server(server)
     , m_nav(std::move(nav))
 {
@@ -68,8 +69,10 @@ QWidget *ChannelInvitationMainHolder::buildInvitationDialog(const ChannelInvitat
 
 void ChannelInvitationMainHolder::install()
 {
-    MainHolderSlots::installed().fill(MainHolderRow::channelInvitation,
-                                      [](QObject *parent, const QString &) { return new ChannelInvitationMainHolder(parent); });
+    MainHolderSlots::installed().fill(MainHolderRow::channelInvitation, [](QObject *parent, const QString &) -> MainHolder * {
+        auto *tree = qobject_cast<MainBlocsProvider *>(parent);
+        return tree != nullptr ? new ChannelInvitationMainHolder(tree->session(), parent) : nullptr;
+    });
 }
 
 } // namespace zeph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "logic/provider/main_holder.h"
 
 namespace zeph {
@@ -14,16 +15,17 @@ class ChannelInvitationMainHolder final : public ChannelInvitationHolder {
     Q_OBJECT
 
 public:
+    /// `session`: what the holder's own `ChannelInvitationBloc` reads through (when `bloc` is null).
     /// `server` null: the application's local server. `nav` null: the tree's navigation holder.
-    explicit ChannelInvitationMainHolder(QObject *parent, ChannelInvitationBloc *bloc = nullptr,
-                                         HttpLocalServer *server = nullptr, std::function<NavBloc *()> nav = {});
+    ChannelInvitationMainHolder(SessionContext session, QObject *parent, ChannelInvitationBloc *bloc = nullptr,
+                                HttpLocalServer *server = nullptr, std::function<NavBloc *()> nav = {});
 
     void start() override;
     void close() override;
     [[nodiscard]] QWidget *buildInvitationDialog(const ChannelInvitationDetail &detail) override;
     [[nodiscard]] ChannelInvitationBloc &bloc() const { return *m_bloc; }
 
-    /// Fills the main tree's slot with this holder.
+    /// Fills the main tree's slot with this holder, reading through the tree's session.
     static void install();
 
 private:

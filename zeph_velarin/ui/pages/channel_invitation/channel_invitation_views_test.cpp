@@ -73,8 +73,8 @@ protected:
 
         ChannelInvitationBloc::Dependencies d;
         d.bringWindowToTop = [this] { ++m_raised; };
-        m_bloc = new ChannelInvitationBloc(&m_context, d);
-        m_holder = new ChannelInvitationMainHolder(&m_context, m_bloc, &m_server, [this] { return &m_nav; });
+        m_bloc = new ChannelInvitationBloc(SessionContext::application(), &m_context, d);
+        m_holder = new ChannelInvitationMainHolder(SessionContext::application(), &m_context, m_bloc, &m_server, [this] { return &m_nav; });
         m_holder->start();
         m_window.resize(900, 600);
         auto *listener = new MainChannelInvitationListener(new QWidget, m_holder, [] { return true; }, &m_window);
@@ -111,7 +111,7 @@ protected:
     QWidget m_window;
     HttpLocalServer m_server{{0}};
     QNetworkAccessManager m_network;
-    NavBloc m_nav;
+    NavBloc m_nav{SessionContext::application()};
     ChannelInvitationBloc *m_bloc = nullptr;
     ChannelInvitationMainHolder *m_holder = nullptr;
     int m_raised = 0;
@@ -238,7 +238,7 @@ TEST(ChannelInvitationEntry, TheStandInAsksForTheChannelsTokenAndTheVoiceHeaderU
         asked.append(areaId + QLatin1Char('/') + channelId);
         co_return QStringLiteral("t1");
     };
-    ChannelInvitationBloc bloc(nullptr, d);
+    ChannelInvitationBloc bloc(SessionContext::application(), nullptr, d);
     TokenOnlyInvitationPresenter standIn(&bloc);
     ToastTexts toasts;
     ToastService::resetForTest();

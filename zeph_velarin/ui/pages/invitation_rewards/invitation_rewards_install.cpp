@@ -33,7 +33,7 @@ QWidget *buildInvitationRewardsButton(MainBlocsProvider &provider)
     QPointer<MainBlocsProvider> scope(&provider);
     return new InvitationRewardsButton([scope] {
         if (scope) {
-            InvitationRewardsPage::navigate(scope);
+            InvitationRewardsPage::navigate(*scope);
         }
     });
 }
@@ -47,7 +47,7 @@ QWidget *buildInvitationRewardsPrompt(MainBlocsProvider &provider)
     // The voice detail's prompt flag joins once the voice detail holder exists.
     return new InvitationRewardsDialog(provider.onBoardCubit(), nullptr, [scope] {
         if (scope) {
-            InvitationRewardsPage::navigate(scope);
+            InvitationRewardsPage::navigate(*scope);
         }
     });
 }

@@ -91,14 +91,14 @@ QList<ReceiveRecords> tiersOf(const InvitationRewardsDetail &details)
     return tiers.mid(0, kTiersShown);
 }
 
-void showCardAt(QWidget *opener, QPointF windowPos, const QString &uid)
+void showCardAt(QWidget *opener, QPointF windowPos, const QString &uid, const AuthDataProvider &identity)
 {
     auto *cards = opener->findChild<UserCardPresenter *>(QString(), Qt::FindDirectChildrenOnly);
     if (cards == nullptr) {
         cards = new UserCardPresenter(opener);
         cards->setParent(opener);
     }
-    if (AuthDataProvider::instance().isCurrentUid(uid)) {
+    if (identity.isCurrentUid(uid)) {
         cards->showSelfUserCard(windowPos);
     } else {
         cards->showCard(windowPos, uid);
@@ -172,7 +172,8 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
     box->setProperty("kind", int(kind));
     if (kind == InviterStateType::alreadyHave) {
         const QString uid = *details.inviterUid;
-        auto *who = new UserBinderView(UserId::fromUid(uid), [box, uid](QWidget *, const UserPtr &user) -> QWidget * {
+        const AuthDataProvider *identity = &bloc.identity();
+        auto *who = new UserBinderView(UserId::fromUid(uid), [box, uid, identity](QWidget *, const UserPtr &user) -> QWidget * {
             auto *content = new QWidget;
             if (!user) {
                 return content; // nothing until the user is known
@@ -180,9 +181,9 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
             auto *l = row(content);
             QPointer<QWidget> opener(box);
             l->addWidget(new UserAvatar(UserAvatarProps{.source = user->avatar, .size = 30,
-                                                        .onTapUp = [opener, uid](QPointF at) {
+                                                        .onTapUp = [opener, uid, identity](QPointF at) {
                                                             if (opener) {
-                                                                showCardAt(opener, at, uid);
+                                                                showCardAt(opener, at, uid, *identity);
                                                             }
                                                         }}));
             l->addSpacing(8);
@@ -432,7 +433,7 @@ QWidget *rewards(InvitationRewardsBloc &bloc, const InvitationRewardsDetail &det
     return box;
 }
 
-QWidget *children(const InvitationRewardsDetail &details)
+QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider &identity)
 {
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("Children"));
@@ -457,9 +458,9 @@ QWidget *children(const InvitationRewardsDetail &details)
     QPointer<QWidget> opener(box);
     auto *avatars = new AvatarRow(AvatarRowProps{
         .userIds = ids,
-        .onTapUp = [opener](QPointF at, const UserPtr &user) {
+        .onTapUp = [opener, me = &identity](QPointF at, const UserPtr &user) {
             if (opener && user) {
-                showCardAt(opener, at, user->uid);
+                showCardAt(opener, at, user->uid, *me);
             }
         },
         .leftOffset = [shown](int k) { return InvitationRewardsPage::avatarLeft(k, shown); },
@@ -520,7 +521,7 @@ QWidget *activity(InvitationRewardsBloc &bloc)
     col->addSpacing(32);
     col->addWidget(new Sep);
     col->addSpacing(38);
-    col->addWidget(children(details));
+    col->addWidget(children(details, bloc.identity()));
     col->addStretch(1);
 
     auto *holder = new QWidget;
@@ -574,18 +575,14 @@ void InvitationRewardsPage::navigate(InvitationRewardsBloc &bloc, NavBloc &nav, 
     nav.add(NavChanged{kRoute});
 }
 
-void InvitationRewardsPage::navigate(QWidget *context)
+void InvitationRewardsPage::navigate(MainBlocsProvider &provider)
 {
-    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(context);
-    if (provider == nullptr) {
-        return;
-    }
-    auto *rewards = provider->holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);
+    auto *rewards = provider.holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);
     if (rewards == nullptr) {
         return;
     }
     // The user holder refreshes the profile once it lands in the tree.
-    navigate(rewards->bloc(), provider->navBloc());
+    navigate(rewards->bloc(), provider.navBloc());
 }
 
 void InvitationRewardsPage::copyMineCode(const InvitationRewardsBloc &bloc)

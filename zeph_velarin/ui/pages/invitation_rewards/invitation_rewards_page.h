@@ -8,6 +8,7 @@
 namespace zeph {
 
 class InvitationRewardsBloc;
+class MainBlocsProvider;
 class NavBloc;
 
 /// The invite-friends activity page ("/setting/invite"): the own code, the inviter, the reward
@@ -24,8 +25,8 @@ public:
     /// Fetches the activity again and, unless the rewards page is already shown, refreshes the
     /// user (`fetchUser`, when given) and moves to the page.
     static void navigate(InvitationRewardsBloc &bloc, NavBloc &nav, const std::function<void()> &fetchUser = {});
-    /// The same with the main window's holders above `context`; nothing without them.
-    static void navigate(QWidget *context);
+    /// The same with the main window's holders; nothing while the tree has no rewards holder.
+    static void navigate(MainBlocsProvider &provider);
 
     /// Copies the own code with "已复制" ("复制失败", reported, when the clipboard refuses);
     /// nothing without a code.

@@ -4,6 +4,7 @@
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 #include "etc/helpers/clipboard_service.h"
 #include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
@@ -95,7 +96,7 @@ protected:
     }
 
     QWidget m_window;
-    InvitationRewardsBloc m_bloc;
+    InvitationRewardsBloc m_bloc{SessionContext::application().identity()};
     InvitationRewardsPage *m_page = nullptr;
 };
 
@@ -303,7 +304,7 @@ TEST_F(InvitationRewardsPageTest, CopyTellsTheOutcomeAndDoesNothingWithoutACode)
 
 TEST_F(InvitationRewardsPageTest, NavigateMovesOnceAndOnlyFetchesWhenAlreadyThere)
 {
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     int userFetches = 0;
     InvitationRewardsPage::navigate(m_bloc, nav, [&] { ++userFetches; });
     ASSERT_TRUE(waitFor([&] { return nav.state().route == InvitationRewardsPage::kRoute; }));

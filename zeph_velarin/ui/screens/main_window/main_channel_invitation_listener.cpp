@@ -2,7 +2,6 @@
 
 #include "logic/mixin/safe_pop.h"
 #include "logic/provider/main_holder.h"
-#include "service/account/auth_data_provider.h"
 #include "ui/dialogs/dialog_presenters.h"
 
 #include <QVBoxLayout>
@@ -15,9 +14,6 @@ MainChannelInvitationListener::MainChannelInvitationListener(QWidget *child, Cha
     , m_child(child)
     , m_signedIn(std::move(signedIn))
 {
-    if (!m_signedIn) {
-        m_signedIn = [] { return !AuthDataProvider::instance().uid().isEmpty(); };
-    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (child) {

@@ -16,9 +16,9 @@ class MainChannelInvitationListener final : public QWidget {
     Q_OBJECT
 
 public:
-    /// `signedIn` tells whether the session is signed in (default: a signed-in user is known).
-    MainChannelInvitationListener(QWidget *child, ChannelInvitationHolder *invitations,
-                                  std::function<bool()> signedIn = {}, QWidget *parent = nullptr);
+    /// `signedIn` tells whether the session is signed in (a signed-in user is known).
+    MainChannelInvitationListener(QWidget *child, ChannelInvitationHolder *invitations, std::function<bool()> signedIn,
+                                  QWidget *parent = nullptr);
 
     [[nodiscard]] QWidget *child() const { return m_child; }
 

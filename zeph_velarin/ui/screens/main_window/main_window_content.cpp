@@ -6,6 +6,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
+#include "service/account/auth_data_provider.h"
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_icon.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
@@ -55,7 +56,8 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
             };
             auto *control = new MainWindowControl(nav, std::move(options));
             QWidget *content = new MainChannelInvitationListener(
-                control, provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation));
+                control, provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation),
+                [identity = &provider.session().identity()] { return !identity->uid().isEmpty(); });
             if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
                 content = new JoinVoiceChannelListener(join->cubit(), content);
             }

@@ -166,7 +166,7 @@ TEST(AreaPageViews, SubPageForRoute)
 
 TEST(AreaPageViews, SettingsRouteWithoutItsPageSaysNotYetAndLeadsBack)
 {
-    NavBloc nav(nullptr, NavBloc::Dependencies{.trackAreaActive = [](const QString &, const QString &) {}});
+    NavBloc nav(SessionContext::application(), nullptr, NavBloc::Dependencies{.trackAreaActive = [](const QString &, const QString &) {}});
     nav.add(NavChanged{QStringLiteral("/area/detail?areaId=7")});
     ASSERT_TRUE(test_support::waitFor([&] { return nav.state().isAreaDetail(); }));
     QWidget window;

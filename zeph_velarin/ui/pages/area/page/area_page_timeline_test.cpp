@@ -67,7 +67,7 @@ TEST_F(AreaPageTimeline, ChoosingASeededChannelShowsItsNewestPage)
                                {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
     const QString newest = QString::fromStdString(keys.at("a299").get<std::string>());
 
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     MainAreaBlocProvider provider(nav);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
@@ -143,7 +143,7 @@ bool settled()
 
 TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIsEnteredFirst)
 {
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     PressingInvitations invitations;
     QStringList entered;
     MainAreaBlocProvider::Invitations wiring;
@@ -170,7 +170,7 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
     RecordingPresenter presenter;
     InvitationPresenter::setCurrent(&presenter);
     const std::unique_ptr<void, void (*)(void *)> restore(&presenter, [](void *) { InvitationPresenter::setCurrent(nullptr); });
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     MainAreaBlocProvider provider(nav);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
@@ -197,7 +197,7 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
 TEST_F(AreaPageWithService, ReadingToTheNewestMessageClearsTheUnreadDotAndTheMentionBadge)
 {
     seedLocalRunDocument();
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     MainAreaBlocProvider provider(nav);
     provider.resize(1200, 800);
     provider.show();

@@ -180,7 +180,7 @@ protected:
                            [&](const Message &m) { return textOf(m) == text && m.state() == status; });
     }
 
-    NavBloc nav;
+    NavBloc nav{SessionContext::application()};
     std::unique_ptr<MainAreaBlocProvider> provider;
     AreaBloc *area = nullptr;
     RecordingToasts toasts;

@@ -157,7 +157,7 @@ TEST_F(MessageHelloTest, TheChatBotCardTalksThroughThePagesSendBarOrSaysWhyNot)
     QWidget page;
     auto *timeline = new QWidget(&page);
     auto *row = new QWidget(timeline);
-    new NavBloc(timeline);
+    new NavBloc(SessionContext::application(), timeline);
     const Message first = marker(QStringLiteral("a1"));
     {
         MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
@@ -178,7 +178,7 @@ TEST_F(MessageHelloTest, TheCreateCardActsOnlyWithThePrivilegeAndShakesALockedPa
     AreaGridListBasic::showCreateChannelDialog() = [&opened](const QString &areaId, const QString &groupId) {
         opened.append(areaId + "/" + groupId);
     };
-    NavBloc nav;
+    NavBloc nav(SessionContext::application());
     services.nav = &nav;
     MessageHelloLayout layout(services, marker(QStringLiteral("a1")));
     auto *button = layout.card(MessageHelloCardType::create)->button();
