@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -252,7 +253,11 @@ TEST_F(WebsocketWorkerTest, ASecondLoginReplacesTheOpenChannelAndLogsInOnTheNewO
     // new channel after the old one ended at the server comes back behind that end.
     all.clear();
     behaviour->push(10, json_qt::Json{{"area", "sentinel"}});
-    ASSERT_TRUE(waitFor([this] { return !all.empty() && all.back().data.contains(QStringLiteral("sentinel")); }));
+    // Answers to heartbeats may come in behind it on a loaded machine.
+    ASSERT_TRUE(waitFor([this] {
+        return std::any_of(all.begin(), all.end(),
+                           [](const WebsocketPackage &package) { return package.data.contains(QStringLiteral("sentinel")); });
+    }));
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
 }
 
