@@ -303,13 +303,20 @@ TEST(RedactionTest, masksSecretsInUrlsHeadersAndBodies)
     EXPECT_EQ(http_api::headerValue(headers, QStringLiteral("zeph_signature")), QStringLiteral("***"));
     EXPECT_EQ(http_api::headerValue(headers, QStringLiteral("Wendro-Signature")), QStringLiteral("***"));
     EXPECT_EQ(http_api::headerValue(headers, QStringLiteral("zeph_person")), QStringLiteral("1"));
-    EXPECT_EQ(http_api::Redaction::body(R"({"a":1,"d":{"password":"p","token":"t"},"code":"c","playToken":"x"})"),
-              QByteArray(R"({"a":1,"d":{"password":"***","token":"***"},"code":"***","playToken":"***"})"));
-    EXPECT_EQ(http_api::Redaction::bodyHint(QByteArray(3000, 'x')).size(), 1024);
+    using Side = http_api::Redaction::Side;
+    // A typed code is secret in what the client sends; in an answer "code" is the result code.
+    const QByteArray body = R"({"a":1,"d":{"password":"p","token":"t","smsCode":"s"},"code":"c","playToken":"x"})";
+    EXPECT_EQ(http_api::Redaction::body(body, Side::request),
+              QByteArray(R"({"a":1,"d":{"password":"***","token":"***","smsCode":"***"},"code":"***","playToken":"***"})"));
+    EXPECT_EQ(http_api::Redaction::body(body, Side::answer),
+              QByteArray(R"({"a":1,"d":{"password":"***","token":"***","smsCode":"***"},"code":"c","playToken":"***"})"));
+    EXPECT_EQ(http_api::Redaction::bodyHint(QByteArray(3000, 'x'), Side::answer).size(), 1024);
     // Too deep to walk for secrets: withheld rather than shown unmasked.
     const QByteArray deep = R"({"password":"p","d":)" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
-    EXPECT_FALSE(http_api::Redaction::body(deep).contains("\"p\""));
-    EXPECT_EQ(http_api::Redaction::body("plain text"), QByteArray("plain text"));
+    for (const Side side : {Side::request, Side::answer}) {
+        EXPECT_FALSE(http_api::Redaction::body(deep, side).contains("\"p\""));
+        EXPECT_EQ(http_api::Redaction::body("plain text", side), QByteArray("plain text"));
+    }
 }
 
 } // namespace

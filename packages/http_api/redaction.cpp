@@ -10,25 +10,28 @@ namespace {
 
 using json_qt::Json;
 
-const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("code"),
-                                 QStringLiteral("password"), QStringLiteral("mobileAuthToken"),
+// Secret whichever way they travel.
+const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("password"),
+                                 QStringLiteral("smsCode"), QStringLiteral("mobileAuthToken"),
                                  QStringLiteral("token"), QStringLiteral("playToken")};
+// In what the client sends, the typed password or SMS code (or an automatic sign-in's signature).
+const QStringList kTypedCodeKeys = {QStringLiteral("code")};
 // Stays in a URL by contract for account deletion, so it is masked there too.
-const QStringList kSecretQueryKeys = kSecretKeys + QStringList{QStringLiteral("phone"), QStringLiteral("smsCode")};
+const QStringList kSecretQueryKeys = kSecretKeys + kTypedCodeKeys + QStringList{QStringLiteral("phone")};
 
-void maskJson(Json &value)
+void maskJson(Json &value, Redaction::Side side)
 {
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (Redaction::isSecretKey(QString::fromStdString(it.key())) && !it.value().is_null()) {
+            if (Redaction::isSecretKey(QString::fromStdString(it.key()), side) && !it.value().is_null()) {
                 it.value() = Redaction::kMask.toStdString();
             } else {
-                maskJson(it.value());
+                maskJson(it.value(), side);
             }
         }
     } else if (value.is_array()) {
         for (auto &item : value) {
-            maskJson(item);
+            maskJson(item, side);
         }
     }
 }
@@ -57,9 +60,9 @@ bool Redaction::isSecretHeader(const QString &name)
         || name.compare(QLatin1String("Wendro-Signature"), Qt::CaseInsensitive) == 0;
 }
 
-bool Redaction::isSecretKey(const QString &key)
+bool Redaction::isSecretKey(const QString &key, Side side)
 {
-    return kSecretKeys.contains(key);
+    return kSecretKeys.contains(key) || (side == Side::request && kTypedCodeKeys.contains(key));
 }
 
 QString Redaction::url(const QUrl &url)
@@ -88,20 +91,20 @@ HeaderList Redaction::headers(const HeaderList &headers)
     return result;
 }
 
-QByteArray Redaction::body(const QByteArray &body)
+QByteArray Redaction::body(const QByteArray &body, Side side)
 {
     auto parsed = json_qt::parse(body);
     if (!parsed) {
         // Too deep to walk, so too deep to mask: none of it is shown.
         return json_qt::nestedTooDeep(body) ? QByteArrayLiteral("<body nested too deep to show>") : body;
     }
-    maskJson(*parsed);
+    maskJson(*parsed, side);
     return json_qt::dumpBytes(*parsed);
 }
 
-QString Redaction::bodyHint(const QByteArray &body, qsizetype limit)
+QString Redaction::bodyHint(const QByteArray &body, Side side, qsizetype limit)
 {
-    QByteArray redacted = Redaction::body(body);
+    QByteArray redacted = Redaction::body(body, side);
     if (redacted.size() > limit) {
         redacted.truncate(limit);
     }

@@ -48,19 +48,15 @@ WebsocketWorker::WebsocketWorker(QObject *parent)
     qRegisterMetaType<websocket_api::WebsocketPackage>();
     qRegisterMetaType<websocket_api::ConnectState>();
     connect(&m_watchdog, &QTimer::timeout, this, &WebsocketWorker::watchdog);
+    // A login the server has not confirmed within the time-out is closed, and the next tick
+    // connects again: otherwise a channel whose login went unanswered would stay open, and the
+    // session unusable, until the server itself closed it.
     m_loginConfirmation.setSingleShot(true);
     connect(&m_loginConfirmation, &QTimer::timeout, this, [this] {
         QWebSocket *socket = m_pending ? m_pending.data() : m_channel.data();
         if (socket != nullptr && !isDone(socket)) {
             log(QStringLiteral("login not confirmed in time, closing"));
             closeChannel(socket, QStringLiteral("login not confirmed"));
-        }
-    });
-    m_silence.setSingleShot(true);
-    connect(&m_silence, &QTimer::timeout, this, [this] {
-        if (m_channel && !isDone(m_channel)) {
-            log(QStringLiteral("no traffic in time, closing"));
-            closeChannel(m_channel, QStringLiteral("no traffic"));
         }
     });
 }
@@ -101,7 +97,6 @@ void WebsocketWorker::logout()
     m_signature.clear();
     m_watchdog.stop();
     m_loginConfirmation.stop();
-    m_silence.stop();
     if (m_pending) {
         // A connect that finished after logout would log in with empty credentials.
         closeChannel(m_pending, QStringLiteral("logout"));
@@ -142,7 +137,6 @@ void WebsocketWorker::connectNow()
         m_channel = nullptr;
         retire(old);
     }
-    m_silence.stop();
 
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_pending = socket;
@@ -162,9 +156,7 @@ void WebsocketWorker::connectNow()
             });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this, socket](const QByteArray &message) { onMessage(socket, message); });
-    // Text messages are not frames of this channel; they only show that the peer is alive.
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &) { onTraffic(socket); });
-    connect(socket, &QWebSocket::pong, this, [this, socket](quint64, const QByteArray &) { onTraffic(socket); });
+    // Text messages are not frames of this channel and are left unread.
 
     m_loginConfirmation.start(timing::scaled(m_durations.loginConfirmationTimeout));
     if (!isWebSocketUrl(m_url)) {
@@ -184,7 +176,6 @@ void WebsocketWorker::onOpened(QWebSocket *socket)
     m_channel = socket;
     log(QStringLiteral("connect ready ") + m_url.toString());
     setState(ConnectState::connected);
-    m_silence.start(timing::scaled(m_durations.silenceTimeout));
     sendLogin();
 }
 
@@ -203,7 +194,6 @@ void WebsocketWorker::onChannelDone(QWebSocket *socket)
     }
     if (socket == m_channel) {
         m_loginConfirmation.stop();
-        m_silence.stop();
         setState(ConnectState::disconnected);
         log(QStringLiteral("websocket done"));
         return;
@@ -211,19 +201,11 @@ void WebsocketWorker::onChannelDone(QWebSocket *socket)
     socket->deleteLater();
 }
 
-void WebsocketWorker::onTraffic(QWebSocket *socket)
-{
-    if (socket == m_channel && !isDone(socket)) {
-        m_silence.start(timing::scaled(m_durations.silenceTimeout));
-    }
-}
-
 void WebsocketWorker::onMessage(QWebSocket *socket, const QByteArray &message)
 {
     if (socket != m_channel) {
         return;
     }
-    onTraffic(socket);
     const std::optional<WebsocketPackage> package = WebsocketPackage::fromRemoteBinary(message);
     if (!package) {
         log(QStringLiteral("dropped a malformed frame of %1 bytes").arg(message.size()));
@@ -260,11 +242,7 @@ void WebsocketWorker::watchdog()
     if (m_person.isEmpty()) {
         return;
     }
-    // A live peer answers a ping on its own, so the silence time-out only ends dead channels,
-    // whatever the server does with heartbeats or before it confirms a login.
-    if (m_channel && !isDone(m_channel) && m_channel->state() == QAbstractSocket::ConnectedState) {
-        m_channel->ping();
-    }
+    // The heartbeat is the only sign of life the client gives; it sends no WebSocket pings.
     if (m_state == ConnectState::loginSuccess) {
         sendHeartbeat();
     } else if (m_state == ConnectState::disconnected) {

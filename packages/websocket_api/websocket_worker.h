@@ -19,6 +19,7 @@ namespace websocket_api {
 /// Keeps the one WebSocket connection of the signed-in client: connects, logs in, sends a
 /// heartbeat while the login is confirmed, reconnects on the watchdog's tick while
 /// disconnected, and publishes every decoded frame. It knows nothing of what frames mean.
+/// It sends nothing but the login and heartbeat frames: no WebSocket pings.
 class WebsocketWorker final : public QObject {
     Q_OBJECT
 
@@ -28,8 +29,6 @@ public:
         std::chrono::milliseconds watchdogPeriod{5000};
         /// From the start of a connect until the server's `res` frame.
         std::chrono::milliseconds loginConfirmationTimeout{15000};
-        /// The longest stretch without any received frame or pong on an open channel.
-        std::chrono::milliseconds silenceTimeout{15000};
         /// How long a closing channel may take before its connection is cut.
         std::chrono::milliseconds closeGrace{2000};
     };
@@ -78,7 +77,6 @@ private:
     void onChannelDone(QWebSocket *socket);
     void onMessage(QWebSocket *socket, const QByteArray &message);
     void onLoginSuccess(const WebsocketPackage &package, bool &publish);
-    void onTraffic(QWebSocket *socket);
     void watchdog();
     void sendHeartbeat();
     void send(PackageType type, const json_qt::Json &body);
@@ -97,7 +95,6 @@ private:
     QPointer<QWebSocket> m_pending; ///< the connect in flight
     QTimer m_watchdog;
     QTimer m_loginConfirmation;
-    QTimer m_silence;
 };
 
 } // namespace websocket_api

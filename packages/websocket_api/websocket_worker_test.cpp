@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -37,16 +38,10 @@ std::vector<std::string> keysOf(const json_qt::Json &object)
 }
 
 // Time scale 0.01: the 5 s watchdog ticks every 50 ms, the 15 s time-outs fire after 150 ms.
-// The silence time-out is an hour here unless a test is about it: on a loaded machine 150 ms
-// without a pong says more about the machine than about the server, and a channel closed for
-// it would add states and frames the tests do not expect.
 class WebsocketWorkerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WebsocketWorker::Durations durations;
-        durations.silenceTimeout = std::chrono::hours(1);
-        worker.setDurations(durations);
         ASSERT_TRUE(service.listen());
         behaviour = &fake_service::installSocketBehaviour(service);
         worker.setUrl(service.webSocketUrl());
@@ -105,7 +100,6 @@ TEST_F(WebsocketWorkerTest, HeartbeatsStartOnlyAfterTheServerConfirmsTheLogin)
 {
     WebsocketWorker::Durations durations;
     durations.loginConfirmationTimeout = 60s;
-    durations.silenceTimeout = worker.durations().silenceTimeout;
     worker.setDurations(durations);
     behaviour->setConfirmLogins(false);
     worker.login(QStringLiteral("device-1"), QStringLiteral("device-name"), QStringLiteral("sig"), QStringLiteral("user-1"));
@@ -153,31 +147,56 @@ TEST_F(WebsocketWorkerTest, AnUnconfirmedLoginIsClosedAndRetried)
     EXPECT_TRUE(waitFor([this] { return worker.state() == ConnectState::loginSuccess; }, 3s));
 }
 
-TEST_F(WebsocketWorkerTest, ADeadPeerIsNoticedByTheSilenceTimeOut)
+// Only the login and heartbeat frames go out: no WebSocket ping, whether the server has
+// confirmed the login or not. Each case watches the wire for longer than 12 s of session.
+TEST_F(WebsocketWorkerTest, NoPingFrameGoesOnTheWireConfirmedOrNot)
 {
-    WebsocketWorker::Durations durations;
-    durations.loginConfirmationTimeout = 60s;
-    worker.setDurations(durations);
-    worker.setUrl(behaviour->deadPeerUrl(/*confirmFirst=*/true));
-    worker.login(QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("u"));
-    ASSERT_TRUE(waitFor([this] { return worker.state() == ConnectState::loginSuccess; }));
-    ASSERT_TRUE(waitFor([this] { return behaviour->deadPeerConnections() >= 2; }, 3s));
-    EXPECT_GE(count(ConnectState::disconnected), 1);
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "confirmed session" : "unconfirmed session");
+        WebsocketWorker tapped;
+        WebsocketWorker::Durations durations;
+        durations.loginConfirmationTimeout = 60s; // the unconfirmed channel must stay open throughout
+        tapped.setDurations(durations);
+        const QUrl tap = behaviour->wireTapUrl();
+        tapped.setUrl(tap);
+        int ticks = 0;
+        QObject::connect(&logging::RootLogger::instance(), &logging::RootLogger::recordEmitted, &tapped,
+                         [&ticks](const logging::LogRecord &record) {
+                             ticks += record.message.contains(QStringLiteral(": watch dog ")) ? 1 : 0;
+                         });
+        behaviour->setConfirmLogins(confirmed);
+        behaviour->clearReceived();
+        const qsizetype before = behaviour->clientOpcodes().size();
+        tapped.login(QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("s"), QStringLiteral("u"));
+        ASSERT_TRUE(waitFor([&] { return behaviour->receivedCount(kLogin) == 1; }));
+        if (confirmed) {
+            // The third heartbeat leaves on the watchdog's tick at 15 s.
+            ASSERT_TRUE(waitFor([&] { return behaviour->receivedCount(kHeartbeat) >= 3; }));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return ticks >= 3; }));
+            EXPECT_EQ(tapped.state(), ConnectState::connected);
+        }
+        // A frame sent now reaches the tap behind anything the ticks sent before it.
+        tapped.sendLogin();
+        ASSERT_TRUE(waitFor([&] { return behaviour->receivedCount(kLogin) == 2; }));
+        // The previous case's closing frame may still come through behind its end.
+        QList<int> opcodes = behaviour->clientOpcodes().mid(before);
+        opcodes.removeAll(0x8);
+        EXPECT_EQ(opcodes.count(0x9), 0) << "a ping went out";
+        EXPECT_EQ(opcodes, QList<int>(behaviour->received().size(), 0x2)) << "only the login and heartbeat frames go out";
+        tapped.logout();
+        ASSERT_TRUE(waitFor([&] { return tapped.state() == ConnectState::disconnected; }));
+    }
 }
 
 TEST_F(WebsocketWorkerTest, ALiveServerThatIgnoresHeartbeatsKeepsTheConnection)
 {
-    // A silence time-out long enough that only a missing pong, not a busy machine, trips it.
-    WebsocketWorker::Durations durations;
-    durations.silenceTimeout = 50s;
-    worker.setDurations(durations);
     behaviour->setAnswerHeartbeats(false);
     loginAndWaitForConfirmation();
-    // More than three silence time-outs: time passing is what is tested.
-    processEventsFor(3 * timing::scaled(durations.silenceTimeout) + 100ms);
+    ASSERT_TRUE(waitFor([this] { return behaviour->receivedCount(kHeartbeat) >= 5; }));
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
     EXPECT_EQ(behaviour->receivedCount(kLogin), 1);
-    EXPECT_GE(behaviour->receivedCount(kHeartbeat), 5);
+    EXPECT_EQ(count(ConnectState::disconnected), 0);
 }
 
 TEST_F(WebsocketWorkerTest, LogoutClosesWith1001AndNothingReconnects)
@@ -234,7 +253,11 @@ TEST_F(WebsocketWorkerTest, ASecondLoginReplacesTheOpenChannelAndLogsInOnTheNewO
     // new channel after the old one ended at the server comes back behind that end.
     all.clear();
     behaviour->push(10, json_qt::Json{{"area", "sentinel"}});
-    ASSERT_TRUE(waitFor([this] { return !all.empty() && all.back().data.contains(QStringLiteral("sentinel")); }));
+    // Answers to heartbeats may come in behind it on a loaded machine.
+    ASSERT_TRUE(waitFor([this] {
+        return std::any_of(all.begin(), all.end(),
+                           [](const WebsocketPackage &package) { return package.data.contains(QStringLiteral("sentinel")); });
+    }));
     EXPECT_EQ(worker.state(), ConnectState::loginSuccess);
 }
 

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
+
 namespace fake_service {
 
 namespace {
@@ -158,6 +160,86 @@ void SocketBehaviour::acceptDeadPeer()
                 socket->write(rawServerFrame(frame(kRes, json_qt::Json{{"serverId", "dead-1"}})));
             }
         });
+    }
+}
+
+QUrl SocketBehaviour::wireTapUrl()
+{
+    if (m_tap == nullptr) {
+        m_tap = new QTcpServer(this);
+        connect(m_tap, &QTcpServer::newConnection, this, &SocketBehaviour::acceptTapped);
+        m_tap->listen(QHostAddress::LocalHost, 0);
+    }
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_tap->serverPort()));
+}
+
+void SocketBehaviour::acceptTapped()
+{
+    while (QTcpSocket *client = m_tap->nextPendingConnection()) {
+        auto *server = new QTcpSocket(client);
+        // Bytes from the client: the upgrade request is passed on as it is; after it, every
+        // frame is read for its opcode and passed on whole.
+        auto pending = std::make_shared<QByteArray>();
+        auto upgraded = std::make_shared<bool>(false);
+        connect(client, &QTcpSocket::readyRead, this, [this, client, server, pending, upgraded] {
+            const QByteArray bytes = client->readAll();
+            server->write(bytes);
+            if (!*upgraded) {
+                pending->append(bytes);
+                const qsizetype end = pending->indexOf("\r\n\r\n");
+                if (end < 0) {
+                    return;
+                }
+                pending->remove(0, end + 4);
+                *upgraded = true;
+            } else {
+                pending->append(bytes);
+            }
+            readClientFrames(*pending);
+        });
+        connect(server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
+        connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
+        connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        server->connectToHost(QHostAddress::LocalHost, m_service.webSocketPort());
+    }
+}
+
+void SocketBehaviour::readClientFrames(QByteArray &pending)
+{
+    // A client frame: opcode in the first byte, the mask bit and a 7-bit length in the second,
+    // then a 16- or 64-bit length, the 4-byte mask and the payload.
+    for (;;) {
+        if (pending.size() < 2) {
+            return;
+        }
+        const auto byte = [&pending](qsizetype i) { return static_cast<quint8>(pending.at(i)); };
+        qsizetype header = 2;
+        quint64 length = byte(1) & 0x7f;
+        if (length == 126) {
+            header += 2;
+            if (pending.size() < header) {
+                return;
+            }
+            length = (quint64(byte(2)) << 8) | byte(3);
+        } else if (length == 127) {
+            header += 8;
+            if (pending.size() < header) {
+                return;
+            }
+            length = 0;
+            for (int i = 0; i < 8; ++i) {
+                length = (length << 8) | byte(2 + i);
+            }
+        }
+        if ((byte(1) & 0x80) != 0) {
+            header += 4;
+        }
+        if (quint64(pending.size()) < quint64(header) + length) {
+            return;
+        }
+        m_clientOpcodes.append(byte(0) & 0x0f);
+        pending.remove(0, header + qsizetype(length));
     }
 }
 

@@ -57,12 +57,21 @@ public:
     /// Connections the dead peer has accepted.
     [[nodiscard]] int deadPeerConnections() const { return m_deadPeerConnections; }
 
+    /// A relay in front of the WebSocket endpoint that reads what clients put on the wire: every
+    /// frame's opcode is kept (1 text, 2 binary, 8 close, 9 ping, 10 pong), control frames
+    /// included, which the WebSocket layer would answer without telling anyone.
+    [[nodiscard]] QUrl wireTapUrl();
+    /// Opcodes of the frames clients sent through the wire tap, in order.
+    [[nodiscard]] const QList<int> &clientOpcodes() const { return m_clientOpcodes; }
+
 Q_SIGNALS:
     void frameReceived(int event);
 
 private:
     void onMessage(int socketId, const QByteArray &data, bool binary);
     void acceptDeadPeer();
+    void acceptTapped();
+    void readClientFrames(QByteArray &pending);
 
     FakeService &m_service;
     bool m_confirmLogins = true;
@@ -71,6 +80,8 @@ private:
     QTcpServer *m_deadPeer = nullptr;
     bool m_deadPeerConfirms = false;
     int m_deadPeerConnections = 0;
+    QTcpServer *m_tap = nullptr;
+    QList<int> m_clientOpcodes;
 };
 
 /// Installs the event channel on `service` (the FakeService owns it) and its control routes:

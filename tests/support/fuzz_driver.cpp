@@ -127,6 +127,8 @@ Bytes mutate(Bytes input, const std::vector<Bytes> &dictionary, std::mt19937 &ra
 // folder or a dictionary without words fails the run: replaying nothing would pass unnoticed.
 int main(int argc, char **argv)
 {
+    // Never the session bus of the person running it, and so never their keyring.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QCoreApplication application(argc, argv);
     long runs = 10000;
     std::vector<Bytes> dictionary;

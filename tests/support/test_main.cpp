@@ -14,6 +14,9 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Tests never reach the session bus of the person running them, and so never their keyring:
+    // a test that needs a bus starts its own.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication application(argc, argv);
     // Whatever a test writes by a relative path lands in a folder of its own, never in the
     // checkout or the build tree, and is gone when the run ends.

@@ -57,13 +57,13 @@ void ApiService::onResponseError(const http_api::HttpResponse &response, const Q
     const QString url = reportedUrl(response);
     ToastService::debugError(QStringLiteral("parse ") + url + QStringLiteral(" 出错"));
     ErrorService::error(std::runtime_error(error.toStdString()),
-                        QStringLiteral("fromJsonStr url: ") + url + QLatin1Char(' ') + Redaction::bodyHint(response.body),
+                        QStringLiteral("fromJsonStr url: ") + url + QLatin1Char(' ') + Redaction::bodyHint(response.body, Redaction::Side::answer),
                         stackTrace);
 }
 
 void ApiService::onErrorMessage(const http_api::HttpResponse &response, const http_api::ResultInfoVO &envelope)
 {
-    const QString reported = Redaction::bodyHint(json_qt::dumpBytes(envelope.toJson()));
+    const QString reported = Redaction::bodyHint(json_qt::dumpBytes(envelope.toJson()), Redaction::Side::answer);
     ErrorService::error(std::runtime_error(reported.toStdString()),
                         QStringLiteral("url: ") + reportedUrl(response) + QStringLiteral(" errorMessage: ") + envelope.error);
     ToastService::debugError(envelope.error);
@@ -92,10 +92,11 @@ void ApiService::onLogHttpResponse(const http_api::HttpResponse &response)
             record.requestHeaders.append(header);
         }
         if (response.request->body) {
-            record.requestBody = QString::fromUtf8(Redaction::body(*response.request->body));
+            // The typed password or SMS code is masked; the answer keeps its result "code".
+            record.requestBody = QString::fromUtf8(Redaction::body(*response.request->body, Redaction::Side::request));
         }
     }
-    record.responseBody = QString::fromUtf8(Redaction::body(response.body));
+    record.responseBody = QString::fromUtf8(Redaction::body(response.body, Redaction::Side::answer));
     log.logHttpResponse(record);
 }
 

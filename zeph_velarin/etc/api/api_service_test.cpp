@@ -3,16 +3,22 @@
 #include "app_api/app_urls.h"
 #include "app_api/area_setting_service.h"
 #include "app_api/area_service.h"
+#include "app_api/login_service.h"
+#include "env_service/env_table.h"
 #include "dispatcher/dispatcher.h"
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"
+#include "etc/log/log_service.h"
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
+#include "logging/logger.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
 #include "support/recording_reporter.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +120,47 @@ TEST_F(ApiServiceTest, failedStatusesAreReportedOncePerPath)
     ASSERT_TRUE(test_support::waitFor([&] { return !captured->failures.isEmpty(); }));
     test_support::processEventsFor(std::chrono::milliseconds(20));
     EXPECT_EQ(captured->failures, QStringList{QStringLiteral("HTTP 404")});
+}
+
+TEST_F(ApiServiceTest, theSignInTraceMasksTheTypedCodeAndKeepsTheResultCode)
+{
+    QTemporaryDir folder;
+    env_service::EnvMap switches;
+    switches.set(QStringLiteral("ZEPH_DEV_ENABLED_HTTP_LOG"), QStringLiteral("true"));
+    switches.set(QStringLiteral("ZEPH_DEV_HTTP_URL_KEYWORDS"), QStringLiteral("login"));
+    env_service::EnvTable::instance().resetForTest(switches, folder.filePath(QStringLiteral("wendro")));
+    env_service::EnvTable::instance().ensureSync();
+    zeph::LogService::instance().resetForTest();
+    zeph::LogService::instance().ensureSync();
+    QObject context;
+    QStringList lines;
+    QObject::connect(&logging::RootLogger::instance(), &logging::RootLogger::recordEmitted, &context,
+                     [&lines](const logging::LogRecord &record) {
+                         if (record.loggerName == QLatin1String("http.log")) {
+                             lines.append(record.message);
+                         }
+                     });
+
+    // The test service answers a right SMS code with result code "0" and a wrong one with "1".
+    for (const auto &[typed, result] : {std::pair{"123456", "0"}, std::pair{"654321", "1"}}) {
+        lines.clear();
+        const app_api::LoginDTO dto{false, QString::fromLatin1(typed), QStringLiteral("SMSCODE"), QStringLiteral("13800000001"),
+                                    false, app_api::DeviceDTO{"D", "TBD", "8", "D", "os", "os", "TBD", "TBD", "1.0.0"}};
+        (void)test_support::runTask(app_api::LoginService().login(dto));
+        ASSERT_TRUE(test_support::waitFor([&] { return !lines.isEmpty(); }));
+        const QString line = lines.first();
+        SCOPED_TRACE(line.toStdString());
+        const qsizetype data = line.indexOf(QStringLiteral(" #data:"));
+        ASSERT_GT(data, 0);
+        EXPECT_TRUE(line.left(data).contains(QStringLiteral(R"("code":"***")")));
+        EXPECT_FALSE(line.contains(QString::fromLatin1(typed)));
+        EXPECT_TRUE(line.mid(data).contains(QStringLiteral(R"("code":")") + QString::fromLatin1(result) + QLatin1Char('"')));
+        EXPECT_FALSE(line.contains(QStringLiteral("sig-")));
+    }
+
+    zeph::LogService::instance().resetForTest();
+    logging::RootLogger::instance().resetForTest();
+    env_service::EnvTable::instance().resetForTest();
 }
 
 } // namespace

@@ -36,7 +36,10 @@ public:
     void persistLoginInfo(const QString &text);
     /// The stored record, "" when none or unreadable.
     [[nodiscard]] QString fetchLoginInfo();
-    /// Removes the stored record (sign-out, ejection, expiry).
+    /// Removes the stored record (sign-out, ejection, expiry). Kept deliberately rather than
+    /// leaving the last session's record for ever: after a sign-out, or once another device has
+    /// signed in, its signature is dead, and a start that tried it would only fail. The phone
+    /// stays in the session's persisted state, so the login window still offers it.
     void deleteLoginInfo();
     /// The folder whose key seals the record; other small secrets are sealed with it too.
     [[nodiscard]] QString sealFolder() const;
