@@ -60,6 +60,10 @@ public:
     /// Decodes and applies one control frame of a connection (public for the fuzz target and
     /// tests: unknown or malformed frames are ignored).
     void handleControlFrame(int connectionId, const QByteArray &frame);
+    /// Decodes and relays one binary frame of a connection; a malformed one is ignored.
+    void handleBinaryFrame(int connectionId, const QByteArray &frame);
+    /// A connection without a socket (what is sent to it is dropped), for the fuzz target.
+    [[nodiscard]] int attachDetachedConnection();
 
 Q_SIGNALS:
     void memberJoined(const QString &room, const QString &userId);
