@@ -572,8 +572,8 @@ void TRTC::onUserVoiceVolume(const Json &payload)
         const QString userId = id.isEmpty() ? uid() : id;
         const auto volumeField = entry.find("volume");
         const std::optional<qint64> volume = volumeField == entry.end() ? std::nullopt : TRTCTools::wholeNumber(*volumeField);
-        if (!volume) {
-            continue;
+        if (!volume || *volume < 0 || *volume > 100) {
+            continue; // not a level 0..100
         }
         if (id.isEmpty() && !autoInputSensitivity) {
             // A threshold that is not a number compares false.
