@@ -564,6 +564,7 @@ void TRTC::onUserVoiceVolume(const Json &payload)
         return;
     }
     VoiceVolumeChangedEvent event;
+    event.data.reserve(qsizetype(list->size())); // a whole room every 200 ms: no rehashing
     for (const Json &entry : *list) {
         if (!entry.is_object()) {
             continue;
