@@ -1,4 +1,5 @@
 #include "data/data/provider_test_support.h"
+#include "data/sdk/rtc/rtc_service.h"
 #include "data/sdk/trtc/trtc.h"
 #include "data/sdk/trtc/trtc_tools.h"
 #include "rtc_standin/room_server.h"
@@ -50,8 +51,9 @@ protected:
         m_service.route(QStringLiteral("GET"), kUserSignPath, [this](const provider_test::RecordedRequest &request) {
             Json data = m_answer;
             if (data.is_object() && !data.contains("userSign")) {
-                data["userSign"] = m_rooms.issueSignature(kAppId, QString::fromUtf8(request.header("Wendro-Person")),
-                                                          request.query.queryItemValue(QStringLiteral("channel")));
+                m_issued << m_rooms.issueSignature(kAppId, QString::fromUtf8(request.header("Wendro-Person")),
+                                                   request.query.queryItemValue(QStringLiteral("channel")));
+                data["userSign"] = m_issued.last();
             }
             return provider_test::ProviderTest::envelope(data, m_answerStatus);
         });
@@ -109,15 +111,19 @@ protected:
     rtc_standin::RoomServer m_rooms;
     Json m_answer{{"appId", kAppId}, {"voiceQuality", "64k"}, {"voiceDelay", "STANDARD"}};
     bool m_answerStatus = true;
+    QStringList m_issued;
     std::unique_ptr<Client> m_client;
 };
 
 TEST_F(TrtcAdapter, JoinSendsItsCallsInOrder)
 {
     QStringList logged;
+    logging::RootLogger::instance().setLevel(logging::Level::all);
     QObject::connect(&logging::RootLogger::instance(), &logging::RootLogger::recordEmitted, &m_context,
-                     [&](const logging::LogRecord &record) { logged << record.message; });
-    ASSERT_TRUE(join());
+                     [&](const logging::LogRecord &record) { logged << record.message + record.error; });
+    const bool joined = join();
+    logging::RootLogger::instance().resetForTest();
+    ASSERT_TRUE(joined);
     EXPECT_EQ(calls(), (QStringList{"startSpeedTest", "enterRoom", "callExperimentalAPI setFramework",
                                     "callExperimentalAPI enableChorus", "callExperimentalAPI enableAudioANS",
                                     "startLocalAudio", "callExperimentalAPI setAudioQualityEx", "muteLocalAudio",
@@ -138,11 +144,12 @@ TEST_F(TrtcAdapter, JoinSendsItsCallsInOrder)
     EXPECT_EQ(m_client->statuses.first(), ConnectionStatus::connecting);
     EXPECT_TRUE(engine().inRoom());
 
-    // The signature the server issued reaches no log line.
-    const QString signature = QString::fromStdString(argsOf("startSpeedTest").value(0)["userSig"].get<std::string>());
-    EXPECT_EQ(signature, "<hidden>");
+    // The signature the server issued reaches no log line, at any level.
+    ASSERT_EQ(m_issued.size(), 1);
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_FALSE(logged.isEmpty());
     for (const QString &line : logged) {
-        EXPECT_FALSE(line.contains(QLatin1String("userSig")) && !line.contains(QLatin1String("<hidden>"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(m_issued.first())) << line.toStdString();
     }
 }
 
@@ -395,6 +402,26 @@ TEST_F(TrtcAdapter, CloseExitsTheRoomEnteredAndNothingOtherwise)
     EXPECT_EQ(calls().count("exitRoom"), 1);
     EXPECT_FALSE(engine().inRoom());
     ASSERT_TRUE(test_support::waitFor([&] { return m_client->statuses.contains(ConnectionStatus::unconnected); }));
+}
+
+TEST_F(TrtcAdapter, CloseExitsTheVoiceRoomWhateverTheSwitchesSay)
+{
+    rtc_standin::TrtcSdk *shared = rtc_standin::TrtcSdk::sharedInstance();
+    shared->setRoomServerUrl(m_rooms.url().toString());
+    zeph::TRTC &voice = zeph::TRTC::instance();
+    test_support::runTask(voice.init());
+    voice.login(QStringLiteral("sig-10001"), QStringLiteral("10001"));
+    ASSERT_TRUE(test_support::runTask(voice.enterRoom(QStringLiteral("v1"), QStringLiteral("a1")), std::chrono::seconds(10)));
+    setSwitches({{"ZEPH_DEV_FORCED_AGORA", "true"}});
+    control::clearCallLog(shared);
+
+    EXPECT_FALSE(test_support::runTask(zeph::RTCService().enterRoom(QStringLiteral("v2"), QStringLiteral("a1"))));
+    test_support::runTask(zeph::RTCService(zeph::RTCType::agora).close());
+    EXPECT_TRUE(control::callLog(shared).isEmpty()) << "the stand-by class and its close touch no SDK";
+    test_support::runTask(zeph::RTCService().close());
+    EXPECT_EQ(control::callsNamed(shared, QStringLiteral("exitRoom")).size(), 1);
+    EXPECT_FALSE(voice.inRoom());
+    voice.logout();
 }
 
 } // namespace
