@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTcpServer>
+#include <QThread>
 
 #include <memory>
 
@@ -31,11 +33,15 @@ struct Event {
 struct Peer {
     std::unique_ptr<TrtcSdk> sdk{test_control::createPeer()};
     QList<Event> events;
+    bool offThread = false;  // a callback reached the listener off the UI thread
 
     explicit Peer(const QUrl &server)
     {
         sdk->setRoomServerUrl(server.toString());
-        sdk->registerListener([this](const QString &kind, const Json &payload) { events.push_back({kind, payload}); });
+        sdk->registerListener([this](const QString &kind, const Json &payload) {
+            offThread = offThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+            events.push_back({kind, payload});
+        });
         sdk->getDeviceManager()->setCurrentDevice(device_type::kMicrophone, QString::fromLatin1(kToneDeviceId));
     }
 
@@ -133,26 +139,53 @@ TEST_F(RtcStandinTest, TwoClientsInOneRoomSeeAndHearEachOther)
     ASSERT_TRUE(waitFor([&] { return a.has(callback::kRemoteUserLeaveRoom, Json{{"userId", "10002"}, {"reason", 0}}); }));
     EXPECT_TRUE(waitFor([&] { return b.has(callback::kExitRoom, 0); }));
     EXPECT_EQ(server.members(QStringLiteral("v1")), QStringList{QStringLiteral("10001")});
+    EXPECT_FALSE(a.offThread || b.offThread) << "callbacks reach the listener on the UI thread";
 }
 
-TEST_F(RtcStandinTest, CaptureVolumeZeroSilencesWhatPeersHearButNotTheOwnLevel)
+TEST_F(RtcStandinTest, CaptureVolumeZeroAndMutingSilenceWhatPeersHearButNotTheOwnLevel)
 {
-    Peer a(server.url());
-    Peer b(server.url());
-    joinBoth(a, b);
-    ASSERT_TRUE(waitFor([&] { return !a.volumesOf(QStringLiteral("10002")).isEmpty() && a.volumesOf(QStringLiteral("10002")).last() > 1; }));
+    struct Case {
+        const char *what;
+        std::function<void(TrtcSdk &)> silence;
+        bool peerHearsSomething;
+    };
+    const Case cases[] = {
+        {"capture volume 0", [](TrtcSdk &sdk) { sdk.setAudioCaptureVolume(0); }, false},
+        {"muted", [](TrtcSdk &sdk) { sdk.muteLocalAudio(true); }, false},
+        {"capture volume 0 with the loopback on", [](TrtcSdk &sdk) {
+             sdk.setAudioCaptureVolume(0);
+             sdk.startSystemAudioLoopback(QStringLiteral("/usr/bin/player"));
+             sdk.setSystemAudioLoopbackVolume(100);
+         }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer a(server.url());
+        Peer b(server.url());
+        joinBoth(a, b);
+        ASSERT_TRUE(waitFor([&] { return !a.volumesOf(QStringLiteral("10002")).isEmpty() && a.volumesOf(QStringLiteral("10002")).last() > 1; }));
 
-    b.sdk->setAudioCaptureVolume(0);
-    ASSERT_TRUE(flushPosted());
-    // Frames already on their way may still count in the next two readings.
-    const qsizetype from = a.volumesOf(QStringLiteral("10002")).size() + 2;
-    const qsizetype ownFrom = b.volumesOf(QString()).size() + 2;
-    ASSERT_TRUE(waitFor([&] { return a.volumesOf(QStringLiteral("10002")).size() >= from + 4 && b.volumesOf(QString()).size() >= ownFrom + 4; }));
-    EXPECT_EQ(a.volumesOf(QStringLiteral("10002")).mid(from, 4), (QList<int>{0, 0, 0, 0}));
-    for (int level : b.volumesOf(QString()).mid(ownFrom, 4)) {
-        EXPECT_GT(level, 1) << "the own level is read before the capture volume";
+        c.silence(*b.sdk);
+        ASSERT_TRUE(flushPosted());
+        // Frames already on their way may still count in the next two readings.
+        const qsizetype from = a.volumesOf(QStringLiteral("10002")).size() + 2;
+        const qsizetype ownFrom = b.volumesOf(QString()).size() + 2;
+        ASSERT_TRUE(waitFor([&] { return a.volumesOf(QStringLiteral("10002")).size() >= from + 4 && b.volumesOf(QString()).size() >= ownFrom + 4; }));
+        for (int level : a.volumesOf(QStringLiteral("10002")).mid(from, 4)) {
+            if (c.peerHearsSomething) {
+                EXPECT_GT(level, 1);
+            } else {
+                EXPECT_EQ(level, 0);
+            }
+        }
+        for (int level : b.volumesOf(QString()).mid(ownFrom, 4)) {
+            EXPECT_GT(level, 1) << "the own level is read before the capture volume";
+        }
+        EXPECT_GT(test_control::lastOwnLevel(b.sdk.get()), 1);
+        a.sdk->exitRoom();
+        b.sdk->exitRoom();
+        ASSERT_TRUE(waitFor([&] { return server.members(QStringLiteral("v1")).isEmpty(); }));
     }
-    EXPECT_GT(test_control::lastOwnLevel(b.sdk.get()), 1);
 }
 
 TEST_F(RtcStandinTest, CustomMessagesArriveInOrderWithTheSender)
