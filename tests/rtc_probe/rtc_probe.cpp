@@ -1,7 +1,7 @@
 // Joins a voice room of the running test service (`make run`) with the stand-in real-time SDK,
 // plays the room through the default output and prints the room's levels and the round trip
 // every two seconds:
-//   build/bin/rtc_probe [channel (v1)] [user id (10001)] [--tone] [--seconds N]
+//   build/bin/rtc_probe [channel (v1)] [user id (10001)] [--tone] [--seconds N] [--report-ms N]
 // The service is found through build/fake_service.ports beside bin/ (or WENDRO_RTC_HTTP and
 // WENDRO_RTC_ROOM_SERVER); the signature is asked for with 10001's seeded session.
 
@@ -60,11 +60,17 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
     const bool tone = args.removeAll(QStringLiteral("--tone")) > 0;
-    int seconds = 0;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--seconds")); at >= 0) {
-        seconds = args.value(at + 1).toInt();
+    const auto number = [&args](const QString &option, int fallback) {
+        const qsizetype at = args.indexOf(option);
+        if (at < 0) {
+            return fallback;
+        }
+        const int value = args.value(at + 1).toInt();
         args.remove(at, std::min<qsizetype>(2, args.size() - at));
-    }
+        return value > 0 ? value : fallback;
+    };
+    const int seconds = number(QStringLiteral("--seconds"), 0);
+    const int reportMs = number(QStringLiteral("--report-ms"), 2000);
     const QString channel = args.value(0, QStringLiteral("v1"));
     const QString userId = args.value(1, QStringLiteral("10001"));
     const Service service = findService();
@@ -158,7 +164,7 @@ int main(int argc, char **argv)
             level = 0;
         }
     });
-    report.start(2000);
+    report.start(reportMs);
     if (seconds > 0) {
         QTimer::singleShot(seconds * 1000, &application, &QCoreApplication::quit);
     }
