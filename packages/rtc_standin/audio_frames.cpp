@@ -1,5 +1,7 @@
 #include "rtc_standin/audio_frames.h"
 
+#include "timing/durations.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -53,12 +55,21 @@ void mixInto(QByteArray &mix, const QByteArray &source, int percent)
     }
 }
 
+ToneGenerator::ToneGenerator() { restart(); }
+
+void ToneGenerator::restart()
+{
+    using namespace std::chrono_literals;
+    m_sample = 0;
+    m_halfPeriod = std::max<std::int64_t>(kFrameSamples, timing::scaled(1000ms).count() * kSampleRate / 1000);
+}
+
 QByteArray ToneGenerator::nextFrame()
 {
     QByteArray frame(kFrameBytes, '\0');
     qint16 *out = samples(frame);
     for (int i = 0; i < kFrameSamples; ++i, ++m_sample) {
-        const bool on = (m_sample / kSampleRate) % 2 == 0;
+        const bool on = (m_sample / m_halfPeriod) % 2 == 0;
         if (on) {
             const double phase = 2.0 * std::numbers::pi * 440.0 * static_cast<double>(m_sample % kSampleRate) / kSampleRate;
             out[i] = static_cast<qint16>(std::lround(16383.0 * std::sin(phase)));

@@ -23,14 +23,17 @@ void scale(QByteArray &pcm, int percent);
 /// Adds `source` × percent/100 to `mix` (both one frame), clamped.
 void mixInto(QByteArray &mix, const QByteArray &source, int percent);
 
-/// "测试音调": 440 Hz at half scale for 1 s, then 1 s of silence, starting with the tone.
+/// "测试音调": 440 Hz at half scale for 1 s, then 1 s of silence, starting with the tone. The
+/// second goes through timing::scaled, so shortened tests hear both halves in every 200 ms.
 class ToneGenerator {
 public:
+    ToneGenerator();
     [[nodiscard]] QByteArray nextFrame();
-    void restart() { m_sample = 0; }
+    void restart();
 
 private:
     std::int64_t m_sample = 0;
+    std::int64_t m_halfPeriod = kSampleRate;
 };
 
 /// The loopback's accompaniment: a short melody of quarter-second notes at a quarter scale.

@@ -7,6 +7,8 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -103,6 +105,7 @@ struct Resume {
 
 struct RoomServer::Private {
     RoomServer *q = nullptr;
+    QTcpServer tcp;
     QWebSocketServer server{QStringLiteral("rtc_standin"), QWebSocketServer::NonSecureMode};
     std::map<int, Connection> connections;
     std::map<QString, Room> rooms;
@@ -144,6 +147,14 @@ RoomServer::RoomServer(QObject *parent) : QObject(parent), d(std::make_unique<Pr
     d->toneTimer.setTimerType(Qt::PreciseTimer);
     d->toneTimer.setInterval(audio::kFrameMs);
     connect(&d->server, &QWebSocketServer::newConnection, this, [this] { d->accept(); });
+    // Audio frames are small and steady: without TCP_NODELAY the kernel holds one back until the
+    // previous is acknowledged, which a listener that sends nothing delays by up to 40 ms.
+    connect(&d->tcp, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = d->tcp.nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            d->server.handleConnection(socket);
+        }
+    });
     connect(&d->toneTimer, &QTimer::timeout, this, [this] { d->toneTick(); });
 }
 
@@ -158,8 +169,8 @@ RoomServer::~RoomServer()
     }
 }
 
-bool RoomServer::listen(quint16 port) { return d->server.listen(QHostAddress::LocalHost, port); }
-quint16 RoomServer::port() const { return d->server.serverPort(); }
+bool RoomServer::listen(quint16 port) { return d->tcp.listen(QHostAddress::LocalHost, port); }
+quint16 RoomServer::port() const { return d->tcp.serverPort(); }
 QUrl RoomServer::url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port())); }
 
 QString RoomServer::issueSignature(int sdkAppId, const QString &userId, const QString &room)
