@@ -39,8 +39,9 @@ QCoro::Task<> RTCService::init()
     co_await std::move(voice);
     auto standBy = Agora::instance().init();
     co_await std::move(standBy);
+    // At warning, the level the application's log keeps, so every run's log says how long it took.
     logging::Logger(QStringLiteral("rtc"))
-        .info(QStringLiteral("RTC %1 take %2 ms").arg(engine().className()).arg(elapsed.elapsed()));
+        .warning(QStringLiteral("RTC %1 take %2 ms").arg(engine().className()).arg(elapsed.elapsed()));
 }
 
 void RTCService::login(const QString &signature, const QString &uid)
