@@ -236,4 +236,23 @@ TEST_F(TrtcCallbacks, NothingChangesAfterSignOut)
     EXPECT_TRUE(m_engine.isUserIn("10002"));
 }
 
+TEST(TrtcBinding, AMissingSdkFailsTheInitialisationAndSigningInBindsItLater)
+{
+    rtc_standin::TrtcSdk sdk;
+    bool available = false;
+    zeph::TRTC engine([&]() -> rtc_standin::TrtcSdk * { return available ? &sdk : nullptr; });
+    EXPECT_THROW(test_support::runTask(engine.init()), std::runtime_error);
+    EXPECT_EQ(engine.sdk(), nullptr);
+
+    available = true;
+    EXPECT_THROW(test_support::runTask(engine.init()), std::runtime_error) << "the failed run stays the answer";
+    engine.initSDK();
+    EXPECT_EQ(engine.sdk(), &sdk);
+    // Calls before the binding complete without effect rather than fail.
+    zeph::TRTC unbound([]() -> rtc_standin::TrtcSdk * { return nullptr; });
+    EXPECT_TRUE(test_support::runTask(unbound.getVoiceDeviceList(zeph::VoiceDeviceType::microphone)).isEmpty());
+    test_support::runTask(unbound.setRemoteVolume("10002", 0.5));
+    test_support::runTask(unbound.close());
+}
+
 } // namespace
