@@ -155,9 +155,16 @@ QCoro::Task<> TRTC::close()
 
 QCoro::Task<bool> TRTC::enterRoom(QString channelId, QString areaId)
 {
+    // A leave or a newer join during one of the waits below supersedes this join.
+    const quint64 serial = ++m_roomSerial;
+    m_roomWanted = true;
+    const auto superseded = [this, serial] { return serial != m_roomSerial; };
     beforeEnterRoom(channelId, areaId);
     auto fetching = TRTCTools::getParam(channelId, signature(), uid());
     const std::optional<TRTCRoomConfig> config = co_await std::move(fetching);
+    if (superseded()) {
+        co_return false;
+    }
     if (!config || m_trtc == nullptr) {
         ToastService::error(QStringLiteral("语音服务不可用"));
         Q_EMIT connectionStatusChanged(ConnectionStatus::failed);
@@ -169,9 +176,23 @@ QCoro::Task<bool> TRTC::enterRoom(QString channelId, QString areaId)
 
     auto waiting = pause(timing::scaled(200ms));
     co_await std::move(waiting);
+    if (superseded()) {
+        if (!m_roomWanted) {
+            m_trtc->stopSpeedTest();
+        }
+        co_return false;
+    }
 
     QFuture<int> entering = m_trtc->enterRoom(config->parameter(), kAudioCallScene);
     const int result = co_await entering;
+    if (superseded()) {
+        if (!m_roomWanted && result > 0) {
+            // Left while the SDK was entering: its exit found no room yet.
+            QFuture<void> exiting = m_trtc->exitRoom();
+            co_await exiting;
+        }
+        co_return false;
+    }
     if (result <= 0) {
         // The SDK room was not entered: nothing more to start. The enter-room callback
         // publishes the failure.
@@ -196,6 +217,10 @@ QCoro::Task<bool> TRTC::enterRoom(QString channelId, QString areaId)
 
     auto remote = onRemoteMutedChanged();
     co_await std::move(remote);
+    if (superseded()) {
+        // The leave has stopped the audio and exited; the flags stay unsubscribed.
+        co_return false;
+    }
 
     afterEnterRoom();
     co_return true;
@@ -203,6 +228,8 @@ QCoro::Task<bool> TRTC::enterRoom(QString channelId, QString areaId)
 
 QCoro::Task<> TRTC::leaveRoom()
 {
+    ++m_roomSerial;
+    m_roomWanted = false;
     m_inRoom = false;
     beforeLeaveRoom();
     if (m_trtc == nullptr) {

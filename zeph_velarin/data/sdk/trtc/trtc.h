@@ -103,6 +103,9 @@ private:
     int m_audioQuality = 2;
     int m_bitRate = 64;
     bool m_inRoom = false;
+    // Joins and leaves in the order called: the last one wins.
+    quint64 m_roomSerial = 0;
+    bool m_roomWanted = false;
     bool m_captureMuted = false;
     int m_captureVolume = 0;
 };

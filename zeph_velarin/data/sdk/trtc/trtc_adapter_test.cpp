@@ -391,6 +391,41 @@ TEST_F(TrtcAdapter, TwoClientsInOneRoomHearAndSeeEachOther)
     ASSERT_TRUE(test_support::waitFor([&] { return !engine().isUserIn("10002"); }));
 }
 
+// Collects a join's outcome.
+QCoro::Task<> joinInto(zeph::TRTC &engine, std::optional<bool> *outcome)
+{
+    auto joining = engine.enterRoom(QStringLiteral("v1"), QStringLiteral("a1"));
+    *outcome = co_await std::move(joining);
+}
+
+TEST_F(TrtcAdapter, ALeaveDuringTheJoinLeavesNoRoomBehind)
+{
+    // Left while fetching the signature, during the pause, and while the SDK enters.
+    for (const int step : {0, 1, 2}) {
+        SCOPED_TRACE(step);
+        control::clearCallLog(&sdk());
+        std::optional<bool> joined;
+        QObject leaving;
+        if (step == 2) {
+            // The server has admitted the client, whose SDK has not yet said so.
+            QObject::connect(&m_rooms, &rtc_standin::RoomServer::memberJoined, &leaving,
+                             [this] { auto left = engine().leaveRoom(); }); // started, not awaited
+        }
+        joinInto(engine(), &joined);
+        if (step == 1) {
+            ASSERT_TRUE(test_support::waitFor([&] { return calls().contains("startSpeedTest"); }));
+        }
+        if (step < 2) {
+            test_support::runTask(engine().leaveRoom());
+        }
+        ASSERT_TRUE(test_support::waitFor([&] { return joined.has_value(); }, std::chrono::seconds(10)));
+        EXPECT_FALSE(*joined);
+        EXPECT_FALSE(engine().inRoom());
+        ASSERT_TRUE(test_support::waitFor([&] { return !sdk().isInRoom() && m_rooms.members("v1").isEmpty(); }));
+        EXPECT_FALSE(calls().contains("enableAudioVolumeEvaluation"));
+    }
+}
+
 TEST_F(TrtcAdapter, CloseExitsTheRoomEnteredAndNothingOtherwise)
 {
     test_support::runTask(engine().close());
