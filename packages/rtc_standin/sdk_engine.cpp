@@ -334,6 +334,18 @@ void SdkEngine::onText(const QString &text)
     }
 }
 
+void SdkEngine::applyServerFrame(const QByteArray &frame, bool binary, bool connecting)
+{
+    if (connecting && m_state == State::Idle) {
+        m_state = State::Connecting;
+    }
+    if (binary) {
+        onBinary(frame);
+    } else {
+        onText(QString::fromUtf8(frame));
+    }
+}
+
 void SdkEngine::onBinary(const QByteArray &frame)
 {
     if (m_state != State::Joined) {
