@@ -248,6 +248,29 @@ TEST_F(RtcStandinTest, ABrokenConnectionIsLostAndRecoveredWithoutPeersSeeingALea
     }
 }
 
+TEST_F(RtcStandinTest, AClientThatNeverComesBackLeavesAndASecondJoinOfTheSameUserTakesOver)
+{
+    Peer b(server.url());
+    {
+        Peer a(server.url());
+        joinBoth(a, b);
+        ASSERT_TRUE(waitFor([&] { return b.has(callback::kRemoteUserEnterRoom, "10001"); }));
+    }
+    // The connection broke without a leave: the member stays for a grace period, then leaves.
+    ASSERT_TRUE(waitFor([&] { return b.has(callback::kRemoteUserLeaveRoom, Json{{"userId", "10001"}, {"reason", 0}}); }, 10s));
+
+    Peer first(server.url());
+    Peer second(server.url());
+    ASSERT_GT(first.enter(QStringLiteral("10003"), sign(QStringLiteral("10003"))), 0);
+    ASSERT_GT(second.enter(QStringLiteral("10003"), sign(QStringLiteral("10003"))), 0);
+    ASSERT_TRUE(waitFor([&] { return first.has(callback::kExitRoom, 2); }));
+    EXPECT_FALSE(first.named(callback::kError).isEmpty());
+    EXPECT_FALSE(first.sdk->isInRoom());
+    EXPECT_TRUE(second.sdk->isInRoom());
+    EXPECT_EQ(b.named(callback::kRemoteUserEnterRoom).size(), 2) << "10001 and 10003 once each";
+    EXPECT_EQ(server.members(QStringLiteral("v1")), (QStringList{QStringLiteral("10002"), QStringLiteral("10003")}));
+}
+
 TEST_F(RtcStandinTest, OnlyAFreshSignatureOfTheSameUserAndRoomIsAdmitted)
 {
     const QString used = sign(QStringLiteral("10001"));

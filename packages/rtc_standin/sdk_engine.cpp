@@ -117,13 +117,11 @@ void SdkEngine::raise(const char *kind, const Json &payload)
 
 void SdkEngine::enter(const EnterRequest &request, const std::shared_ptr<QPromise<int>> &promise)
 {
-    if (m_state != State::Idle) {
+    if (m_state == State::Connecting) {
+        finishEnter(error::kEnterFailed);  // the earlier enter gives way
+    } else if (m_state != State::Idle) {
         leaveRoom(true);
         raise(callback::kExitRoom, 0);
-    }
-    if (m_enterPromise) {
-        m_enterPromise->addResult(error::kEnterFailed);
-        m_enterPromise->finish();
     }
     m_request = request;
     m_enterPromise = promise;
@@ -265,7 +263,7 @@ void SdkEngine::onText(const QString &text)
     }
     const Json &frame = *parsed;
     const QString type = json_qt::textOr(frame, "type");
-    if (type == QLatin1String("joined")) {
+    if (type == QLatin1String("joined") && (m_state == State::Connecting || m_state == State::Reconnecting)) {
         m_token = json_qt::textOr(frame, "token");
         m_userId = json_qt::textOr(frame, "userId");
         const QStringList listed = json_qt::textListOr(frame, "members");
@@ -333,6 +331,18 @@ void SdkEngine::onText(const QString &text)
                                           {"currentResult", {{"ip", "127.0.0.1"}, {"quality", quality}, {"upLostRate", 0.0},
                                                              {"downLostRate", 0.0}, {"rtt", rtt}}}});
         raise(callback::kNetworkQuality, Json{{"localQuality", {{"userId", ""}, {"quality", quality}}}, {"remoteQuality", Json::array()}});
+    }
+}
+
+void SdkEngine::applyServerFrame(const QByteArray &frame, bool binary, bool connecting)
+{
+    if (connecting && m_state == State::Idle) {
+        m_state = State::Connecting;
+    }
+    if (binary) {
+        onBinary(frame);
+    } else {
+        onText(QString::fromUtf8(frame));
     }
 }
 
@@ -515,6 +525,11 @@ QByteArray SdkEngine::captureFrame()
     if (m_sourceIsTone) {
         frame = m_tone.nextFrame();
     } else if (m_sourceIo != nullptr) {
+        // A device that delivers in bursts must not build up a backlog: keep at most two frames.
+        const qint64 backlog = m_sourceIo->bytesAvailable() - 3 * audio::kFrameBytes;
+        if (backlog > 0) {
+            m_sourceIo->skip(backlog);
+        }
         frame = m_sourceIo->read(audio::kFrameBytes);
     }
     if (m_inputMuted) {

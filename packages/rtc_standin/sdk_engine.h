@@ -7,7 +7,6 @@
 #include "rtc_standin/audio_frames.h"
 #include "rtc_standin/trtc_types.h"
 
-#include <QAudioDevice>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -71,6 +70,10 @@ public:
     void startSpeedTest();
     void stopSpeedTest();
     void dropConnection();
+
+    /// Applies one frame from the room server as if it came over the socket; `connecting` first
+    /// puts the engine where a join answer is awaited. For the fuzz target.
+    void applyServerFrame(const QByteArray &frame, bool binary, bool connecting);
 
     /// The own level (0..100) of the last evaluation, read from any thread.
     std::atomic<int> lastOwnLevel{0};

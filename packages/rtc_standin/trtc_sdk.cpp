@@ -4,6 +4,7 @@
 #include "rtc_standin/trtc_device_manager.h"
 
 #include <QFuture>
+#include <QMediaDevices>
 #include <QPointer>
 
 #include <atomic>
@@ -39,6 +40,14 @@ TrtcSdk::TrtcSdk(QObject *parent) : QObject(parent), d(std::make_unique<Private>
     d->deviceManager->setParent(this);
     connect(d->engine, &SdkEngine::raised, this, [this](const QString &kind, const QByteArray &payload) {
         deliver(kind, json_qt::parse(payload).value_or(Json()));
+    });
+    // A plugged or removed device is told as the SDK tells it; the lists are read again on demand.
+    auto *devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::audioInputsChanged, this, [this] {
+        deliver(QString::fromLatin1(callback::kDeviceChange), Json{{"deviceId", ""}, {"type", device_type::kMicrophone}, {"state", 2}});
+    });
+    connect(devices, &QMediaDevices::audioOutputsChanged, this, [this] {
+        deliver(QString::fromLatin1(callback::kDeviceChange), Json{{"deviceId", ""}, {"type", device_type::kSpeaker}, {"state", 2}});
     });
 }
 
