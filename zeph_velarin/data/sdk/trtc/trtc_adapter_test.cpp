@@ -2,9 +2,13 @@
 #include "data/sdk/rtc/rtc_service.h"
 #include "data/sdk/trtc/trtc.h"
 #include "data/sdk/trtc/trtc_tools.h"
+#include "fake_service/routes_rtc.h"
 #include "rtc_standin/room_server.h"
 #include "rtc_standin/test_control.h"
 #include "rtc_standin/trtc_sdk.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +461,54 @@ TEST_F(TrtcAdapter, CloseExitsTheVoiceRoomWhateverTheSwitchesSay)
     EXPECT_EQ(control::callsNamed(shared, QStringLiteral("exitRoom")).size(), 1);
     EXPECT_FALSE(voice.inRoom());
     voice.logout();
+}
+
+// The adapter against the test service's own signature route and room server, as `make run` has it.
+class TrtcOverTheTestService : public provider_test::ProviderTest {
+protected:
+    TrtcOverTheTestService()
+        : ProviderTest({.mockEngine = false, .defaultRoutes = true, .timeScale = 0.01})
+    {
+    }
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        fake_service::seedVoiceRooms(m_service);
+        m_rooms = fake_service::installRtcRoutes(m_service);
+        ASSERT_NE(m_rooms, nullptr);
+    }
+    void control(const QString &path, const Json &body)
+    {
+        QNetworkRequest request(QUrl(m_base + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(m_network.post(request, json_qt::dumpBytes(body)));
+        ASSERT_TRUE(test_support::waitFor([&] { return reply->isFinished(); }));
+        ASSERT_EQ(reply->error(), QNetworkReply::NoError);
+    }
+
+    rtc_standin::RoomServer *m_rooms = nullptr;
+    QNetworkAccessManager m_network;
+};
+
+TEST_F(TrtcOverTheTestService, JoinsTheSignedRoomAndHearsItsSimulatedSpeaker)
+{
+    Client client(QStringLiteral("10001"), m_rooms->url());
+    QHash<QString, double> levels;
+    QObject::connect(&client.engine, &zeph::RTCMixin::userVoiceVolumeChanged, &m_context,
+                     [&](const zeph::VoiceVolumeChangedEvent &e) { levels.insert(e.data); });
+    ASSERT_TRUE(test_support::runTask(client.engine.enterRoom(QStringLiteral("v1"), QStringLiteral("20001")), std::chrono::seconds(10)));
+    ASSERT_TRUE(test_support::waitFor([&] { return client.engine.allUserIds() == QSet<QString>{"10002", "10003"}; }));
+    ASSERT_TRUE(test_support::waitFor([&] { return levels.value("10002") > 0.01; }, std::chrono::seconds(5)));
+    test_support::runTask(client.engine.leaveRoom());
+
+    // A signature answer without an integer application id joins nothing.
+    control(QStringLiteral("/__fake/rtc/config"), Json{{"appId", "1400000001"}});
+    m_toasts.clear();
+    client.statuses.clear();
+    EXPECT_FALSE(test_support::runTask(client.engine.enterRoom(QStringLiteral("v1"), QStringLiteral("20001"))));
+    EXPECT_EQ(m_toasts.filter(QStringLiteral("语音服务不可用")).size(), 1) << m_toasts.join('|').toStdString();
+    EXPECT_EQ(client.statuses, (QList<ConnectionStatus>{ConnectionStatus::connecting, ConnectionStatus::failed}));
+    EXPECT_EQ(m_rooms->members("v1"), (QStringList{"10002", "10003"}));
 }
 
 } // namespace
