@@ -74,42 +74,174 @@ void RTCService::dispose()
     (void)Agora::instance();
 }
 
-QCoro::Task<bool> RTCService::enterRoom(QString channelId, QString areaId) { return engine().enterRoom(std::move(channelId), std::move(areaId)); }
-QCoro::Task<> RTCService::leaveRoom() { return engine().leaveRoom(); }
-QCoro::Task<> RTCService::setAudioQuality(VoiceQualityMode mode) { return engine().setAudioQuality(mode); }
-QCoro::Task<QList<VoiceDevice>> RTCService::getVoiceDeviceList(VoiceDeviceType type) { return engine().getVoiceDeviceList(type); }
-QCoro::Task<> RTCService::setCurrentDevice(VoiceDeviceType type, QString deviceId) { return engine().setCurrentDevice(type, std::move(deviceId)); }
-QCoro::Task<> RTCService::setCurrentDeviceVolume(VoiceDeviceType type, double volume) { return engine().setCurrentDeviceVolume(type, volume); }
-QCoro::Task<> RTCService::startMicDeviceTest() { return engine().startMicDeviceTest(); }
-QCoro::Task<> RTCService::stopMicDeviceTest() { return engine().stopMicDeviceTest(); }
-QCoro::Task<> RTCService::setRemoteVolume(QString userId, double volume) { return engine().setRemoteVolume(std::move(userId), volume); }
-QCoro::Task<> RTCService::setAEC(bool enabled, int level) { return engine().setAEC(enabled, level); }
-void RTCService::setAGC(bool enabled, int level) { engine().setAGC(enabled, level); }
-void RTCService::setAI(bool enabled) { engine().setAI(enabled); }
-QCoro::Task<> RTCService::setMusicRobot(QString robotUserId) { return engine().setMusicRobot(std::move(robotUserId)); }
-QCoro::Task<> RTCService::broadcastMicrophoneMutedState(bool muted) { return engine().broadcastMicrophoneMutedState(muted); }
-QCoro::Task<> RTCService::startSystemAudioLoopback(QString path) { return engine().startSystemAudioLoopback(std::move(path)); }
-void RTCService::stopSystemAudioLoopback() { engine().stopSystemAudioLoopback(); }
-QCoro::Task<> RTCService::setSystemAudioLoopbackVolume(double volume, bool enabled) { return engine().setSystemAudioLoopbackVolume(volume, enabled); }
+QCoro::Task<bool> RTCService::enterRoom(QString channelId, QString areaId)
+{
+    return engine().enterRoom(std::move(channelId), std::move(areaId));
+}
 
-bool RTCService::isUserIn(const QString &userId) const { return engine().isUserIn(userId); }
-QSet<QString> RTCService::allUserIds() const { return engine().allUserIds(); }
-QString RTCService::currentChannelId() const { return engine().currentChannelId(); }
-std::chrono::milliseconds RTCService::enterRoomTimeDelay() const { return engine().enterRoomTimeDelay(); }
+QCoro::Task<> RTCService::leaveRoom()
+{
+    return engine().leaveRoom();
+}
 
-void RTCService::forceMuted(bool value) { forBoth([value](RTCMixin &engine) { engine.forceMuted.set(value); }); }
-void RTCService::localMuted(bool value) { forBoth([value](RTCMixin &engine) { engine.localMuted.set(value); }); }
-void RTCService::remoteMuted(bool value) { forBoth([value](RTCMixin &engine) { engine.remoteMuted.set(value); }); }
-void RTCService::hotkeyPressDown(bool value) { forBoth([value](RTCMixin &engine) { engine.hotkeyPressDown.set(value); }); }
-void RTCService::autoInputSensitivity(bool value) { forBoth([value](RTCMixin &engine) { engine.autoInputSensitivity = value; }); }
-void RTCService::inputSensitivity(double value) { forBoth([value](RTCMixin &engine) { engine.inputSensitivity = value; }); }
+QCoro::Task<> RTCService::setAudioQuality(VoiceQualityMode mode)
+{
+    return engine().setAudioQuality(mode);
+}
 
-RtcStream<VoiceVolumeChangedEvent> RTCService::userVoiceVolumeChangedStream() const { return {&engine(), &RTCMixin::userVoiceVolumeChanged}; }
-RtcStream<double> RTCService::testerVolumeChangedStream() const { return {&engine(), &RTCMixin::testerVolumeChanged}; }
-RtcStream<ConnectionStatus> RTCService::connectionStatusChangedStream() const { return {&engine(), &RTCMixin::connectionStatusChanged}; }
-RtcStream<std::chrono::milliseconds> RTCService::connectionDelayChangedStream() const { return {&engine(), &RTCMixin::connectionDelayChanged}; }
-RtcStream<RtcEvent> RTCService::rtcControllerStream() const { return {&engine(), &RTCMixin::rtcController}; }
-RtcStream<RtcUserChangedEvent> RTCService::userChangedStream() const { return {&engine(), &RTCMixin::userChanged}; }
-RtcStream<QVariantMap> RTCService::mutedStateChangedStream() const { return {&engine(), &RTCMixin::mutedStateChanged}; }
+QCoro::Task<QList<VoiceDevice>> RTCService::getVoiceDeviceList(VoiceDeviceType type)
+{
+    return engine().getVoiceDeviceList(type);
+}
+
+QCoro::Task<> RTCService::setCurrentDevice(VoiceDeviceType type, QString deviceId)
+{
+    return engine().setCurrentDevice(type, std::move(deviceId));
+}
+
+QCoro::Task<> RTCService::setCurrentDeviceVolume(VoiceDeviceType type, double volume)
+{
+    return engine().setCurrentDeviceVolume(type, volume);
+}
+
+QCoro::Task<> RTCService::startMicDeviceTest()
+{
+    return engine().startMicDeviceTest();
+}
+
+QCoro::Task<> RTCService::stopMicDeviceTest()
+{
+    return engine().stopMicDeviceTest();
+}
+
+QCoro::Task<> RTCService::setRemoteVolume(QString userId, double volume)
+{
+    return engine().setRemoteVolume(std::move(userId), volume);
+}
+
+QCoro::Task<> RTCService::setAEC(bool enabled, int level)
+{
+    return engine().setAEC(enabled, level);
+}
+
+void RTCService::setAGC(bool enabled, int level)
+{
+    engine().setAGC(enabled, level);
+}
+
+void RTCService::setAI(bool enabled)
+{
+    engine().setAI(enabled);
+}
+
+QCoro::Task<> RTCService::setMusicRobot(QString robotUserId)
+{
+    return engine().setMusicRobot(std::move(robotUserId));
+}
+
+QCoro::Task<> RTCService::broadcastMicrophoneMutedState(bool muted)
+{
+    return engine().broadcastMicrophoneMutedState(muted);
+}
+
+QCoro::Task<> RTCService::startSystemAudioLoopback(QString path)
+{
+    return engine().startSystemAudioLoopback(std::move(path));
+}
+
+void RTCService::stopSystemAudioLoopback()
+{
+    engine().stopSystemAudioLoopback();
+}
+
+QCoro::Task<> RTCService::setSystemAudioLoopbackVolume(double volume, bool enabled)
+{
+    return engine().setSystemAudioLoopbackVolume(volume, enabled);
+}
+
+bool RTCService::isUserIn(const QString &userId) const
+{
+    return engine().isUserIn(userId);
+}
+
+QSet<QString> RTCService::allUserIds() const
+{
+    return engine().allUserIds();
+}
+
+QString RTCService::currentChannelId() const
+{
+    return engine().currentChannelId();
+}
+
+std::chrono::milliseconds RTCService::enterRoomTimeDelay() const
+{
+    return engine().enterRoomTimeDelay();
+}
+
+void RTCService::forceMuted(bool value) { forBoth([value](RTCMixin &engine)
+{
+    engine.forceMuted.set(value); });
+}
+
+void RTCService::localMuted(bool value) { forBoth([value](RTCMixin &engine)
+{
+    engine.localMuted.set(value); });
+}
+
+void RTCService::remoteMuted(bool value) { forBoth([value](RTCMixin &engine)
+{
+    engine.remoteMuted.set(value); });
+}
+
+void RTCService::hotkeyPressDown(bool value) { forBoth([value](RTCMixin &engine)
+{
+    engine.hotkeyPressDown.set(value); });
+}
+
+void RTCService::autoInputSensitivity(bool value) { forBoth([value](RTCMixin &engine)
+{
+    engine.autoInputSensitivity = value; });
+}
+
+void RTCService::inputSensitivity(double value) { forBoth([value](RTCMixin &engine)
+{
+    engine.inputSensitivity = value; });
+}
+
+RtcStream<VoiceVolumeChangedEvent> RTCService::userVoiceVolumeChangedStream() const
+{
+    return {&engine(), &RTCMixin::userVoiceVolumeChanged};
+}
+
+RtcStream<double> RTCService::testerVolumeChangedStream() const
+{
+    return {&engine(), &RTCMixin::testerVolumeChanged};
+}
+
+RtcStream<ConnectionStatus> RTCService::connectionStatusChangedStream() const
+{
+    return {&engine(), &RTCMixin::connectionStatusChanged};
+}
+
+RtcStream<std::chrono::milliseconds> RTCService::connectionDelayChangedStream() const
+{
+    return {&engine(), &RTCMixin::connectionDelayChanged};
+}
+
+RtcStream<RtcEvent> RTCService::rtcControllerStream() const
+{
+    return {&engine(), &RTCMixin::rtcController};
+}
+
+RtcStream<RtcUserChangedEvent> RTCService::userChangedStream() const
+{
+    return {&engine(), &RTCMixin::userChanged};
+}
+
+RtcStream<QVariantMap> RTCService::mutedStateChangedStream() const
+{
+    return {&engine(), &RTCMixin::mutedStateChanged};
+}
 
 } // namespace zeph

@@ -203,7 +203,8 @@ QCoro::Task<bool> TRTC::enterRoom(QString channelId, QString areaId)
 
     callExperimentalAPI(TRTCTools::experimentalDocument(QStringLiteral("setFramework"), {{"framework", 7}, {"component", 2}}));
     const bool lowLatency = env_service::EnvService::enabledKTV() || config->isLowLatency;
-    callExperimentalAPI(TRTCTools::experimentalDocument(QStringLiteral("enableChorus"), {{"enable", lowLatency ? 1 : 0}, {"audioSource", 0}}));
+    callExperimentalAPI(
+        TRTCTools::experimentalDocument(QStringLiteral("enableChorus"), {{"enable", lowLatency ? 1 : 0}, {"audioSource", 0}}));
     m_bitRate = bitRateOf(config->voiceQuality);
     m_inRoom = true;
     applyAI();

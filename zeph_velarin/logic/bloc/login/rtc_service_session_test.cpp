@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TEST(RtcServiceSession, StartsTheEnginesOnceAndFollowsTheUser)
@@ -28,15 +30,16 @@ TEST(RtcServiceSession, StartsTheEnginesOnceAndFollowsTheUser)
     EXPECT_TRUE(zeph::TRTC::instance().initialised());
     EXPECT_NE(zeph::TRTC::instance().sdk(), nullptr);
 
+    const std::array<const zeph::RTCMixin *, 2> engines{&zeph::TRTC::instance(), &zeph::Agora::instance()};
     session.setCurrentUid(QStringLiteral("10001"));
     test_support::runTask(session.login(QStringLiteral("sig-10001"), QStringLiteral("10001")));
-    for (const zeph::RTCMixin *engine : {static_cast<zeph::RTCMixin *>(&zeph::TRTC::instance()), static_cast<zeph::RTCMixin *>(&zeph::Agora::instance())}) {
+    for (const zeph::RTCMixin *engine : engines) {
         EXPECT_EQ(engine->uid(), "10001");
         EXPECT_EQ(engine->signature(), "sig-10001");
     }
     session.logout();
     session.dispose();
-    for (const zeph::RTCMixin *engine : {static_cast<zeph::RTCMixin *>(&zeph::TRTC::instance()), static_cast<zeph::RTCMixin *>(&zeph::Agora::instance())}) {
+    for (const zeph::RTCMixin *engine : engines) {
         EXPECT_TRUE(engine->uid().isEmpty());
         EXPECT_TRUE(engine->signature().isEmpty());
     }
