@@ -18,6 +18,8 @@
 #include "logging/logger.h"
 #include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/login/rtc_service_session.h"
+#include "data/sdk/rtc/rtc_service.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
@@ -183,7 +185,9 @@ SessionHooks sessionHooks()
 
 std::unique_ptr<RouterSessionSource> makeSession(const SessionContext &context)
 {
+    static RtcServiceSession rtc; // the engines live for the whole process
     Login2Bloc::Services session;
+    session.rtc = &rtc;
     session.hooks = sessionHooks();
     auto source = std::make_unique<BlocSessionSource>(context, std::move(session), AuthBloc::Services::ofApplication());
     g_session = source.get();
@@ -265,6 +269,7 @@ void prepareRootWindow()
     windowHooks.closeFilePicker = [] { Win32Service::instance().closeFilePicker(); };
     windowHooks.startNewInstance = [] { process_extend::ProcessRunner::restart(); };
     windowHooks.killWebViews = [] { return WebViewServiceV2::instance().killAllInstance(); };
+    windowHooks.closeRtc = [] { return RTCService().close(); };
     AppWindowService::instance().setHooks(std::move(windowHooks));
     ToolkitWindowBridge::installOnce();
     // Runner windows are placed over the application window.

@@ -42,6 +42,7 @@ QProcessEnvironment clientEnvironment(const TestServiceProcess &service, const C
     env.insert(QStringLiteral("ZEPH_DEV_VERSION_HTTP_BASE"), service.httpUrl());
     env.insert(QStringLiteral("ZEPH_DEV_TRACKING_HTTP_BASE"), service.httpUrl());
     env.insert(QStringLiteral("ZEPH_DEV_WEBSOCKET"), service.wsUrl());
+    env.insert(QStringLiteral("WENDRO_RTC_ROOM_SERVER"), service.rtcUrl());
     env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_IP"), QStringLiteral("127.0.0.1"));
     env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_PORT"), service.wsUrl().section(u':', -1));
     env.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));

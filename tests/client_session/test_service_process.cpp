@@ -30,6 +30,7 @@ bool TestServiceProcess::start(const QString &bin, const QString &stateFile)
             if (parts.size() >= 3 && parts[0] == "fake_service") {
                 m_httpUrl = QString::fromUtf8(parts[1]);
                 m_wsUrl = QString::fromUtf8(parts[2]);
+                m_rtcUrl = parts.size() >= 4 ? QString::fromUtf8(parts[3]) : QString();
                 return true;
             }
         }

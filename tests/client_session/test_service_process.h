@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] const QString &httpUrl() const { return m_httpUrl; }
     [[nodiscard]] const QString &wsUrl() const { return m_wsUrl; }
+    /// The real-time room server ("ws://127.0.0.1:<port>").
+    [[nodiscard]] const QString &rtcUrl() const { return m_rtcUrl; }
     [[nodiscard]] bool isRunning() const { return m_process.state() == QProcess::Running; }
 
     /// A request to one of the service's routes (test controls under "/__fake/"); the body of
@@ -33,6 +35,7 @@ private:
     QProcess m_process;
     QString m_httpUrl;
     QString m_wsUrl;
+    QString m_rtcUrl;
 };
 
 } // namespace client_session

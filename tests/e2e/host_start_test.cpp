@@ -57,7 +57,7 @@ public:
         }, 10s);
         m_words = banner.trimmed().split(QLatin1Char(' '));
     }
-    [[nodiscard]] bool started() const { return m_started && m_words.size() == 3; }
+    [[nodiscard]] bool started() const { return m_started && m_words.size() >= 3; }
     [[nodiscard]] QString httpUrl() const { return m_words.value(1); }
 
     [[nodiscard]] QProcessEnvironment hostEnvironment(const QString &sandbox, const QString &runtime = {}) const

@@ -1,6 +1,8 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/routes_rtc.h"
+#include "rtc_standin/room_server.h"
 #include "fake_service/state_file.h"
 
 #include <QCommandLineParser>
@@ -25,15 +27,20 @@ int main(int argc, char **argv)
                                          QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(webSocketPortOption);
+    const QCommandLineOption rtcPortOption(QStringLiteral("rtc-port"), QStringLiteral("Port of the real-time room server (0: any free port)."),
+                                           QStringLiteral("port"), QStringLiteral("0"));
     parser.addOption(stateOption);
+    parser.addOption(rtcPortOption);
     parser.process(application);
 
     bool portOk = false;
     bool webSocketPortOk = false;
+    bool rtcPortOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     const uint webSocketPort = parser.value(webSocketPortOption).toUInt(&webSocketPortOk);
+    const uint rtcPort = parser.value(rtcPortOption).toUInt(&rtcPortOk);
     QTextStream err(stderr);
-    if (!portOk || !webSocketPortOk || port > 65535 || webSocketPort > 65535) {
+    if (!portOk || !webSocketPortOk || !rtcPortOk || port > 65535 || webSocketPort > 65535 || rtcPort > 65535) {
         err << "fake_service: ports must be numbers from 0 to 65535\n";
         return 2;
     }
@@ -50,7 +57,14 @@ int main(int argc, char **argv)
         err << "fake_service: cannot listen on 127.0.0.1:" << port << " / " << webSocketPort << "\n";
         return 1;
     }
+    // After the seeding: the voice members of every channel become simulated room members.
+    const rtc_standin::RoomServer *rooms = fake_service::installRtcRoutes(service, static_cast<quint16>(rtcPort));
+    if (rooms == nullptr) {
+        err << "fake_service: cannot listen on 127.0.0.1:" << rtcPort << " for the room server\n";
+        return 1;
+    }
     QTextStream out(stdout);
-    out << "fake_service " << service.httpUrl().toString() << " " << service.webSocketUrl().toString() << Qt::endl;
+    out << "fake_service " << service.httpUrl().toString() << " " << service.webSocketUrl().toString() << " "
+        << rooms->url().toString() << Qt::endl;
     return QCoreApplication::exec();
 }

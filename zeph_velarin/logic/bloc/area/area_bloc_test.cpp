@@ -13,6 +13,9 @@
 #include "data/socket/st_voice_channel_payloads.h"
 #include "logic/bloc/area/remote_volume_sink.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "data/sdk/rtc/rtc_service.h"
+#include "rtc_standin/test_control.h"
+#include "rtc_standin/trtc_sdk.h"
 
 #include "fake_service/socket_behaviour.h"
 
@@ -373,6 +376,25 @@ TEST_F(AreaBlocTest, AVolumeChangeReachesTheSinkAndSavedTheVolumeFile)
     EXPECT_EQ(UserVoiceProvider::instance().getUserVoiceConfig("10002"), (UserVoiceConfig{false, 0.6}));
     EXPECT_TRUE(waitFor([] { return !UserVoiceProvider::instance().hasPendingSave(); }));
     bloc.close();
+}
+
+TEST_F(AreaBlocTest, HoldersTheCacheBuildsSendVolumesToTheVoiceEngine)
+{
+    runTask(UserVoiceProvider::instance().init());
+    runTask(RTCService().init());
+    rtc_standin::TrtcSdk *sdk = rtc_standin::TrtcSdk::sharedInstance();
+    rtc_standin::test_control::clearCallLog(sdk);
+    AreaBlocCache::instance().resetForTest();
+    const auto cached = AreaBlocCache::instance().activateMixerAreaBloc("20001");
+    auto *bloc = dynamic_cast<AreaBloc *>(cached.get());
+    ASSERT_NE(bloc, nullptr);
+    bloc->add(AreaUserVolumeChange{"10002", 0.3, true, false});
+    ASSERT_TRUE(waitFor([&] { return !rtc_standin::test_control::callsNamed(sdk, "setRemoteAudioVolume").isEmpty(); }));
+    const auto args = rtc_standin::test_control::callsNamed(sdk, "setRemoteAudioVolume").first().args;
+    EXPECT_EQ(args["userId"], "10002");
+    EXPECT_EQ(args["volume"], 30);
+    AreaBlocCache::instance().cleanAreaBlocCache();
+    AreaBlocCache::instance().resetForTest();
 }
 
 // The real engine front end in WebSocket mode, signed in to the test service's event channel, so

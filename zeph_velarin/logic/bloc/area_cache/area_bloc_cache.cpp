@@ -6,6 +6,7 @@
 #include "data/data/last_voice_channel_provider.h"
 #include "logging/logger.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area/rtc_remote_volume_sink.h"
 #include "timing/durations.h"
 
 #include <QDateTime>
@@ -24,7 +25,9 @@ namespace {
 AreaBlocCache::AreaFactory defaultAreaFactory()
 {
     return [](const QString &areaId) -> AreaBlocCache::AreaBlocPtr {
-        return std::make_shared<AreaBloc>(areaId, QDateTime::currentMSecsSinceEpoch() * 1000);
+        auto bloc = std::make_shared<AreaBloc>(areaId, QDateTime::currentMSecsSinceEpoch() * 1000);
+        bloc->setRemoteVolumeSink(&RtcRemoteVolumeSink::instance());
+        return bloc;
     };
 }
 

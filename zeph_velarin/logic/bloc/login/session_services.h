@@ -8,8 +8,8 @@
 
 namespace zeph {
 
-/// What the session needs of the real-time engines. The engines' own service implements it;
-/// until then `NoRtcSession` stands in.
+/// What the session needs of the real-time engines: `RtcServiceSession` over the engines, or
+/// the no-op `NoRtcSession`.
 class RtcSession {
 public:
     virtual ~RtcSession() = default;
