@@ -381,7 +381,7 @@ TEST_F(RtcStandinTest, TheCallLogKeepsCallsInOrderWithoutTheSignature)
     EXPECT_GE(json_qt::intOr(a.named(callback::kSpeedTest).first().payload["currentResult"], "rtt", -1), 0);
 }
 
-TEST_F(RtcStandinTest, TheRoundTripShowsTheServersDelay)
+TEST_F(RtcStandinTest, TheRoundTripShowsTheServersDelayAlsoAfterMovingToAnotherRoom)
 {
     Peer a(server.url());
     server.setExtraDelay(150);
@@ -389,6 +389,15 @@ TEST_F(RtcStandinTest, TheRoundTripShowsTheServersDelay)
     ASSERT_GT(a.enter(QStringLiteral("10001"), sign(QStringLiteral("10001"))), 0);
     ASSERT_TRUE(waitFor([&] { return !a.named(callback::kSpeedTest).isEmpty(); }));
     EXPECT_GE(json_qt::intOr(a.named(callback::kSpeedTest).first().payload["currentResult"], "rtt", -1), 150);
+
+    // Entering another room without leaving first keeps the speed test of the new join.
+    a.sdk->startSpeedTest(kAppId, QStringLiteral("10001"), QString());
+    ASSERT_GT(a.enter(QStringLiteral("10001"), sign(QStringLiteral("10001"), QStringLiteral("v2")), QStringLiteral("v2")), 0);
+    EXPECT_TRUE(a.has(callback::kExitRoom, 0));
+    const qsizetype before = a.named(callback::kSpeedTest).size();
+    EXPECT_TRUE(waitFor([&] { return a.named(callback::kSpeedTest).size() > before; }));
+    EXPECT_EQ(server.members(QStringLiteral("v2")), QStringList{QStringLiteral("10001")});
+    EXPECT_TRUE(server.members(QStringLiteral("v1")).isEmpty());
 }
 
 TEST_F(RtcStandinTest, MicrophonesListTheToneAndTheDefaultFirst)

@@ -120,8 +120,13 @@ void SdkEngine::enter(const EnterRequest &request, const std::shared_ptr<QPromis
     if (m_state == State::Connecting) {
         finishEnter(error::kEnterFailed);  // the earlier enter gives way
     } else if (m_state != State::Idle) {
+        // A speed test started for this join outlives the room it replaces.
+        const bool speedTest = m_speedTest;
         leaveRoom(true);
         raise(callback::kExitRoom, 0);
+        if (speedTest) {
+            startSpeedTest();
+        }
     }
     m_request = request;
     m_enterPromise = promise;
