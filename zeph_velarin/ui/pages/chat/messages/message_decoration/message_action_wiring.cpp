@@ -52,11 +52,11 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
     // Pins: the shown state and the requests go through the tree's pinned-message holder, so
     // the menu, the bar and the list agree.
     hooks->isPinned = [where](const QString &messageId) {
-        const TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr;
+        const TopMessageBloc *pins = where ? TopMessageHolder::of(MainBlocsProvider::maybeOf(where.data())) : nullptr;
         return pins != nullptr && pins->state().containsMessageById(messageId);
     };
     hooks->togglePin = [where](const Message &message, bool isTop) {
-        if (TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr) {
+        if (TopMessageBloc *pins = where ? TopMessageHolder::of(MainBlocsProvider::maybeOf(where.data())) : nullptr) {
             pins->add(TopMessageToggleMessage{message.id(), isTop});
         } else {
             auto toggling = ImRepository::instance().toggleTopMessage(isTop, message.id());

@@ -1,3 +1,4 @@
+#include "data/data/session_context.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/chat/send_bar/mention/mention_listener.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
-        m_bloc = new MentionBloc(&m_window);
+        m_bloc = new MentionBloc(SessionContext::application().areas(), &m_window);
         m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
         m_window.resize(800, 600);
         m_sendBar = new SendBarTextField({QStringLiteral("发送到 大厅"), &m_controller, &m_focus, [] { return true; },
