@@ -46,7 +46,8 @@ protected:
         m_listener = new MentionListener({.field = m_sendBar->field(), .mention = m_bloc, .focus = &m_focus,
                                           .canMentionAll = [this] { return m_canMentionAll; },
                                           .textMode = [this] { return m_textMode; },
-                                          .areaTextMode = [this] { return m_textMode && m_inArea; }});
+                                          .areaTextMode = [this] { return m_textMode && m_inArea; },
+                                          .identity = &SessionContext::application().identity()});
         m_window.show();
         m_window.activateWindow();
         m_sendBar->field()->setFocus();
