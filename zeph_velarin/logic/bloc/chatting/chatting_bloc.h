@@ -28,6 +28,8 @@ public:
     ~ChattingBloc() override;
 
     [[nodiscard]] const QString &blocName() const { return m_name; }
+    /// The engine the timeline reads and writes through.
+    [[nodiscard]] ImRepository &repository() const { return m_repository; }
     [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }
 
 protected:

@@ -378,7 +378,8 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        auto *messages = new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this));
+        auto *messages =
+            new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
         if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
             messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
             followTopMessageJumps(*pins, *messages->list(), *timeline);

@@ -7,6 +7,7 @@
 #include "app_theme/theme_data_helper.h"
 #include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -1018,6 +1019,13 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             if (target) {
                 target->add(ChattingRecallMessage{message});
             }
+        };
+    }
+    if (!actions->messageActions->togglePin) {
+        // Nothing is shown: the pinned list follows the engine's change event.
+        actions->messageActions->togglePin = [&repository = bloc.repository()](const Message &message, bool isTop) {
+            auto toggling = repository.toggleTopMessage(isTop, message.id());
+            Q_UNUSED(toggling);
         };
     }
     if (!actions->messageActions->remove) {
