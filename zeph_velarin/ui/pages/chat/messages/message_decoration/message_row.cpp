@@ -357,7 +357,8 @@ void MessageRow::listenToPeople()
         if (!m_message->common().senderUid.isEmpty()) {
             uids.append(m_message->common().senderUid);
         }
-        if (const auto *text = m_message->as<TextMessage>()) {
+        // Rows are bound again on every scroll step: the markers are searched only when present.
+        if (const auto *text = m_message->as<TextMessage>(); text && text->content.contains(QLatin1String("(met)"))) {
             static const QRegularExpression kMention(QStringLiteral("\\(met\\)(.+?)\\(met\\)"));
             for (auto it = kMention.globalMatch(text->content); it.hasNext();) {
                 const QString uid = it.next().captured(1);
