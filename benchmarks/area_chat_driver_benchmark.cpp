@@ -3,6 +3,7 @@
 // and the pinned bar are told of the next channel), with the composer's real holder storing the
 // drafts of 20 channels: heap in use and resident memory before and after. The product's driver
 // keeps nothing, so its heap stays flat; the tests' recorder is measured beside it for contrast.
+#include "data/data/session_context.h"
 #include "env_service/env_table.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "process_memory.h"
@@ -79,7 +80,7 @@ template <class Driver>
 void BM_AreaChatDriverSwitches(benchmark::State &state)
 {
     Sandbox sandbox;
-    SenderBloc sender;
+    SenderBloc sender(SessionContext::application());
     sender.add(SenderInitial{});
     Driver driver;
     driver.setSender(&sender);

@@ -1,4 +1,5 @@
 #include "constants/emoji_data_provider.h"
+#include "data/data/session_context.h"
 #include "dispatcher/dispatcher.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
@@ -82,7 +83,7 @@ void BM_MentionTypingBurst(benchmark::State &state)
     double latency = 0;
     int runs = 0;
     for (auto _ : state) {
-        zeph::MentionBloc bloc;
+        zeph::MentionBloc bloc(zeph::SessionContext::application().areas());
         bloc.add(zeph::MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
         const QString typed = QStringLiteral("@m123");
         QElapsedTimer clock;
@@ -166,7 +167,7 @@ void BM_StickerGridBuild(benchmark::State &state)
         image.save(path);
         stickers.append(zeph::Sticker{QString::number(i), {}, path, false});
     }
-    zeph::StickersBloc bloc;
+    zeph::StickersBloc bloc(zeph::SessionContext::application());
     bloc.seedForPreview(stickers);
     for (auto _ : state) {
         zeph::StickersPanel panel(&bloc, {});

@@ -3,6 +3,7 @@
 // knows, and the pure layout), one hover change on a list of 10 or 1,000 messages, and a full
 // screen of rows painted (time, and heap allocations per row paint).
 
+#include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
@@ -242,7 +243,7 @@ BENCHMARK(BM_RowsLayoutOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The newest 16 of `count` mixed messages, shown in a list on screen as the conversation opens.
 struct ShownTimeline {
     explicit ShownTimeline(int count)
-        : bloc(QStringLiteral("bench"), windowOf(count))
+        : bloc(QStringLiteral("bench"), SessionContext::application().repository(), windowOf(count))
         , list(bloc)
     {
         list.resize(kWidth, 720);

@@ -1,3 +1,4 @@
+#include "data/data/session_context.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/rich_editor/style_marks.h"
 
@@ -35,7 +36,7 @@ BENCHMARK(litStyleButtonsForSelection)->Arg(100)->Arg(2000)->Arg(10000)->Complex
 void buttonStatesThroughHolder(benchmark::State &state)
 {
     const QString text = styledSelection(int(state.range(0)));
-    zeph::RichEditorBloc editor(QStringLiteral("area-text-area-20001"));
+    zeph::RichEditorBloc editor(QStringLiteral("area-text-area-20001"), zeph::SessionContext::application().richEditor());
     for (auto _ : state) {
         editor.add(zeph::RichEditorOnSelectedText{text});
         benchmark::DoNotOptimize(editor.state().buttonStateMap);

@@ -3,6 +3,7 @@
 // merge and replace from 100 to 100,000 messages, scroll frames of the real list with the
 // row widgets and resident memory they keep, and a pushed message until its row has painted.
 
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_table.h"
@@ -109,7 +110,7 @@ struct OpenConversation {
     /// Waits (at most 10 s) for the first page's rows.
     [[nodiscard]] bool shown() { return bench::runUntil([&] { return list->stack() != nullptr; }, 10'000); }
 
-    ChattingBloc bloc{QStringLiteral("chat_page")};
+    ChattingBloc bloc{QStringLiteral("chat_page"), SessionContext::application().repository()};
     std::optional<MessageList> list; ///< made once the holder has its initial event, as the page does
 };
 
@@ -212,7 +213,7 @@ void BM_TimelineScrollFrame(benchmark::State &state)
 {
     const int count = int(state.range(0));
     const MemoryMark before;
-    ChattingBloc bloc(QStringLiteral("bench"), windowOf(count));
+    ChattingBloc bloc(QStringLiteral("bench"), SessionContext::application().repository(), windowOf(count));
     const MemoryMark records;
     MessageList list(bloc);
     list.resize(480, 720);

@@ -110,14 +110,15 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     ChannelInvitationMainHolder::install();
-    TopMessageHolder::install();
+    TopMessageHolder::install(SessionContext::application().repository());
     installInvitationRewards();
     fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
-    fillMentionSlot();
-    fillEmojisSlot();
-    fillReactionSlot();
-    fillStickersSlot();
-    SendBarPanel::install();
+    const SessionContext session = SessionContext::application();
+    fillMentionSlot(session);
+    fillEmojisSlot(session);
+    fillReactionSlot(session);
+    fillStickersSlot(session);
+    SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();
     try {

@@ -2,6 +2,7 @@
 
 #include "gallery_sheet.h"
 
+#include "data/data/session_context.h"
 #include "data/models/area_detail.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
@@ -31,8 +32,8 @@ namespace {
 /// Everything one sheet needs kept alive while it is captured.
 struct Page {
     RichEditingController controller;
-    RichEditorBloc editor{QStringLiteral("area-text-area-20001")};
-    SenderBloc sender;
+    RichEditorBloc editor{QStringLiteral("area-text-area-20001"), SessionContext::application().richEditor()};
+    SenderBloc sender{SessionContext::application()};
     AreaBloc area{QStringLiteral("20001"), 1};
     AppFocusCubit focus;
 };
@@ -149,9 +150,9 @@ bool barsSheet(const QString &out)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     AreaBloc area(QStringLiteral("20001"), 1);
     area.add(AreaTextForbiddenChanged{true, QDateTime::fromMSecsSinceEpoch(now + 65'000)});
-    SenderBloc idle(nullptr, SenderBloc::Dependencies{[now] { return now; }, nullptr, {}});
+    SenderBloc idle(SessionContext::application(), nullptr, SenderBloc::Dependencies{[now] { return now; }, nullptr, {}});
     idle.add(SenderSetTextGap{90});
-    SenderBloc counting(nullptr, SenderBloc::Dependencies{[now] { return now; }, nullptr, {}});
+    SenderBloc counting(SessionContext::application(), nullptr, SenderBloc::Dependencies{[now] { return now; }, nullptr, {}});
     counting.add(SenderSetTextGap{90});
     counting.add(SenderSendMessageDone{now - 1000});
 

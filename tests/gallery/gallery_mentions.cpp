@@ -3,6 +3,7 @@
 #include "gallery_sheet.h"
 
 #include "constants/emoji_data_provider.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_panel.h"
@@ -110,20 +111,21 @@ bool mentionListSheet(const QString &out)
 
 bool emojiPanelSheet(const QString &out)
 {
-    EmojiDataProvider::instance().getEmojis();
+    EmojiDataProvider &table = SessionContext::application().emojis();
+    table.getEmojis();
     auto *sheet = new GallerySheet(QStringLiteral("Emoji panel"), {QStringLiteral("panel")});
-    auto *plain = new SendBarPanel({{}, {}, {PanelType::emoji, PanelType::sticker}, nullptr});
+    auto *plain = new SendBarPanel({{}, {}, {PanelType::emoji, PanelType::sticker}, nullptr, &table});
     plain->setFixedSize(EmojiPickerPresenter::pickerSize({PanelType::emoji, PanelType::sticker}));
     sheet->addRow(QStringLiteral("no recent emojis, both tabs"), {{plain, Drive::none}});
 
-    auto *emojis = new EmojisCubit(sheet);
-    const QList<Emoji> &all = EmojiDataProvider::instance().emojis();
+    auto *emojis = new EmojisCubit(table, sheet);
+    const QList<Emoji> &all = table.emojis();
     for (int i : {12, 3, 40, 7, 25}) {
         if (i < all.size()) {
             emojis->use(all[i]);
         }
     }
-    auto *recent = new SendBarPanel({{}, {}, {PanelType::emoji}, emojis});
+    auto *recent = new SendBarPanel({{}, {}, {PanelType::emoji}, emojis, &table});
     recent->setFixedSize(EmojiPickerPresenter::pickerSize({PanelType::emoji}));
     sheet->addRow(QStringLiteral("recent emojis, reaction picker (no tab row)"), {{recent, Drive::none}});
     const bool ok = sheet->save(out, QStringLiteral("emoji_panel"));
@@ -135,11 +137,11 @@ bool stickerTabSheet(const QString &out)
 {
     auto *sheet = new GallerySheet(QStringLiteral("Sticker tab"), {QStringLiteral("tab")});
     StickerPanelSwitcher::install();
-    auto *empty = new SendBarPanel({{}, {}, {PanelType::sticker, PanelType::emoji}, nullptr});
+    auto *empty = new SendBarPanel({{}, {}, {PanelType::sticker, PanelType::emoji}, nullptr, &SessionContext::application().emojis()});
     empty->setFixedSize(276, 278);
     sheet->addRow(QStringLiteral("empty"), {{empty, Drive::none}});
 
-    auto *stickers = new StickersBloc(sheet);
+    auto *stickers = new StickersBloc(SessionContext::application(), sheet);
     QList<Sticker> list;
     for (int i = 0; i < 7; ++i) {
         list.append(Sticker{QString::number(i), {}, stickerPicture(i), false});

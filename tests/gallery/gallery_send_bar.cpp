@@ -3,6 +3,7 @@
 #include "gallery_sheet.h"
 
 #include "app_theme/app_colors.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "service/video_frame/video_frame_source.h"
 #include "ui/boxed_rows/boxed_text.h"
@@ -83,7 +84,7 @@ bool sendBarSheet(const QString &out)
     auto *sheet = new GallerySheet(QStringLiteral("Send bar"), {QStringLiteral("bar")});
     auto *holders = new QObject(sheet);
 
-    auto *textSender = new SenderBloc(holders);
+    auto *textSender = new SenderBloc(SessionContext::application(), holders);
     auto *empty = new RichEditingController(holders);
     sheet->addRow(QStringLiteral("channel, text mode, empty"), {{framed(areaBar(*textSender, *empty, SenderMode::text)), Drive::none}});
 
@@ -99,7 +100,7 @@ bool sendBarSheet(const QString &out)
     sheet->addRow(QStringLiteral("channel, taller than the limit"),
                   {{framed(areaBar(*textSender, *lines, SenderMode::text)), Drive::none}});
 
-    auto *musicSender = new SenderBloc(holders);
+    auto *musicSender = new SenderBloc(SessionContext::application(), holders);
     musicSender->add(SenderModeChanged{SenderMode::music});
     auto *musicColumn = new QWidget;
     auto *musicLayout = new QVBoxLayout(musicColumn);
@@ -111,7 +112,7 @@ bool sendBarSheet(const QString &out)
     musicLayout->addWidget(areaBar(*musicSender, *new RichEditingController(holders), SenderMode::music));
     sheet->addRow(QStringLiteral("channel, music mode + hint"), {{framed(musicColumn), Drive::none}});
 
-    auto *chatSender = new SenderBloc(holders);
+    auto *chatSender = new SenderBloc(SessionContext::application(), holders);
     chatSender->add(SenderModeChanged{SenderMode::chat});
     sheet->addRow(QStringLiteral("channel, chat mode"),
                   {{framed(areaBar(*chatSender, *new RichEditingController(holders), SenderMode::chat)), Drive::none}});
@@ -120,7 +121,7 @@ bool sendBarSheet(const QString &out)
     direct.uid = QStringLiteral("10002");
     direct.nameOf = [](const QString &) { return QStringLiteral("路人乙"); };
     direct.bar.controller = new RichEditingController(holders);
-    direct.bar.sender = new SenderBloc(holders);
+    direct.bar.sender = new SenderBloc(SessionContext::application(), holders);
     sheet->addRow(QStringLiteral("direct chat"), {{framed(new MessageSenderBarWrapper(direct)), Drive::none}});
     MessageSenderBarWrapper::Props blocked = direct;
     blocked.isBlocked = [](const QString &) { return true; };

@@ -3,6 +3,7 @@
 #include "gallery_sheet.h"
 
 #include "bloc/cubit.h"
+#include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
@@ -116,17 +117,18 @@ namespace gallery {
 bool topMessagesSheet(const QString &out)
 {
     putUsers();
+    ImRepository &repository = SessionContext::application().repository();
     const QList<Message> three = {text("b1", "10003", "大家好", 0), text("b2", "10002", "**地图**已经更新了，记得下载", 10),
                                   text("b3", "10002", "周末一起开黑吗", 20)};
     GallerySheet bars("TopMessageBar 置顶消息条", {"plain 3/3", "under the pointer", "recalled, image"});
-    auto *plain = barCell(new TopMessageBloc(pins(three, "b3")));
-    auto *hovered = barCell(new TopMessageBloc(pins(three, "b2")));
+    auto *plain = barCell(new TopMessageBloc(repository, pins(three, "b3")));
+    auto *hovered = barCell(new TopMessageBloc(repository, pins(three, "b2")));
     QList<Message> other = three;
     other[0] = text("b1", "10003", "大家好", 0, MessageStatus::recall);
-    auto *recalled = barCell(new TopMessageBloc(pins(other, "b1")));
+    auto *recalled = barCell(new TopMessageBloc(repository, pins(other, "b1")));
     QList<Message> withImage = three;
     withImage.append(message(ImageMessage{}, QStringLiteral("b4"), QStringLiteral("10003"), 30));
-    auto *image = barCell(new TopMessageBloc(pins(withImage, "b4")));
+    auto *image = barCell(new TopMessageBloc(repository, pins(withImage, "b4")));
     QWidget *hoverTarget = static_cast<TopMessageBarWrapper *>(hovered)->bar()->container();
     bars.addRow("bar", {{plain, Drive::none}, {hovered, Drive::none}, {recalled, Drive::none}});
     bars.addRow("image", {{image, Drive::none}});
@@ -137,9 +139,9 @@ bool topMessagesSheet(const QString &out)
     ok = bars.save(out, "top_message_bar") && ok;
 
     GallerySheet panels("TopMessageList 置顶消息列表", {"empty", "mixed kinds, can unpin", "a lit row"});
-    auto *empty = panelCell(new TopMessageBloc(pins({}, QString())), nullptr, QString());
-    auto *list = panelCell(new TopMessageBloc(pins(mixed(), "p4")), new GalleryAreaState(true), QString());
-    auto *lit = panelCell(new TopMessageBloc(pins(mixed(), "p1")), new GalleryAreaState(true), QStringLiteral("p1"));
+    auto *empty = panelCell(new TopMessageBloc(repository, pins({}, QString())), nullptr, QString());
+    auto *list = panelCell(new TopMessageBloc(repository, pins(mixed(), "p4")), new GalleryAreaState(true), QString());
+    auto *lit = panelCell(new TopMessageBloc(repository, pins(mixed(), "p1")), new GalleryAreaState(true), QStringLiteral("p1"));
     panels.addRow("panel", {{empty, Drive::none}, {list, Drive::none}, {lit, Drive::none}});
     ok = panels.save(out, "top_message_list") && ok;
     return ok;

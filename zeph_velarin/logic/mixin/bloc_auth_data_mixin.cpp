@@ -4,19 +4,29 @@
 
 namespace zeph {
 
+QString BlocAuthDataMixin::uid(const AuthDataProvider &identity)
+{
+    return identity.uid();
+}
+
+QString BlocAuthDataMixin::signature(const AuthDataProvider &identity)
+{
+    return identity.signature();
+}
+
+QString BlocAuthDataMixin::perUserStorageKey(const AuthDataProvider &identity, const QString &typeName)
+{
+    return typeName + identity.uid();
+}
+
 QString BlocAuthDataMixin::uid()
 {
-    return AuthDataProvider::instance().uid();
+    return uid(AuthDataProvider::instance());
 }
 
 QString BlocAuthDataMixin::signature()
 {
-    return AuthDataProvider::instance().signature();
-}
-
-QString BlocAuthDataMixin::perUserStorageKey(const QString &typeName)
-{
-    return typeName + uid();
+    return signature(AuthDataProvider::instance());
 }
 
 } // namespace zeph

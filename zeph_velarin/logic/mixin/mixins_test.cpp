@@ -62,15 +62,15 @@ TEST(BlocStreamMixin, AddingWhileCancellingIsAnError)
 
 TEST(BlocAuthDataMixin, ReadsTheSignedInUserAtEachUse)
 {
-    auto &auth = zeph::AuthDataProvider::instance();
+    auto &auth = zeph::SessionContext::application().identity();
     auth.setup("10001", "sig-1");
-    EXPECT_EQ(zeph::BlocAuthDataMixin::uid(), "10001");
-    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey("SettingBloc"), "SettingBloc10001");
+    EXPECT_EQ(zeph::BlocAuthDataMixin::uid(auth), "10001");
+    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey(auth, "SettingBloc"), "SettingBloc10001");
     auth.setup("10002", "sig-2");
-    EXPECT_EQ(zeph::CubitAuthDataMixin::signature(), "sig-2");
-    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey("MixerBloc"), "MixerBloc10002");
+    EXPECT_EQ(zeph::CubitAuthDataMixin::signature(auth), "sig-2");
+    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey(auth, "MixerBloc"), "MixerBloc10002");
     auth.clear();
-    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey("SettingBloc"), "SettingBloc");
+    EXPECT_EQ(zeph::BlocAuthDataMixin::perUserStorageKey(auth, "SettingBloc"), "SettingBloc");
 }
 
 TEST(AppFocusCubit, EachRequestIsANewStateAndOnlyTouchesItsFields)

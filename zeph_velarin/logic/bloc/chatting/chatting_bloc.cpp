@@ -76,11 +76,6 @@ bool anyFirst(const QList<Message> &messages)
 
 } // namespace
 
-ChattingBloc::ChattingBloc(QString name, QObject *parent)
-    : ChattingBloc(std::move(name), ImRepository::instance(), parent)
-{
-}
-
 ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *parent)
     : Bloc(ChattingState{}, parent)
     , m_name(std::move(name))
@@ -90,10 +85,10 @@ ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *pare
     registerHandlers();
 }
 
-ChattingBloc::ChattingBloc(QString name, ChattingState initial, QObject *parent)
+ChattingBloc::ChattingBloc(QString name, ImRepository &repository, ChattingState initial, QObject *parent)
     : Bloc(std::move(initial), parent)
     , m_name(std::move(name))
-    , m_repository(ImRepository::instance())
+    , m_repository(repository)
     , m_counts(UnreadCounts::shared(m_repository))
 {
     registerHandlers();

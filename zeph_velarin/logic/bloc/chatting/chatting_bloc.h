@@ -21,14 +21,15 @@ class UnreadCounts;
 /// replaces changed ones, reports read marks and forwards message operations.
 class ChattingBloc final : public bloc::Bloc<ChattingEvent, ChattingState> {
 public:
-    explicit ChattingBloc(QString name, QObject *parent = nullptr);
     ChattingBloc(QString name, ImRepository &repository, QObject *parent = nullptr);
     /// A holder that starts with a given window (for previews and benchmarks); events are
     /// handled as usual from there on.
-    ChattingBloc(QString name, ChattingState initial, QObject *parent = nullptr);
+    ChattingBloc(QString name, ImRepository &repository, ChattingState initial, QObject *parent = nullptr);
     ~ChattingBloc() override;
 
     [[nodiscard]] const QString &blocName() const { return m_name; }
+    /// The engine the timeline reads and writes through.
+    [[nodiscard]] ImRepository &repository() const { return m_repository; }
     [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }
 
 protected:

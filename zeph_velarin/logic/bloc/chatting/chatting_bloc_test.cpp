@@ -1,6 +1,7 @@
 // The timeline state holder against the stand-in engine through the real facade.
 #include "logic/bloc/chatting/chatting_bloc.h"
 
+#include "data/data/session_context.h"
 #include "service/account/auth_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 
@@ -29,7 +30,7 @@ protected:
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
-        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"));
+        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application().repository());
         bloc->add(ChattingInitial{});
     }
     void TearDown() override
@@ -213,7 +214,7 @@ TEST_F(ChattingBlocTest, AnArrivalAndEachStatusOfAnOwnSendCostNoReadBeyondTheEve
     const QStringList ids = seed("ch-a", 20);
     open(QStringLiteral("ch-a"));
     // A second holder showing the same conversation shares the counts' reads.
-    ChattingBloc second(QStringLiteral("second"));
+    ChattingBloc second(QStringLiteral("second"), SessionContext::application().repository());
     second.add(ChattingInitial{});
     second.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
     ASSERT_TRUE(waitFor([&] { return second.state().ready() && !second.isBusy() && !bloc->isBusy(); }));

@@ -10,13 +10,13 @@
 
 namespace zeph {
 
-MentionBloc::MentionBloc(QObject *parent, Search search)
+MentionBloc::MentionBloc(AreaDataProvider &areas, QObject *parent, Search search)
     : Bloc(MentionState{}, parent)
     , m_search(std::move(search))
 {
     if (!m_search) {
-        m_search = [](QString areaId, QString channelId, QString name) {
-            return AreaDataProvider::instance().mentionList(std::move(areaId), std::move(channelId), std::move(name));
+        m_search = [&areas](QString areaId, QString channelId, QString name) {
+            return areas.mentionList(std::move(areaId), std::move(channelId), std::move(name));
         };
     }
     on<MentionTextToKeyWords>(&MentionBloc::onTextToKeyWords);
@@ -165,9 +165,9 @@ void MentionBloc::onAddMentionReply(MentionAddMentionReply event, Emitter)
     }
 }
 
-MentionHolder::MentionHolder(QObject *parent, MentionBloc::Search search)
+MentionHolder::MentionHolder(QObject *parent, AreaDataProvider &areas, MentionBloc::Search search)
     : MainHolder(parent)
-    , m_bloc(new MentionBloc(this, std::move(search)))
+    , m_bloc(new MentionBloc(areas, this, std::move(search)))
 {
 }
 
@@ -183,10 +183,10 @@ void MentionHolder::close()
     m_bloc->close();
 }
 
-void fillMentionSlot()
+void fillMentionSlot(const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::mention, [](QObject *parent, const QString &) -> MainHolder * {
-        return new MentionHolder(parent);
+    MainHolderSlots::installed().fill(MainHolderRow::mention, [&areas = session.areas()](QObject *parent, const QString &) -> MainHolder * {
+        return new MentionHolder(parent, areas);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/mention/mention_event.h"
 #include "logic/bloc/mention/mention_state.h"
 #include "logic/provider/main_holder.h"
@@ -26,8 +27,8 @@ public:
     /// The member search: area, channel, name (without "@") to members; empty on failure.
     using Search = std::function<QCoro::Task<QList<MentionMember>>(QString areaId, QString channelId, QString name)>;
 
-    /// Without a search the area provider's member search is used.
-    explicit MentionBloc(QObject *parent = nullptr, Search search = {});
+    /// Without a search the member search of `areas` is used.
+    explicit MentionBloc(AreaDataProvider &areas, QObject *parent = nullptr, Search search = {});
     ~MentionBloc() override;
 
     /// The keyword in the text before the caret: the run from the window's last "@" to its end,
@@ -59,7 +60,7 @@ private:
 class MentionHolder final : public MainHolder {
     Q_OBJECT
 public:
-    explicit MentionHolder(QObject *parent = nullptr, MentionBloc::Search search = {});
+    MentionHolder(QObject *parent, AreaDataProvider &areas, MentionBloc::Search search = {});
     [[nodiscard]] MentionBloc &bloc() const { return *m_bloc; }
     /// A reply to a message by `uid`: a prefix mention unless the text mentions the user already.
     void addMentionReply(const QString &uid);
@@ -69,7 +70,8 @@ private:
     MentionBloc *m_bloc;
 };
 
-/// Installs the holder's factory in the main window's tree.
-void fillMentionSlot();
+/// Installs the holder's factory in the main window's tree; the holders search the members of
+/// `session`'s areas.
+void fillMentionSlot(const SessionContext &session);
 
 } // namespace zeph

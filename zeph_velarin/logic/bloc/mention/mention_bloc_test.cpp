@@ -1,6 +1,7 @@
 #include "logic/bloc/mention/mention_bloc.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 
 #include <QTimer>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
-        m_bloc = std::make_unique<MentionBloc>();
+        m_bloc = std::make_unique<MentionBloc>(SessionContext::application().areas());
         m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
     }
     void TearDown() override
@@ -166,7 +167,7 @@ TEST_F(MentionBlocTest, CloseCancelsThePendingSearch)
 
 TEST(MentionBlocChoice, EveryChoiceIsANewTokenAndReplyAddsAPrefixOnlyForSomeoneNotMentioned)
 {
-    MentionBloc bloc(nullptr, [](QString, QString, QString) -> QCoro::Task<QList<MentionMember>> { co_return {}; });
+    MentionBloc bloc(SessionContext::application().areas(), nullptr, [](QString, QString, QString) -> QCoro::Task<QList<MentionMember>> { co_return {}; });
     QList<MentionState> states;
     QObject::connect(&bloc, &bloc::BlocBase::stateChanged, [&] { states.append(bloc.state()); });
 
@@ -197,7 +198,7 @@ TEST(MentionBlocChoice, AnAnswerForAKeywordTypedPastIsNotApplied)
     // The first search answers late, the second at once.
     int calls = 0;
     bool slowAnswered = false;
-    MentionBloc bloc(nullptr, [&](QString, QString, QString name) -> QCoro::Task<QList<MentionMember>> {
+    MentionBloc bloc(SessionContext::application().areas(), nullptr, [&](QString, QString, QString name) -> QCoro::Task<QList<MentionMember>> {
         const bool slow = calls++ == 0;
         if (slow) {
             QTimer timer;

@@ -5,10 +5,10 @@
 
 namespace zeph {
 
-RichEditorBloc::RichEditorBloc(QString editorName, QObject *parent, RichEditorProvider *relay)
+RichEditorBloc::RichEditorBloc(QString editorName, RichEditorProvider &relay, QObject *parent)
     : Bloc(RichEditorState{}, parent)
     , m_editorName(std::move(editorName))
-    , m_relay(relay != nullptr ? relay : &RichEditorProvider::instance())
+    , m_relay(&relay)
 {
     on<RichEditorInit>(&RichEditorBloc::onInit);
     // Each selection clears and relights the buttons inside `add`, so selections never overlap.

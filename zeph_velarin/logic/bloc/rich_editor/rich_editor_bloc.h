@@ -22,9 +22,9 @@ public:
     /// The editor name of the direct-chat page.
     static inline const QString kChatPageEditorName = QStringLiteral("chat_page");
 
-    /// `relay`: the channels (the application's unless given). `RichEditorInit` is not added
-    /// here: the page's provider adds it right after creation.
-    explicit RichEditorBloc(QString editorName, QObject *parent = nullptr, RichEditorProvider *relay = nullptr);
+    /// `relay`: the channels. `RichEditorInit` is not added here: the page's provider adds it
+    /// right after creation.
+    RichEditorBloc(QString editorName, RichEditorProvider &relay, QObject *parent = nullptr);
     ~RichEditorBloc() override;
 
     [[nodiscard]] const QString &editorName() const { return m_editorName; }

@@ -8,7 +8,7 @@
 #include "env_service/env_service.h"
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
-#include "logic/mixin/bloc_auth_data_mixin.h"
+#include "service/account/auth_data_provider.h"
 #include "service/file/file_handle.h"
 #include "service/media/image_service.h"
 #include "service/video_frame/video_frame_source.h"
@@ -47,8 +47,9 @@ bool prepareSucceeded(const json_qt::Json &answer)
 
 } // namespace
 
-SenderBloc::SenderBloc(QObject *parent, Dependencies dependencies)
+SenderBloc::SenderBloc(SessionContext session, QObject *parent, Dependencies dependencies)
     : Bloc(SenderState{}, parent)
+    , m_session(std::move(session))
     , m_dependencies(std::move(dependencies))
 {
     if (!m_dependencies.nowMs) {
@@ -113,7 +114,7 @@ void SenderBloc::registerEvents()
         return;
     }
     m_registered = true;
-    ImRepository &repository = ImRepository::instance();
+    ImRepository &repository = m_session.repository();
     addSubscription(repository.messagesComing(this, [this](const Message &message) { onMessageComing(message); }));
     addSubscription(
         repository.messageStatusChanged(this, [this](const Message &message) { onMessageStatusChanged(message); }));
@@ -125,7 +126,7 @@ void SenderBloc::onMessageComing(const Message &message)
         return;
     }
     const MessageCommon &common = message.common();
-    const bool own = common.fromSelf || (!common.senderUid.isEmpty() && common.senderUid == BlocAuthDataMixin::uid());
+    const bool own = common.fromSelf || (!common.senderUid.isEmpty() && common.senderUid == m_session.identity().uid());
     if (own && common.channelId == state().sessionId) {
         addSendDone();
     }
@@ -174,7 +175,7 @@ std::optional<SendTarget> SenderBloc::admit(const std::optional<SendTarget> &tar
 
 void SenderBloc::stamp(MessageCommon &common, const SendTarget &target) const
 {
-    common.senderUid = BlocAuthDataMixin::uid();
+    common.senderUid = m_session.identity().uid();
     common.channelId = target.sessionId;
     common.areaId = target.areaId;
     common.receiverId = target.receivedId;
@@ -200,7 +201,7 @@ template <typename Record>
 QCoro::Task<> SenderBloc::send(Record record, SendTarget target, Emitter out, bool withReply)
 {
     stamp(record, target);
-    auto sending = ImRepository::instance().sendMessage(Message(record),
+    auto sending = m_session.repository().sendMessage(Message(record),
                                                         withReply ? target.replyMessage : std::nullopt);
     co_await std::move(sending);
     if (!withReply || out.isDone()) {
@@ -407,8 +408,8 @@ void SenderBloc::storeDraft(const QString &text)
     draft.officialMessagesEnabled = current.officialSelected();
     draft.musicMode = current.mode == SenderMode::music;
     draft.replyMessages = current.replyMessages;
-    LastEditDataProvider::instance().setCache(current.areaId, current.sessionId, draft);
-    LastSendTimestampDataProvider::instance().setCache(current.areaId, current.sessionId, current.lastSendTimestamp);
+    m_session.drafts().setCache(current.areaId, current.sessionId, draft);
+    m_session.sendTimes().setCache(current.areaId, current.sessionId, current.lastSendTimestamp);
 }
 
 void SenderBloc::onCacheEditing(SenderCacheEditing event, Emitter out)
@@ -424,12 +425,12 @@ QCoro::Task<> SenderBloc::onSessionChanged(SenderSessionChanged event, Emitter o
     if (event.sessionId != state().sessionId) {
         storeDraft(event.text);
     }
-    const std::optional<LastEditData> draft = LastEditDataProvider::instance().getCache(event.areaId, event.sessionId);
-    const qint64 lastSend = LastSendTimestampDataProvider::instance().getCache(event.areaId, event.sessionId);
+    const std::optional<LastEditData> draft = m_session.drafts().getCache(event.areaId, event.sessionId);
+    const qint64 lastSend = m_session.sendTimes().getCache(event.areaId, event.sessionId);
     QList<Message> replies;
     if (draft && !draft->replyMessages.isEmpty()) {
         // The stored reply may have been recalled or edited since: take the engine's copy.
-        auto lookup = ImRepository::instance().getMessageById(event.areaId, event.sessionId,
+        auto lookup = m_session.repository().getMessageById(event.areaId, event.sessionId,
                                                               draft->replyMessages.first().id());
         std::optional<Message> found;
         try {
@@ -455,7 +456,7 @@ QCoro::Task<> SenderBloc::onSessionChanged(SenderSessionChanged event, Emitter o
     next.replyMessages = replies;
     next.sendTimestamp = 0;
     next.lastSendTimestamp = lastSend;
-    next.chatBotCommandTimestampAvailable = CommandDataProvider::instance().chatBotCommandTimestampAvailable();
+    next.chatBotCommandTimestampAvailable = m_session.commands().chatBotCommandTimestampAvailable();
     next.specialStyleList.clear();
     if (draft && draft->importantMessagesEnabled) {
         next.specialStyleList.append(RichEditorButtonType::important);
@@ -506,7 +507,7 @@ QCoro::Task<> SenderBloc::onCommandSubmitted(SenderCommandSubmitted event, Emitt
             prepareMusicForTRTC(target->areaId, target->sessionId, event.text);
         }
     } else if (mode == SenderMode::chat) {
-        auto asking = CommandDataProvider::instance().sendChatBotCommand(event.text, target->areaId, target->sessionId);
+        auto asking = m_session.commands().sendChatBotCommand(event.text, target->areaId, target->sessionId);
         try {
             accepted = co_await std::move(asking);
         } catch (const std::exception &error) {
@@ -520,11 +521,11 @@ QCoro::Task<> SenderBloc::onCommandSubmitted(SenderCommandSubmitted event, Emitt
             ToastService::error(kChatBotRefusedToast);
         }
     }
-    TrackingDataProvider::instance().imActiveTrack(target->areaId, target->sessionId, true, true, robotKind(mode));
+    m_session.tracking().imActiveTrack(target->areaId, target->sessionId, true, true, robotKind(mode));
     SenderState next = state();
     next.mode = SenderMode::text;
     next.commandState = CommandState::idle;
-    next.chatBotCommandTimestampAvailable = CommandDataProvider::instance().chatBotCommandTimestampAvailable();
+    next.chatBotCommandTimestampAvailable = m_session.commands().chatBotCommandTimestampAvailable();
     out(next);
     addSendDone();
     answer(accepted);
@@ -533,7 +534,7 @@ QCoro::Task<> SenderBloc::onCommandSubmitted(SenderCommandSubmitted event, Emitt
 QCoro::Task<> SenderBloc::reportPrepared(QString areaId, QString sessionId, ClientMusicBotPrepareData data, bool success)
 {
     const std::shared_ptr<bool> alive = m_alive;
-    auto reporting = CommandDataProvider::instance().sendClientMusicBotCommand(
+    auto reporting = m_session.commands().sendClientMusicBotCommand(
         areaId, sessionId, data.playToken, success ? QStringLiteral("PREPARE_SUCCESS") : QStringLiteral("PREPARE_FAILED"),
         data.singerName, data.songId, data.songName, data.songTime);
     bool reported = false;
@@ -553,7 +554,7 @@ QCoro::Task<> SenderBloc::reportPrepared(QString areaId, QString sessionId, Clie
 QCoro::Task<> SenderBloc::prepareMusicForTRTC(QString areaId, QString sessionId, QString text)
 {
     const std::shared_ptr<bool> alive = m_alive;
-    auto preparing = MusicRobotDataProvider::instance().clientPrepare(areaId, sessionId, text);
+    auto preparing = m_session.musicRobots().clientPrepare(areaId, sessionId, text);
     std::optional<ClientMusicBotPrepareData> data;
     try {
         data = co_await std::move(preparing);
@@ -573,7 +574,7 @@ QCoro::Task<> SenderBloc::prepareMusicForTRTC(QString areaId, QString sessionId,
     const QPointer<SenderBloc> self(this);
     const ClientMusicBotPrepareData song = *data;
     // One retry when the bot's first answer is a failure; the second answer is reported as it is.
-    MusicRobotDataProvider::instance().prepareMusic(song.playToken, [self, song, areaId, sessionId](const json_qt::Json &answer) {
+    m_session.musicRobots().prepareMusic(song.playToken, [self, song, areaId, sessionId](const json_qt::Json &answer) {
         if (!self) {
             return;
         }
@@ -581,7 +582,7 @@ QCoro::Task<> SenderBloc::prepareMusicForTRTC(QString areaId, QString sessionId,
             self->reportPrepared(areaId, sessionId, song, true);
             return;
         }
-        MusicRobotDataProvider::instance().prepareMusic(song.playToken, [self, song, areaId, sessionId](const json_qt::Json &second) {
+        self->m_session.musicRobots().prepareMusic(song.playToken, [self, song, areaId, sessionId](const json_qt::Json &second) {
             if (self) {
                 self->reportPrepared(areaId, sessionId, song, prepareSucceeded(second));
             }
@@ -594,7 +595,7 @@ QCoro::Task<> SenderBloc::prepareMusicForAgora(QString areaId, QString text, QSt
 {
     const std::shared_ptr<bool> alive = m_alive;
     const QString songName = SongRequest::parse(text).songName;
-    auto preparing = MusicRobotDataProvider::instance().clientPrepare(areaId, sessionId, text);
+    auto preparing = m_session.musicRobots().clientPrepare(areaId, sessionId, text);
     std::optional<ClientMusicBotPrepareData> data;
     try {
         data = co_await std::move(preparing);
@@ -612,14 +613,14 @@ QCoro::Task<> SenderBloc::prepareMusicForAgora(QString areaId, QString text, QSt
     if (voiceChannelId.isEmpty() || voiceAreaId.isEmpty()) {
         co_return;
     }
-    if (!MusicRobotDataProvider::instance().isMusicBotWorking()) {
-        auto loading = UserDataProvider::instance().getRobotInfo(RobotType::clientMusic);
+    if (!m_session.musicRobots().isMusicBotWorking()) {
+        auto loading = m_session.users().getRobotInfo(RobotType::clientMusic);
         co_await std::move(loading);
         if (!*alive) {
             co_return;
         }
     }
-    if (!MusicRobotDataProvider::instance().searchMusicForAgora()) {
+    if (!m_session.musicRobots().searchMusicForAgora()) {
         log(QStringLiteral("music is null"));
         ClientMusicBotPrepareData failed;
         failed.songName = songName;

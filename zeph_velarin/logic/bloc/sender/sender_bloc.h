@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/models/client_music_bot_prepare_data.h"
 #include "logic/bloc/sender/composed_text.h"
 #include "logic/bloc/sender/sender_event.h"
@@ -39,7 +40,9 @@ public:
         std::function<QCoro::Task<QSizeF>(QString path, QString name)> imageSize;
     };
 
-    explicit SenderBloc(QObject *parent = nullptr, Dependencies dependencies = {});
+    /// `session`: the messaging facade, drafts, send times, bot commands and the signed-in user
+    /// the composer works with.
+    explicit SenderBloc(SessionContext session, QObject *parent = nullptr, Dependencies dependencies = {});
     ~SenderBloc() override;
 
     /// What became of a text the user submitted.
@@ -59,6 +62,8 @@ public:
     /// mode holds it back at this instant.
     [[nodiscard]] SendTarget sendTarget() const;
     [[nodiscard]] qint64 now() const { return m_dependencies.nowMs(); }
+    /// What the composer works with, for the page parts built around it.
+    [[nodiscard]] const SessionContext &session() const { return m_session; }
 
 protected:
     void cancelRunning() override;
@@ -105,6 +110,7 @@ private:
                                        QString voiceChannelId);
     QCoro::Task<> reportPrepared(QString areaId, QString sessionId, ClientMusicBotPrepareData data, bool success);
 
+    SessionContext m_session;
     Dependencies m_dependencies;
     bool m_registered = false;
     /// Shared with the music preparations that outlive a handler, so they know when the holder

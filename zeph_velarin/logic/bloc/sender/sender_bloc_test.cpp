@@ -3,6 +3,7 @@
 #include "data/data/chat/last_edit_data_provider.h"
 #include "data/data/provider_test_support.h"
 #include "data/data/robots/music_robot_data_provider.h"
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_repository.h"
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
@@ -71,7 +72,7 @@ protected:
         ToastService::setPresenter(&m_toasts);
         ImRepository::instance().messagesComing(&m_context, [this](const Message &message) { m_sent.append(message); });
         m_frames = std::make_shared<FakeFrames>(QString());
-        m_bloc = std::make_unique<SenderBloc>(nullptr, SenderBloc::Dependencies{
+        m_bloc = std::make_unique<SenderBloc>(SessionContext::application(), nullptr, SenderBloc::Dependencies{
             [this] { return m_now; }, m_frames, [](QString, QString) -> QCoro::Task<QSizeF> { co_return QSizeF(64, 48); }});
         m_bloc->add(SenderInitial{});
         m_session = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -422,8 +423,8 @@ TEST_F(SenderBlocTest, VideoNeedsItsFirstFrame)
     EXPECT_EQ(sentTo(m_session), 0);
 
     auto frames = std::make_shared<FakeFrames>(m_dir.filePath("frame.jpg"));
-    SenderBloc bloc(nullptr, {[this] { return m_now; }, frames,
-                              [](QString, QString) -> QCoro::Task<QSizeF> { co_return QSizeF(320, 180); }});
+    SenderBloc bloc(SessionContext::application(), nullptr, {[this] { return m_now; }, frames,
+                                                        [](QString, QString) -> QCoro::Task<QSizeF> { co_return QSizeF(320, 180); }});
     bloc.add(SenderInitial{});
     bloc.add(SenderSessionChanged{m_session, 0, std::nullopt, {}, "a1"});
     ASSERT_TRUE(test_support::waitFor([&] { return bloc.state().sessionId == m_session; }));

@@ -86,15 +86,15 @@ bool operator==(const StickersState &a, const StickersState &b)
     return true;
 }
 
-StickersBloc::StickersBloc(QObject *parent, Dependencies dependencies)
+StickersBloc::StickersBloc(const SessionContext &session, QObject *parent, Dependencies dependencies)
     : Bloc(StickersState{}, parent)
     , m_dependencies(std::move(dependencies))
 {
     if (!m_dependencies.upload) {
-        m_dependencies.upload = [](FileHandle file) -> QCoro::Task<std::optional<QString>> {
+        m_dependencies.upload = [&uploads = session.imageUploads()](FileHandle file) -> QCoro::Task<std::optional<QString>> {
             std::optional<UploadImageDetail> detail;
             try {
-                auto upload = ImageUploadProvider::instance().uploadImageByByte(std::move(file));
+                auto upload = uploads.uploadImageByByte(std::move(file));
                 detail = co_await std::move(upload);
             } catch (const std::exception &error) {
                 kLog.fine(QStringLiteral("sticker upload failed: ") + QString::fromUtf8(error.what()));
@@ -103,13 +103,14 @@ StickersBloc::StickersBloc(QObject *parent, Dependencies dependencies)
         };
     }
     if (!m_dependencies.fetch) {
-        m_dependencies.fetch = [](const Sticker &sticker) {
-            auto task = ImRepository::instance().fetchSticker(sticker); // started, not awaited
+        m_dependencies.fetch = [&repository = session.repository()](const Sticker &sticker) {
+            auto task = repository.fetchSticker(sticker); // started, not awaited
         };
     }
     if (!m_dependencies.subscribe) {
-        m_dependencies.subscribe = [](QObject *context, std::function<void(const Sticker &)> onChange) {
-            ImRepository::instance().stickerChanged(context, std::move(onChange));
+        m_dependencies.subscribe = [&repository = session.repository()](QObject *context,
+                                                                        std::function<void(const Sticker &)> onChange) {
+            repository.stickerChanged(context, std::move(onChange));
         };
     }
     on<StickersInitial>(&StickersBloc::onInitial);
@@ -287,9 +288,9 @@ QCoro::Task<> StickersBloc::onDelete(StickersDelete event, Emitter out)
     add(StickersRefresh{});
 }
 
-StickersHolder::StickersHolder(QObject *parent, StickersBloc::Dependencies dependencies)
+StickersHolder::StickersHolder(QObject *parent, const SessionContext &session, StickersBloc::Dependencies dependencies)
     : MainHolder(parent)
-    , m_bloc(new StickersBloc(this, std::move(dependencies)))
+    , m_bloc(new StickersBloc(session, this, std::move(dependencies)))
 {
 }
 
@@ -303,10 +304,10 @@ void StickersHolder::close()
     m_bloc->close();
 }
 
-void fillStickersSlot()
+void fillStickersSlot(const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::stickers, [](QObject *parent, const QString &) -> MainHolder * {
-        return new StickersHolder(parent);
+    MainHolderSlots::installed().fill(MainHolderRow::stickers, [session](QObject *parent, const QString &) -> MainHolder * {
+        return new StickersHolder(parent, session);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/models/sticker.h"
 #include "logic/provider/main_holder.h"
 #include "service/file/file_handle.h"
@@ -59,7 +60,7 @@ public:
     static constexpr std::chrono::milliseconds kLateRefresh{60000};
 
     /// What the holder calls outside the server's sticker routes; each defaults to the
-    /// application's service.
+    /// session's image uploads and messaging facade.
     struct Dependencies {
         /// Converts and uploads a picture: its server path, none on any failure.
         std::function<QCoro::Task<std::optional<QString>>(FileHandle file)> upload;
@@ -69,7 +70,7 @@ public:
         std::function<void(QObject *context, std::function<void(const Sticker &)> onChange)> subscribe;
     };
 
-    explicit StickersBloc(QObject *parent = nullptr, Dependencies dependencies = {});
+    explicit StickersBloc(const SessionContext &session, QObject *parent = nullptr, Dependencies dependencies = {});
     ~StickersBloc() override;
 
     /// Whether a file may become a sticker picture: a known extension ("webp", "jpeg", "jpg",
@@ -98,7 +99,7 @@ private:
 class StickersHolder final : public MainHolder {
     Q_OBJECT
 public:
-    explicit StickersHolder(QObject *parent = nullptr, StickersBloc::Dependencies dependencies = {});
+    StickersHolder(QObject *parent, const SessionContext &session, StickersBloc::Dependencies dependencies = {});
     [[nodiscard]] StickersBloc &bloc() const { return *m_bloc; }
     void start() override;
     void close() override;
@@ -107,6 +108,7 @@ private:
     StickersBloc *m_bloc;
 };
 
-void fillStickersSlot();
+/// Installs the holder's factory in the main window's tree, on `session`.
+void fillStickersSlot(const SessionContext &session);
 
 } // namespace zeph

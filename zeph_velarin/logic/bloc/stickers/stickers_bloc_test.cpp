@@ -1,6 +1,7 @@
 #include "logic/bloc/stickers/stickers_bloc.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 
 #include <QFile>
 
@@ -29,7 +30,7 @@ protected:
         dependencies.subscribe = [this](QObject *, std::function<void(const Sticker &)> onChange) {
             engineChange = std::move(onChange);
         };
-        m_bloc = std::make_unique<StickersBloc>(nullptr, dependencies);
+        m_bloc = std::make_unique<StickersBloc>(SessionContext::application(), nullptr, dependencies);
     }
     void TearDown() override
     {

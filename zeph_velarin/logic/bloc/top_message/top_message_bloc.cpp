@@ -14,8 +14,8 @@ namespace {
 const logging::Logger kLog(QStringLiteral("bloc.top_message"));
 } // namespace
 
-TopMessageBloc::TopMessageBloc(QObject *parent)
-    : TopMessageBloc(ImRepository::instance(), [] { return QDateTime::currentMSecsSinceEpoch(); }, parent)
+TopMessageBloc::TopMessageBloc(ImRepository &repository, QObject *parent)
+    : TopMessageBloc(repository, [] { return QDateTime::currentMSecsSinceEpoch(); }, parent)
 {
 }
 
@@ -27,9 +27,9 @@ TopMessageBloc::TopMessageBloc(ImRepository &repository, std::function<qint64()>
     registerHandlers();
 }
 
-TopMessageBloc::TopMessageBloc(TopMessageState initial, QObject *parent)
+TopMessageBloc::TopMessageBloc(ImRepository &repository, TopMessageState initial, QObject *parent)
     : Bloc(std::move(initial), parent)
-    , m_repository(ImRepository::instance())
+    , m_repository(repository)
     , m_nowMs([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     registerHandlers();

@@ -18,10 +18,10 @@ class ImRepository;
 /// jump requests and whether the bar and the panel are shown.
 class TopMessageBloc final : public bloc::Bloc<TopMessageEvent, TopMessageState>, public BlocStreamMixin {
 public:
-    explicit TopMessageBloc(QObject *parent = nullptr);
+    explicit TopMessageBloc(ImRepository &repository, QObject *parent = nullptr);
     TopMessageBloc(ImRepository &repository, std::function<qint64()> nowMs, QObject *parent = nullptr);
     /// A holder that starts with a given state (for previews); events are handled as usual.
-    TopMessageBloc(TopMessageState initial, QObject *parent = nullptr);
+    TopMessageBloc(ImRepository &repository, TopMessageState initial, QObject *parent = nullptr);
     ~TopMessageBloc() override;
 
     /// Reloads started so far; results of an older one than the last applied are dropped.

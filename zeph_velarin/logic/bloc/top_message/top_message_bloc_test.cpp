@@ -1,6 +1,7 @@
 // The pinned-message holder against the stand-in engine through the real facade.
 #include "logic/bloc/top_message/top_message_bloc.h"
 
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         ImFixture::SetUp();
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
-        bloc = std::make_unique<TopMessageBloc>();
+        bloc = std::make_unique<TopMessageBloc>(SessionContext::application().repository());
         bloc->add(TopMessagesInitial{});
     }
     void TearDown() override

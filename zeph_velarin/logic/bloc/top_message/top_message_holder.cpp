@@ -6,9 +6,9 @@
 
 namespace zeph {
 
-TopMessageHolder::TopMessageHolder(QObject *parent, TopMessageBloc *bloc)
+TopMessageHolder::TopMessageHolder(QObject *parent, ImRepository &repository)
     : MainHolder(parent)
-    , m_bloc(bloc != nullptr ? bloc : new TopMessageBloc(this))
+    , m_bloc(new TopMessageBloc(repository, this))
 {
 }
 
@@ -31,15 +31,11 @@ TopMessageBloc *TopMessageHolder::of(MainBlocsProvider *provider)
     return holder != nullptr ? &holder->bloc() : nullptr;
 }
 
-TopMessageBloc *TopMessageHolder::of(const QWidget *view)
+void TopMessageHolder::install(ImRepository &repository)
 {
-    return of(MainBlocsProvider::maybeOf(view));
-}
-
-void TopMessageHolder::install()
-{
-    MainHolderSlots::installed().fill(MainHolderRow::topMessage,
-                                      [](QObject *parent, const QString &) { return new TopMessageHolder(parent); });
+    MainHolderSlots::installed().fill(MainHolderRow::topMessage, [&repository](QObject *parent, const QString &) {
+        return new TopMessageHolder(parent, repository);
+    });
 }
 
 } // namespace zeph

@@ -4,6 +4,7 @@
 
 namespace zeph {
 
+class ImRepository;
 class MainBlocsProvider;
 class TopMessageBloc;
 
@@ -13,19 +14,18 @@ class TopMessageHolder final : public MainHolder {
     Q_OBJECT
 
 public:
-    /// `bloc` null: a holder of its own on the application's engine.
-    explicit TopMessageHolder(QObject *parent, TopMessageBloc *bloc = nullptr);
+    /// A holder of its own on `repository`.
+    TopMessageHolder(QObject *parent, ImRepository &repository);
 
     void start() override;
     void close() override;
     [[nodiscard]] TopMessageBloc &bloc() const { return *m_bloc; }
 
     /// The tree's holder, or null without a tree or while its slot is empty.
-    [[nodiscard]] static TopMessageBloc *of(const QWidget *view);
     [[nodiscard]] static TopMessageBloc *of(MainBlocsProvider *provider);
 
-    /// Fills the main tree's slot with this holder.
-    static void install();
+    /// Fills the main tree's slot with this holder on `repository`.
+    static void install(ImRepository &repository);
 
 private:
     TopMessageBloc *m_bloc;

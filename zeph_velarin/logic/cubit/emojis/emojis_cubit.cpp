@@ -31,15 +31,16 @@ bool operator==(const EmojisState &a, const EmojisState &b)
     return true;
 }
 
-EmojisCubit::EmojisCubit(QObject *parent)
+EmojisCubit::EmojisCubit(EmojiDataProvider &emojis, QObject *parent)
     : Cubit(EmojisState{}, parent)
+    , m_emojis(emojis)
 {
 }
 
 QCoro::Task<> EmojisCubit::init()
 {
     const QPointer<EmojisCubit> self(this);
-    auto load = EmojiDataProvider::instance().loadEmojis();
+    auto load = m_emojis.loadEmojis();
     QList<Emoji> all = co_await std::move(load);
     if (!self || isClosed()) {
         co_return;
@@ -59,7 +60,7 @@ QCoro::Task<> EmojisCubit::init()
             characters.append(QString::fromStdString(entry.get<std::string>()));
         }
     }
-    auto byChars = EmojiDataProvider::instance().getEmojisByChars(characters);
+    auto byChars = m_emojis.getEmojisByChars(characters);
     QList<Emoji> recent = co_await std::move(byChars);
     if (!self || isClosed()) {
         co_return;
@@ -122,9 +123,9 @@ QCoro::Task<> EmojisCubit::storeCharacters(QStringList characters)
     co_await std::move(call);
 }
 
-EmojisHolder::EmojisHolder(QObject *parent)
+EmojisHolder::EmojisHolder(QObject *parent, EmojiDataProvider &emojis)
     : MainHolder(parent)
-    , m_cubit(new EmojisCubit(this))
+    , m_cubit(new EmojisCubit(emojis, this))
 {
 }
 
@@ -138,10 +139,10 @@ void EmojisHolder::close()
     m_cubit->close();
 }
 
-void fillEmojisSlot()
+void fillEmojisSlot(const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::emojis, [](QObject *parent, const QString &) -> MainHolder * {
-        return new EmojisHolder(parent);
+    MainHolderSlots::installed().fill(MainHolderRow::emojis, [&emojis = session.emojis()](QObject *parent, const QString &) -> MainHolder * {
+        return new EmojisHolder(parent, emojis);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "bloc/cubit.h"
 #include "constants/emoji.h"
+#include "data/data/session_context.h"
 #include "logic/provider/main_holder.h"
 
 #include <QList>
@@ -30,7 +31,8 @@ class EmojisCubit final : public bloc::Cubit<EmojisState> {
 public:
     static constexpr int kRecentLimit = 10;
 
-    explicit EmojisCubit(QObject *parent = nullptr);
+    /// `emojis`: the table and the look-up of the recent characters.
+    explicit EmojisCubit(EmojiDataProvider &emojis, QObject *parent = nullptr);
 
     /// Loads the table, then the recent list from the server (in table order).
     QCoro::Task<> init();
@@ -43,6 +45,7 @@ private:
     QCoro::Task<> storeLatest();
     QCoro::Task<> storeCharacters(QStringList characters);
 
+    EmojiDataProvider &m_emojis;
     std::optional<QStringList> m_pendingStore; ///< the newest list not sent yet
     bool m_storing = false;
 };
@@ -51,7 +54,7 @@ private:
 class EmojisHolder final : public MainHolder {
     Q_OBJECT
 public:
-    explicit EmojisHolder(QObject *parent = nullptr);
+    EmojisHolder(QObject *parent, EmojiDataProvider &emojis);
     [[nodiscard]] EmojisCubit &cubit() const { return *m_cubit; }
     void start() override;
     void close() override;
@@ -60,6 +63,7 @@ private:
     EmojisCubit *m_cubit;
 };
 
-void fillEmojisSlot();
+/// Installs the holder's factory in the main window's tree, on `session`'s emoji table.
+void fillEmojisSlot(const SessionContext &session);
 
 } // namespace zeph

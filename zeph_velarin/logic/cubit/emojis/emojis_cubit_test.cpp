@@ -2,6 +2,7 @@
 
 #include "constants/emoji_data_provider.h"
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 
 using namespace zeph;
 using namespace provider_test;
@@ -25,21 +26,21 @@ protected:
 
 TEST_F(EmojisCubitTest, TheRecentListComesBackInTableOrder)
 {
-    EmojisCubit first;
+    EmojisCubit first(SessionContext::application().emojis());
     runTask(first.init());
     const QList<Emoji> all = first.state().all;
     ASSERT_GT(all.size(), 20);
     EXPECT_TRUE(first.state().recent.isEmpty());
 
     m_service.data()["roamingEmojis"]["10001"] = Json::array({all[7].character.toStdString(), all[2].character.toStdString()});
-    EmojisCubit second;
+    EmojisCubit second(SessionContext::application().emojis());
     runTask(second.init());
     EXPECT_EQ(recentCharacters(second), QStringList({all[2].character, all[7].character}));
 
     // A list that is not a list leaves the recent row empty.
     m_service.data()["roamingEmojis"]["10001"] = Json::object();
     answer("GET", "/client/v1/roaming/v1/emojis", Json{{"a", 1}});
-    EmojisCubit third;
+    EmojisCubit third(SessionContext::application().emojis());
     runTask(third.init());
     EXPECT_TRUE(third.state().recent.isEmpty());
     EXPECT_EQ(third.state().all.size(), all.size());
@@ -47,7 +48,7 @@ TEST_F(EmojisCubitTest, TheRecentListComesBackInTableOrder)
 
 TEST_F(EmojisCubitTest, AUsedEmojiMovesToTheFrontAndAnEleventhDropsTheOldest)
 {
-    EmojisCubit cubit;
+    EmojisCubit cubit(SessionContext::application().emojis());
     runTask(cubit.init());
     const QList<Emoji> all = cubit.state().all;
     for (int i = 0; i < 10; ++i) {

@@ -13,18 +13,18 @@ QString ReactionState::toString() const
     return QStringLiteral("ReactionState { users: %1 }").arg(users.size());
 }
 
-ReactionCubit::ReactionCubit(QObject *parent, Dependencies dependencies)
+ReactionCubit::ReactionCubit(ReactionProvider &reactions, QObject *parent, Dependencies dependencies)
     : Cubit(ReactionState{}, parent)
     , m_dependencies(std::move(dependencies))
 {
     if (!m_dependencies.send) {
-        m_dependencies.send = [](const QString &emoji, bool add, const QString &messageId) {
-            ReactionProvider::instance().setReaction(emoji, add, messageId);
+        m_dependencies.send = [&reactions](const QString &emoji, bool add, const QString &messageId) {
+            reactions.setReaction(emoji, add, messageId);
         };
     }
     if (!m_dependencies.detail) {
-        m_dependencies.detail = [](QString messageId, QString emoji) {
-            return ReactionProvider::instance().getReactionDetail(std::move(emoji), std::move(messageId));
+        m_dependencies.detail = [&reactions](QString messageId, QString emoji) {
+            return reactions.getReactionDetail(std::move(emoji), std::move(messageId));
         };
     }
 }
@@ -89,9 +89,9 @@ void ReactionCubit::clearReactionDetail()
     emitState(ReactionState{});
 }
 
-ReactionHolder::ReactionHolder(QObject *parent, ReactionCubit::Dependencies dependencies)
+ReactionHolder::ReactionHolder(QObject *parent, ReactionProvider &reactions, ReactionCubit::Dependencies dependencies)
     : MainHolder(parent)
-    , m_cubit(new ReactionCubit(this, std::move(dependencies)))
+    , m_cubit(new ReactionCubit(reactions, this, std::move(dependencies)))
 {
 }
 
@@ -100,10 +100,10 @@ void ReactionHolder::close()
     m_cubit->close();
 }
 
-void fillReactionSlot()
+void fillReactionSlot(const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::reaction, [](QObject *parent, const QString &) -> MainHolder * {
-        return new ReactionHolder(parent);
+    MainHolderSlots::installed().fill(MainHolderRow::reaction, [&reactions = session.reactions()](QObject *parent, const QString &) -> MainHolder * {
+        return new ReactionHolder(parent, reactions);
     });
 }
 

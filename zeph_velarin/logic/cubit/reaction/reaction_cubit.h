@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/cubit.h"
+#include "data/data/session_context.h"
 #include "data/models/user_id.h"
 #include "logic/provider/main_holder.h"
 
@@ -31,6 +32,7 @@ class ReactionCubit final : public bloc::Cubit<ReactionState> {
 public:
     static constexpr std::chrono::milliseconds kSetReactionDelay{300};
 
+    /// What the cubit calls outside itself; each defaults to the reaction provider's.
     struct Dependencies {
         /// Hands a reaction to the messaging engine (emoji, add, message id).
         std::function<void(const QString &emoji, bool add, const QString &messageId)> send;
@@ -38,7 +40,7 @@ public:
         std::function<QCoro::Task<QList<UserId>>(QString messageId, QString emoji)> detail;
     };
 
-    explicit ReactionCubit(QObject *parent = nullptr, Dependencies dependencies = {});
+    explicit ReactionCubit(ReactionProvider &reactions, QObject *parent = nullptr, Dependencies dependencies = {});
     ~ReactionCubit() override;
 
     void setReaction(const QString &emoji, bool add, const QString &messageId);
@@ -68,7 +70,7 @@ private:
 class ReactionHolder final : public MainHolder {
     Q_OBJECT
 public:
-    explicit ReactionHolder(QObject *parent = nullptr, ReactionCubit::Dependencies dependencies = {});
+    ReactionHolder(QObject *parent, ReactionProvider &reactions, ReactionCubit::Dependencies dependencies = {});
     [[nodiscard]] ReactionCubit &cubit() const { return *m_cubit; }
     void close() override;
 
@@ -76,6 +78,7 @@ private:
     ReactionCubit *m_cubit;
 };
 
-void fillReactionSlot();
+/// Installs the holder's factory in the main window's tree, on `session`'s reactions.
+void fillReactionSlot(const SessionContext &session);
 
 } // namespace zeph

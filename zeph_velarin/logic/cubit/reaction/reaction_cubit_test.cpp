@@ -1,5 +1,6 @@
 #include "logic/cubit/reaction/reaction_cubit.h"
 
+#include "data/data/session_context.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(ReactionCubitTest, ABurstOnOneEmojiSendsOnceWithTheLastFlagAndEmojisAreIndependent)
 {
-    ReactionCubit cubit(nullptr, recording());
+    ReactionCubit cubit(SessionContext::application().reactions(), nullptr, recording());
     cubit.setReaction("👍", true, "m1");
     cubit.setReaction("👍", false, "m1");
     cubit.setReaction("😀", true, "m1");
@@ -54,7 +55,7 @@ TEST_F(ReactionCubitTest, ABurstOnOneEmojiSendsOnceWithTheLastFlagAndEmojisAreIn
 
 TEST_F(ReactionCubitTest, ClosingSendsWhatIsStillWaiting)
 {
-    ReactionCubit cubit(nullptr, recording());
+    ReactionCubit cubit(SessionContext::application().reactions(), nullptr, recording());
     cubit.setReaction("👍", true, "m1");
     cubit.setReaction("👍", false, "m1");
     cubit.close();
@@ -68,7 +69,7 @@ TEST_F(ReactionCubitTest, ClosingSendsWhatIsStillWaiting)
 
 TEST_F(ReactionCubitTest, TheDetailUsersFollowTheLastAskAndClear)
 {
-    ReactionCubit cubit(nullptr, recording());
+    ReactionCubit cubit(SessionContext::application().reactions(), nullptr, recording());
     runTask(cubit.getReactionDetail("m1", "👍"));
     ASSERT_EQ(cubit.state().users.size(), 1);
     EXPECT_EQ(cubit.state().users[0].id, "m1👍");

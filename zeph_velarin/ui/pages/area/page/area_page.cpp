@@ -329,7 +329,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
     auto *pinnedSlot = new QWidget;
     pinnedSlot->setObjectName(QStringLiteral("pinnedListButtonSlot"));
     pinnedSlot->setFixedSize(24, 24);
-    if (TopMessageBloc *pins = channel ? TopMessageHolder::of(this) : nullptr) {
+    if (TopMessageBloc *pins = channel ? TopMessageHolder::of(MainBlocsProvider::maybeOf(this)) : nullptr) {
         auto *pinnedLayout = new QHBoxLayout(pinnedSlot);
         pinnedLayout->setContentsMargins(0, 0, 0, 0);
         pinnedLayout->addWidget(new TopMessageListButton(*pins));
@@ -378,14 +378,15 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        auto *messages = new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this));
-        if (TopMessageBloc *pins = TopMessageHolder::of(this)) {
+        auto *messages =
+            new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
+        if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
             messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
             followTopMessageJumps(*pins, *messages->list(), *timeline);
         }
         layout->addWidget(messages);
         if (SenderBloc *sender = driver.sender()) {
-            m_editor = new RichEditorBloc(RichEditorBloc::areaEditorName(bloc.areaId()), this);
+            m_editor = new RichEditorBloc(RichEditorBloc::areaEditorName(bloc.areaId()), sender->session().richEditor(), this);
             m_editor->add(RichEditorInit{});
             m_sendBar = buildSendBar(bloc, driver, nav, *sender);
             messages->setSendBar(m_sendBar);
@@ -862,13 +863,15 @@ QWidget *AreaDetailPages::shownContent() const
     return l->count() > 0 ? l->itemAt(0)->widget() : nullptr;
 }
 
-MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, QWidget *parent)
-    : MainAreaBlocProvider(nav, Invitations{}, parent)
+MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, parent)
 {
 }
 
-MainAreaBlocProvider::MainAreaBlocProvider(NavBloc &nav, Invitations invitations, QWidget *parent)
+MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations,
+                                           QWidget *parent)
     : QWidget(parent)
+    , m_session(std::move(session))
     , m_nav(&nav)
     , m_invitations(std::move(invitations))
 {
@@ -943,14 +946,14 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     m_bloc = bloc;
     delete m_content;
     auto *content = new QWidget;
-    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), content);
+    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), m_session.repository(), content);
     // Started before any channel is bound: without its stream subscriptions the engine's
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
-    auto *sender = new SenderBloc(content);
+    auto *sender = new SenderBloc(m_session, content);
     sender->add(SenderInitial{});
     auto *driver = new HolderAreaChatDriver(timeline, content);
-    driver->setTopMessages(TopMessageHolder::of(this));
+    driver->setTopMessages(TopMessageHolder::of(MainBlocsProvider::maybeOf(this)));
     driver->setSender(sender);
     m_driver = driver;
     if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this)) {
@@ -993,14 +996,15 @@ HolderAreaChatDriver *MainAreaBlocProvider::driver() const
     return m_driver;
 }
 
-AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, QWidget *parent)
-    : AreaDetailWrapper(nav, MainAreaBlocProvider::Invitations{}, parent)
+AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent)
+    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, parent)
 {
 }
 
-AreaDetailWrapper::AreaDetailWrapper(NavBloc &nav, MainAreaBlocProvider::Invitations invitations, QWidget *parent)
+AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav,
+                                     MainAreaBlocProvider::Invitations invitations, QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(nav, std::move(invitations)))
+    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations)))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);
@@ -1023,7 +1027,7 @@ void installAreaPage()
                 scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
             }
         };
-        return new AreaDetailWrapper(provider.navBloc(), std::move(invitations));
+        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations));
     };
 }
 

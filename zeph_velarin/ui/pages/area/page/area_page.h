@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "data/models/channel.h"
 
 #include <QPointer>
@@ -239,8 +240,9 @@ public:
         std::function<void(const QString &areaId)> enterArea;
     };
 
-    explicit MainAreaBlocProvider(NavBloc &nav, QWidget *parent = nullptr);
-    MainAreaBlocProvider(NavBloc &nav, Invitations invitations, QWidget *parent = nullptr);
+    /// `session`: what each area's chat timeline and composer read and write through.
+    MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
+    MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, QWidget *parent = nullptr);
     /// Enters the area's last text channel and joins its remembered voice channel (forgotten
     /// once tried).
     static QCoro::Task<> enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join);
@@ -255,6 +257,7 @@ Q_SIGNALS:
 private:
     void enter(const QString &areaId);
     void followInvitations();
+    SessionContext m_session;
     QPointer<NavBloc> m_nav;
     Invitations m_invitations;
     QString m_areaId;
@@ -268,8 +271,9 @@ private:
 class AreaDetailWrapper final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaDetailWrapper(NavBloc &nav, QWidget *parent = nullptr);
-    AreaDetailWrapper(NavBloc &nav, MainAreaBlocProvider::Invitations invitations, QWidget *parent = nullptr);
+    AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
+    AreaDetailWrapper(SessionContext session, NavBloc &nav, MainAreaBlocProvider::Invitations invitations,
+                      QWidget *parent = nullptr);
     [[nodiscard]] MainAreaBlocProvider *provider() const { return m_provider; }
 
 private:

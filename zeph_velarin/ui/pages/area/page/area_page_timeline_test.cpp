@@ -68,7 +68,7 @@ TEST_F(AreaPageTimeline, ChoosingASeededChannelShowsItsNewestPage)
     const QString newest = QString::fromStdString(keys.at("a299").get<std::string>());
 
     NavBloc nav(SessionContext::application());
-    MainAreaBlocProvider provider(nav);
+    MainAreaBlocProvider provider(SessionContext::application(), nav);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
     ASSERT_TRUE(waitFor([&] { return provider.driver() != nullptr && provider.detailPage() != nullptr; }));
@@ -149,7 +149,7 @@ TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIs
     MainAreaBlocProvider::Invitations wiring;
     wiring.holder = &invitations;
     wiring.enterArea = [&entered](const QString &areaId) { entered.append(areaId); };
-    MainAreaBlocProvider provider(nav, wiring);
+    MainAreaBlocProvider provider(SessionContext::application(), nav, wiring);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
     // Entered and settled on its first channel, which is recorded as the area's last one.
@@ -171,7 +171,7 @@ TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
     InvitationPresenter::setCurrent(&presenter);
     const std::unique_ptr<void, void (*)(void *)> restore(&presenter, [](void *) { InvitationPresenter::setCurrent(nullptr); });
     NavBloc nav(SessionContext::application());
-    MainAreaBlocProvider provider(nav);
+    MainAreaBlocProvider provider(SessionContext::application(), nav);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
     ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && shownArea() != nullptr
@@ -198,7 +198,7 @@ TEST_F(AreaPageWithService, ReadingToTheNewestMessageClearsTheUnreadDotAndTheMen
 {
     seedLocalRunDocument();
     NavBloc nav(SessionContext::application());
-    MainAreaBlocProvider provider(nav);
+    MainAreaBlocProvider provider(SessionContext::application(), nav);
     provider.resize(1200, 800);
     provider.show();
     nav.add(NavInitial{});

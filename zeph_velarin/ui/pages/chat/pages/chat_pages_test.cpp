@@ -1,6 +1,7 @@
 #include "ui/pages/chat/pages/chat_pages.h"
 
 #include "bloc/bloc_observer.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
@@ -62,8 +63,8 @@ protected:
 
     timing::ScopedTimeScale scale{0.01};
     std::shared_ptr<EventCounter> counter = std::make_shared<EventCounter>();
-    ChattingBloc timeline{QStringLiteral("chat_page")};
-    ChatSessionSource sessions;
+    ChattingBloc timeline{QStringLiteral("chat_page"), SessionContext::application().repository()};
+    ChatSessionSource sessions{SessionContext::application().repository()};
     ChatRouteSource routes;
     FakeComposer composer;
 };

@@ -7,8 +7,9 @@
 
 namespace zeph {
 
-ChatSessionSource::ChatSessionSource(QObject *parent)
+ChatSessionSource::ChatSessionSource(ImRepository &repository, QObject *parent)
     : QObject(parent)
+    , m_repository(repository)
 {
 }
 
@@ -45,14 +46,13 @@ void ChatSessionSource::setSessions(QList<Session> sessions)
 void ChatSessionSource::reload()
 {
     QPointer<ChatSessionSource> self(this);
-    auto load = [](QPointer<ChatSessionSource> self) -> QCoro::Task<> {
-        auto reading = ImRepository::instance().getSessionList();
+    auto load = [](QPointer<ChatSessionSource> self, QCoro::Task<QList<Session>> reading) -> QCoro::Task<> {
         QList<Session> sessions = co_await std::move(reading);
         if (self) {
             self->setSessions(std::move(sessions));
         }
     };
-    startDetached(load(self), QStringLiteral("getSessionList"));
+    startDetached(load(self, m_repository.getSessionList()), QStringLiteral("getSessionList"));
 }
 
 } // namespace zeph

@@ -10,6 +10,8 @@
 
 namespace zeph {
 
+class ImRepository;
+
 /// What the chat pages read of the direct-chat list: the current chat key (the peer's user
 /// id; empty when no chat is open), the session for a key and the peer of the current one.
 /// The session list proper belongs to the home area; until then this stand-in reads the
@@ -17,7 +19,8 @@ namespace zeph {
 class ChatSessionSource : public QObject {
     Q_OBJECT
 public:
-    explicit ChatSessionSource(QObject *parent = nullptr);
+    /// `repository`: the engine whose session list `reload` reads.
+    explicit ChatSessionSource(ImRepository &repository, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &currentKey() const { return m_currentKey; }
     [[nodiscard]] bool isNotChatting() const { return m_currentKey.isEmpty(); }
@@ -34,6 +37,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    ImRepository &m_repository;
     QString m_currentKey;
     QList<Session> m_sessions;
 };

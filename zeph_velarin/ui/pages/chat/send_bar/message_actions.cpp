@@ -7,7 +7,7 @@
 #include "logging/logger.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
-#include "logic/mixin/bloc_auth_data_mixin.h"
+#include "service/account/auth_data_provider.h"
 #include "service/file/file_service.h"
 #include "service/file/string_file_type_extension.h"
 #include "ui/dialogs/dialog_presenters.h"
@@ -50,15 +50,22 @@ std::shared_ptr<MembershipDialog> &membershipSlot()
     return dialog;
 }
 
-bool signedInUserIsVip()
+bool signedInUserIsVip(const SessionContext &session)
 {
-    const QString uid = BlocAuthDataMixin::uid();
+    const QString uid = session.identity().uid();
     if (uid.isEmpty()) {
         return false;
     }
-    const auto user = UserDataProvider::instance().getUserSync(UserId{uid, false, RobotType::unknown});
+    const auto user = session.users().getUserSync(UserId{uid, false, RobotType::unknown});
     return user && user->isVip();
 }
+
+/// In no voice channel: for actions without a sender holder.
+class NoVoiceChannel final : public VoiceChannelSource {
+public:
+    QString channelId() const override { return {}; }
+    QString areaId() const override { return {}; }
+};
 
 } // namespace
 
@@ -110,8 +117,12 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
     : m_context(std::move(context))
 {
     auto &c = m_context;
+    std::optional<SessionContext> session;
+    if (c.sender) {
+        session = c.sender->session();
+    }
     if (!c.isVip) {
-        c.isVip = signedInUserIsVip;
+        c.isVip = [session] { return session && signedInUserIsVip(*session); };
     }
     if (!c.canMentionAll) {
         c.canMentionAll = [] { return false; };
@@ -126,7 +137,8 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
         c.membership = &MembershipDialog::current();
     }
     if (!c.voice) {
-        c.voice = &VoiceChannelSource::current();
+        m_ownVoice = session ? VoiceChannelSource::of(session->channels()) : std::make_unique<NoVoiceChannel>();
+        c.voice = m_ownVoice.get();
     }
     if (!c.readClipboard) {
         c.readClipboard = [] { return ClipboardService::readFilesOrTextFromClipboard(); };

@@ -33,8 +33,8 @@ public:
     static void setCurrent(std::shared_ptr<MembershipDialog> dialog);
 };
 
-/// What the send actions reach outside the field. Each has a default (the application's
-/// service); tests replace the ones they watch.
+/// What the send actions reach outside the field. Each has a default (the service of the sender
+/// holder's session, or none without a sender); tests replace the ones they watch.
 struct MessageActionsContext {
     /// The view the actions belong to; dialogs open over its window, and an action that needs
     /// it does nothing once it is gone.
@@ -49,6 +49,7 @@ struct MessageActionsContext {
     std::function<bool()> canSendImportant;
     std::function<bool()> canSendOfficial;
     MembershipDialog *membership = nullptr;
+    /// Defaults to one the actions own, on the session's channels.
     VoiceChannelSource *voice = nullptr;
     std::function<PasteboardData()> readClipboard;
     std::function<void(const QString &)> writeClipboard;
@@ -111,6 +112,8 @@ private:
     [[nodiscard]] SendRights rights() const;
 
     MessageActionsContext m_context;
+    /// The voice source made for the context when none was given.
+    std::unique_ptr<VoiceChannelSource> m_ownVoice;
 };
 
 /// The default pasted-image writer: WebP into a folder only this user may read, removed at exit.

@@ -4,6 +4,7 @@
 
 #include "data/data/chat/last_edit_data_provider.h"
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 #include "data/models/file_size_text.h"
 #include "data/sdk/repository/im_repository.h"
 #include "etc/toast/toast_presenter.h"
@@ -61,7 +62,7 @@ protected:
         ToastService::setAppStarted(true);
         ToastService::setPresenter(&toasts);
         ImRepository::instance().messagesComing(&context, [this](const Message &message) { sent.append(message); });
-        sender = std::make_unique<SenderBloc>(nullptr, SenderBloc::Dependencies{
+        sender = std::make_unique<SenderBloc>(SessionContext::application(), nullptr, SenderBloc::Dependencies{
             {}, {}, [](QString, QString) -> QCoro::Task<QSizeF> { co_return QSizeF(64, 48); }});
         sender->add(SenderInitial{});
         sender->add(SenderSessionChanged{QStringLiteral("c-actions"), 0, std::nullopt, {}, QStringLiteral("a1")});

@@ -102,7 +102,7 @@ protected:
             }
         });
 
-        provider = std::make_unique<MainAreaBlocProvider>(nav);
+        provider = std::make_unique<MainAreaBlocProvider>(SessionContext::application(), nav);
         provider->resize(1000, 700);
         nav.add(NavInitial{});
         nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
@@ -363,7 +363,7 @@ class SendBarWiredEndToEnd : public SendBarEndToEnd {
 protected:
     void SetUp() override
     {
-        fillMentionSlot();
+        fillMentionSlot(SessionContext::application());
         installSendBarExtras();
         tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), QString());
         SendBarEndToEnd::SetUp();

@@ -32,7 +32,8 @@ SendBarAddonContext addonContext(const SendBarSlots::Context &context, std::shar
     addon.area = context.area;
     addon.route = context.route;
     addon.focus = context.focus;
-    addon.voice = &VoiceChannelSource::current();
+    // The send actions' own source: they live as long as the bar and its buttons.
+    addon.voice = context.actions ? context.actions->context().voice : nullptr;
     addon.closeMentionList = [] { ShowMentionOverlay::closeMentionList(); };
     // The picker and the sending run in the send actions' own task (they wait on dialogs); the
     // button's synchronous hook only starts it.

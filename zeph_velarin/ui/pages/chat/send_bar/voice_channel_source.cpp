@@ -8,16 +8,22 @@ namespace {
 
 class ProviderVoiceChannelSource final : public VoiceChannelSource {
 public:
-    QString channelId() const override { return ChannelDataProvider::instance().currentVoiceChannelId(); }
-    QString areaId() const override { return ChannelDataProvider::instance().currentVoiceChannelAreaId(); }
+    explicit ProviderVoiceChannelSource(ChannelDataProvider &channels)
+        : m_channels(channels)
+    {
+    }
+    QString channelId() const override { return m_channels.currentVoiceChannelId(); }
+    QString areaId() const override { return m_channels.currentVoiceChannelAreaId(); }
+
+private:
+    ChannelDataProvider &m_channels;
 };
 
 } // namespace
 
-VoiceChannelSource &VoiceChannelSource::current()
+std::unique_ptr<VoiceChannelSource> VoiceChannelSource::of(ChannelDataProvider &channels)
 {
-    static ProviderVoiceChannelSource source;
-    return source;
+    return std::make_unique<ProviderVoiceChannelSource>(channels);
 }
 
 } // namespace zeph

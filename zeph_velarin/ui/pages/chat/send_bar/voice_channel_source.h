@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/data/session_context.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace zeph {
 
@@ -12,8 +16,8 @@ public:
     [[nodiscard]] virtual QString channelId() const = 0;
     [[nodiscard]] virtual QString areaId() const = 0;
     [[nodiscard]] bool inVoiceChannel() const { return !channelId().isEmpty(); }
-    /// The channel provider's current voice channel.
-    [[nodiscard]] static VoiceChannelSource &current();
+    /// The current voice channel as `channels` tracks it.
+    [[nodiscard]] static std::unique_ptr<VoiceChannelSource> of(ChannelDataProvider &channels);
 };
 
 } // namespace zeph

@@ -5,6 +5,7 @@
 #include "ui/pages/chat/top_messages/top_message_list.h"
 
 #include "bloc/cubit.h"
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_test_fixture.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
@@ -75,7 +76,7 @@ protected:
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         MessageHoverNotifier::resetForTest();
-        bloc = std::make_unique<TopMessageBloc>();
+        bloc = std::make_unique<TopMessageBloc>(SessionContext::application().repository());
         bloc->add(TopMessagesInitial{});
         window = std::make_unique<QWidget>();
         window->resize(900, 600);
@@ -330,7 +331,7 @@ TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenT
 {
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 3, 1);
-    ChattingBloc timeline(QStringLiteral("bar-inset"));
+    ChattingBloc timeline(QStringLiteral("bar-inset"), SessionContext::application().repository());
     timeline.add(ChattingInitial{});
     AreaMessagesPage page(timeline);
     page.resize(600, 500);
@@ -362,7 +363,7 @@ TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
     control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
     open(QStringLiteral("ch-a"), 1);
     // The channel's timeline in the same window: the panel's media rows act through its holder.
-    ChattingBloc timeline(QStringLiteral("chat_page"));
+    ChattingBloc timeline(QStringLiteral("chat_page"), SessionContext::application().repository());
     timeline.add(ChattingInitial{});
     auto *list = new MessageList(timeline, {}, window.get());
     list->setGeometry(0, 100, 600, 400);
@@ -437,7 +438,7 @@ TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOu
     useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_SCROLL_TARGET_MESSAGE"), QStringLiteral("true")}});
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 80, 0);
-    ChattingBloc timeline(QStringLiteral("jump"));
+    ChattingBloc timeline(QStringLiteral("jump"), SessionContext::application().repository());
     timeline.add(ChattingInitial{});
     MessageList list(timeline);
     list.resize(500, 400);

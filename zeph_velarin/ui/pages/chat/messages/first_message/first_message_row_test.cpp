@@ -2,6 +2,7 @@
 #include "ui/pages/chat/messages/first_message/first_message_row.h"
 
 #include "bloc/cubit.h"
+#include "data/data/session_context.h"
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
@@ -166,7 +167,7 @@ TEST_F(MessageHelloTest, TheChatBotCardTalksThroughThePagesSendBarOrSaysWhyNot)
     }
     // A row is made before its page is placed beside the send bar: the holder is found on the click.
     MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
-    auto *sender = new SenderBloc(&page);
+    auto *sender = new SenderBloc(SessionContext::application(), &page);
     QTest::mouseClick(layout.card(MessageHelloCardType::chatBot)->button(), Qt::LeftButton);
     EXPECT_EQ(sender->state().mode, SenderMode::chat);
     EXPECT_EQ(toasts.texts.size(), 1);

@@ -1,6 +1,7 @@
 // The real list on the real timeline state holder and the stand-in engine, driven by wheel input.
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 
+#include "data/data/session_context.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
@@ -38,7 +39,7 @@ protected:
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
-        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"));
+        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application().repository());
         bloc->add(ChattingInitial{});
     }
     void TearDown() override

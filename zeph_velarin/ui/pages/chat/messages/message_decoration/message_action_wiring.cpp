@@ -11,6 +11,7 @@
 #include "logic/mixin/app_focus_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "service/account/auth_data_provider.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +37,7 @@ T *holderInWindow(const QPointer<QWidget> &from)
 
 } // namespace
 
-std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidget *page)
+std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidget *page, ImRepository &repository)
 {
     auto hooks = std::make_shared<MessageActionHooks>();
     QPointer<AreaBloc> bloc(&area);
@@ -52,14 +53,14 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
     // Pins: the shown state and the requests go through the tree's pinned-message holder, so
     // the menu, the bar and the list agree.
     hooks->isPinned = [where](const QString &messageId) {
-        const TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr;
+        const TopMessageBloc *pins = where ? TopMessageHolder::of(MainBlocsProvider::maybeOf(where.data())) : nullptr;
         return pins != nullptr && pins->state().containsMessageById(messageId);
     };
-    hooks->togglePin = [where](const Message &message, bool isTop) {
-        if (TopMessageBloc *pins = where ? TopMessageHolder::of(where.data()) : nullptr) {
+    hooks->togglePin = [where, &repository](const Message &message, bool isTop) {
+        if (TopMessageBloc *pins = where ? TopMessageHolder::of(MainBlocsProvider::maybeOf(where.data())) : nullptr) {
             pins->add(TopMessageToggleMessage{message.id(), isTop});
         } else {
-            auto toggling = ImRepository::instance().toggleTopMessage(isTop, message.id());
+            auto toggling = repository.toggleTopMessage(isTop, message.id());
             Q_UNUSED(toggling);
         }
     };
@@ -76,6 +77,10 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
             return sender->state().areaId;
         }
         return areaId;
+    };
+    hooks->isSelf = [where](const QString &uid) {
+        const SenderBloc *sender = holderInWindow<SenderBloc>(where);
+        return sender != nullptr && sender->session().identity().isCurrentUid(uid);
     };
     hooks->mentionReply = [where](const QString &uid) {
         MainBlocsProvider *provider = MainBlocsProvider::maybeOf(where.data());

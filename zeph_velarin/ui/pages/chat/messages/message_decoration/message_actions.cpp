@@ -1,12 +1,10 @@
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 
 #include "data/data/user_data_provider.h"
-#include "data/sdk/repository/im_repository.h"
 #include "etc/helpers/clipboard_service.h"
 #include "etc/helpers/selection_service.h"
 #include "etc/toast/toast_service.h"
 #include "select/context_menu_mixin.h"
-#include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/report/report_view.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
@@ -122,7 +120,7 @@ void MessageActions::replyMessage(const Message &message)
     }
     const QString areaId = m_hooks->replyAreaId ? m_hooks->replyAreaId() : message.common().areaId;
     const QString uid = message.common().senderUid;
-    if (areaId.isEmpty() || uid.isEmpty() || AuthDataProvider::instance().isCurrentUid(uid)) {
+    if (areaId.isEmpty() || uid.isEmpty() || (m_hooks->isSelf && m_hooks->isSelf(uid))) {
         return; // no mention in direct chats, nor of oneself
     }
     auto hooks = m_hooks;
@@ -157,10 +155,6 @@ void MessageActions::run(const Message &message, const MessageActionEntry &entry
         const bool isTop = entry.action == MessageAction::pin;
         if (m_hooks->togglePin) {
             m_hooks->togglePin(message, isTop);
-        } else {
-            // Nothing is shown: the pinned list follows the engine's change event.
-            auto toggling = ImRepository::instance().toggleTopMessage(isTop, message.id());
-            Q_UNUSED(toggling);
         }
         break;
     }

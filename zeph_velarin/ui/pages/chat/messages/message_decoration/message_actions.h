@@ -39,12 +39,15 @@ struct MessageActionHooks {
     std::function<MessagePrivileges()> privileges;
     /// Whether the pinned list holds the message now.
     std::function<bool(const QString &messageId)> isPinned;
-    /// Pins (true) or unpins a message; unset goes to the engine.
+    /// Pins (true) or unpins a message; unset does nothing (a timeline's rows send it to the
+    /// timeline's engine).
     std::function<void(const Message &message, bool isTop)> togglePin;
     /// Quotes the message in the send bar and gives the send bar's field the focus.
     std::function<void(const Message &message)> reply;
     /// The send bar's area id ("" in a direct chat); unset takes the message's own.
     std::function<QString()> replyAreaId;
+    /// Whether `uid` is the signed-in user's (a reply mentions nobody then); unset: nobody is.
+    std::function<bool(const QString &uid)> isSelf;
     /// Inserts a mention of the author into the composer unless one is there.
     std::function<void(const QString &uid)> mentionReply;
     /// Adds my reaction with the emoji to the message.

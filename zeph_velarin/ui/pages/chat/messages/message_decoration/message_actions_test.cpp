@@ -2,6 +2,7 @@
 #include "ui/pages/chat/messages/message_decoration/recording_file_message_actions.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 #include "select/context_menu_mixin.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 #include "timing/durations.h"
@@ -238,6 +239,7 @@ TEST_F(MessageActionsTest, ReplyAddsTheAuthorsMentionOnceLaterAndOnlyInAreas)
         hooks->reply = [&](const Message &m) { replied.append(m.id()); };
         hooks->replyAreaId = [area = c.replyArea] { return area; };
         hooks->mentionReply = [&](const QString &uid) { mentioned.append(uid); };
+        hooks->isSelf = [](const QString &uid) { return SessionContext::application().identity().isCurrentUid(uid); };
         MessageActions actions(m_row, hooks);
         actions.replyMessage(c.message);
         EXPECT_EQ(replied, QList<QString>{QStringLiteral("m1")}) << c.name;

@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "data/data/user_data_provider.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -67,16 +67,16 @@ MessageHeaderLayout layoutMessageHeader(const QRect &header, const std::optional
 }
 
 MessageHeaderLayout layoutMessageHeaderFor(const Message &message, const QRect &header, int suffixWidth,
-                                           QList<UserBadge> *badgesOut)
+                                           const UserSource &users, QList<UserBadge> *badgesOut)
 {
     const auto &common = message.common();
     std::optional<QString> name;
     QList<UserBadge> badges;
     if (common.isBot) {
-        if (const auto robot = UserDataProvider::instance().getRobotSync(MessageExtension::senderId(message))) {
+        if (const auto robot = users.robotSync(MessageExtension::senderId(message))) {
             name = robot->name;
         }
-    } else if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
+    } else if (const auto user = users.userSync(UserId::fromUid(common.senderUid))) {
         name = user->name;
         badges = user->badges;
     }

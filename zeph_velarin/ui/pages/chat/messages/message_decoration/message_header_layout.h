@@ -13,6 +13,8 @@ class QWidget;
 
 namespace zeph {
 
+class UserSource;
+
 /// Where the parts of a message header go: the sender's name (flexible, elided), 4 px and one
 /// 20 × 20 box per badge that takes space, 6 px, the time, and the suffix kept clear for the
 /// hover toolbar. While the sender is unknown: 30 px of blank space, then the time.
@@ -33,9 +35,9 @@ inline constexpr int kHeaderBadgeSize = 20;
                                                       const QList<UserBadge> &badges, const QString &time,
                                                       int suffixWidth);
 
-/// The same for `message`'s sender as the user cache knows it now (bots by their robot record).
+/// The same for `message`'s sender as `users` knows it now (bots by their robot record).
 [[nodiscard]] MessageHeaderLayout layoutMessageHeaderFor(const Message &message, const QRect &header, int suffixWidth,
-                                                         QList<UserBadge> *badgesOut = nullptr);
+                                                         const UserSource &users, QList<UserBadge> *badgesOut = nullptr);
 
 /// Keeps one badge view per laid-out badge among `row`'s direct children, placed on its box
 /// (reused, added or hidden as the badges change), so badges show their pictures and tips.

@@ -7,6 +7,7 @@
 #include "app_theme/theme_data_helper.h"
 #include "env_service/env_service.h"
 #include "data/data/user_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -38,6 +39,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTimer>
@@ -307,6 +309,18 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     return g;
 }
 
+class MessageRow::PeopleListener final : public UserSource::Listener {
+public:
+    explicit PeopleListener(MessageRow &row)
+        : m_row(row)
+    {
+    }
+    void userPublished(const UserPtr &user) override { m_row.onUserPublished(user); }
+
+private:
+    MessageRow &m_row;
+};
+
 MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr<MessageRowActions> actions)
     : QWidget(parent)
     , m_scope(scope)
@@ -323,26 +337,78 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
         // The next loop turn: never rebuild rows while another view is being notified.
         QTimer::singleShot(0, this, [this] { onHoverChanged(); });
     });
-    m_userStream = connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
-        if (user && m_message && user->uid == m_message->common().senderUid) {
-            bindAvatar();
-            preparePaint(m_paint.theme);
-            update();
-        }
-        // A mentioned member's name arrived or changed: its chip shows the new name.
-        if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
-            text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
-            relayout();
-            update();
-            // A longer or shorter name may wrap the text anew: the list's cached height is stale.
-            if (m_heightChanged && isVisible() && !m_geometry.empty && m_geometry.height != height()) {
-                m_heightChanged(m_message->id());
-            }
-        }
-    });
+    m_peopleListener = std::make_unique<PeopleListener>(*this);
 }
 
-MessageRow::~MessageRow() = default;
+MessageRow::~MessageRow()
+{
+    stopListening();
+}
+
+UserSource &MessageRow::users() const
+{
+    return m_actions->users != nullptr ? *m_actions->users : UserSource::current();
+}
+
+void MessageRow::listenToPeople()
+{
+    QStringList uids;
+    if (m_message) {
+        if (!m_message->common().senderUid.isEmpty()) {
+            uids.append(m_message->common().senderUid);
+        }
+        // Rows are bound again on every scroll step: the markers are searched only when present.
+        if (const auto *text = m_message->as<TextMessage>(); text && text->content.contains(QLatin1String("(met)"))) {
+            static const QRegularExpression kMention(QStringLiteral("\\(met\\)(.+?)\\(met\\)"));
+            for (auto it = kMention.globalMatch(text->content); it.hasNext();) {
+                const QString uid = it.next().captured(1);
+                if (!uids.contains(uid)) {
+                    uids.append(uid);
+                }
+            }
+        }
+    }
+    UserSource &source = users();
+    if (m_listenedSource == &source && m_listenedUids == uids) {
+        return;
+    }
+    stopListening();
+    m_listenedSource = &source;
+    m_listenedUids = uids;
+    for (const QString &uid : std::as_const(m_listenedUids)) {
+        source.listen(uid, m_peopleListener.get());
+    }
+}
+
+void MessageRow::stopListening()
+{
+    if (m_listenedSource) {
+        for (const QString &uid : std::as_const(m_listenedUids)) {
+            m_listenedSource->unlisten(uid, m_peopleListener.get());
+        }
+    }
+    m_listenedSource = nullptr;
+    m_listenedUids.clear();
+}
+
+void MessageRow::onUserPublished(const UserPtr &user)
+{
+    if (user && m_message && user->uid == m_message->common().senderUid) {
+        bindAvatar();
+        preparePaint(m_paint.theme);
+        update();
+    }
+    // A mentioned member's name arrived or changed: its chip shows the new name.
+    if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
+        text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
+        relayout();
+        update();
+        // A longer or shorter name may wrap the text anew: the list's cached height is stale.
+        if (m_heightChanged && isVisible() && !m_geometry.empty && m_geometry.height != height()) {
+            m_heightChanged(m_message->id());
+        }
+    }
+}
 
 app_theme::MessageTheme MessageRow::theme() const
 {
@@ -374,6 +440,7 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     bindFirstMessage(other);
     relayout();
     bindAvatar();
+    listenToPeople();
     if (other) {
         requestSender();
     }
@@ -389,7 +456,7 @@ void MessageRow::requestSender()
         return;
     }
     const auto &common = m_message->common();
-    UserSource &users = UserSource::current();
+    UserSource &users = this->users();
     if (common.isBot) {
         const UserId bot = MessageExtension::senderId(*m_message);
         if (!users.robotSync(bot)) {
@@ -459,7 +526,7 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     // Badges are child views over the painted header, so they show their pictures and tips.
     QList<UserBadge> badges;
     if (m_message && !m_geometry.empty) {
-        model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), &badges);
+        model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), users(), &badges);
     }
     placeHeaderBadges(this, badges, model.header.badges);
     if (!m_message || m_geometry.empty) {
@@ -470,7 +537,7 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     const auto &common = m_message->common();
     bool vip = false;
     if (!common.isBot) {
-        if (const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid))) {
+        if (const auto user = users().userSync(UserId::fromUid(common.senderUid))) {
             vip = user->isVip();
         }
     }
@@ -637,10 +704,10 @@ void MessageRow::bindAvatar()
     props.size = m_geometry.avatar.width();
     props.showOnlineDot = false;
     if (common.isBot) {
-        const auto robot = UserDataProvider::instance().getRobotSync(MessageExtension::senderId(*m_message));
+        const auto robot = users().robotSync(MessageExtension::senderId(*m_message));
         props.source = robot ? robot->avatar : QString();
     } else {
-        const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(common.senderUid));
+        const auto user = users().userSync(UserId::fromUid(common.senderUid));
         props.source = user ? user->avatar : QString();
         const QString uid = common.senderUid;
         const bool self = common.fromSelf;
@@ -1018,6 +1085,13 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             if (target) {
                 target->add(ChattingRecallMessage{message});
             }
+        };
+    }
+    if (!actions->messageActions->togglePin) {
+        // Nothing is shown: the pinned list follows the engine's change event.
+        actions->messageActions->togglePin = [&repository = bloc.repository()](const Message &message, bool isTop) {
+            auto toggling = repository.toggleTopMessage(isTop, message.id());
+            Q_UNUSED(toggling);
         };
     }
     if (!actions->messageActions->remove) {

@@ -7,6 +7,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPen>
 #include <QPointer>
@@ -92,6 +93,9 @@ struct MessageRowActions {
     std::shared_ptr<MessageActionHooks> messageActions;
     /// Where tapped links of the content go; unset opens them on the desktop.
     std::shared_ptr<MessageLinkOpener> links;
+    /// Where the rows read their senders and mentioned members (names, avatars, badges) and hear
+    /// of their changes; unset: the views' current user source.
+    UserSource *users = nullptr;
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -152,6 +156,14 @@ private:
     void placeCapsule();
     void bindAvatar();
     void requestSender();
+    /// The user source this row reads people from.
+    [[nodiscard]] UserSource &users() const;
+    /// Listens to the sender and the mentioned members of the bound message (once per set).
+    void listenToPeople();
+    void stopListening();
+    /// A user's record arrived or changed: the sender's repaints the header, a mentioned one's
+    /// relays the text.
+    void onUserPublished(const UserPtr &user);
     /// Works out what the next paints draw (header, badges, texts, footer), after a layout or a
     /// change of the sender's record.
     void preparePaint(const app_theme::MessageTheme &theme);
@@ -199,7 +211,10 @@ private:
     bool m_capsuleForBot = false;
     QPointer<QWidget> m_first;
     mutable UserCardPresenter *m_cards = nullptr;
-    QMetaObject::Connection m_userStream;
+    class PeopleListener;
+    std::unique_ptr<PeopleListener> m_peopleListener;
+    QPointer<UserSource> m_listenedSource;
+    QStringList m_listenedUids;
     MessageActions *m_messageActions = nullptr;
     QWidget *m_blockWidget = nullptr;
     const MessageContentBlock *m_blockWidgetOwner = nullptr;

@@ -8,6 +8,7 @@
 #include "data/data/user_data_provider.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
+#include "ui/widgets/user/user_source.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QCoreApplication>
@@ -228,6 +229,63 @@ TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
         EXPECT_NE(followed, old) << "the change shows";
         EXPECT_EQ(followed, fresh.grab().toImage());
     }
+    ImageSource::setCurrent(nullptr);
+}
+
+// Rows handed a user source of their own read their senders from it and follow what it
+// announces, whatever the application's user cache holds.
+TEST(MessageRowBadgesTest, RowsFollowTheUserSourceTheirFactoryHandsThem)
+{
+    class OwnUsers final : public UserSource {
+    public:
+        [[nodiscard]] UserPtr userSync(const UserId &id) const override { return users.value(id.id); }
+        [[nodiscard]] RobotUserPtr robotSync(const UserId &) const override { return nullptr; }
+        void fetchUser(const UserId &id) override { fetched.append(id.id); }
+        void fetchRobot(const UserId &) override {}
+        void fetchRobotInfo(RobotType) override {}
+        [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
+        QHash<QString, UserPtr> users;
+        QStringList fetched;
+    };
+    user_widgets_test::FakeImageSource images;
+    ImageSource::setCurrent(&images);
+    UserDataProvider::instance().resetForTest();
+    OwnUsers own;
+    auto user = std::make_shared<User>();
+    user->uid = QStringLiteral("s1");
+    user->name = QStringLiteral("来源里的人");
+    user->type = UserTypes::person;
+    user->badges = {badge(UserBadgeType::staff), badge(UserBadgeType::staff, "二")};
+    own.users.insert(user->uid, user);
+
+    auto actions = std::make_shared<MessageRowActions>();
+    actions->users = &own;
+    QWidget list;
+    auto *row = new MessageRow(&list, MessageHoverScope::messageList, actions);
+    row->resize(600, 100);
+    row->bind(textAt("m1", "s1", QDateTime::currentDateTime()), MessageRowContext{true, true, false});
+    row->resize(600, row->heightAt(600));
+    auto shownBadges = [row] {
+        int shown = 0;
+        for (auto *view : row->findChildren<MessageUserBadge *>(Qt::FindDirectChildrenOnly)) {
+            shown += view->isHidden() ? 0 : 1;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownBadges(), 2);
+    EXPECT_TRUE(own.fetched.isEmpty()) << "a sender the row's source holds is not fetched";
+    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, own).known);
+    EXPECT_FALSE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, UserSource::current()).known)
+        << "the application's cache does not know the sender";
+
+    auto changed = std::make_shared<User>(*user);
+    changed->badges = {};
+    own.users.insert(changed->uid, changed);
+    own.publish(changed);
+    EXPECT_EQ(shownBadges(), 0) << "the row follows its source's announcement";
+
+    delete row;
+    own.publish(user); // nobody listens any more
     ImageSource::setCurrent(nullptr);
 }
 

@@ -181,7 +181,7 @@ TEST(MessageRowSenderTest, AnUnknownSenderIsFetchedOnceAndAKnownOneNever)
     row->bind(text(QStringLiteral("B")), {});
     EXPECT_EQ(users.fetched, QStringList{QStringLiteral("10001")}) << "a cached sender is not fetched";
     row->setGeometry(0, 0, 600, row->heightAt(600));
-    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96).known);
+    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, users).known);
 
     UserSource::setCurrent(nullptr);
     UserDataProvider::instance().resetForTest();

@@ -2,6 +2,7 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 
+#include "data/data/session_context.h"
 #include "data/models/area_detail.h"
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
@@ -122,7 +123,7 @@ protected:
     timing::ScopedTimeScale m_scale{0.1};
     RecordingToasts m_toasts;
     QWidget m_window;
-    SenderBloc m_sender;
+    SenderBloc m_sender{SessionContext::application()};
     AreaBloc m_area{QStringLiteral("20001"), 1};
     AppFocusCubit m_focus;
     VoiceFake m_voice;

@@ -3,6 +3,7 @@
 #include "ui/pages/chat/send_bar/bars/forbidden_send_bar.h"
 #include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
 
+#include "data/data/session_context.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "support/async_test.h"
@@ -73,7 +74,7 @@ TEST(RestrictedBars, BanWithoutEndTimeDoesNotCount)
 class SlowModeTest : public ::testing::Test {
 protected:
     SlowModeTest()
-        : m_sender(nullptr, SenderBloc::Dependencies{[this] { return m_now; }, nullptr, {}})
+        : m_sender(SessionContext::application(), nullptr, SenderBloc::Dependencies{[this] { return m_now; }, nullptr, {}})
     {
     }
     timing::ScopedTimeScale m_scale{0.1};

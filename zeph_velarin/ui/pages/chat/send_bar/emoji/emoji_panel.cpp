@@ -152,7 +152,8 @@ QLabel *title(const QString &text, QWidget *parent)
 
 } // namespace
 
-EmojiPanel::EmojiPanel(EmojisCubit *emojis, std::function<void(const Emoji &)> onEmoji, QWidget *parent)
+EmojiPanel::EmojiPanel(EmojisCubit *emojis, EmojiDataProvider *table, std::function<void(const Emoji &)> onEmoji,
+                       QWidget *parent)
     : QWidget(parent)
     , m_emojis(emojis)
     , m_onEmoji(std::move(onEmoji))
@@ -180,8 +181,12 @@ EmojiPanel::EmojiPanel(EmojisCubit *emojis, std::function<void(const Emoji &)> o
     m_scroll->setWidget(m_grid);
     layout->addWidget(m_scroll, 1);
 
-    const QList<Emoji> all = m_emojis && !m_emojis->state().all.isEmpty() ? m_emojis->state().all
-                                                                           : EmojiDataProvider::instance().emojis();
+    QList<Emoji> all;
+    if (m_emojis && !m_emojis->state().all.isEmpty()) {
+        all = m_emojis->state().all;
+    } else if (table != nullptr) {
+        all = table->emojis();
+    }
     m_grid->setEmojis(all);
     if (m_emojis) {
         connect(m_emojis, &bloc::BlocBase::stateChanged, this, [this] {

@@ -12,6 +12,7 @@ class QScrollArea;
 
 namespace zeph {
 
+class EmojiDataProvider;
 class EmojisCubit;
 class EmojiGrid;
 
@@ -24,8 +25,10 @@ public:
     static constexpr int kColumns = 10;
     static constexpr int kHeight = 240;
 
-    /// Without a cubit the panel shows the loaded table and no recent row.
-    EmojiPanel(EmojisCubit *emojis, std::function<void(const Emoji &)> onEmoji, QWidget *parent = nullptr);
+    /// Until the cubit has its table (or without a cubit) the panel shows the one `table` has
+    /// loaded (none without a table); without a cubit there is no recent row.
+    EmojiPanel(EmojisCubit *emojis, EmojiDataProvider *table, std::function<void(const Emoji &)> onEmoji,
+               QWidget *parent = nullptr);
 
     [[nodiscard]] QList<Emoji> recentShown() const;
     [[nodiscard]] int allShown() const;

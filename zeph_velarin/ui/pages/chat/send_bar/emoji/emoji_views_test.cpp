@@ -1,3 +1,4 @@
+#include "data/data/session_context.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_icon.h"
@@ -25,7 +26,7 @@ protected:
         runTask(m_emojis.init());
         ASSERT_FALSE(m_emojis.state().all.isEmpty());
     }
-    EmojisCubit m_emojis;
+    EmojisCubit m_emojis{SessionContext::application().emojis()};
 };
 
 TEST_F(EmojiViewsTest, TheSendBarsPanelHasBothTabsAndTheReactionPickerOnlyEmojis)
@@ -49,7 +50,7 @@ TEST_F(EmojiViewsTest, TheSendBarsPanelHasBothTabsAndTheReactionPickerOnlyEmojis
 TEST_F(EmojiViewsTest, PickingFromTheTableCountsAsAUseAndTheRecentRowFollows)
 {
     QList<Emoji> picked;
-    EmojiPanel panel(&m_emojis, [&](const Emoji &emoji) { picked.append(emoji); });
+    EmojiPanel panel(&m_emojis, &SessionContext::application().emojis(), [&](const Emoji &emoji) { picked.append(emoji); });
     panel.resize(276, 240);
     panel.show();
     EXPECT_EQ(panel.allShown(), m_emojis.state().all.size());
@@ -74,7 +75,7 @@ TEST_F(EmojiViewsTest, PickingFromTheTableCountsAsAUseAndTheRecentRowFollows)
 
 TEST_F(EmojiViewsTest, TheButtonsPanelInsertsAtTheCaretAndCloses)
 {
-    SendBarPanel::install();
+    SendBarPanel::install(SessionContext::application().emojis());
     QWidget window;
     window.resize(1000, 700);
     RichEditingController controller;

@@ -60,7 +60,7 @@ SendBarPanel::SendBarPanel(Props props, QWidget *parent)
     auto *panels = new QWidget(this);
     auto *row = new QHBoxLayout(panels);
     row->setContentsMargins(0, 0, 0, 0);
-    m_emoji = new EmojiPanel(m_props.emojis, m_props.onEmoji, panels);
+    m_emoji = new EmojiPanel(m_props.emojis, m_props.table, m_props.onEmoji, panels);
     row->addWidget(m_emoji);
     if (stickerTabFactory()) {
         m_sticker = stickerTabFactory()(m_props.onSticker, panels);
@@ -131,17 +131,17 @@ void SendBarPanel::paintEvent(QPaintEvent *)
     }
 }
 
-void SendBarPanel::install()
+void SendBarPanel::install(EmojiDataProvider &table)
 {
-    EmojiPickerPresenter::setPanelFactory([](const QList<PanelType> &types, std::function<void(const Emoji &)> onEmoji,
-                                             std::function<void(const Sticker &)> onSticker) -> QWidget * {
+    EmojiPickerPresenter::setPanelFactory([&table](const QList<PanelType> &types, std::function<void(const Emoji &)> onEmoji,
+                                                   std::function<void(const Sticker &)> onSticker) -> QWidget * {
         EmojisCubit *emojis = nullptr;
         if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
             if (auto *holder = provider->holderAs<EmojisHolder>(MainHolderRow::emojis)) {
                 emojis = &holder->cubit();
             }
         }
-        return new SendBarPanel({std::move(onEmoji), std::move(onSticker), types, emojis});
+        return new SendBarPanel({std::move(onEmoji), std::move(onSticker), types, emojis, &table});
     });
 }
 

@@ -14,6 +14,7 @@ class QAbstractButton;
 namespace zeph {
 
 class EmojiPanel;
+class EmojiDataProvider;
 class EmojisCubit;
 
 /// The composer's emoji and sticker panel: the tabs it offers side by side (both keep their
@@ -31,14 +32,17 @@ public:
         std::function<void(const Sticker &)> onSticker;
         QList<PanelType> showPanelTypes;
         EmojisCubit *emojis = nullptr;
+        /// The loaded emoji table, shown while the cubit has none.
+        EmojiDataProvider *table = nullptr;
     };
 
     explicit SendBarPanel(Props props, QWidget *parent = nullptr);
 
     /// Installed by the sticker views; without one the sticker tab stays empty.
     static void setStickerTabFactory(StickerTabFactory factory);
-    /// Makes the picker of every view open this panel (the send bar's and the reaction picker).
-    static void install();
+    /// Makes the picker of every view open this panel (the send bar's and the reaction picker),
+    /// on `table`.
+    static void install(EmojiDataProvider &table);
 
     [[nodiscard]] std::optional<PanelType> current() const { return m_current; }
     void showTab(PanelType type);

@@ -17,6 +17,9 @@ MentionListener::MentionListener(Props props)
     , m_sender(m_props.sender)
 {
     setObjectName(QStringLiteral("send bar mention listener"));
+    if (m_props.identity == nullptr && m_sender) {
+        m_props.identity = &m_sender->session().identity();
+    }
     if (m_props.field == nullptr || m_mention == nullptr) {
         return;
     }
@@ -153,7 +156,7 @@ void MentionListener::insertMention()
         return;
     }
     const QString &uid = state.currentMentionUid;
-    const QString own = AuthDataProvider::instance().uid();
+    const QString own = m_props.identity != nullptr ? m_props.identity->uid() : QString();
     if (uid.isEmpty() || (uid != QLatin1String("All") && uid.size() != own.size())) {
         return;
     }

@@ -10,6 +10,7 @@
 namespace zeph {
 
 class AppFocusCubit;
+class AuthDataProvider;
 class MentionBloc;
 class RichEditingController;
 class RichTextFieldBasic;
@@ -41,6 +42,8 @@ public:
         /// Overrides of the two mode tests (tests and hosts without a sender holder).
         std::function<bool()> textMode;
         std::function<bool()> areaTextMode;
+        /// The signed-in user: the sender holder's session's unless given.
+        const AuthDataProvider *identity = nullptr;
     };
 
     /// Parented to the field; it ends with it.

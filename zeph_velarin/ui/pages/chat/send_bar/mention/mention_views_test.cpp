@@ -1,3 +1,4 @@
+#include "data/data/session_context.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/chat/send_bar/mention/mention_listener.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
-        m_bloc = new MentionBloc(&m_window);
+        m_bloc = new MentionBloc(SessionContext::application().areas(), &m_window);
         m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
         m_window.resize(800, 600);
         m_sendBar = new SendBarTextField({QStringLiteral("发送到 大厅"), &m_controller, &m_focus, [] { return true; },
@@ -45,7 +46,8 @@ protected:
         m_listener = new MentionListener({.field = m_sendBar->field(), .mention = m_bloc, .focus = &m_focus,
                                           .canMentionAll = [this] { return m_canMentionAll; },
                                           .textMode = [this] { return m_textMode; },
-                                          .areaTextMode = [this] { return m_textMode && m_inArea; }});
+                                          .areaTextMode = [this] { return m_textMode && m_inArea; },
+                                          .identity = &SessionContext::application().identity()});
         m_window.show();
         m_window.activateWindow();
         m_sendBar->field()->setFocus();

@@ -50,7 +50,7 @@ RichEditorListener::RichEditorListener(Props props)
 {
     Q_ASSERT(props.field != nullptr && props.controller != nullptr && props.editor != nullptr);
     if (m_props.relay == nullptr) {
-        m_props.relay = &RichEditorProvider::instance();
+        m_props.relay = &m_editor->relay();
     }
     m_controllerListener = m_controller->addListener([this] { listenTextControllerOnSelectionChange(); });
     connect(m_props.relay, &RichEditorProvider::richEditorClickedStreamController, this,

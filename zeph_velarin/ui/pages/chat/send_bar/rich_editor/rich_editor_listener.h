@@ -28,7 +28,7 @@ public:
         bool isRichEditor = false;                  ///< true around the pane's field
         SenderBloc *sender = nullptr;               ///< the mode; text mode without one
         AppFocusCubit *focus = nullptr;             ///< focus requests; none without one
-        RichEditorProvider *relay = nullptr;        ///< the channels; the application's unless given
+        RichEditorProvider *relay = nullptr;        ///< the channels; the editor holder's unless given
     };
 
     explicit RichEditorListener(Props props);

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_listener.h"
 
+#include "data/data/session_context.h"
 #include "support/async_test.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/rich_editor/style_marks.h"
@@ -33,9 +34,9 @@ class RichEditorListenerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_editor = std::make_unique<RichEditorBloc>(QStringLiteral("area-text-area-20001"));
+        m_editor = std::make_unique<RichEditorBloc>(QStringLiteral("area-text-area-20001"), SessionContext::application().richEditor());
         m_editor->add(RichEditorInit{});
-        m_sender = std::make_unique<SenderBloc>();
+        m_sender = std::make_unique<SenderBloc>(SessionContext::application());
         m_barField = makeField(false);
     }
 

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
 
+#include "data/data/session_context.h"
 #include "data/models/area_detail.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
@@ -84,8 +85,8 @@ protected:
     QWidget m_page;
     QWidget *m_anchor = nullptr;
     RichEditingController m_controller;
-    RichEditorBloc m_editor{QStringLiteral("area-text-area-20001")};
-    SenderBloc m_sender;
+    RichEditorBloc m_editor{QStringLiteral("area-text-area-20001"), SessionContext::application().richEditor()};
+    SenderBloc m_sender{SessionContext::application()};
     AreaBloc m_area{QStringLiteral("20001"), 1};
     AppFocusCubit m_focus;
     NavFake m_nav;

@@ -1,3 +1,4 @@
+#include "data/data/session_context.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
 
@@ -26,7 +27,7 @@ protected:
         dependencies.subscribe = [this](QObject *, std::function<void(const Sticker &)> onChange) {
             m_engineChange = std::move(onChange);
         };
-        m_bloc = std::make_unique<StickersBloc>(nullptr, dependencies);
+        m_bloc = std::make_unique<StickersBloc>(SessionContext::application(), nullptr, dependencies);
     }
     void TearDown() override
     {

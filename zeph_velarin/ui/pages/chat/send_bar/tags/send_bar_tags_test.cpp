@@ -1,5 +1,6 @@
 #include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
 
+#include "data/data/session_context.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "support/async_test.h"
 
@@ -76,7 +77,7 @@ TEST(SendBarTags, RobotTypesAndRecalledPreview)
 
 TEST(SendBarTags, CloseIconsChangeTheComposer)
 {
-    SenderBloc sender;
+    SenderBloc sender(SessionContext::application());
     sender.add(SenderSessionChanged{QStringLiteral("c1"), 0, std::nullopt, {}, QStringLiteral("20001")});
     ASSERT_TRUE(waitFor([&] { return sender.state().sessionId == "c1"; }));
     QWidget host;
