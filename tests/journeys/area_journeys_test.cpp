@@ -256,6 +256,27 @@ TEST_F(AreaJourney, EmojiPanelClosesWithEscape)
             15s);
 }
 
+// A reaction picked from a message's hover toolbar shows as a chip under the message, and
+// clicking the chip takes it back.
+TEST_F(AreaJourney, ReactsToAMessageAndTakesItBack)
+{
+    openChannel(kChat, kChatNewest);
+    const AccessibleNode message = waitForNode(kChatNewest);
+    person().moveTo(message.centre());
+    click(QStringLiteral("回应表情"), QStringLiteral("push button"));
+    // The emoji panel's cells are named after their emojis.
+    click(QStringLiteral("斜眼笑"), QStringLiteral("push button"));
+    const QString chip = QStringLiteral("😆 1");
+    const AccessibleNode shown = waitForNode(chip, QStringLiteral("push button"));
+    EXPECT_GT(shown.extents.top(), message.extents.top()) << "the chip sits under its message";
+    // The picker may still be open over the timeline: Escape closes it first.
+    person().press(escape);
+    waitForGone(QStringLiteral("斜眼笑"), 15s);
+    click(waitForNode(chip, QStringLiteral("push button")));
+    waitForGone(chip);
+    expectNotBlank();
+}
+
 // The area's own menus, from the "…" beside its name and from its icon in the area strip: their
 // entries show their result or say they are not available yet, and Escape closes the menu. (The
 // strip's do-not-disturb shows only on the icon's badge and in the menu's next label.)

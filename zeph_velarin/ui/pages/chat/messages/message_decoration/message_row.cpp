@@ -980,9 +980,10 @@ void MessageRow::paintReactions(QPainter &p)
         p.setPen(reaction.mine ? rowLook.standard : rowLook.secondary);
         p.drawText(QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    m_paint.chipCounts[i]);
-        // A screen reader hears each chip as its emoji and count; nothing is built unless one listens.
+        // A screen reader hears each chip as a button of its emoji and count; nothing is built
+        // unless one listens.
         if (ui::accessibility::isRecording()) {
-            ui::accessibility::notePaintedText(p, reaction.emoji.character + u' ' + m_paint.chipCounts[i]);
+            ui::accessibility::notePaintedCell(p, chip, reaction.emoji.character + u' ' + m_paint.chipCounts[i]);
         }
     }
 }
