@@ -128,7 +128,7 @@ bool rewardsSheets(const QString &out)
         service.route(QStringLiteral("GET"), QStringLiteral("/client/v1/person/v1/noviceGuide"), [](const fake_service::RecordedRequest &) {
             return fake_service::Reply::json(fake_service::Json{{"status", true}, {"data", R"({"discoverStep":4,"invitationRewardsStep":1})"}});
         });
-        auto *onBoard = new OnBoardCubit(&sheet);
+        auto *onBoard = new OnBoardCubit(AuthDataProvider::instance(), &sheet);
         auto loading = onBoard->onboardInit();
         ok = waitUntil([&] { return onBoard->state().discoverStep == 4; }) && ok;
         auto *card = new InvitationRewardsDialog(*onBoard, nullptr, {});

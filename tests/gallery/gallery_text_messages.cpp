@@ -209,7 +209,7 @@ bool reportDialogSheet(const QString &out)
         options.width = 350;
         ui::DialogRoute *route = thanks ? ui::openBasicDialog(
                                               &window, [](ui::DialogRoute &) -> QWidget * { return new ReportSucceed({}); }, options)
-                                        : openReportDialog(&window, Message(m));
+                                        : openReportDialog(&window, Message(m), AuthDataProvider::instance());
         QApplication::processEvents();
         for (auto *wrapper : window.findChildren<ui::DialogAnimationWrapper *>()) {
             wrapper->skipToEnd();

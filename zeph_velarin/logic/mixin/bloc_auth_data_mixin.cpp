@@ -19,14 +19,4 @@ QString BlocAuthDataMixin::perUserStorageKey(const AuthDataProvider &identity, c
     return typeName + identity.uid();
 }
 
-QString BlocAuthDataMixin::uid()
-{
-    return uid(AuthDataProvider::instance());
-}
-
-QString BlocAuthDataMixin::signature()
-{
-    return signature(AuthDataProvider::instance());
-}
-
 } // namespace zeph

@@ -15,11 +15,6 @@ public:
     /// The key a persisted holder stores its state under: its type name followed by the uid, so
     /// that every user has a state of their own.
     [[nodiscard]] static QString perUserStorageKey(const AuthDataProvider &identity, const QString &typeName);
-
-    /// The application's identity, for the holders that are not handed one yet; new code takes
-    /// the identity from its session instead.
-    [[nodiscard]] static QString uid();
-    [[nodiscard]] static QString signature();
 };
 
 using CubitAuthDataMixin = BlocAuthDataMixin;

@@ -94,7 +94,7 @@ void MainBlocsProvider::createHolders()
             m_created.append(QString::fromLatin1(info.name));
             break;
         case MainHolderRow::onBoard: {
-            m_onBoard = new OnBoardCubit(this);
+            m_onBoard = new OnBoardCubit(m_session.identity(), this);
             auto loading = m_onBoard->onboardInit(); // started, not awaited
             m_created.append(QString::fromLatin1(info.name));
             break;

@@ -9,15 +9,16 @@
 
 namespace zeph {
 
-OnBoardCubit::OnBoardCubit(QObject *parent)
+OnBoardCubit::OnBoardCubit(const AuthDataProvider &identity, QObject *parent)
     : Cubit(OnBoardState{}, parent)
+    , m_identity(identity)
 {
 }
 
 QCoro::Task<> OnBoardCubit::onboardInit()
 {
     QPointer<OnBoardCubit> self(this);
-    auto loading = app_api::OnboardService().noviceGuide(BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+    auto loading = app_api::OnboardService().noviceGuide(BlocAuthDataMixin::uid(m_identity), BlocAuthDataMixin::signature(m_identity));
     const http_api::ApiResponse response = co_await std::move(loading);
     if (!self || self->isClosed() || !response.status || !response.data || !response.data->is_string()) {
         co_return;
@@ -68,7 +69,8 @@ QCoro::Task<> OnBoardCubit::onboardPassed(OnboardPage page, int passed)
     *step = std::min(passed, last) + 1;
     emitState(next);
     auto posting = app_api::OnboardService().postNoviceGuide(json_qt::Json(next.toJson().toStdString()),
-                                                             BlocAuthDataMixin::uid(), BlocAuthDataMixin::signature());
+                                                             BlocAuthDataMixin::uid(m_identity),
+                                                             BlocAuthDataMixin::signature(m_identity));
     co_await std::move(posting); // a failed post is not noticed; the next press posts everything again
 }
 

@@ -1,5 +1,7 @@
 #include "logic/cubit/onboard/onboard_cubit.h"
 
+#include "service/account/auth_data_provider.h"
+
 #include "data/data/provider_test_support.h"
 
 using namespace zeph;
@@ -40,7 +42,7 @@ TEST_F(OnBoardCubitTest, LoadTable)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         answerGuide(c.data, c.status);
-        OnBoardCubit cubit;
+        OnBoardCubit cubit{AuthDataProvider::instance()};
         EXPECT_EQ(cubit.state(), OnBoardState{});
         runTask(cubit.onboardInit());
         EXPECT_EQ(cubit.state(), c.expected);
@@ -52,7 +54,7 @@ TEST_F(OnBoardCubitTest, AdvanceTablePostsTheWholeProgressAndFinishedGuidesStayP
 {
     constexpr int N = OnBoardState::kNotLoaded;
     answerGuide(Json(R"({"discoverStep":3,"detailStep":2,"voiceChannelStep":9999,"musicRobotSendBarStep":3,"invitationRewardsStep":1})"));
-    OnBoardCubit cubit;
+    OnBoardCubit cubit{AuthDataProvider::instance()};
     runTask(cubit.onboardInit());
     struct Case {
         OnboardPage page;
@@ -78,7 +80,7 @@ TEST_F(OnBoardCubitTest, AdvanceTablePostsTheWholeProgressAndFinishedGuidesStayP
     // The test service keeps it per user: the next load reads it back.
     fake_service::installDefaultRoutes(m_service);
     runTask(cubit.onboardClick(OnboardPage::discover)); // done: nothing posted
-    OnBoardCubit again;
+    OnBoardCubit again{AuthDataProvider::instance()};
     runTask(again.onboardInit());
     EXPECT_EQ(again.state(), (OnBoardState{4, 3, N, 3, 2, false})) << "what was posted comes back";
     cubit.close();
@@ -87,7 +89,7 @@ TEST_F(OnBoardCubitTest, AdvanceTablePostsTheWholeProgressAndFinishedGuidesStayP
 
 TEST_F(OnBoardCubitTest, PassingAStepSkipsTheEarlierOnesWithOnePost)
 {
-    OnBoardCubit cubit;
+    OnBoardCubit cubit{AuthDataProvider::instance()};
     runTask(cubit.onboardInit());
     ASSERT_EQ(cubit.state(), OnBoardState::firstSteps());
     struct Case {
@@ -118,7 +120,7 @@ TEST_F(OnBoardCubitTest, PassingAStepSkipsTheEarlierOnesWithOnePost)
 
 TEST_F(OnBoardCubitTest, ProgressIsKeptPerUserByTheTestService)
 {
-    OnBoardCubit first;
+    OnBoardCubit first{AuthDataProvider::instance()};
     runTask(first.onboardInit());
     ASSERT_EQ(first.state(), OnBoardState::firstSteps());
     runTask(first.onboardClick(OnboardPage::discover));
@@ -126,13 +128,13 @@ TEST_F(OnBoardCubitTest, ProgressIsKeptPerUserByTheTestService)
     EXPECT_TRUE(first.state().voiceDialogHasShownOnce);
     EXPECT_EQ(requestsTo("/person/v1/noviceGuide").size(), 2) << "the prompt flag is not posted";
 
-    OnBoardCubit reloaded;
+    OnBoardCubit reloaded{AuthDataProvider::instance()};
     runTask(reloaded.onboardInit());
     EXPECT_EQ(reloaded.state().discoverStep, 2);
     EXPECT_FALSE(reloaded.state().voiceDialogHasShownOnce);
 
     AuthDataProvider::instance().setup("10002", "sig-10002");
-    OnBoardCubit other;
+    OnBoardCubit other{AuthDataProvider::instance()};
     runTask(other.onboardInit());
     EXPECT_EQ(other.state(), OnBoardState::firstSteps());
     first.close();

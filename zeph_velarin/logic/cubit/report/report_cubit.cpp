@@ -50,8 +50,10 @@ ReportState ReportState::copyWith(const ReportStateChanges &changes) const
     return next;
 }
 
-ReportCubit::ReportCubit(QString areaId, QString channelId, QString messageId, QObject *parent)
+ReportCubit::ReportCubit(const AuthDataProvider &identity, QString areaId, QString channelId, QString messageId,
+                         QObject *parent)
     : Cubit(ReportState{std::move(areaId), std::move(channelId), std::move(messageId)}, parent)
+    , m_identity(identity)
 {
 }
 
@@ -74,8 +76,8 @@ QCoro::Task<bool> ReportCubit::reportSubmit()
     emitState(form.copyWith({.isSubmitting = true}));
     QPointer<ReportCubit> self(this);
     const app_api::RTCServiceReport api;
-    const QString uid = BlocAuthDataMixin::uid();
-    const QString signature = BlocAuthDataMixin::signature();
+    const QString uid = BlocAuthDataMixin::uid(m_identity);
+    const QString signature = BlocAuthDataMixin::signature(m_identity);
     auto sending = form.areaId.isEmpty()
         ? api.privateChatReport(form.channelId, form.messageId, form.reportType, form.reportDescription, uid, signature)
         : api.publicChatReport(form.channelId, form.messageId, form.reportType, form.reportDescription, uid, signature);

@@ -42,17 +42,24 @@ struct ReportState {
     friend bool operator==(const ReportState &, const ReportState &) = default;
 };
 
+class AuthDataProvider;
+
 /// Holds the report form and sends it: an area message to the channel report, a direct-chat
 /// message to the session report.
 class ReportCubit final : public bloc::Cubit<ReportState> {
 public:
-    ReportCubit(QString areaId, QString channelId, QString messageId, QObject *parent = nullptr);
+    /// `identity`: who reports; it outlives the holder.
+    ReportCubit(const AuthDataProvider &identity, QString areaId, QString channelId, QString messageId,
+                QObject *parent = nullptr);
 
     void reportChangeType(const QString &type);
     void reportChangeDetail(const QString &text);
     /// True when the service accepted the report; a refused or failed request leaves the form
     /// as it was. A call while one is on its way answers false and sends nothing.
     QCoro::Task<bool> reportSubmit();
+
+private:
+    const AuthDataProvider &m_identity;
 };
 
 } // namespace zeph

@@ -1,5 +1,7 @@
 #include "logic/cubit/report/report_cubit.h"
 
+#include "service/account/auth_data_provider.h"
+
 #include "data/data/provider_test_support.h"
 
 using namespace zeph;
@@ -64,7 +66,7 @@ TEST_F(ReportCubitTest, AreaAndDirectChatReportsGoToTheirRoutesWithTheFourFields
     const QList<Case> cases{{QStringLiteral("20001"), QStringLiteral("/rtc/v1/gimAction/v1/report")},
                             {QString(), QStringLiteral("/rtc/v1/imAction/v1/report")}};
     for (const auto &c : cases) {
-        ReportCubit cubit(c.areaId, QStringLiteral("c1"), QStringLiteral("R-77"));
+        ReportCubit cubit(AuthDataProvider::instance(), c.areaId, QStringLiteral("c1"), QStringLiteral("R-77"));
         cubit.reportChangeType(QStringLiteral("诋毁谩骂"));
         cubit.reportChangeDetail(QString());
         EXPECT_TRUE(runTask(cubit.reportSubmit()));
@@ -81,7 +83,7 @@ TEST_F(ReportCubitTest, AreaAndDirectChatReportsGoToTheirRoutesWithTheFourFields
 TEST_F(ReportCubitTest, RefusedReportKeepsTheFormAndASecondClickWhileSendingSendsNothing)
 {
     answer(QStringLiteral("POST"), QStringLiteral("/rtc/v1/gimAction/v1/report"), Json(), false);
-    ReportCubit cubit(QStringLiteral("20001"), QStringLiteral("c1"), QStringLiteral("R-1"));
+    ReportCubit cubit(AuthDataProvider::instance(), QStringLiteral("20001"), QStringLiteral("c1"), QStringLiteral("R-1"));
     cubit.reportChangeType(ReportState::kOtherType);
     EXPECT_FALSE(runTask(cubit.reportSubmit())) << "blank description for the other type";
     EXPECT_EQ(requestsTo(QStringLiteral("/rtc/v1/gimAction/v1/report")).size(), 0);

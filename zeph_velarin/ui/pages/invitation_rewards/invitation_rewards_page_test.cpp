@@ -1,4 +1,6 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_button.h"
+
+#include "service/account/auth_data_provider.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
@@ -349,7 +351,7 @@ TEST_F(InvitationRewardsPageTest, PromptCardShowsOnlyAfterTheGuideAndUntilDismis
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         guide(c.stored);
-        OnBoardCubit onBoard;
+        OnBoardCubit onBoard{AuthDataProvider::instance()};
         runTask(onBoard.onboardInit());
         InvitationRewardsDialog card(onBoard, nullptr, {});
         card.resize(1000, 700);
@@ -364,7 +366,7 @@ TEST_F(InvitationRewardsPageTest, PromptCardShowsOnlyAfterTheGuideAndUntilDismis
 
     // "查看详情" hides the card for good and opens the page; the voice prompt also hides it.
     guide(R"({"discoverStep":4,"invitationRewardsStep":1})");
-    OnBoardCubit onBoard;
+    OnBoardCubit onBoard{AuthDataProvider::instance()};
     runTask(onBoard.onboardInit());
     int navigations = 0;
     InvitationRewardsDialog card(onBoard, nullptr, [&] { ++navigations; });
@@ -375,7 +377,7 @@ TEST_F(InvitationRewardsPageTest, PromptCardShowsOnlyAfterTheGuideAndUntilDismis
     EXPECT_EQ(onBoard.state().invitationRewardsStep, 2);
     onBoard.close();
 
-    OnBoardCubit second;
+    OnBoardCubit second{AuthDataProvider::instance()};
     runTask(second.onboardInit());
     FakeVoicePrompt prompt;
     InvitationRewardsDialog other(second, &prompt, {});

@@ -1,5 +1,7 @@
 #include "ui/pages/onboard/onboard_overlay.h"
 
+#include "service/account/auth_data_provider.h"
+
 #include "data/data/provider_test_support.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
@@ -120,7 +122,7 @@ protected:
     }
 
     QWidget m_window;
-    OnBoardCubit m_cubit;
+    OnBoardCubit m_cubit{AuthDataProvider::instance()};
     QPointer<ui::DialogRoute> m_route;
     timing::ScopedTimeScale m_scale{0.05};
 };

@@ -1,4 +1,6 @@
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
+
+#include "service/account/auth_data_provider.h"
 #include "ui/pages/area/join_channel/join_channel_dialog.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
 
@@ -364,7 +366,7 @@ TEST_F(JoinChannelTest, AProtectedChannelAsksOnceRemembersTheSealedPasswordAndFo
 
 TEST_F(JoinChannelTest, TheVoiceGuideFollowsTheJoinAndNeverSitsUnderThePasswordDialog)
 {
-    OnBoardCubit guide; // a new user: every guide at its first step
+    OnBoardCubit guide{AuthDataProvider::instance()}; // a new user: every guide at its first step
     auto loading = guide.onboardInit();
     ASSERT_TRUE(waitFor([&] { return guide.state().voiceChannelStep == 1; }));
     open(nullptr, &guide);

@@ -12,6 +12,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
+#include "ui/pages/chat/messages/report/report_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -81,6 +82,11 @@ std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidg
     hooks->isSelf = [where](const QString &uid) {
         const SenderBloc *sender = holderInWindow<SenderBloc>(where);
         return sender != nullptr && sender->session().identity().isCurrentUid(uid);
+    };
+    hooks->report = [where](QWidget *context, const Message &message) {
+        if (const SenderBloc *sender = holderInWindow<SenderBloc>(where)) {
+            openReportDialog(context, message, sender->session().identity());
+        }
     };
     hooks->mentionReply = [where](const QString &uid) {
         MainBlocsProvider *provider = MainBlocsProvider::maybeOf(where.data());

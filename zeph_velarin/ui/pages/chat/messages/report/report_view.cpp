@@ -231,9 +231,10 @@ ReportSucceed::ReportSucceed(std::function<void()> close, QWidget *parent)
     });
 }
 
-Report::Report(QString areaId, QString channelId, QString messageId, std::function<void()> close, QWidget *parent)
+Report::Report(const AuthDataProvider &identity, QString areaId, QString channelId, QString messageId,
+               std::function<void()> close, QWidget *parent)
     : QWidget(parent)
-    , m_cubit(new ReportCubit(std::move(areaId), std::move(channelId), std::move(messageId), this))
+    , m_cubit(new ReportCubit(identity, std::move(areaId), std::move(channelId), std::move(messageId), this))
     , m_close(std::move(close))
 {
     setFixedWidth(kDialogWidth);
@@ -273,7 +274,7 @@ void Report::sync()
     }
 }
 
-ui::DialogRoute *openReportDialog(QWidget *context, const Message &message)
+ui::DialogRoute *openReportDialog(QWidget *context, const Message &message, const AuthDataProvider &identity)
 {
     const auto &common = message.common();
     // The service knows the message by its own id, not the engine's.
@@ -284,9 +285,9 @@ ui::DialogRoute *openReportDialog(QWidget *context, const Message &message)
     options.width = kDialogWidth;
     return ui::openBasicDialog(
         context,
-        [areaId, channelId, messageId](ui::DialogRoute &route) -> QWidget * {
+        [identity = &identity, areaId, channelId, messageId](ui::DialogRoute &route) -> QWidget * {
             QPointer<ui::DialogRoute> target(&route);
-            return new Report(areaId, channelId, messageId, [target] {
+            return new Report(*identity, areaId, channelId, messageId, [target] {
                 if (target) {
                     target->pop();
                 }

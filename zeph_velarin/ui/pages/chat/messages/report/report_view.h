@@ -18,6 +18,8 @@ class TextEditingController;
 
 namespace zeph {
 
+class AuthDataProvider;
+
 class ReportCubit;
 
 /// One report type chip: 72.5 x 36, filled when selected; clicked on release.
@@ -104,7 +106,8 @@ private:
 class Report final : public QWidget {
     Q_OBJECT
 public:
-    Report(QString areaId, QString channelId, QString messageId, std::function<void()> close, QWidget *parent = nullptr);
+    Report(const AuthDataProvider &identity, QString areaId, QString channelId, QString messageId,
+           std::function<void()> close, QWidget *parent = nullptr);
     ~Report() override;
     [[nodiscard]] ReportCubit &cubit() const { return *m_cubit; }
     [[nodiscard]] ReportContent *content() const { return m_content; }
@@ -119,8 +122,8 @@ private:
     ReportSucceed *m_succeed = nullptr;
 };
 
-/// Opens the 350 px report dialog for the message over `context`'s window; the message is
-/// named by its service id.
-ui::DialogRoute *openReportDialog(QWidget *context, const Message &message);
+/// Opens the 350 px report dialog for the message over `context`'s window, reporting as
+/// `identity`; the message is named by its service id.
+ui::DialogRoute *openReportDialog(QWidget *context, const Message &message, const AuthDataProvider &identity);
 
 } // namespace zeph

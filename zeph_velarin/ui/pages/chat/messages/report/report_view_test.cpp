@@ -1,5 +1,7 @@
 #include "ui/pages/chat/messages/report/report_view.h"
 
+#include "service/account/auth_data_provider.h"
+
 #include "data/data/provider_test_support.h"
 #include "logic/cubit/report/report_cubit.h"
 #include "ui/dialogs/dialog_route.h"
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(ReportViewTest, FormRulesThenAcceptedReportShowsThanksAndConfirmCloses)
 {
-    ui::DialogRoute *route = openReportDialog(&m_window, message(QStringLiteral("20001")));
+    ui::DialogRoute *route = openReportDialog(&m_window, message(QStringLiteral("20001")), AuthDataProvider::instance());
     ASSERT_NE(route, nullptr);
     auto *report = route->findChild<Report *>();
     ASSERT_NE(report, nullptr);
@@ -80,7 +82,7 @@ TEST_F(ReportViewTest, FormRulesThenAcceptedReportShowsThanksAndConfirmCloses)
 
 TEST_F(ReportViewTest, DirectChatReportAndCancelSendNothingMore)
 {
-    ui::DialogRoute *route = openReportDialog(&m_window, message(QString()));
+    ui::DialogRoute *route = openReportDialog(&m_window, message(QString()), AuthDataProvider::instance());
     auto *report = route->findChild<Report *>();
     ASSERT_NE(report, nullptr);
     QPointer<ui::DialogRoute> open(route);
@@ -88,7 +90,7 @@ TEST_F(ReportViewTest, DirectChatReportAndCancelSendNothingMore)
     ASSERT_TRUE(waitFor([&] { return open.isNull() || !open->isOpen(); }));
     EXPECT_EQ(reports(QStringLiteral("/rtc/v1/imAction/v1/report")), 0);
 
-    route = openReportDialog(&m_window, message(QString()));
+    route = openReportDialog(&m_window, message(QString()), AuthDataProvider::instance());
     report = route->findChild<Report *>();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->cubit().state().reportType, QStringLiteral("涉政敏感")) << "a fresh form";
