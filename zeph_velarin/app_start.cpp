@@ -110,7 +110,7 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install();
     TopMessageHolder::install();
     installInvitationRewards();
-    fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
+    fillAreaJoinChannelSlot(SessionContext::application(), Win32Service::instance().sealFolder());
     fillMentionSlot();
     fillEmojisSlot();
     fillReactionSlot();

@@ -97,7 +97,7 @@ protected:
                          });
         ToastService::setAppStarted(true);
         ToastService::setPresenter(&m_presenter);
-        m_cubit = std::make_unique<AreaJoinChannelCubit>(sealFolder());
+        m_cubit = std::make_unique<AreaJoinChannelCubit>(SessionContext::application(), sealFolder());
         m_cubit->registerEvents();
     }
     void TearDown() override
@@ -513,7 +513,7 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
     NavService::instance().resetForTest();
     NavService::instance().installHooks();
     MainHolderSlots::installed().resetForTest();
-    fillAreaJoinChannelSlot(sealFolder());
+    fillAreaJoinChannelSlot(SessionContext::application(), sealFolder());
     QPointer<AreaJoinChannelHolder> holder;
     {
         MainBlocsProvider provider(SessionContext::application(), "");
