@@ -228,6 +228,7 @@ void installShellHooks()
     hooks.loginPages = &makeLoginPages;
     hooks.onboardPages = &makeOnboardPages;
     const SessionContext session = SessionContext::application();
+    AreaBlocCache::instance().useSession(session);
     hooks.session = session;
     hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
