@@ -58,6 +58,7 @@
 #include "ui/accessibility/painted_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -110,6 +111,7 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install();
     TopMessageHolder::install();
     installInvitationRewards();
+    installApplicationViewSources(SessionContext::application());
     fillAreaJoinChannelSlot(SessionContext::application(), Win32Service::instance().sealFolder());
     fillMentionSlot();
     fillEmojisSlot();

@@ -75,7 +75,7 @@ struct ChannelListSources {
 class CachedSelfUser final : public SelfUserSource {
     Q_OBJECT
 public:
-    /// `identity`: whose record it follows; `users` null: the application's user cache.
+    /// `identity`: whose record it follows; `users` null: the views' source (`UserSource::current`).
     explicit CachedSelfUser(AuthDataProvider &identity, UserSource *users = nullptr, QObject *parent = nullptr);
     [[nodiscard]] UserPtr self() const override;
 

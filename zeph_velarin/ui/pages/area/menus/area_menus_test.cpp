@@ -16,6 +16,7 @@
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -77,6 +78,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
+        installApplicationViewSources(SessionContext::application());
         AreaMenuServices::setFactory([this](SessionContext session, MainBlocsProvider *tree, QWidget *context,
                                             QObject *parent) {
             auto *services = new RecordingServices(session, tree, context, parent);

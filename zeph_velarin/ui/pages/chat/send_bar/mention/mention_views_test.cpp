@@ -8,6 +8,7 @@
 
 #include "data/data/provider_test_support.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
+        installApplicationViewSources(SessionContext::application());
         m_bloc = new MentionBloc(&m_window);
         m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
         m_window.resize(800, 600);
