@@ -144,7 +144,7 @@ void BM_CachedHoldersUnderArrivingMessages(benchmark::State &bench)
             data["channelGroups"][id] = Json::array({Json{{"id", "g-" + id}, {"name", "文字频道"},
                 {"channels", Json::array({textChannel("home-" + id, "TEXT", "HOME_PAGE"), textChannel("t-" + id, "TEXT")})}}});
         }
-        auto holder = std::make_shared<AreaBloc>(QString::fromStdString(id), 1);
+        auto holder = std::make_shared<AreaBloc>(SessionContext::application(), QString::fromStdString(id), 1);
         holder->add(AreaInit{});
         AreaBlocCache::instance().insert(holder);
         holders.push_back(holder);
@@ -220,7 +220,7 @@ void BM_LargeAreaInitUntilSettled(benchmark::State &bench)
     double settleMs = 0;
     double states = 0;
     for (auto _ : bench) {
-        AreaBloc holder(QStringLiteral("20001"), 1);
+        AreaBloc holder(SessionContext::application(), QStringLiteral("20001"), 1);
         int emitted = 0;
         QElapsedTimer clock;
         qint64 lastEmit = 0;

@@ -1,6 +1,7 @@
 // The area state queries one channel-list rebuild makes (500 channels in 50 groups, 2,000 voice
 // members), and the cost of one state comparison (what every published state pays).
 #include "data/data/area_voice_member_data_provider.h"
+#include "data/data/channel_data_provider.h"
 #include "logic/bloc/area/area_state.h"
 
 #include <benchmark/benchmark.h>
@@ -74,7 +75,7 @@ void BM_ChannelListRebuildQueries(benchmark::State &bench)
                 hits += state.voiceChannelForcedExpandedById(channel.id) ? 1 : 0;
             }
         }
-        hits += state.selectedVoiceChannel() ? 1 : 0;
+        hits += state.selectedVoiceChannel(ChannelDataProvider::instance()) ? 1 : 0;
         hits += state.canManageMember() ? 1 : 0;
         benchmark::DoNotOptimize(hits);
     }

@@ -1,3 +1,5 @@
+#include "ui/widgets/user/application_view_sources.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // Views show people and pictures from the providers, as in the client.
+    zeph::installApplicationViewSources(zeph::SessionContext::application());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

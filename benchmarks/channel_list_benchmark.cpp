@@ -44,7 +44,7 @@ struct Fixture {
     FakeVoiceDetail detail;
     FakeDisturb disturb;
     FakeSelfUser self;
-    AreaBloc bloc{QStringLiteral("a1"), 1};
+    AreaBloc bloc{SessionContext::application(), QStringLiteral("a1"), 1};
     Fixture()
     {
         UserSource::setCurrent(&users);

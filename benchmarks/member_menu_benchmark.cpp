@@ -88,7 +88,7 @@ void BM_MemberMenuFromSecondaryClickToShown(benchmark::State &bench)
     StoreService::instance().login(QStringLiteral("10001"));
 
     {
-        AreaBloc holder(QStringLiteral("20001"), 1);
+        AreaBloc holder(SessionContext::application(), QStringLiteral("20001"), 1);
         holder.add(AreaInit{});
         if (!bench::runUntil([&] { return holder.state().channelList.size() == kChannels && holder.state().level == 16; }, 20'000, 2)) {
             bench.SkipWithError("the area did not load");

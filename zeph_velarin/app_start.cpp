@@ -60,6 +60,7 @@
 #include "ui/accessibility/painted_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -109,11 +110,12 @@ HttpLocalServerHooks localServerHooks()
 QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
-    ChannelInvitationMainHolder::install();
-    TopMessageHolder::install(SessionContext::application().repository());
-    installInvitationRewards();
-    fillAreaJoinChannelSlot(Win32Service::instance().sealFolder());
     const SessionContext session = SessionContext::application();
+    ChannelInvitationMainHolder::install();
+    TopMessageHolder::install(session.repository());
+    installInvitationRewards();
+    installApplicationViewSources(session);
+    fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);
     fillEmojisSlot(session);
     fillReactionSlot(session);
@@ -233,6 +235,7 @@ void installShellHooks()
     hooks.makeSession = [session] { return makeSession(session); };
     hooks.loginPages = &makeLoginPages;
     hooks.onboardPages = [session] { return makeOnboardPages(session); };
+    AreaBlocCache::instance().useSession(session);
     hooks.session = session;
     hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };

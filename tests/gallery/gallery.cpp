@@ -24,6 +24,7 @@
 #include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "app_theme/light_dialog_theme_provider.h"
 #include "ui/small_views/app_divider.h"
 #include "ui/small_views/app_vertical_divider.h"
@@ -359,6 +360,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app_theme::AppPalette::apply(app);
+    // Sheets that do not set their own sources show people and pictures from the providers.
+    zeph::installApplicationViewSources(zeph::SessionContext::application());
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(UI_GALLERY_DEFAULT_DIR);
     bool ok = true;
     for (auto sheet : {textSheet, iconSheet, buttonSheet, boxedSheet, iconControlSheet, badgeSheet, smallViewSheet,

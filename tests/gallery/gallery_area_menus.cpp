@@ -137,7 +137,7 @@ QWidget *dialogBox(QWidget *content)
 bool areaMenusSheets(const QString &out)
 {
     std::optional<timing::ScopedTimeScale> instant{0.0001};
-    AreaMenuServices services(nullptr);
+    AreaMenuServices services(SessionContext::application(), nullptr, nullptr);
     const Channel text = channelOf("c1", "大厅", ChannelTypeDetail::textChannel);
     const Channel voice = channelOf("v1", "语音一", ChannelTypeDetail::voiceChannel);
     ChannelGroup group;
@@ -146,8 +146,8 @@ bool areaMenusSheets(const QString &out)
     bool ok = menusSheet(
         out, QStringLiteral("域菜单 area menus"), QStringLiteral("area_menus"),
         {{QStringLiteral("更多"), [](const AreaState &s) { return moreMenuEntries(s, true, {}); }},
-         {QStringLiteral("文字频道"), [text](const AreaState &s) { return channelMenuEntries(s, text, "g1", {}, {}); }},
-         {QStringLiteral("语音频道"), [voice](const AreaState &s) { return channelMenuEntries(s, voice, "g1", {}, {}); }},
+         {QStringLiteral("文字频道"), [text](const AreaState &s) { return channelMenuEntries(s, text, "g1", {}, std::nullopt, {}); }},
+         {QStringLiteral("语音频道"), [voice](const AreaState &s) { return channelMenuEntries(s, voice, "g1", {}, std::nullopt, {}); }},
          {QStringLiteral("分组"),
           [group](const AreaState &s) {
               // Only holders of "MANAGE_GROUP" get a group menu.

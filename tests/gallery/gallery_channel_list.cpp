@@ -89,7 +89,7 @@ struct Scene {
     FakeVoiceDetail detail;
     FakeDisturb disturb;
     FakeSelfUser self;
-    AreaBloc bloc{QStringLiteral("20001"), 1};
+    AreaBloc bloc{SessionContext::application(), QStringLiteral("20001"), 1};
     Scene()
     {
         UserSource::setCurrent(&users);

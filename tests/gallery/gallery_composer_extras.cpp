@@ -34,7 +34,7 @@ struct Page {
     RichEditingController controller;
     RichEditorBloc editor{QStringLiteral("area-text-area-20001"), SessionContext::application().richEditor()};
     SenderBloc sender{SessionContext::application()};
-    AreaBloc area{QStringLiteral("20001"), 1};
+    AreaBloc area{SessionContext::application(), QStringLiteral("20001"), 1};
     AppFocusCubit focus;
 };
 
@@ -148,7 +148,7 @@ bool tagsSheet(const QString &out)
 bool barsSheet(const QString &out)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    AreaBloc area(QStringLiteral("20001"), 1);
+    AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
     area.add(AreaTextForbiddenChanged{true, QDateTime::fromMSecsSinceEpoch(now + 65'000)});
     SenderBloc idle(SessionContext::application(), nullptr, SenderBloc::Dependencies{[now] { return now; }, nullptr, {}});
     idle.add(SenderSetTextGap{90});

@@ -54,9 +54,9 @@ bool joinChannelSheet(const QString &out)
     timing::ScopedTimeScale instant{0.0001};
     GallerySheet sheet(QStringLiteral("频道密码"), {QStringLiteral("A"), QStringLiteral("B")});
 
-    auto *empty = new AreaJoinChannelCubit({}, &sheet);
-    auto *typed = new AreaJoinChannelCubit({}, &sheet);
-    auto *refused = new AreaJoinChannelCubit({}, &sheet);
+    auto *empty = new AreaJoinChannelCubit(SessionContext::application(), {}, &sheet);
+    auto *typed = new AreaJoinChannelCubit(SessionContext::application(), {}, &sheet);
+    auto *refused = new AreaJoinChannelCubit(SessionContext::application(), {}, &sheet);
     auto *typedDialog = new JoinChannelDialog(*typed);
     typedDialog->input()->field()->setText(QStringLiteral("2468"));
     refused->preview(AreaJoinChannelState{.password = QStringLiteral("1111"), .passwordValidated = true,
@@ -88,8 +88,8 @@ bool lotterySheet(const QString &out)
 {
     timing::ScopedTimeScale instant{0.0001};
     GallerySheet sheet(QStringLiteral("发起抽奖"), {QStringLiteral("空白"), QStringLiteral("已填写")});
-    auto *empty = new CreateLotteryCubit("20001", "c1", &sheet);
-    auto *filled = new CreateLotteryCubit("20001", "c1", &sheet);
+    auto *empty = new CreateLotteryCubit(SessionContext::application().commands(), "20001", "c1", &sheet);
+    auto *filled = new CreateLotteryCubit(SessionContext::application().commands(), "20001", "c1", &sheet);
     auto *filledView = new CreateLottery(*filled);
     filledView->activityInput()->field()->setText(QStringLiteral("周年庆"));
     filledView->prizeInput()->field()->setText(QStringLiteral("无线耳机"));

@@ -193,7 +193,7 @@ bool areaPageSheet(const QString &out)
                    Drive::none}});
     sheet.addRow(QStringLiteral("list placeholder"), {{onGround(new LoadingChannelList, QSize(230, 560)), Drive::none},
                                                       {new QWidget, Drive::none}});
-    auto *bloc = new AreaBloc(QStringLiteral("20001"), 0, &sheet);
+    auto *bloc = new AreaBloc(SessionContext::application(), QStringLiteral("20001"), 0, &sheet);
     const auto frame = [bloc](bool memberPanel) {
         auto *chat = new QWidget;
         chat->setAutoFillBackground(true);

@@ -106,12 +106,11 @@ void NavBanner::setConnected(bool connected)
     }
 }
 
-void NavBanner::followEngineWhenSwitched()
+void NavBanner::followEngineWhenSwitched(ImRepository &im)
 {
     if (!env_service::EnvService::getEnvironmentBool(QStringLiteral("ZEPH_DEV_SOCKET_BANNER"))) {
         return;
     }
-    ImRepository &im = ImRepository::instance();
     setConnected(im.streams().connected());
     im.networkStateChanged(this, [this](const NetworkChangedEvent &event) { setConnected(event.status); });
 }

@@ -11,6 +11,8 @@ class TooltipWrapper;
 
 namespace zeph {
 
+class ImRepository;
+
 enum class NavIconTypes { discovery, people, more };
 
 /// One nav button: the kind's icon at 46 px, its tooltip 10 px to the right, the selected look,
@@ -55,8 +57,8 @@ public:
 
     [[nodiscard]] bool connected() const { return m_connected; }
     void setConnected(bool connected);
-    /// Follows the messaging engine's connection when the developer switch asks for it.
-    void followEngineWhenSwitched();
+    /// Follows the messaging engine's connection through `im` when the developer switch asks for it.
+    void followEngineWhenSwitched(ImRepository &im);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -82,10 +82,11 @@ AreaJoinChannel AreaJoinChannel::fromChannel(const Channel &channel)
     return join;
 }
 
-AreaBloc::AreaBloc(QString areaId, qint64 timestamp, QObject *parent)
+AreaBloc::AreaBloc(SessionContext session, QString areaId, qint64 timestamp, QObject *parent)
     : Bloc(AreaState::initial(areaId, timestamp), parent)
+    , m_session(session)
     , m_areaId(std::move(areaId))
-    , m_counts(UnreadCounts::shared(ImRepository::instance()))
+    , m_counts(UnreadCounts::shared(m_session.repository()))
 {
     on<AreaInit>(&AreaBloc::onInit);
     on<AreaChannelListFetching>(&AreaBloc::onChannelListFetching);
@@ -238,8 +239,8 @@ void AreaBloc::stopTimers()
     m_ownedTimers.clear();
 }
 
-QString AreaBloc::uid() const { return AuthDataProvider::instance().uid(); }
-QString AreaBloc::signature() const { return AuthDataProvider::instance().signature(); }
+QString AreaBloc::uid() const { return m_session.identity().uid(); }
+QString AreaBloc::signature() const { return m_session.identity().signature(); }
 
 void AreaBloc::addIfOpen(AreaEvent event)
 {
@@ -299,7 +300,7 @@ void AreaBloc::armBanTimer(QPointer<QTimer> &slot, std::optional<QDateTime> endT
 
 void AreaBloc::registerEvents()
 {
-    ImRepository &im = ImRepository::instance();
+    ImRepository &im = m_session.repository();
     m_subscriptions.append(im.areaEvent(this, [this](const SocketPayload &payload) { onPushedAreaEvent(payload); }));
     m_subscriptions.append(im.messagesComing(this, [this](const Message &message) { onMessageComing(message); }));
     m_subscriptions.append(QObject::connect(m_counts.get(), &UnreadCounts::unreadCounted, this,
@@ -318,13 +319,13 @@ void AreaBloc::registerEvents()
             addIfOpen(AreaChannelListFetching{false, true});
         }
     }));
-    m_subscriptions.append(QObject::connect(&ChannelDataProvider::instance(), &ChannelDataProvider::joinChannelStream,
+    m_subscriptions.append(QObject::connect(&m_session.channels(), &ChannelDataProvider::joinChannelStream,
                                             this, [this](const AreaChannelJoined &joined) {
                                                 if (joined.areaId == state().id) {
                                                     addIfOpen(AreaJoinChannel{joined.channelId, true, false, true});
                                                 }
                                             }));
-    m_subscriptions.append(QObject::connect(&AreaDataDetailProvider::instance(),
+    m_subscriptions.append(QObject::connect(&m_session.areaDetails(),
                                             &AreaDataDetailProvider::areaDetailChanged, this,
                                             [this](const AreaDetailChange &change) {
                                                 if (change.detail.id == state().id) {
@@ -397,7 +398,7 @@ void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
         }
         // The shared cache keeps what it knows that the push does not carry (tag, type from
         // the push itself, counts), so readers never see an unknown type or zeroed counts.
-        Channel cached = ChannelDataProvider::instance().cachedChannel(setting->channel).value_or(Channel{});
+        Channel cached = m_session.channels().cachedChannel(setting->channel).value_or(Channel{});
         if (const Channel *listed = state().findChannel(setting->channel); listed != nullptr && cached.id.isEmpty()) {
             cached = *listed;
         }
@@ -410,7 +411,7 @@ void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
         if (setting->maxMember) {
             cached.maxMembers = setting->maxMember;
         }
-        ChannelDataProvider::instance().updateChannel(cached);
+        m_session.channels().updateChannel(cached);
         add(AreaChannelInfoAltering{setting->channel, setting->name, setting->chanelTypeDetail(), setting->textGapSecond,
                                     setting->disableVoice, setting->disableText, setting->maxMember});
     } else if (const auto *out = dynamic_cast<const StAreaChannelPersonOut *>(payload.get())) {
@@ -422,7 +423,7 @@ void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
         if (deleted->area != areaId) {
             return;
         }
-        const auto voice = state().selectedVoiceChannel();
+        const auto voice = state().selectedVoiceChannel(m_session.channels());
         const bool isVoiceChannel = voice && voice->id == deleted->channel;
         if (!isVoiceChannel && !state().selectedTextChannelId.isEmpty()
             && state().selectedTextChannelId == deleted->channel && state().findChannel(deleted->channel) != nullptr) {
@@ -458,7 +459,7 @@ void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
         if (info->area != areaId) {
             return;
         }
-        if (AuthDataProvider::instance().isCurrentUid(info->owner)) {
+        if (m_session.identity().isCurrentUid(info->owner)) {
             add(AreaGetAreaInfo{});
         }
         add(AreaInfoChanged{info->name, info->code, info->avatar, m_areaId});
@@ -473,7 +474,7 @@ void AreaBloc::onPushedAreaEvent(const SocketPayload &payload)
 
 QCoro::Task<> AreaBloc::onInit(AreaInit, Emitter out)
 {
-    auto loading = AreaDataProvider::instance().initGroupExpandedFromStore(m_areaId);
+    auto loading = m_session.areas().initGroupExpandedFromStore(m_areaId);
     co_await std::move(loading);
     if (out.isDone()) {
         co_return;
@@ -489,7 +490,7 @@ QCoro::Task<> AreaBloc::onInit(AreaInit, Emitter out)
 
 QCoro::Task<> AreaBloc::onChannelListFetching(AreaChannelListFetching event, Emitter out)
 {
-    auto fetching = AreaDataProvider::instance().fetchChannelList(m_areaId);
+    auto fetching = m_session.areas().fetchChannelList(m_areaId);
     const std::optional<ChannelsWithGroups> fetched = co_await std::move(fetching);
     if (out.isDone()) {
         co_return;
@@ -514,7 +515,7 @@ QCoro::Task<> AreaBloc::onChannelListFetching(AreaChannelListFetching event, Emi
     QList<Channel> channels;
     channels.reserve(fetched->channels.size());
     for (const auto &channel : fetched->channels) {
-        ChannelDataProvider::instance().updateChannel(channel);
+        m_session.channels().updateChannel(channel);
         Channel kept = channel;
         kept.unreadNumber = current.channelUnread(channel.id);
         channels.append(kept);
@@ -531,7 +532,8 @@ QCoro::Task<> AreaBloc::onChannelListFetching(AreaChannelListFetching event, Emi
     const bool nothingSelected = current.selectedTextChannelId.isEmpty()
         && std::none_of(channels.begin(), channels.end(),
                         [&](const Channel &c) { return c.id == current.selectedTextChannelId; });
-    AreaState next = state().copyWithGroupListRetainCollapsed(fetched->groups);
+    AreaState next =
+        state().copyWithGroupListRetainCollapsed(fetched->groups, m_session.areas().groupExpandedByAreaId(m_areaId));
     next.channelList = channels;
     out(std::move(next));
     if (out.isDone()) {
@@ -579,7 +581,7 @@ QCoro::Task<> AreaBloc::onUpdateMessageUnread(UpdateMessageUnread event, Emitter
 {
     std::optional<int> count = event.fromSelf ? 0 : event.count;
     if (!event.fromSelf && !event.count) {
-        auto counting = ImRepository::instance().getUnreadMessageCount(event.channelId, m_areaId);
+        auto counting = m_session.repository().getUnreadMessageCount(event.channelId, m_areaId);
         count = co_await std::move(counting);
         if (out.isDone()) {
             co_return;
@@ -603,10 +605,10 @@ QCoro::Task<> AreaBloc::onMentionCount(AreaUpdatedChannelListMentionCount event,
 {
     QList<ChannelMentionCount> counts;
     if (event.fromRemote) {
-        auto asking = ImRepository::instance().getChannelMentionUnreadCountFromRemote(m_areaId);
+        auto asking = m_session.repository().getChannelMentionUnreadCountFromRemote(m_areaId);
         counts = co_await std::move(asking);
     } else {
-        auto asking = ImRepository::instance().getChannelMentionUnreadCountFromLocal(m_areaId);
+        auto asking = m_session.repository().getChannelMentionUnreadCountFromLocal(m_areaId);
         counts = co_await std::move(asking);
     }
     if (out.isDone()) {
@@ -617,7 +619,7 @@ QCoro::Task<> AreaBloc::onMentionCount(AreaUpdatedChannelListMentionCount event,
 
 QCoro::Task<> AreaBloc::onMentionCountWithChannelId(AreaUpdatedChannelListMentionCountWithChannelId event, Emitter out)
 {
-    auto asking = ImRepository::instance().getChannelMentionUnreadCountByChannelFromLocal(event.channelId);
+    auto asking = m_session.repository().getChannelMentionUnreadCountByChannelFromLocal(event.channelId);
     QList<ChannelMentionCount> counts = co_await std::move(asking);
     if (out.isDone()) {
         co_return;
@@ -660,7 +662,7 @@ void AreaBloc::onFetchChannelMember(AreaFetchChannelMember event, Emitter)
         return;
     }
     QStringList refresh = event.channelIds;
-    auto &members = AreaVoiceMemberDataProvider::instance();
+    auto &members = m_session.voiceMembers();
     for (const auto &user : std::as_const(event.userIds)) {
         for (const auto &channel : std::as_const(state().channelList)) {
             if (members.inChannelUserIdList(channel.id).contains(user)) {
@@ -706,7 +708,7 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
     if (event.isVoice) {
         // The channel just left still lists the user until it is fetched again: the user's own
         // id names it (the current voice channel is already the joined one).
-        add(AreaFetchChannelMember{{event.channelId, ChannelDataProvider::instance().currentVoiceChannelId()}, {uid()}});
+        add(AreaFetchChannelMember{{event.channelId, m_session.channels().currentVoiceChannelId()}, {uid()}});
     }
     if (event.isText) {
         add(AreaTextForbiddenFetching{});
@@ -720,7 +722,7 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
         if (event.selectFirst) {
             out(state().copyWith(selection(event.channelId, state().timestamp)));
         }
-        auto joining = ChannelDataProvider::instance().joinTextChannel(m_areaId, event.channelId);
+        auto joining = m_session.channels().joinTextChannel(m_areaId, event.channelId);
         const bool joined = co_await std::move(joining);
         if (out.isDone()) {
             co_return;
@@ -747,7 +749,7 @@ void AreaBloc::onExitTextChannel(AreaExitTextChannel, Emitter)
 
 QCoro::Task<> AreaBloc::onChannelInfoFetching(AreaChannelInfoFetching event, Emitter out)
 {
-    auto fetching = ChannelDataProvider::instance().fetchChannelInfo(event.channelId);
+    auto fetching = m_session.channels().fetchChannelInfo(event.channelId);
     const std::optional<Channel> channel = co_await std::move(fetching);
     if (out.isDone() || !channel || state().findChannel(event.channelId) == nullptr) {
         co_return;
@@ -1040,18 +1042,18 @@ QCoro::Task<> AreaBloc::onExpandToggle(AreaChannelExpandToggle event, Emitter ou
     for (const auto &id : std::as_const(expanded)) {
         map.insert(id, true);
     }
-    auto storing = AreaDataProvider::instance().setVoiceChannelExpandedToFile(m_areaId, map);
+    auto storing = m_session.areas().setVoiceChannelExpandedToFile(m_areaId, map);
     co_await std::move(storing);
 }
 
 QCoro::Task<> AreaBloc::onExpandRecover(AreaChannelExpandRecover, Emitter out)
 {
-    auto loading = AreaDataProvider::instance().initChannelExpandedFromStore(m_areaId);
+    auto loading = m_session.areas().initChannelExpandedFromStore(m_areaId);
     co_await std::move(loading);
     if (out.isDone()) {
         co_return;
     }
-    const auto map = AreaDataProvider::instance().voiceChannelExpandedByAreaId(m_areaId);
+    const auto map = m_session.areas().voiceChannelExpandedByAreaId(m_areaId);
     QStringList expanded;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it.value()) {
@@ -1076,7 +1078,7 @@ void AreaBloc::onOpenedGroupToggle(AreaAddOrRemoveOpenedChannelGroup event, Emit
         map.insert(group.id, group.groupExpanded);
     }
     // Started, not awaited: the file catches up on its own.
-    AreaDataProvider::instance().setGroupExpandedToFile(m_areaId, map);
+    m_session.areas().setGroupExpandedToFile(m_areaId, map);
     AreaStateChanges changes;
     changes.groupList = std::move(groups);
     out(state().copyWith(changes));
@@ -1087,7 +1089,7 @@ void AreaBloc::onOpenedGroupToggle(AreaAddOrRemoveOpenedChannelGroup event, Emit
 void AreaBloc::onOpenTimer(AreaOpenTimer, Emitter)
 {
     m_active = true;
-    AreaVoiceMemberDataProvider::instance().changeAreaId(m_areaId);
+    m_session.voiceMembers().changeAreaId(m_areaId);
     if (!m_listTimer) {
         m_listTimer = new QTimer(this);
         QObject::connect(m_listTimer, &QTimer::timeout, this, [this] {
@@ -1122,7 +1124,7 @@ void AreaBloc::onCloseTimer(AreaCloseTimer, Emitter)
 
 QCoro::Task<> AreaBloc::onGetAreaInfo(AreaGetAreaInfo, Emitter out)
 {
-    auto fetching = AreaDataDetailProvider::instance().fetchAreaDetailInfo(m_areaId);
+    auto fetching = m_session.areaDetails().fetchAreaDetailInfo(m_areaId);
     co_await std::move(fetching);
     if (!out.isDone()) {
         add(AreaUpdatedChannelListMentionCount{true});
@@ -1181,13 +1183,13 @@ QCoro::Task<> AreaBloc::uploadPicture(ImageCropperConfig config, bool banner, Em
         crop.close();
         const QSizeF size = banner ? QSizeF(652, 390) : QSizeF(200, 200);
         const UploadImageType type = banner ? UploadImageType::areaBanner : UploadImageType::areaAvatar;
-        auto uploading = ImageUploadProvider::instance().uploadImageForCorp(config, crop.fileName(), size, type);
+        auto uploading = m_session.imageUploads().uploadImageForCorp(config, crop.fileName(), size, type);
         const std::optional<UploadImageDetail> uploaded = co_await std::move(uploading);
         if (out.isDone() || !uploaded) {
             co_return;
         }
-        auto updating = banner ? AreaDataProvider::instance().updateAreaBanner(m_areaId, uploaded->path)
-                               : AreaDataProvider::instance().updateAreaAvatar(m_areaId, uploaded->path);
+        auto updating = banner ? m_session.areas().updateAreaBanner(m_areaId, uploaded->path)
+                               : m_session.areas().updateAreaAvatar(m_areaId, uploaded->path);
         const bool updated = co_await std::move(updating);
         if (!out.isDone() && updated) {
             add(AreaGetAreaInfo{});
@@ -1318,7 +1320,7 @@ void AreaBloc::onRecoverVoice(AreaRecoverVoice event, Emitter)
 
 void AreaBloc::onExitFromVoiceChannel(AreaExitFromVoiceChannel event, Emitter)
 {
-    AreaDataProvider::instance().moveOutVoiceChannel(m_areaId, event.channelId, event.uid);
+    m_session.areas().moveOutVoiceChannel(m_areaId, event.channelId, event.uid);
 }
 
 void AreaBloc::onUserVolumeChange(AreaUserVolumeChange event, Emitter)
@@ -1333,7 +1335,7 @@ void AreaBloc::onUserVolumeChange(AreaUserVolumeChange event, Emitter)
 
 void AreaBloc::onSetUserVolume(AreaSetUserVolume event, Emitter)
 {
-    UserVoiceProvider::instance().updateUserVoice(event.uid, event.enabled, event.volume);
+    m_session.userVoices().updateUserVoice(event.uid, event.enabled, event.volume);
 }
 
 // ---- Moderation -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app_api/area_setting_service.h"
 #include "app_api/area_service.h"
 #include "bloc/bloc.h"
+#include "data/data/session_context.h"
 #include "data/sdk/repository/im_event_streams.h"
 #include "logic/bloc/area_cache/cached_area_bloc.h"
 #include "logic/bloc/area/area_event.h"
@@ -40,11 +41,14 @@ public:
     static constexpr std::chrono::milliseconds kFirstLoadRetryStart{1000};
     static constexpr std::chrono::milliseconds kFirstLoadRetryMax{30000};
 
+    /// `session`: the identity, repository and providers the holder reads and writes through.
     /// `timestamp`: the creation time in microseconds since the epoch.
-    AreaBloc(QString areaId, qint64 timestamp, QObject *parent = nullptr);
+    AreaBloc(SessionContext session, QString areaId, qint64 timestamp, QObject *parent = nullptr);
     ~AreaBloc() override;
 
     [[nodiscard]] QString areaId() const override { return m_areaId; }
+    /// What the holder was built with; views under the area page take their providers from it.
+    [[nodiscard]] const SessionContext &session() const { return m_session; }
 
     // What the application's holder cache asks of a holder.
     void unregisterEvents() override;
@@ -146,6 +150,7 @@ private:
     [[nodiscard]] QString uid() const;
     [[nodiscard]] QString signature() const;
 
+    SessionContext m_session;
     QString m_areaId;
     app_api::AreaService m_areaService;
     app_api::AreaServiceV2 m_areaServiceV2;

@@ -49,7 +49,7 @@ protected:
 
     std::unique_ptr<AreaBloc> started(const QString &area = QStringLiteral("20001"))
     {
-        auto bloc = std::make_unique<AreaBloc>(area, 1);
+        auto bloc = std::make_unique<AreaBloc>(SessionContext::application(), area, 1);
         bloc->add(AreaInit{});
         EXPECT_TRUE(waitFor([&] { return !bloc->state().channelList.isEmpty() && !bloc->state().privilegeKeys.isEmpty(); }));
         return bloc;
@@ -95,7 +95,7 @@ TEST_F(AreaBlocTest, AnAdminGetsLevelFourWithMuteAndMoveKeysAndAGuestNone)
 {
     for (const auto &[uid, level, keys] : {std::tuple{"10003", 4, 4}, std::tuple{"10002", 2, 0}}) {
         AuthDataProvider::instance().setup(uid, QString("sig-") + uid);
-        AreaBloc bloc("20001", 1);
+        AreaBloc bloc(SessionContext::application(), "20001", 1);
         bloc.add(AreaDetailsChanged{*runTask(AreaDataDetailProvider::instance().fetchAreaDetailInfo("20001"))});
         EXPECT_EQ(bloc.state().level, level) << uid;
         EXPECT_EQ(bloc.state().privilegeKeys.size(), keys) << uid;
@@ -129,7 +129,7 @@ TEST_F(AreaBlocTest, ARefusedTextJoinRestoresTheSelectionAndForgetsTheLastChanne
 TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryTimer)
 {
     {
-        AreaBloc early("20001", 1);
+        AreaBloc early(SessionContext::application(), "20001", 1);
         early.add(AreaJoinChannel{"c1", false, true, true});
         EXPECT_EQ(early.liveTimerCount(), 1);
         ASSERT_TRUE(waitFor([&] { return early.liveTimerCount() == 0; }));
@@ -139,14 +139,14 @@ TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryT
         // Real retry periods here: the list must be able to arrive within the five checks even
         // on a loaded machine.
         timing::ScopedTimeScale realTime(1.0);
-        AreaBloc bloc("20001", 1);
+        AreaBloc bloc(SessionContext::application(), "20001", 1);
         bloc.add(AreaJoinChannel{"c1", false, true, true});
         bloc.add(AreaChannelListFetching{false, false});
         ASSERT_TRUE(waitFor([&] { return bloc.state().selectedTextChannelId == "c1"; }));
         bloc.close();
     }
     {
-        AreaBloc closing("20001", 1);
+        AreaBloc closing(SessionContext::application(), "20001", 1);
         closing.add(AreaJoinChannel{"c1", false, true, true});
         closing.add(AreaVoiceForbiddenChanged{true, QDateTime::currentDateTime().addSecs(60)});
         EXPECT_EQ(closing.liveTimerCount(), 2);
@@ -165,7 +165,7 @@ TEST_F(AreaBlocTest, TheEndOfASessionClosesEveryCachedAreaHolderAndItsTimers)
     AreaBlocCache &cache = AreaBlocCache::instance();
     cache.resetForTest();
     std::shared_ptr<AreaBloc> first = started();
-    std::shared_ptr<AreaBloc> second = std::make_shared<AreaBloc>(QStringLiteral("20002"), 1);
+    std::shared_ptr<AreaBloc> second = std::make_shared<AreaBloc>(SessionContext::application(), QStringLiteral("20002"), 1);
     second->add(AreaVoiceForbiddenChanged{true, QDateTime::currentDateTime().addSecs(60)});
     cache.insert(first);
     cache.insert(second);
@@ -179,6 +179,19 @@ TEST_F(AreaBlocTest, TheEndOfASessionClosesEveryCachedAreaHolderAndItsTimers)
         EXPECT_FALSE(bloc->isActive());
         EXPECT_EQ(bloc->liveTimerCount(), 0);
     }
+    cache.resetForTest();
+}
+
+TEST_F(AreaBlocTest, TheCacheBuildsAreaHoldersOnlyOnceGivenASession)
+{
+    AreaBlocCache &cache = AreaBlocCache::instance();
+    cache.resetForTest();
+    EXPECT_EQ(cache.activateMixerAreaBloc("20001"), nullptr) << "no session: nothing to build with";
+    cache.useSession(SessionContext::application());
+    auto *bloc = dynamic_cast<AreaBloc *>(cache.activateMixerAreaBloc("20001").get());
+    ASSERT_NE(bloc, nullptr);
+    EXPECT_TRUE(waitFor([&] { return !bloc->state().channelList.isEmpty(); })) << "built and started";
+    cache.cleanAreaBlocCache();
     cache.resetForTest();
 }
 
@@ -313,7 +326,7 @@ TEST_F(AreaBlocTest, PushedPayloadsGiveTheirStates)
 TEST_F(AreaBlocTest, AVoiceBanTwoMinutesAheadLiftsOnTime)
 {
     timing::ScopedTimeScale faster(0.001); // two minutes -> 120 ms
-    AreaBloc bloc("20001", 1);
+    AreaBloc bloc(SessionContext::application(), "20001", 1);
     QList<bool> published;
     QElapsedTimer clock;
     qint64 liftedAfterMs = -1;
@@ -338,7 +351,7 @@ TEST_F(AreaBlocTest, AVoiceBanTwoMinutesAheadLiftsOnTime)
 
 TEST_F(AreaBlocTest, ModerationRequestsCarryAreaTargetAndInterval)
 {
-    AreaBloc bloc("20001", 1);
+    AreaBloc bloc(SessionContext::application(), "20001", 1);
     EXPECT_TRUE(runTask(bloc.onAreaBannedPost("t10", "10002", "20001")));
     EXPECT_TRUE(runTask(bloc.onAreaBannedVoice("v5", "10002", "20001")));
     EXPECT_FALSE(runTask(bloc.onAreaBannedVoice("nope", "10002", "20001")));
@@ -366,7 +379,7 @@ TEST_F(AreaBlocTest, AVolumeChangeReachesTheSinkAndSavedTheVolumeFile)
 {
     runTask(UserVoiceProvider::instance().init());
     RecordingVolumeSink sink;
-    AreaBloc bloc("20001", 1);
+    AreaBloc bloc(SessionContext::application(), "20001", 1);
     bloc.setRemoteVolumeSink(&sink);
     bloc.add(AreaUserVolumeChange{"10002", 0.3, true, false});
     bloc.add(AreaUserVolumeChange{"10002", 0.6, false, true});
@@ -445,7 +458,7 @@ protected:
 
 TEST_F(AreaBlocOverWebSocketTest, APushedTextBanFrameForbidsTextUntilItsEnd)
 {
-    AreaBloc bloc(QStringLiteral("20001"), 1);
+    AreaBloc bloc(SessionContext::application(), QStringLiteral("20001"), 1);
     bloc.add(AreaInit{});
     ASSERT_TRUE(waitFor([&] { return !bloc.state().channelList.isEmpty(); }));
     ASSERT_FALSE(bloc.state().isTextForbidden);
@@ -482,7 +495,7 @@ TEST_F(AreaBlocOverWebSocketTest, AMemberStateAnswerOlderThanAPushedBanLeavesThe
         reply.delayMs = 300;
         return reply;
     });
-    AreaBloc bloc(QStringLiteral("20001"), 1);
+    AreaBloc bloc(SessionContext::application(), QStringLiteral("20001"), 1);
     bloc.add(AreaInit{});
     ASSERT_TRUE(waitFor([&] { return settled(bloc); }));
     const qsizetype asked = requestsTo("/member/v1/checkMemberState").size();

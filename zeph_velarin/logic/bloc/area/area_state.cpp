@@ -2,7 +2,6 @@
 
 #include "data/data/area_voice_member_data_provider.h"
 #include "data/data/channel_data_provider.h"
-#include "data/data/area/area_data_provider.h"
 
 #include <algorithm>
 
@@ -144,9 +143,9 @@ AreaState AreaState::copyWith(const AreaStateChanges &changes) const
     return next;
 }
 
-AreaState AreaState::copyWithGroupListRetainCollapsed(const QList<ChannelGroup> &groups) const
+AreaState AreaState::copyWithGroupListRetainCollapsed(const QList<ChannelGroup> &groups,
+                                                     const QHash<QString, bool> &stored) const
 {
-    const auto stored = AreaDataProvider::instance().groupExpandedByAreaId(id);
     QList<ChannelGroup> retained = groups;
     for (auto &group : retained) {
         const auto found = stored.constFind(group.id);
@@ -176,9 +175,9 @@ bool AreaState::canEditChannel(const Channel &channel) const
     return holds(kManageChannel) && (!isPrivateChannel(channel) || privateChannels.contains(channel.id));
 }
 
-bool AreaState::canMoveOut(const QString &uid) const
+bool AreaState::canMoveOut(const QString &uid, const AreaVoiceMemberDataProvider &members) const
 {
-    return holds(kMoveVoice) && getVoiceChannelWhoIn(uid).has_value();
+    return holds(kMoveVoice) && getVoiceChannelWhoIn(uid, members).has_value();
 }
 
 bool AreaState::canMoveUseSync(int memberLevel) const
@@ -320,9 +319,8 @@ QList<Channel> AreaState::getChannelInGroup(const QStringList &channelIds) const
     return channels;
 }
 
-std::optional<Channel> AreaState::getVoiceChannelWhoIn(const QString &uid) const
+std::optional<Channel> AreaState::getVoiceChannelWhoIn(const QString &uid, const AreaVoiceMemberDataProvider &members) const
 {
-    const auto &members = AreaVoiceMemberDataProvider::instance();
     for (const auto &channel : channelList) {
         if (members.inChannelUserIdList(channel.id).contains(uid)) {
             return channel;
@@ -336,9 +334,8 @@ std::optional<Channel> AreaState::selectedTextChannel() const
     return selectedTextChannelId.isEmpty() ? std::nullopt : getChannelById(selectedTextChannelId);
 }
 
-std::optional<Channel> AreaState::selectedVoiceChannel() const
+std::optional<Channel> AreaState::selectedVoiceChannel(const ChannelDataProvider &channels) const
 {
-    const auto &channels = ChannelDataProvider::instance();
     if (channels.currentVoiceChannelAreaId() != id || channels.currentVoiceChannelId().isEmpty()) {
         return std::nullopt;
     }
@@ -433,7 +430,6 @@ QString AreaState::toString() const
                       QStringLiteral("channelList")};
     for (const auto &channel : channelList) {
         parts.append(QStringLiteral("channel: ") + channel.name);
-        parts.append(AreaVoiceMemberDataProvider::instance().inChannelUserIdList(channel.id).join(QLatin1Char(',')));
     }
     return parts.join(QLatin1Char(' '));
 }

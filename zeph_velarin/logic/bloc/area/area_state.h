@@ -17,6 +17,9 @@
 
 namespace zeph {
 
+class AreaVoiceMemberDataProvider;
+class ChannelDataProvider;
+
 /// The fields `AreaState::copyWith` replaces; a field left empty keeps its value.
 struct AreaStateChanges {
     std::optional<QString> areaName;
@@ -77,8 +80,10 @@ struct AreaState {
     [[nodiscard]] static AreaState initial(const QString &areaId, qint64 timestamp);
 
     [[nodiscard]] AreaState copyWith(const AreaStateChanges &changes) const;
-    /// The given groups with the expansion the user stored for this area applied.
-    [[nodiscard]] AreaState copyWithGroupListRetainCollapsed(const QList<ChannelGroup> &groups) const;
+    /// The given groups with the expansion the user stored for this area (`stored`: group id to
+    /// expanded) applied.
+    [[nodiscard]] AreaState copyWithGroupListRetainCollapsed(const QList<ChannelGroup> &groups,
+                                                             const QHash<QString, bool> &stored) const;
 
     // Privileges.
     [[nodiscard]] bool holds(const QString &key) const { return privilegeKeys.contains(key); }
@@ -94,7 +99,8 @@ struct AreaState {
     [[nodiscard]] bool canBannedPost() const;
     [[nodiscard]] bool canManageMember() const;
     [[nodiscard]] bool canEditChannel(const Channel &channel) const;
-    [[nodiscard]] bool canMoveOut(const QString &uid) const;
+    /// Whether the user may move `uid` out of the voice channel `members` places it in.
+    [[nodiscard]] bool canMoveOut(const QString &uid, const AreaVoiceMemberDataProvider &members) const;
     /// Only members of a strictly lower level qualify.
     [[nodiscard]] bool canMoveUseSync(int memberLevel) const;
     [[nodiscard]] bool canEditIdentitySync(int memberLevel) const;
@@ -113,10 +119,12 @@ struct AreaState {
     [[nodiscard]] std::optional<Channel> getChannelById(const QString &channelId) const;
     /// Ids without a channel are left out.
     [[nodiscard]] QList<Channel> getChannelInGroup(const QStringList &channelIds) const;
-    [[nodiscard]] std::optional<Channel> getVoiceChannelWhoIn(const QString &uid) const;
+    /// The channel of this area `members` places `uid` in.
+    [[nodiscard]] std::optional<Channel> getVoiceChannelWhoIn(const QString &uid,
+                                                              const AreaVoiceMemberDataProvider &members) const;
     [[nodiscard]] std::optional<Channel> selectedTextChannel() const;
-    /// The application's current voice channel when it lies in this area.
-    [[nodiscard]] std::optional<Channel> selectedVoiceChannel() const;
+    /// The current voice channel `channels` keeps, when it lies in this area.
+    [[nodiscard]] std::optional<Channel> selectedVoiceChannel(const ChannelDataProvider &channels) const;
     [[nodiscard]] bool channelAccessible(const Channel &channel) const;
     [[nodiscard]] bool isSelectedTextChannelAccessible() const;
     [[nodiscard]] bool isTextChannelSelected(const QString &channelId) const;
@@ -131,7 +139,7 @@ struct AreaState {
     [[nodiscard]] QList<Channel> dispatchUserChannelList(const QString &sourceChannelId,
                                                          const std::optional<Channel> &currentVoiceChannel) const;
 
-    /// The log form: avatar, id, code and each channel with the users in it.
+    /// The log form: avatar, id, code and each channel's name.
     [[nodiscard]] QString toString() const;
 
     /// Role names and `role` do not take part; see the source for the compared fields.

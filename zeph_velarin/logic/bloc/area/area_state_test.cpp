@@ -85,10 +85,11 @@ TEST_F(AreaStateTest, PrivilegeQueriesFollowTheKeysAndStrictlyLowerLevels)
     EXPECT_FALSE(full.canEditIdentitySync(4)) << "same level";
     EXPECT_FALSE(full.canEditChannel(*full.getChannelById("p2"))) << "private, not listed";
     EXPECT_TRUE(full.canEditChannel(*full.getChannelById("p1")));
-    EXPECT_FALSE(full.canMoveOut("u9")) << "not in any voice channel";
+    const AreaVoiceMemberDataProvider &members = AreaVoiceMemberDataProvider::instance();
+    EXPECT_FALSE(full.canMoveOut("u9", members)) << "not in any voice channel";
     AreaVoiceMemberDataProvider::instance().setChannelMembers(VoiceChannelMembers{"v1", "a1", {VoiceChannelMember{"u9"}}});
-    EXPECT_TRUE(full.canMoveOut("u9"));
-    EXPECT_EQ(full.getVoiceChannelWhoIn("u9")->id, "v1");
+    EXPECT_TRUE(full.canMoveOut("u9", members));
+    EXPECT_EQ(full.getVoiceChannelWhoIn("u9", members)->id, "v1");
 }
 
 TEST_F(AreaStateTest, ChannelQueriesTable)
@@ -144,7 +145,7 @@ TEST_F(AreaStateTest, SelectionQueries)
     EXPECT_TRUE(state.isTextChannelSelected("home"));
     EXPECT_TRUE(state.isSelectingHomeChannel());
 
-    EXPECT_FALSE(state.selectedVoiceChannel()) << "no current voice channel";
+    EXPECT_FALSE(state.selectedVoiceChannel(ChannelDataProvider::instance())) << "no current voice channel";
 }
 
 TEST_F(AreaStateTest, DispatchListPutsTheUsersOwnChannelFirstUnlessItIsTheSource)

@@ -20,22 +20,16 @@ AreaBlocCache &AreaBlocCache::instance()
     return *cache;
 }
 
-namespace {
+AreaBlocCache::AreaBlocCache() = default;
 
-AreaBlocCache::AreaFactory defaultAreaFactory()
+void AreaBlocCache::useSession(SessionContext session)
 {
-    return [](const QString &areaId) -> AreaBlocCache::AreaBlocPtr {
-        auto bloc = std::make_shared<AreaBloc>(areaId, QDateTime::currentMSecsSinceEpoch() * 1000);
+    m_session = session;
+    m_areaFactory = [session](const QString &areaId) -> AreaBlocPtr {
+        auto bloc = std::make_shared<AreaBloc>(session, areaId, QDateTime::currentMSecsSinceEpoch() * 1000);
         bloc->setRemoteVolumeSink(&RtcRemoteVolumeSink::instance());
         return bloc;
     };
-}
-
-} // namespace
-
-AreaBlocCache::AreaBlocCache()
-    : m_areaFactory(defaultAreaFactory())
-{
 }
 
 AreaBlocCache::AreaBlocPtr AreaBlocCache::build(const QString &areaId)
@@ -66,17 +60,18 @@ std::pair<AreaBlocCache::AreaBlocPtr, AreaBlocCache::MembersBlocPtr> AreaBlocCac
         bloc->joinTextChannel(lastText);
     }
     const QString lastVoice = LastVoiceChannelProvider::lastVoiceChannelId(areaId);
-    if (!lastVoice.isEmpty()) {
+    if (!lastVoice.isEmpty() && m_session) {
         LastVoiceChannelProvider::removeVoiceChannelCache(areaId);
+        ChannelDataProvider &channels = m_session->channels();
         std::chrono::milliseconds delay{0};
-        if (!ChannelDataProvider::instance().cachedChannel(lastVoice)) {
+        if (!channels.cachedChannel(lastVoice)) {
             delay += std::chrono::milliseconds(500);
         }
-        if (!AreaDataDetailProvider::instance().getCacheById(areaId)) {
+        if (!m_session->areaDetails().getCacheById(areaId)) {
             delay += std::chrono::milliseconds(500);
         }
-        QTimer::singleShot(timing::scaled(delay), this, [areaId, lastVoice] {
-            ChannelDataProvider::instance().triggerJoinChannel(areaId, lastVoice);
+        QTimer::singleShot(timing::scaled(delay), this, [&channels, areaId, lastVoice] {
+            channels.triggerJoinChannel(areaId, lastVoice);
         });
     }
     if (!m_members || m_members->areaId() != areaId) {
@@ -107,7 +102,7 @@ AreaBlocCache::AreaBlocPtr AreaBlocCache::activateMixerAreaBloc(const QString &a
 void AreaBlocCache::openOrCloseTimer()
 {
     const QString shown = m_current ? m_current->areaId() : QString();
-    const QString voiceArea = ChannelDataProvider::instance().currentVoiceChannelAreaId();
+    const QString voiceArea = m_session ? m_session->channels().currentVoiceChannelAreaId() : QString();
     // A copy: a holder reacting synchronously must not change the list being walked.
     const QStringList order = m_order;
     for (const QString &id : order) {
@@ -193,8 +188,9 @@ void AreaBlocCache::resetForTest()
 {
     m_blocs.clear();
     m_order.clear();
-    m_areaFactory = defaultAreaFactory();
+    m_areaFactory = {};
     m_membersFactory = {};
+    m_session.reset();
     m_current.reset();
     m_members.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "logic/bloc/area_cache/cached_area_bloc.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zeph {
@@ -52,10 +54,16 @@ public:
     /// An info record under "log.cache.bloc".
     static void log(const QString &text);
 
-    /// Test-only: forgets everything without closing, and restores the default factories.
+    /// Test-only: forgets everything without closing, the session and the factories included.
     void resetForTest();
 
-    /// How holders are built (the application's `AreaBloc` by default).
+    /// The session the cache reads the current voice channel and the cached details through, and
+    /// builds the application's `AreaBloc`s with (it sets the area factory; one set later replaces
+    /// it). Without a session, no holder is built unless a factory is set, and no voice channel is
+    /// rejoined or counted as current.
+    void useSession(SessionContext session);
+
+    /// How holders are built; none of either until set (`useSession` sets the area factory).
     using AreaFactory = std::function<AreaBlocPtr(const QString &areaId)>;
     using MembersFactory = std::function<MembersBlocPtr(const QString &areaId)>;
     void setAreaFactory(AreaFactory factory) { m_areaFactory = std::move(factory); }
@@ -85,6 +93,7 @@ private:
     QStringList m_order;
     AreaFactory m_areaFactory;
     MembersFactory m_membersFactory;
+    std::optional<SessionContext> m_session;
     AreaBlocPtr m_current;
     MembersBlocPtr m_members;
 };

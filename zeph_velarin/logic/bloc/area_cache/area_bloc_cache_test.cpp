@@ -158,7 +158,7 @@ protected:
 
 TEST_F(AreaOwnerOperationsTest, TransferGivesTheServersMessageThenTheWaitTextThenSuccess)
 {
-    const AreaOwnerOperations operations("20001");
+    const AreaOwnerOperations operations(AuthDataProvider::instance(), "20001");
     auto transfer = [&](const QString &code) {
         return test_support::runTask(operations.onAreaOwnerTransfer({"13800000001", code, "10002"}));
     };
@@ -180,7 +180,7 @@ TEST_F(AreaOwnerOperationsTest, TransferGivesTheServersMessageThenTheWaitTextThe
 
 TEST_F(AreaOwnerOperationsTest, DeleteGivesSuccessOrTheServersMessage)
 {
-    const AreaOwnerOperations operations("20001");
+    const AreaOwnerOperations operations(AuthDataProvider::instance(), "20001");
     auto remove = [&](const QString &code) {
         return test_support::runTask(operations.onAreaDeleting({"13800000001", code}));
     };

@@ -24,8 +24,9 @@ QCoro::Task<http_api::ApiResponse> guardedCall(std::function<QCoro::Task<http_ap
 
 } // namespace
 
-AreaOwnerOperations::AreaOwnerOperations(QString areaId)
-    : m_areaId(std::move(areaId))
+AreaOwnerOperations::AreaOwnerOperations(AuthDataProvider &identity, QString areaId)
+    : m_identity(identity)
+    , m_areaId(std::move(areaId))
 {
 }
 
@@ -46,8 +47,8 @@ QString AreaOwnerOperations::answerMessage(const http_api::ApiResponse &response
 QCoro::Task<AreaDeletingRet> AreaOwnerOperations::onAreaDeleting(AreaDeleting request) const
 {
     const QString area = m_areaId;
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity.uid();
+    const QString signature = m_identity.signature();
     auto call = guardedCall([=] { return app_api::AreaSettingService().deleteArea(area, request.phone, request.code, uid, signature); });
     const http_api::ApiResponse response = co_await std::move(call);
     co_return AreaDeletingRet{response.status, answerMessage(response)};
@@ -56,8 +57,8 @@ QCoro::Task<AreaDeletingRet> AreaOwnerOperations::onAreaDeleting(AreaDeleting re
 QCoro::Task<AreaTransferRet> AreaOwnerOperations::onAreaOwnerTransfer(AreaOwnerTransfer request) const
 {
     const QString area = m_areaId;
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity.uid();
+    const QString signature = m_identity.signature();
     auto call = guardedCall([=] {
         return app_api::AreaSettingService().transferArea(area, request.target, request.phone, request.code, uid, signature);
     });

@@ -10,6 +10,8 @@ struct ApiResponse;
 
 namespace zeph {
 
+class AuthDataProvider;
+
 /// Deleting an area, confirmed with an SMS code.
 struct AreaDeleting {
     QString phone;
@@ -41,7 +43,8 @@ struct AreaTransferRet {
 /// toast is shown.
 class AreaOwnerOperations {
 public:
-    explicit AreaOwnerOperations(QString areaId);
+    /// `identity`: who the requests are signed as.
+    AreaOwnerOperations(AuthDataProvider &identity, QString areaId);
 
     [[nodiscard]] const QString &areaId() const { return m_areaId; }
 
@@ -53,6 +56,7 @@ public:
     [[nodiscard]] static QString answerMessage(const http_api::ApiResponse &response);
 
 private:
+    AuthDataProvider &m_identity;
     QString m_areaId;
 };
 

@@ -8,8 +8,9 @@
 
 namespace zeph {
 
-AreaDetailBasicBloc::AreaDetailBasicBloc(QString areaId, QString areaName, QObject *parent)
+AreaDetailBasicBloc::AreaDetailBasicBloc(AuthDataProvider &identity, QString areaId, QString areaName, QObject *parent)
     : Bloc(AreaDetailBasicState{std::move(areaName)}, parent)
+    , m_identity(identity)
     , m_areaId(std::move(areaId))
 {
     on<AreaDetailBasicChangeNameEvent>(&AreaDetailBasicBloc::onChangeName);
@@ -28,8 +29,8 @@ QCoro::Task<> AreaDetailBasicBloc::onSubmitName(AreaDetailBasicSubmitNameEvent, 
 {
     const QString name = state().areaName.trimmed();
     const QString area = m_areaId;
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity.uid();
+    const QString signature = m_identity.signature();
     auto call = app_api::AreaService().editAreaName(name, area, uid, signature);
     const http_api::ApiResponse response = co_await std::move(call);
     if (out.isDone() || !response.status) {
@@ -43,8 +44,8 @@ QCoro::Task<> AreaDetailBasicBloc::onSubmitName(AreaDetailBasicSubmitNameEvent, 
 QCoro::Task<> AreaDetailBasicBloc::onGetResidue(AreaDetailBasicGetResidueEvent, Emitter out)
 {
     const QString area = m_areaId;
-    const QString uid = AuthDataProvider::instance().uid();
-    const QString signature = AuthDataProvider::instance().signature();
+    const QString uid = m_identity.uid();
+    const QString signature = m_identity.signature();
     auto call = app_api::AreaService().fetchNameCount(area, uid, signature);
     const http_api::ApiResponse response = co_await std::move(call);
     if (out.isDone() || !response.data || response.data->is_null()) {

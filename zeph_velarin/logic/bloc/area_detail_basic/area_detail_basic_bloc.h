@@ -10,6 +10,8 @@
 
 namespace zeph {
 
+class AuthDataProvider;
+
 enum class CreateStatus { pending, succeeded };
 
 struct AreaDetailBasicState {
@@ -33,7 +35,8 @@ using AreaDetailBasicEvent =
 /// name-count request. The name is sent trimmed, as the area's state receives it after success.
 class AreaDetailBasicBloc final : public bloc::Bloc<AreaDetailBasicEvent, AreaDetailBasicState> {
 public:
-    AreaDetailBasicBloc(QString areaId, QString areaName, QObject *parent = nullptr);
+    /// `identity`: who the requests are signed as.
+    AreaDetailBasicBloc(AuthDataProvider &identity, QString areaId, QString areaName, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &areaId() const { return m_areaId; }
 
@@ -42,6 +45,7 @@ private:
     QCoro::Task<> onSubmitName(AreaDetailBasicSubmitNameEvent event, Emitter out);
     QCoro::Task<> onGetResidue(AreaDetailBasicGetResidueEvent event, Emitter out);
 
+    AuthDataProvider &m_identity;
     QString m_areaId;
 };
 

@@ -47,7 +47,7 @@ const QString kRename = QStringLiteral("/client/v1/area/v1/areaSettings/v1/editA
 
 TEST_F(AreaDetailBasicBlocTest, NameIsSentTrimmedAndASecondAcceptedSaveEmitsNothing)
 {
-    AreaDetailBasicBloc bloc("20001", "测试区域");
+    AreaDetailBasicBloc bloc(AuthDataProvider::instance(), "20001", "测试区域");
     EXPECT_EQ(bloc.state(), (AreaDetailBasicState{"测试区域", 0, CreateStatus::pending}));
     bloc.add(AreaDetailBasicChangeNameEvent{"  新的名字 "});
     EXPECT_EQ(bloc.state().areaName, "  新的名字 ");
@@ -70,7 +70,7 @@ TEST_F(AreaDetailBasicBlocTest, NameIsSentTrimmedAndASecondAcceptedSaveEmitsNoth
 
 TEST_F(AreaDetailBasicBlocTest, RefusedRenameLeavesTheStatePending)
 {
-    AreaDetailBasicBloc bloc("99999", "x");
+    AreaDetailBasicBloc bloc(AuthDataProvider::instance(), "99999", "x");
     bloc.add(AreaDetailBasicSubmitNameEvent{});
     ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); }));
     EXPECT_EQ(count(kRename), 1);
@@ -99,7 +99,7 @@ TEST_F(AreaDetailBasicBlocTest, NameCountFillsResidueOnlyFromAnInteger)
             return fake_service::Reply::json(fake_service::envelope(*data));
         });
         m_service.clearRequests();
-        AreaDetailBasicBloc bloc("20001", "测试区域");
+        AreaDetailBasicBloc bloc(AuthDataProvider::instance(), "20001", "测试区域");
         bloc.add(AreaDetailBasicGetResidueEvent{});
         // The answer is only read once the handler ends, however long the client takes for it.
         ASSERT_TRUE(test_support::waitFor([&] { return !bloc.isBusy(); })) << c.name;
@@ -111,7 +111,7 @@ TEST_F(AreaDetailBasicBlocTest, NameCountFillsResidueOnlyFromAnInteger)
 
 TEST_F(AreaDetailBasicBlocTest, TestServiceCountsRenamesDown)
 {
-    AreaDetailBasicBloc bloc("20001", "测试区域");
+    AreaDetailBasicBloc bloc(AuthDataProvider::instance(), "20001", "测试区域");
     bloc.add(AreaDetailBasicGetResidueEvent{});
     ASSERT_TRUE(test_support::waitFor([&] { return bloc.state().residue == 5; }, 2s));
     bloc.add(AreaDetailBasicSubmitNameEvent{});

@@ -8,20 +8,21 @@
 
 namespace zeph {
 
-AreaJoinChannelCubit::AreaJoinChannelCubit(QString sealFolder, QObject *parent)
+AreaJoinChannelCubit::AreaJoinChannelCubit(SessionContext session, QString sealFolder, QObject *parent)
     : Cubit(AreaJoinChannelState{}, parent)
+    , m_session(session)
     , m_passwords(std::move(sealFolder))
 {
 }
 
 void AreaJoinChannelCubit::registerEvents()
 {
-    addSubscription(connect(&ChannelDataProvider::instance(), &ChannelDataProvider::triggerJoinChannelStream, this,
+    addSubscription(connect(&m_session.channels(), &ChannelDataProvider::triggerJoinChannelStream, this,
                             [this](const AreaChannelJoined &request) {
                                 updateAreaConfig(request.areaId, request.channelId);
                                 tryJoinChannel(); // not awaited
                             }));
-    addSubscription(ImRepository::instance().areaEvent(this, [this](const SocketPayload &payload) {
+    addSubscription(m_session.repository().areaEvent(this, [this](const SocketPayload &payload) {
         const auto *moved = dynamic_cast<const StAreaPersonMoved *>(payload.get());
         if (moved == nullptr || isClosed() || moved->area != state().areaId || state().areaId.isEmpty()) {
             return;
@@ -58,7 +59,7 @@ QCoro::Task<bool> AreaJoinChannelCubit::tryJoinChannel(QString password)
     }
     const QString areaId = state().areaId;
     const QString channelId = state().channelId;
-    auto joining = ChannelDataProvider::instance().joinVoiceChannel(areaId, channelId, password);
+    auto joining = m_session.channels().joinVoiceChannel(areaId, channelId, password);
     const AreaJoinChannelResult result = co_await std::move(joining);
     if (!self || isClosed()) {
         co_return false;
@@ -84,7 +85,7 @@ QCoro::Task<bool> AreaJoinChannelCubit::tryJoinChannel(QString password)
         next.step = AreaJoinChannelStep::joined;
         emitState(std::move(next));
     }
-    ChannelDataProvider::instance().joinVoiceChannelSuccess(areaId, channelId);
+    m_session.channels().joinVoiceChannelSuccess(areaId, channelId);
     co_return true;
 }
 
@@ -93,9 +94,9 @@ void AreaJoinChannelCubit::cancelRunning()
     unregisterEvents();
 }
 
-AreaJoinChannelHolder::AreaJoinChannelHolder(QString sealFolder, QObject *parent)
+AreaJoinChannelHolder::AreaJoinChannelHolder(SessionContext session, QString sealFolder, QObject *parent)
     : MainHolder(parent)
-    , m_cubit(new AreaJoinChannelCubit(std::move(sealFolder), this))
+    , m_cubit(new AreaJoinChannelCubit(session, std::move(sealFolder), this))
 {
 }
 
@@ -109,11 +110,11 @@ void AreaJoinChannelHolder::close()
     m_cubit->close();
 }
 
-void fillAreaJoinChannelSlot(const QString &sealFolder)
+void fillAreaJoinChannelSlot(SessionContext session, const QString &sealFolder)
 {
     MainHolderSlots::installed().fill(MainHolderRow::areaJoinChannel,
-                                      [sealFolder](QObject *parent, const QString &) -> MainHolder * {
-                                          return new AreaJoinChannelHolder(sealFolder, parent);
+                                      [session, sealFolder](QObject *parent, const QString &) -> MainHolder * {
+                                          return new AreaJoinChannelHolder(session, sealFolder, parent);
                                       });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bloc/cubit.h"
+#include "data/data/session_context.h"
 #include "logic/cubit/join_channel/area_join_channel_state.h"
 #include "logic/cubit/join_channel/channel_password_local_cache.h"
 #include "logic/mixin/bloc_stream_mixin.h"
@@ -20,9 +21,10 @@ public:
     /// Passwords longer than this are not accepted.
     static constexpr int kMaxPasswordLength = 15;
 
-    /// `sealFolder`: where the sealing key of remembered passwords lives ("" for the user's
-    /// configuration folder).
-    explicit AreaJoinChannelCubit(QString sealFolder = {}, QObject *parent = nullptr);
+    /// `session`: the channel provider that joins and the repository whose pushed moves it
+    /// follows. `sealFolder`: where the sealing key of remembered passwords lives ("" for the
+    /// user's configuration folder).
+    explicit AreaJoinChannelCubit(SessionContext session, QString sealFolder = {}, QObject *parent = nullptr);
 
     /// Join requests of the channel data provider and pushed moves of the user.
     void registerEvents();
@@ -40,6 +42,7 @@ protected:
     void cancelRunning() override;
 
 private:
+    SessionContext m_session;
     ChannelPasswordLocalCache m_passwords;
 };
 
@@ -49,7 +52,7 @@ class AreaJoinChannelHolder final : public MainHolder {
     Q_OBJECT
 
 public:
-    explicit AreaJoinChannelHolder(QString sealFolder = {}, QObject *parent = nullptr);
+    explicit AreaJoinChannelHolder(SessionContext session, QString sealFolder = {}, QObject *parent = nullptr);
     void start() override;
     void close() override;
     [[nodiscard]] AreaJoinChannelCubit &cubit() const { return *m_cubit; }
@@ -58,7 +61,7 @@ private:
     AreaJoinChannelCubit *m_cubit;
 };
 
-/// Fills the tree's voice-join row with `AreaJoinChannelHolder`.
-void fillAreaJoinChannelSlot(const QString &sealFolder = {});
+/// Fills the tree's voice-join row with `AreaJoinChannelHolder`s of `session`.
+void fillAreaJoinChannelSlot(SessionContext session, const QString &sealFolder = {});
 
 } // namespace zeph

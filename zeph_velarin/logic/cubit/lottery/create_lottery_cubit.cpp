@@ -58,8 +58,9 @@ bool operator==(const CreateLotteryState &a, const CreateLotteryState &b)
         && a.qty == b.qty && hm(a.timeOfDay) == hm(b.timeOfDay) && a.date == b.date;
 }
 
-CreateLotteryCubit::CreateLotteryCubit(QString areaId, QString channelId, QObject *parent)
+CreateLotteryCubit::CreateLotteryCubit(CommandDataProvider &commands, QString areaId, QString channelId, QObject *parent)
     : Cubit(CreateLotteryState{.areaId = std::move(areaId), .channelId = std::move(channelId)}, parent)
+    , m_commands(commands)
 {
 }
 
@@ -92,7 +93,7 @@ QCoro::Task<bool> CreateLotteryCubit::sendLotteryCommand(LotteryParam param)
 {
     const QString areaId = state().areaId;
     const QString channelId = state().channelId;
-    auto sending = CommandDataProvider::instance().sendLotteryCommand(areaId, channelId, param);
+    auto sending = m_commands.sendLotteryCommand(areaId, channelId, param);
     co_return co_await std::move(sending);
 }
 

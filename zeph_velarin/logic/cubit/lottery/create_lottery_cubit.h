@@ -49,7 +49,8 @@ struct CreateLotteryState {
 /// The lottery dialog's state holder; it lives as long as the dialog.
 class CreateLotteryCubit final : public bloc::Cubit<CreateLotteryState> {
 public:
-    CreateLotteryCubit(QString areaId, QString channelId, QObject *parent = nullptr);
+    /// `commands`: where the lottery command goes.
+    CreateLotteryCubit(CommandDataProvider &commands, QString areaId, QString channelId, QObject *parent = nullptr);
 
     void changeActivityName(const QString &name);
     void changePrize(const QString &prize);
@@ -60,6 +61,9 @@ public:
     void changeTimeOfDay(const std::optional<QTime> &time);
     /// Sends the lottery to the state's channel; true when the service took it.
     QCoro::Task<bool> sendLotteryCommand(LotteryParam param);
+
+private:
+    CommandDataProvider &m_commands;
 };
 
 } // namespace zeph

@@ -35,9 +35,11 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
                 options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
                 return new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
             };
-            panels.navBanner = [] {
+            panels.navBanner = [scope] {
                 auto *banner = new NavBanner(NavBanner::Type::defaultType);
-                banner->followEngineWhenSwitched();
+                if (scope) {
+                    banner->followEngineWhenSwitched(scope->session().repository());
+                }
                 return banner;
             };
             panels.pageView = [scope]() -> QWidget * { return scope ? new MainWindowPageView(*scope) : nullptr; };

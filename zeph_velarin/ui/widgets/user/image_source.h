@@ -23,10 +23,14 @@ public:
     /// The file of `url` was not found on disk: drop the entry so the next display downloads again.
     virtual void reportFileMissing(const QString &url, const ImageCacheType &type) = 0;
 
-    /// The application's image cache unless replaced.
+    /// The replacement set with `setCurrent`, else the application's (`setApplicationSource`),
+    /// else one that caches nothing.
     [[nodiscard]] static ImageSource &current();
-    /// Replaces the current source (null restores the image cache); the caller keeps ownership.
+    /// Replaces the current source (null restores the application's); the caller keeps ownership.
     static void setCurrent(ImageSource *source);
+    /// The application's source (the start-up code installs the session's image cache); the
+    /// caller keeps ownership.
+    static void setApplicationSource(ImageSource *source);
 };
 
 } // namespace zeph

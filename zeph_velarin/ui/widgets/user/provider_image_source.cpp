@@ -23,12 +23,6 @@ QCoro::Task<> deliver(QCoro::Task<QString> task, QPointer<QObject> context, std:
 }
 } // namespace
 
-ImageSource *defaultImageSource()
-{
-    static auto *source = new ProviderImageSource(ImageDataProvider::instance());
-    return source;
-}
-
 ProviderImageSource::ProviderImageSource(ImageDataProvider &provider)
     : m_provider(provider)
 {

@@ -6,7 +6,7 @@ namespace zeph {
 
 class ImageDataProvider;
 
-/// Cached pictures over the process-wide `ImageDataProvider`.
+/// Cached pictures over the `ImageDataProvider` it is given.
 class ProviderImageSource final : public ImageSource {
 public:
     explicit ProviderImageSource(ImageDataProvider &provider);

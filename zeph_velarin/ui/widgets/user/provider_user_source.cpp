@@ -21,12 +21,6 @@ QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 }
 } // namespace
 
-UserSource *defaultUserSource()
-{
-    static auto *source = new ProviderUserSource(UserDataProvider::instance());
-    return source;
-}
-
 ProviderUserSource::ProviderUserSource(UserDataProvider &provider, QObject *parent)
     : UserSource(parent)
     , m_provider(provider)

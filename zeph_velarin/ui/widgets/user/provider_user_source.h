@@ -6,8 +6,8 @@ namespace zeph {
 
 class UserDataProvider;
 
-/// The user binders' source over the process-wide user cache: reads and fetches go to
-/// `UserDataProvider`, and every user on its stream is published to the binders of that user.
+/// The user binders' source over a user cache: reads and fetches go to the `UserDataProvider` it
+/// is given, and every user on its stream is published to the binders of that user.
 class ProviderUserSource final : public UserSource {
     Q_OBJECT
 public:

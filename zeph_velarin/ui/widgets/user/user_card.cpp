@@ -19,6 +19,15 @@ namespace zeph {
 
 namespace {
 CardDataSource *g_cardSource = nullptr;
+CardDataSource *g_applicationCards = nullptr;
+
+/// Until a source is installed: no profile is known and nothing is asked for.
+class NoCardData final : public CardDataSource {
+public:
+    void requestDetail(const QString &, QObject *, std::function<void(const UserDetail &)>) override {}
+    void refreshSelf() override {}
+    [[nodiscard]] InfoDetailData selfInfo() const override { return {}; }
+};
 
 /// The overlay entry: sized to its one child and moved to where the card belongs.
 class CardEntry final : public QWidget {
@@ -42,9 +51,10 @@ public:
     }
 };
 
-QCoro::Task<> fetchDetail(QString uid, QPointer<QObject> context, std::function<void(const UserDetail &)> done)
+QCoro::Task<> fetchDetail(UserDataProvider &users, QString uid, QPointer<QObject> context,
+                          std::function<void(const UserDetail &)> done)
 {
-    auto task = UserDataProvider::instance().getUserInfo(uid);
+    auto task = users.getUserInfo(uid);
     UserPtr user;
     try {
         user = co_await std::move(task);
@@ -63,13 +73,12 @@ QCoro::Task<> fetchDetail(QString uid, QPointer<QObject> context, std::function<
     }
 }
 
-QCoro::Task<> refreshSelfUser()
+QCoro::Task<> refreshSelfUser(UserDataProvider &users, QString uid)
 {
-    const QString uid = AuthDataProvider::instance().uid();
     if (uid.isEmpty()) {
         co_return;
     }
-    auto task = UserDataProvider::instance().getUserInfo(uid);
+    auto task = users.getUserInfo(uid);
     try {
         co_await std::move(task);
     } catch (...) {
@@ -78,12 +87,25 @@ QCoro::Task<> refreshSelfUser()
 }
 } // namespace
 
+CardDataSource::~CardDataSource()
+{
+    if (g_cardSource == this) {
+        g_cardSource = nullptr;
+    }
+    if (g_applicationCards == this) {
+        g_applicationCards = nullptr;
+    }
+}
+
 CardDataSource &CardDataSource::current()
 {
     if (g_cardSource != nullptr) {
         return *g_cardSource;
     }
-    static auto *fallback = new ProviderCardDataSource();
+    if (g_applicationCards != nullptr) {
+        return *g_applicationCards;
+    }
+    static auto *fallback = new NoCardData();
     return *fallback;
 }
 
@@ -92,10 +114,18 @@ void CardDataSource::setCurrent(CardDataSource *source)
     g_cardSource = source;
 }
 
-ProviderCardDataSource::ProviderCardDataSource()
+void CardDataSource::setApplicationSource(CardDataSource *source)
 {
-    connect(&UserDataProvider::instance(), &UserDataProvider::stream, this, [this](const UserPtr &user) {
-        if (user && AuthDataProvider::instance().isCurrentUid(user->uid)) {
+    g_applicationCards = source;
+}
+
+ProviderCardDataSource::ProviderCardDataSource(UserDataProvider &users, AuthDataProvider &identity, QObject *parent)
+    : CardDataSource(parent)
+    , m_users(users)
+    , m_identity(identity)
+{
+    connect(&users, &UserDataProvider::stream, this, [this](const UserPtr &user) {
+        if (user && m_identity.isCurrentUid(user->uid)) {
             Q_EMIT selfChanged();
         }
     });
@@ -104,18 +134,18 @@ ProviderCardDataSource::ProviderCardDataSource()
 void ProviderCardDataSource::requestDetail(const QString &uid, QObject *context,
                                            std::function<void(const UserDetail &)> done)
 {
-    fetchDetail(uid, QPointer<QObject>(context), std::move(done));
+    fetchDetail(m_users, uid, QPointer<QObject>(context), std::move(done));
 }
 
 void ProviderCardDataSource::refreshSelf()
 {
-    refreshSelfUser();
+    refreshSelfUser(m_users, m_identity.uid());
 }
 
 InfoDetailData ProviderCardDataSource::selfInfo() const
 {
     InfoDetailData data;
-    const auto user = UserDataProvider::instance().getUserSync(UserId::fromUid(AuthDataProvider::instance().uid()));
+    const auto user = m_users.getUserSync(UserId::fromUid(m_identity.uid()));
     if (auto detail = std::dynamic_pointer_cast<const UserDetail>(user)) {
         data = InfoDetailData::fromDetail(*detail);
         data.playing = detail->displayPlayingState;

@@ -16,6 +16,9 @@ class TransparentPointerMaskLayer;
 
 namespace zeph {
 
+class AuthDataProvider;
+class UserDataProvider;
+
 /// What the user card needs of the state holders of the signed-in user and of other users'
 /// profiles. The profile state holders are not part of the client yet: this interface stands in
 /// for them, and `ProviderCardDataSource` serves it from the user cache until they land.
@@ -30,8 +33,15 @@ public:
     /// The signed-in user's card as held now.
     [[nodiscard]] virtual InfoDetailData selfInfo() const = 0;
 
+    /// The replacement set with `setCurrent`, else the application's (`setApplicationSource`),
+    /// else one that knows no profile.
     [[nodiscard]] static CardDataSource &current();
+    /// Replaces the current source (null restores the application's); the caller keeps ownership.
     static void setCurrent(CardDataSource *source);
+    /// The application's source (the start-up code installs one over the session's user cache);
+    /// the caller keeps ownership.
+    static void setApplicationSource(CardDataSource *source);
+    ~CardDataSource() override;
 
 Q_SIGNALS:
     /// The signed-in user's state changed: open own cards rebuild.
@@ -68,14 +78,18 @@ private:
 };
 
 /// The stand-in served from the user cache: profiles through `UserDataProvider::getUserInfo`,
-/// the signed-in user from the cached copy of the signed-in uid.
+/// the signed-in user (of `identity`) from the cached copy of the signed-in uid.
 class ProviderCardDataSource final : public CardDataSource {
     Q_OBJECT
 public:
-    ProviderCardDataSource();
+    ProviderCardDataSource(UserDataProvider &users, AuthDataProvider &identity, QObject *parent = nullptr);
     void requestDetail(const QString &uid, QObject *context, std::function<void(const UserDetail &)> done) override;
     void refreshSelf() override;
     [[nodiscard]] InfoDetailData selfInfo() const override;
+
+private:
+    UserDataProvider &m_users;
+    AuthDataProvider &m_identity;
 };
 
 } // namespace zeph

@@ -4,6 +4,18 @@ namespace zeph {
 
 namespace {
 UserSource *g_current = nullptr;
+UserSource *g_application = nullptr;
+
+/// Until a source is installed: nobody is known and nothing is fetched.
+class NoUserSource final : public UserSource {
+public:
+    [[nodiscard]] UserPtr userSync(const UserId &) const override { return nullptr; }
+    [[nodiscard]] RobotUserPtr robotSync(const UserId &) const override { return nullptr; }
+    void fetchUser(const UserId &) override {}
+    void fetchRobot(const UserId &) override {}
+    void fetchRobotInfo(RobotType) override {}
+    [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
+};
 
 template <class Index, class Key>
 void removeFrom(Index &index, const Key &key, UserSource::Listener *listener)
@@ -25,18 +37,31 @@ void removeFrom(Index &index, const Key &key, UserSource::Listener *listener)
 }
 } // namespace
 
-UserSource *defaultUserSource(); // provider_user_source.cpp
-
 UserSource::~UserSource()
 {
     if (g_current == this) {
         g_current = nullptr;
     }
+    if (g_application == this) {
+        g_application = nullptr;
+    }
 }
 
 UserSource &UserSource::current()
 {
-    return g_current != nullptr ? *g_current : *defaultUserSource();
+    if (g_current != nullptr) {
+        return *g_current;
+    }
+    if (g_application != nullptr) {
+        return *g_application;
+    }
+    static auto *nobody = new NoUserSource;
+    return *nobody;
+}
+
+void UserSource::setApplicationSource(UserSource *source)
+{
+    g_application = source;
 }
 
 void UserSource::setCurrent(UserSource *source)

@@ -38,10 +38,14 @@ public:
     /// The previous avatar of the user who now has `avatar`; "" when none.
     [[nodiscard]] virtual QString lastAvatar(const QString &avatar) const = 0;
 
-    /// The source views use unless given one: the application's user cache unless replaced.
+    /// The source views use unless given one: the replacement set with `setCurrent`, else the
+    /// application's (`setApplicationSource`), else one that knows nobody and fetches nothing.
     [[nodiscard]] static UserSource &current();
-    /// Replaces the current source (null restores the user cache); the caller keeps ownership.
+    /// Replaces the current source (null restores the application's); the caller keeps ownership.
     static void setCurrent(UserSource *source);
+    /// The application's source (the start-up code installs the session's user cache); the
+    /// caller keeps ownership.
+    static void setApplicationSource(UserSource *source);
 
     void listen(const QString &uid, Listener *listener);
     void unlisten(const QString &uid, Listener *listener);

@@ -58,7 +58,7 @@ protected:
     {
         ProviderTest::SetUp();
         bloc::setObserver(m_observer);
-        m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
+        m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
         m_window.resize(800, 600);

@@ -7,7 +7,8 @@ namespace zeph {
 ChannelListContext::ChannelListContext(AreaBloc *bloc, ChannelListSources sources, QObject *parent)
     : QObject(parent)
     , m_bloc(bloc)
-    , m_sources(sources.withDefaults())
+    , m_session(bloc->session())
+    , m_sources(sources.withDefaults(m_session, this))
 {
 }
 

@@ -19,9 +19,12 @@ class ImageSource;
 class ChannelListContext final : public QObject {
     Q_OBJECT
 public:
+    /// `bloc` is required; the neighbours `sources` leaves empty come from its session.
     ChannelListContext(AreaBloc *bloc, ChannelListSources sources, QObject *parent = nullptr);
 
     [[nodiscard]] AreaBloc *bloc() const { return m_bloc; }
+    /// The area holder's session, kept after the holder is gone.
+    [[nodiscard]] const SessionContext &session() const { return m_session; }
     [[nodiscard]] const ChannelListSources &sources() const { return m_sources; }
     [[nodiscard]] QString areaId() const;
     /// Sends to the area's holder unless it is gone or closed.
@@ -48,6 +51,7 @@ Q_SIGNALS:
 
 private:
     QPointer<AreaBloc> m_bloc;
+    SessionContext m_session;
     ChannelListSources m_sources;
 };
 

@@ -10,38 +10,49 @@ namespace {
 
 class ProviderCurrentVoiceChannel final : public CurrentVoiceChannelSource {
 public:
-    ProviderCurrentVoiceChannel()
+    ProviderCurrentVoiceChannel(ChannelDataProvider &channels, QObject *parent)
+        : CurrentVoiceChannelSource(parent)
+        , m_channels(channels)
     {
-        connect(&ChannelDataProvider::instance(), &ChannelDataProvider::currentVoiceChannelIdChanged, this,
+        connect(&channels, &ChannelDataProvider::currentVoiceChannelIdChanged, this,
                 &CurrentVoiceChannelSource::changed);
     }
-    [[nodiscard]] QString currentVoiceChannelId() const override
-    {
-        return ChannelDataProvider::instance().currentVoiceChannelId();
-    }
+    [[nodiscard]] QString currentVoiceChannelId() const override { return m_channels.currentVoiceChannelId(); }
+
+private:
+    ChannelDataProvider &m_channels;
 };
 
 } // namespace
 
-ChannelListSources ChannelListSources::withDefaults() const
+ChannelListSources ChannelListSources::withDefaults(const SessionContext &session, QObject *owner) const
 {
-    static auto *voice = new ProviderCurrentVoiceChannel;
-    static auto *detail = new NoVoiceDetail;
-    static auto *disturb = new NoDisturbSettings;
-    static auto *self = new CachedSelfUser;
-    return ChannelListSources{this->voice ? this->voice : voice, this->detail ? this->detail : detail,
-                              this->disturb ? this->disturb : disturb, this->self ? this->self : self};
+    ChannelListSources filled = *this;
+    if (!filled.voice) {
+        filled.voice = new ProviderCurrentVoiceChannel(session.channels(), owner);
+    }
+    if (!filled.detail) {
+        filled.detail = new NoVoiceDetail(owner);
+    }
+    if (!filled.disturb) {
+        filled.disturb = new NoDisturbSettings(owner);
+    }
+    if (!filled.self) {
+        filled.self = new CachedSelfUser(session.identity(), nullptr, owner);
+    }
+    return filled;
 }
 
-CachedSelfUser::CachedSelfUser(UserSource *users, QObject *parent)
+CachedSelfUser::CachedSelfUser(AuthDataProvider &identity, UserSource *users, QObject *parent)
     : SelfUserSource(parent)
+    , m_identity(identity)
     , m_users(users)
 {
 }
 
 UserPtr CachedSelfUser::self() const
 {
-    const QString uid = AuthDataProvider::instance().uid();
+    const QString uid = m_identity.uid();
     if (uid.isEmpty()) {
         return nullptr;
     }

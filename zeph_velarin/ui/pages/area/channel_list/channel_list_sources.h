@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 namespace zeph {
 
+class AuthDataProvider;
 class UserDataStreamBuilder;
 
 /// The voice channel the signed-in user is in ("" when none).
@@ -55,17 +57,17 @@ Q_SIGNALS:
     void changed();
 };
 
-/// The list's neighbours. Null members are replaced by the application's stand-ins.
+/// The list's neighbours. Null members are replaced by the stand-ins of `withDefaults`.
 struct ChannelListSources {
     CurrentVoiceChannelSource *voice = nullptr;
     VoiceDetailSource *detail = nullptr;
     DisturbSource *disturb = nullptr;
     SelfUserSource *self = nullptr;
 
-    /// Fills the null members with process-wide stand-ins: the voice channel of
-    /// `ChannelDataProvider`, a microphone that is on with nobody talking or muted, notifications
-    /// on everywhere, and the signed-in user from the user cache.
-    [[nodiscard]] ChannelListSources withDefaults() const;
+    /// Fills the null members with stand-ins owned by `owner`: the voice channel of the session's
+    /// channel provider, a microphone that is on with nobody talking or muted, notifications on
+    /// everywhere, and the session's signed-in user from the user cache.
+    [[nodiscard]] ChannelListSources withDefaults(const SessionContext &session, QObject *owner) const;
 };
 
 /// The signed-in user from the user cache: follows the uid signed in when the record is asked
@@ -73,11 +75,12 @@ struct ChannelListSources {
 class CachedSelfUser final : public SelfUserSource {
     Q_OBJECT
 public:
-    /// `users` null: the application's user cache.
-    explicit CachedSelfUser(UserSource *users = nullptr, QObject *parent = nullptr);
+    /// `identity`: whose record it follows; `users` null: the views' source (`UserSource::current`).
+    explicit CachedSelfUser(AuthDataProvider &identity, UserSource *users = nullptr, QObject *parent = nullptr);
     [[nodiscard]] UserPtr self() const override;
 
 private:
+    AuthDataProvider &m_identity;
     UserSource *m_users;
     mutable QPointer<UserDataStreamBuilder> m_binder;
     mutable bool m_starting = false;

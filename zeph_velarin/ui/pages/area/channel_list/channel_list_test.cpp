@@ -96,7 +96,7 @@ protected:
         if (m_bloc) {
             m_bloc->close();
         }
-        m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
+        m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "home"; }));
@@ -140,7 +140,7 @@ protected:
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
     FakeSelfUser m_self;
-    CachedSelfUser m_cachedSelf{&m_users};
+    CachedSelfUser m_cachedSelf{SessionContext::application().identity(), &m_users};
     std::unique_ptr<AreaBloc> m_bloc;
     std::unique_ptr<ChannelListWrapper> m_list;
     std::unique_ptr<QMimeData> m_mime;

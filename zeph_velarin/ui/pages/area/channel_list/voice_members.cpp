@@ -79,13 +79,15 @@ private:
 
 // --- VoiceMemberStreamBuilder -------------------------------------------------------------------
 
-VoiceMemberStreamBuilder::VoiceMemberStreamBuilder(QString areaId, QString channelId, Builder builder, QObject *parent)
+VoiceMemberStreamBuilder::VoiceMemberStreamBuilder(AreaVoiceMemberDataProvider &provider, QString areaId,
+                                                   QString channelId, Builder builder, QObject *parent)
     : QObject(parent)
+    , m_provider(provider)
     , m_areaId(std::move(areaId))
     , m_channelId(std::move(channelId))
     , m_builder(std::move(builder))
 {
-    connect(&AreaVoiceMemberDataProvider::instance(), &AreaVoiceMemberDataProvider::voiceMembersStream, this,
+    connect(&provider, &AreaVoiceMemberDataProvider::voiceMembersStream, this,
             &VoiceMemberStreamBuilder::onUpdate);
     readSync(true);
     if (m_builder) {
@@ -109,11 +111,11 @@ void VoiceMemberStreamBuilder::setIds(const QString &areaId, const QString &chan
 
 void VoiceMemberStreamBuilder::readSync(bool refreshWhenMissing)
 {
-    auto cached = AreaVoiceMemberDataProvider::instance().getVoiceChannelMemberSync(m_areaId, m_channelId);
+    auto cached = m_provider.getVoiceChannelMemberSync(m_areaId, m_channelId);
     if (cached) {
         m_members = std::move(cached);
     } else if (refreshWhenMissing && !m_areaId.isEmpty() && !m_channelId.isEmpty()) {
-        AreaVoiceMemberDataProvider::instance().updateChannelMemberWaitForEventCycle(m_areaId, m_channelId);
+        m_provider.updateChannelMemberWaitForEventCycle(m_areaId, m_channelId);
     }
 }
 
@@ -193,7 +195,7 @@ void MemberBadge::refresh()
     Shows shows = Shows::talking;
     if (m_sharing) {
         shows = Shows::sharing;
-    } else if (AuthDataProvider::instance().isCurrentUid(m_uid)) {
+    } else if (m_context->session().identity().isCurrentUid(m_uid)) {
         shows = detail->microphoneEnabled() ? Shows::talking : Shows::muted;
     } else {
         shows = detail->isMuted(m_uid, m_channelId) ? Shows::muted : Shows::talking;
@@ -336,7 +338,7 @@ ChannelUserItemWrapper::ChannelUserItemWrapper(ChannelListContext *context, User
         .trailing = m_badge,
         .onTap =
             [this](QPoint, QPointF windowPos) {
-                if (AuthDataProvider::instance().isCurrentUid(m_user->uid)) {
+                if (m_context->session().identity().isCurrentUid(m_user->uid)) {
                     m_cards->showSelfUserCard(windowPos);
                 } else {
                     m_cards->showCard(windowPos, m_user->uid);
@@ -466,7 +468,7 @@ ChannelUserItem::ChannelUserItem(ChannelListContext *context, VoiceChannelMember
         connect(m_robot, &QObject::destroyed, this, [] {});
         return;
     }
-    if (AuthDataProvider::instance().isCurrentUid(m_member.id)) {
+    if (context->session().identity().isCurrentUid(m_member.id)) {
         SelfUserSource *self = context->sources().self;
         connect(self, &SelfUserSource::changed, this, [this, self] { showUser(self->self()); });
         showUser(self->self());
@@ -594,7 +596,7 @@ ChannelMemberRow::ChannelMemberRow(ChannelListContext *context, QList<VoiceChann
             .userIds = ids,
             .onTapUp =
                 [this](QPointF windowPos, const UserPtr &user) {
-                    if (AuthDataProvider::instance().isCurrentUid(user->uid)) {
+                    if (m_context->session().identity().isCurrentUid(user->uid)) {
                         m_cards->showSelfUserCard(windowPos);
                     } else {
                         m_cards->showCard(windowPos, user->uid);
@@ -644,7 +646,8 @@ ChannelMemberListView::ChannelMemberListView(ChannelListContext *context, Channe
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_feed = new VoiceMemberStreamBuilder(m_channel.areaId.value_or(QString()), m_channel.id,
+    m_feed = new VoiceMemberStreamBuilder(context->session().voiceMembers(), m_channel.areaId.value_or(QString()),
+                                          m_channel.id,
                                           [this](const std::optional<VoiceChannelMembers> &members) {
                                               m_ordered = members ? members->listVoiceDetailSort()
                                                                   : QList<VoiceChannelMember>{};

@@ -22,6 +22,7 @@ class FixedIcon;
 
 namespace zeph {
 
+class AreaVoiceMemberDataProvider;
 class AvatarRow;
 class ChannelListContext;
 class DisabledRightPointDrag;
@@ -32,12 +33,13 @@ class UserDataStreamBuilder;
 class UserItemName;
 
 /// The live members of one voice channel: the cached list at once, then every refreshed list
-/// of the same area and channel. Asks for a refresh when nothing is cached.
+/// of the same area and channel from `provider`. Asks for a refresh when nothing is cached.
 class VoiceMemberStreamBuilder final : public QObject {
     Q_OBJECT
 public:
     using Builder = std::function<void(const std::optional<VoiceChannelMembers> &members)>;
-    VoiceMemberStreamBuilder(QString areaId, QString channelId, Builder builder, QObject *parent = nullptr);
+    VoiceMemberStreamBuilder(AreaVoiceMemberDataProvider &provider, QString areaId, QString channelId, Builder builder,
+                             QObject *parent = nullptr);
     /// Follows other ids; keeps the last list until the new channel's arrives.
     void setIds(const QString &areaId, const QString &channelId);
     [[nodiscard]] const std::optional<VoiceChannelMembers> &members() const { return m_members; }
@@ -45,6 +47,7 @@ public:
 private:
     void readSync(bool refreshWhenMissing);
     void onUpdate(const VoiceChannelMembers &members);
+    AreaVoiceMemberDataProvider &m_provider;
     QString m_areaId;
     QString m_channelId;
     Builder m_builder;

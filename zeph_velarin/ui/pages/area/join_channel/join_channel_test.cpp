@@ -99,7 +99,7 @@ protected:
                          });
         ToastService::setAppStarted(true);
         ToastService::setPresenter(&m_presenter);
-        m_cubit = std::make_unique<AreaJoinChannelCubit>(sealFolder());
+        m_cubit = std::make_unique<AreaJoinChannelCubit>(SessionContext::application(), sealFolder());
         m_cubit->registerEvents();
     }
     void TearDown() override
@@ -121,7 +121,7 @@ protected:
     /// The area holder, its channel list inside the listener, the clicks connected.
     void open(MicrophonePermission *microphone = nullptr, OnBoardCubit *onBoard = nullptr)
     {
-        m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
+        m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().privilegeKeys.isEmpty(); }));
         ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "home"; }));
@@ -233,7 +233,7 @@ protected:
     FakeCurrentVoiceChannel m_voiceSource;
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
-    CachedSelfUser m_self{&m_users};
+    CachedSelfUser m_self{SessionContext::application().identity(), &m_users};
     RecordingPresenter m_presenter;
     RecordingVoice m_voice;
     GrantedMicrophonePermission m_granted;
@@ -515,7 +515,7 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
     NavService::instance().resetForTest();
     NavService::instance().installHooks();
     MainHolderSlots::installed().resetForTest();
-    fillAreaJoinChannelSlot(sealFolder());
+    fillAreaJoinChannelSlot(SessionContext::application(), sealFolder());
     QPointer<AreaJoinChannelHolder> holder;
     {
         MainBlocsProvider provider(SessionContext::application(), "");

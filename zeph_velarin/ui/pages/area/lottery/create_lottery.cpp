@@ -206,12 +206,13 @@ QCoro::Task<> CreateLottery::submit(CreateLotteryState state)
     }
 }
 
-ui::DialogRoute *openCreateLotteryDialog(QWidget *context, const QString &areaId, const QString &channelId)
+ui::DialogRoute *openCreateLotteryDialog(QWidget *context, CommandDataProvider &commands, const QString &areaId,
+                                         const QString &channelId)
 {
     return ui::openBasicDialog(
         context,
-        [areaId, channelId](ui::DialogRoute &) -> QWidget * {
-            auto *cubit = new CreateLotteryCubit(areaId, channelId);
+        [&commands, areaId, channelId](ui::DialogRoute &) -> QWidget * {
+            auto *cubit = new CreateLotteryCubit(commands, areaId, channelId);
             auto *view = new CreateLottery(*cubit);
             cubit->setParent(view); // the holder ends with the dialog
             return view;

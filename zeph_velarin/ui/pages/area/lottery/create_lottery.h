@@ -60,7 +60,9 @@ private:
 };
 
 /// The send bar's "发起抽奖": the lottery dialog for the area's selected text channel, with its
-/// own state holder that ends with the dialog. Null while nothing can be shown.
-ui::DialogRoute *openCreateLotteryDialog(QWidget *context, const QString &areaId, const QString &channelId);
+/// own state holder that ends with the dialog, sending through `commands`. Null while nothing can
+/// be shown.
+ui::DialogRoute *openCreateLotteryDialog(QWidget *context, CommandDataProvider &commands, const QString &areaId,
+                                         const QString &channelId);
 
 } // namespace zeph

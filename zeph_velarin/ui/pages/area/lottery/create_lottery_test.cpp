@@ -1,6 +1,7 @@
 #include "ui/pages/area/lottery/create_lottery.h"
 
 #include "data/data/provider_test_support.h"
+#include "data/data/session_context.h"
 #include "select/picker_button.h"
 #include "select/picker_dialog.h"
 #include "select/date_picker_dialog.h"
@@ -98,7 +99,7 @@ TEST_F(CreateLotteryTest, TheCountIsRewrittenWhenTheInputLosesFocus)
              {"05", "5"}, {"0", ""}, {"00", ""}, {"99", "99"}, {"", ""}}) {
         EXPECT_EQ(CreateLottery::normalisedQty(typed), shown) << typed.toStdString();
     }
-    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, "20001", "c1");
+    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, SessionContext::application().commands(), "20001", "c1");
     auto *dialog = route->findChild<CreateLottery *>();
     ASSERT_NE(dialog, nullptr);
     auto *cubit = dialog->findChild<CreateLotteryCubit *>();
@@ -120,7 +121,7 @@ TEST_F(CreateLotteryTest, TheCountIsRewrittenWhenTheInputLosesFocus)
 
 TEST_F(CreateLotteryTest, TwoQuickTapsSendOneLotteryAfterTheThrottleAndCloseTheDialog)
 {
-    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, "20001", "c1");
+    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, SessionContext::application().commands(), "20001", "c1");
     auto *dialog = route->findChild<CreateLottery *>();
     auto *cubit = dialog->findChild<CreateLotteryCubit *>();
     typeText(dialog->activityInput()->field(), " 周年庆 ");
@@ -161,7 +162,7 @@ TEST_F(CreateLotteryTest, ARefusedLotteryKeepsTheDialogOpen)
     m_service.route("POST", "/robot/v1/interactions", [](const fake_service::RecordedRequest &) {
         return fake_service::Reply::json(Json{{"status", false}, {"message", "抽奖机器人未启用"}, {"data", nullptr}});
     });
-    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, "20001", "c1");
+    QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, SessionContext::application().commands(), "20001", "c1");
     auto *dialog = route->findChild<CreateLottery *>();
     auto *cubit = dialog->findChild<CreateLotteryCubit *>();
     cubit->changeActivityName("周年庆");

@@ -179,7 +179,8 @@ std::vector<ContextMenuAction> moreMenuEntries(const AreaState &state, bool area
 }
 
 std::vector<ContextMenuAction> channelMenuEntries(const AreaState &state, const Channel &channel,
-                                                  const QString &groupId, DisturbView disturb, const MenuSink &sink)
+                                                  const QString &groupId, DisturbView disturb,
+                                                  const std::optional<Channel> &myVoiceChannel, const MenuSink &sink)
 {
     const bool text = isTextChannel(channel);
     const bool voice = isVoiceChannel(channel);
@@ -212,7 +213,7 @@ std::vector<ContextMenuAction> channelMenuEntries(const AreaState &state, const 
     entries.push_back(ContextMenuAction::divider());
     if (voice && state.canManageMember()) {
         std::vector<ContextMenuAction> targets;
-        for (const Channel &target : state.dispatchUserChannelList(channel.id, state.selectedVoiceChannel())) {
+        for (const Channel &target : state.dispatchUserChannelList(channel.id, myVoiceChannel)) {
             targets.push_back(plain(dispatchLabel(target), sink, MenuCommand::dispatchAll,
                                     {.id = target.id, .flag = false}));
         }
@@ -292,7 +293,7 @@ std::vector<ContextMenuAction> memberMenuEntries(const AreaState &state, const M
     const bool below = lower(state, in.memberLevel);
     ContextMenuAction moveOut = plain(QStringLiteral("移出语音频道"), sink, MenuCommand::moveOut,
                                       {.id = in.memberVoiceChannelId});
-    moveOut.visible = state.canMoveOut(uid) && below;
+    moveOut.visible = in.canMoveOut && below;
     entries.push_back(std::move(moveOut));
     for (auto entry : {silenceEntry(state, in.memberLevel, in.textBanEnd, sink),
                        muteEntry(state, in.memberLevel, in.voiceBanEnd, sink), bannedEntry(state, in.memberLevel, sink)}) {

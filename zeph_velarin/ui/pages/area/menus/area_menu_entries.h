@@ -60,6 +60,8 @@ struct MemberMenuInputs {
     /// (id, name) of the areas the user joined.
     QList<std::pair<QString, QString>> joinedAreas;
     QString memberVoiceChannelId;
+    /// The user may move the member out of the voice channel the member is in.
+    bool canMoveOut = false;
     std::optional<Channel> myVoiceChannel;
     /// The level the role holder holds (the radio mark of "身份组").
     int heldLevel = 0;
@@ -70,9 +72,11 @@ struct MemberMenuInputs {
 /// The area header's "more" menu.
 [[nodiscard]] std::vector<select_ui::ContextMenuAction> moreMenuEntries(const AreaState &state, bool areaAllowed,
                                                                          const MenuSink &sink);
-/// A channel row's menu; `groupId` is the row's group ("" for none).
+/// A channel row's menu; `groupId` is the row's group ("" for none), `myVoiceChannel` the
+/// user's current voice channel when it lies in this area.
 [[nodiscard]] std::vector<select_ui::ContextMenuAction> channelMenuEntries(const AreaState &state, const Channel &channel,
                                                                             const QString &groupId, DisturbView disturb,
+                                                                            const std::optional<Channel> &myVoiceChannel,
                                                                             const MenuSink &sink);
 /// A group header's menu (shown only to holders of "MANAGE_GROUP").
 [[nodiscard]] std::vector<select_ui::ContextMenuAction> groupMenuEntries(const AreaState &state,

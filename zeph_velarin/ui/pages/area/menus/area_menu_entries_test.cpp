@@ -156,7 +156,7 @@ TEST(AreaMenuEntries, ChannelMenuFollowsKindHomePrivacyAndKeys)
         AreaState state = area(4, c.keys);
         state.privateChannels = c.privateChannels;
         const Channel row = *state.getChannelById(QString::fromUtf8(c.channelId));
-        EXPECT_EQ(joined(channelMenuEntries(state, row, "g1", c.disturb, {})), QString::fromUtf8(c.expected)) << c.label;
+        EXPECT_EQ(joined(channelMenuEntries(state, row, "g1", c.disturb, std::nullopt, {})), QString::fromUtf8(c.expected)) << c.label;
     }
 }
 
@@ -164,7 +164,7 @@ TEST(AreaMenuEntries, ChannelMenuMutesTheOtherWayAndCreatesInTheRowsGroup)
 {
     AreaState state = area(16, kAllKeys);
     QList<std::pair<MenuCommand, MenuArg>> sent;
-    const auto entries = channelMenuEntries(state, *state.getChannelById("c1"), "g1", {true, true},
+    const auto entries = channelMenuEntries(state, *state.getChannelById("c1"), "g1", {true, true}, std::nullopt,
                                             [&](MenuCommand command, MenuArg arg) { sent.append({command, arg}); });
     findEntry(entries, "开启免打扰")->onTap();
     findEntry(entries, "创建频道")->onTap();

@@ -32,27 +32,26 @@ AreaMenuServices::Factory &factorySlot()
     return factory;
 }
 
-MainBlocsProvider *providerOf(const QPointer<QWidget> &context)
-{
-    return context ? MainBlocsProvider::maybeOf(context) : nullptr;
-}
-
 } // namespace
 
-AreaMenuServices::AreaMenuServices(QWidget *context, QObject *parent)
+AreaMenuServices::AreaMenuServices(SessionContext session, MainBlocsProvider *tree, QWidget *context,
+                                   QObject *parent)
     : QObject(parent)
+    , m_session(session)
+    , m_tree(tree)
     , m_context(context)
 {
 }
 
 AreaMenuServices::~AreaMenuServices() = default;
 
-AreaMenuServices *AreaMenuServices::make(QWidget *context, QObject *parent)
+AreaMenuServices *AreaMenuServices::make(SessionContext session, MainBlocsProvider *tree, QWidget *context,
+                                         QObject *parent)
 {
     if (const Factory &factory = factorySlot()) {
-        return factory(context, parent);
+        return factory(session, tree, context, parent);
     }
-    return new AreaMenuServices(context, parent);
+    return new AreaMenuServices(session, tree, context, parent);
 }
 
 void AreaMenuServices::setFactory(Factory factory)
@@ -67,38 +66,38 @@ void AreaMenuServices::notYet(const QString &what) const
 
 QString AreaMenuServices::signedInUid() const
 {
-    return AuthDataProvider::instance().uid();
+    return m_session.identity().uid();
 }
 
 QCoro::Task<std::pair<qint64, qint64>> AreaMenuServices::memberBanEnds(QString uid, QString areaId)
 {
-    auto task = AreaDataProvider::instance().hadDisVoiceAndText(uid, areaId);
+    auto task = m_session.areas().hadDisVoiceAndText(uid, areaId);
     co_return co_await std::move(task);
 }
 
 QCoro::Task<int> AreaMenuServices::memberLevel(QString areaId, QString uid)
 {
-    auto task = UserDataProvider::instance().personRole(areaId, uid);
+    auto task = m_session.users().personRole(areaId, uid);
     co_return co_await std::move(task);
 }
 
 void AreaMenuServices::navigate(const QString &route)
 {
-    if (auto *provider = providerOf(m_context)) {
+    if (auto *provider = m_tree.data()) {
         provider->navBloc().add(NavChanged{route});
     }
 }
 
 QString AreaMenuServices::currentRoute() const
 {
-    auto *provider = providerOf(m_context);
+    auto *provider = m_tree.data();
     return provider ? provider->navBloc().state().route : QString();
 }
 
 QList<std::pair<QString, QString>> AreaMenuServices::joinedAreas() const
 {
     QList<std::pair<QString, QString>> areas;
-    if (auto *provider = providerOf(m_context)) {
+    if (auto *provider = m_tree.data()) {
         for (const AreaItem &item : provider->myAreasBloc().state().subscribedAreaList) {
             areas.append({item.id, item.name});
         }
@@ -108,13 +107,13 @@ QList<std::pair<QString, QString>> AreaMenuServices::joinedAreas() const
 
 bool AreaMenuServices::isAreaOwner(const QString &areaId) const
 {
-    auto *provider = providerOf(m_context);
+    auto *provider = m_tree.data();
     return provider && provider->myAreasBloc().isAreaOwner(areaId);
 }
 
 QCoro::Task<bool> AreaMenuServices::quitArea(QString areaId)
 {
-    QPointer<MainBlocsProvider> provider = providerOf(m_context);
+    QPointer<MainBlocsProvider> provider = m_tree.data();
     if (!provider) {
         co_return false;
     }
@@ -129,14 +128,14 @@ void AreaMenuServices::inviteToArea(const User &, const QString &)
 
 bool AreaMenuServices::areaNotificationsAllowed(const QString &areaId) const
 {
-    auto *provider = providerOf(m_context);
+    auto *provider = m_tree.data();
     auto *disturb = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr;
     return disturb ? disturb->areaNotificationsAllowed(areaId) : true;
 }
 
 void AreaMenuServices::setAreaDisturb(const QString &areaId, bool disturb)
 {
-    auto *provider = providerOf(m_context);
+    auto *provider = m_tree.data();
     if (auto *holder = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr) {
         holder->setAreaDisturb(areaId, disturb);
     } else {
@@ -156,7 +155,7 @@ void AreaMenuServices::setChannelDisturb(const QString &, const QString &, bool)
 
 QString AreaMenuServices::currentVoiceAreaId() const
 {
-    auto *provider = providerOf(m_context);
+    auto *provider = m_tree.data();
     auto *mixer = provider ? provider->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr;
     return mixer ? mixer->view().channelAreaId : QString();
 }
@@ -290,7 +289,7 @@ QString AreaMenuServices::currentSession() const
 
 void AreaMenuServices::mention(const QString &uid)
 {
-    MainBlocsProvider *provider = providerOf(m_context);
+    MainBlocsProvider *provider = m_tree.data();
     auto *holder = provider ? provider->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr;
     if (holder == nullptr || holder->bloc().isClosed()) {
         notYet(QStringLiteral("提及"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "data/models/area_detail.h"
 #include "data/models/channel.h"
 #include "data/models/user.h"
@@ -23,6 +24,7 @@ namespace zeph {
 
 class AreaBloc;
 class CopyChannelHolder;
+class MainBlocsProvider;
 
 /// What the area menus need from the rest of the application. The defaults are the
 /// application's: they use the holders that exist (navigation, joined areas, do-not-disturb)
@@ -32,13 +34,17 @@ class CopyChannelHolder;
 class AreaMenuServices : public QObject {
     Q_OBJECT
 public:
-    /// `context`: a widget of the window the menus open in (finds the window's holders).
-    explicit AreaMenuServices(QWidget *context, QObject *parent = nullptr);
+    /// `session`: the identity and providers the look-ups go through; `tree`: the main window's
+    /// holder tree (navigation, joined areas, do-not-disturb; null: what needs it does nothing);
+    /// `context`: a widget of the window the menus open in.
+    AreaMenuServices(SessionContext session, MainBlocsProvider *tree, QWidget *context, QObject *parent = nullptr);
     ~AreaMenuServices() override;
 
-    using Factory = std::function<AreaMenuServices *(QWidget *context, QObject *parent)>;
+    using Factory = std::function<AreaMenuServices *(SessionContext session, MainBlocsProvider *tree, QWidget *context,
+                                                     QObject *parent)>;
     /// The services for a menu host; made by the installed factory (the defaults without one).
-    [[nodiscard]] static AreaMenuServices *make(QWidget *context, QObject *parent);
+    [[nodiscard]] static AreaMenuServices *make(SessionContext session, MainBlocsProvider *tree, QWidget *context,
+                                                QObject *parent);
     /// Test-only: an empty factory restores the defaults.
     static void setFactory(Factory factory);
 
@@ -105,6 +111,8 @@ Q_SIGNALS:
 protected:
     /// Tells the user that an action waits for a later part of the application.
     void notYet(const QString &what) const;
+    SessionContext m_session;
+    QPointer<MainBlocsProvider> m_tree;
     QPointer<QWidget> m_context;
     int m_heldLevel = 0;
 };

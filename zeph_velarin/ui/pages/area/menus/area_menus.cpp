@@ -40,18 +40,18 @@ QString groupOf(const AreaState &state, const QString &channelId)
 
 } // namespace
 
-AreaMenus::AreaMenus(QWidget *host, AreaBloc *bloc)
+AreaMenus::AreaMenus(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree)
     : QObject(host)
     , m_host(host)
     , m_bloc(bloc)
-    , m_services(AreaMenuServices::make(host, this))
+    , m_services(AreaMenuServices::make(bloc->session(), tree, host, this))
     , m_menu(new select_ui::ContextMenuMixin(host))
 {
     setObjectName(QStringLiteral("areaMenus"));
     m_menu->setParent(this);
 }
 
-AreaMenus *AreaMenus::of(QWidget *host, AreaBloc *bloc)
+AreaMenus *AreaMenus::of(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree)
 {
     for (QObject *child : host->children()) {
         if (auto *menus = qobject_cast<AreaMenus *>(child)) {
@@ -59,7 +59,7 @@ AreaMenus *AreaMenus::of(QWidget *host, AreaBloc *bloc)
             return menus;
         }
     }
-    return new AreaMenus(host, bloc);
+    return new AreaMenus(host, bloc, tree);
 }
 
 MenuSink AreaMenus::sink()
@@ -99,7 +99,8 @@ void AreaMenus::showChannelMenu(const Channel &channel, QPoint globalPos)
     m_groupId = groupOf(state, channel.id);
     const DisturbView disturb{m_services->areaNotificationsAllowed(state.id),
                               m_services->channelNotificationsAllowed(state.id, channel.id)};
-    show(globalPos, channelMenuEntries(state, channel, m_groupId, disturb, sink()));
+    const std::optional<Channel> myVoice = state.selectedVoiceChannel(m_bloc->session().channels());
+    show(globalPos, channelMenuEntries(state, channel, m_groupId, disturb, myVoice, sink()));
 }
 
 void AreaMenus::showGroupMenu(const ChannelGroup &group, QPoint globalPos)
@@ -142,9 +143,11 @@ QCoro::Task<> AreaMenus::showAvatarMenu(QPoint globalPos, User member, std::opti
     inputs.textBanEnd = ends.second;
     inputs.memberLevel = memberLevel;
     inputs.joinedAreas = m_services->joinedAreas();
-    const std::optional<Channel> in = state.getVoiceChannelWhoIn(member.uid);
+    const SessionContext &session = m_bloc->session();
+    const std::optional<Channel> in = state.getVoiceChannelWhoIn(member.uid, session.voiceMembers());
     inputs.memberVoiceChannelId = in ? in->id : QString();
-    inputs.myVoiceChannel = state.selectedVoiceChannel();
+    inputs.canMoveOut = state.canMoveOut(member.uid, session.voiceMembers());
+    inputs.myVoiceChannel = state.selectedVoiceChannel(session.channels());
     m_services->initMemberLevel(memberLevel, member.uid, state.id);
     inputs.heldLevel = m_services->heldLevel();
     QPointer<AreaBloc> bloc = m_bloc;

@@ -26,6 +26,7 @@ namespace zeph {
 
 class AreaBloc;
 class AreaMenuServices;
+class MainBlocsProvider;
 
 /// The area's menus for one host view: the "more" menu, the channel row and group header
 /// menus and the member menu. Each menu is built once from the values read when it opens and
@@ -34,8 +35,9 @@ class AreaMenuServices;
 class AreaMenus final : public QObject {
     Q_OBJECT
 public:
-    /// The host's menus (made on first use) for the area of `bloc`.
-    [[nodiscard]] static AreaMenus *of(QWidget *host, AreaBloc *bloc);
+    /// The host's menus (made on first use) for the area of `bloc` (required); `tree`: the main
+    /// window's holder tree the services use (null in previews), read when the menus are made.
+    [[nodiscard]] static AreaMenus *of(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree = nullptr);
 
     void showMoreMenu(QPoint globalPos);
     void showChannelMenu(const Channel &channel, QPoint globalPos);
@@ -66,7 +68,7 @@ Q_SIGNALS:
     void menuShown();
 
 private:
-    AreaMenus(QWidget *host, AreaBloc *bloc);
+    AreaMenus(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree);
     void show(QPoint globalPos, std::vector<select_ui::ContextMenuAction> entries);
     [[nodiscard]] MenuSink sink();
     void openMuteDialog(MenuCommand command);

@@ -16,6 +16,7 @@
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -77,8 +78,10 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
-        AreaMenuServices::setFactory([this](QWidget *context, QObject *parent) {
-            auto *services = new RecordingServices(context, parent);
+        installApplicationViewSources(SessionContext::application());
+        AreaMenuServices::setFactory([this](SessionContext session, MainBlocsProvider *tree, QWidget *context,
+                                            QObject *parent) {
+            auto *services = new RecordingServices(session, tree, context, parent);
             m_services = services;
             return services;
         });
@@ -97,13 +100,13 @@ protected:
     }
     void openArea()
     {
-        m_bloc = std::make_unique<AreaBloc>(QStringLiteral("20001"), 1);
+        m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] {
             return !m_bloc->state().channelList.isEmpty() && m_bloc->state().level > 1
                 && !m_bloc->state().disableTextSelector.isEmpty();
         }));
-        m_bar = new AreaBar(*m_bloc, &m_window);
+        m_bar = new AreaBar(*m_bloc, nullptr, &m_window);
         m_bar->resize(230, 600);
         m_bar->show();
         QObject::connect(menus(), &AreaMenus::menuShown, &m_context, [this] { ++m_shown; });

@@ -200,9 +200,10 @@ LoadingChannelList::LoadingChannelList(QWidget *parent)
     column->addStretch(1);
 }
 
-AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
+AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
+    , m_tree(tree)
     , m_switcher(new QStackedWidget)
 {
     auto *column = new QVBoxLayout(this);
@@ -213,19 +214,19 @@ AreaBar::AreaBar(AreaBloc &bloc, QWidget *parent)
     m_switcher->addWidget(new LoadingChannelList);
     auto *list = new ChannelListWrapper(&bloc);
     m_switcher->addWidget(list);
-    connectChannelRowClicks(list, &bloc, channelRowClickServices(MainBlocsProvider::maybeOf(this)));
+    connectChannelRowClicks(list, &bloc, channelRowClickServices(tree));
     // Right clicks on rows and headers open the area's menus.
     connect(list, &ChannelListWrapper::channelMenuRequested, this, [this](const Channel &channel, QPoint at) {
-        AreaMenus::of(this, m_bloc)->showChannelMenu(channel, at);
+        AreaMenus::of(this, m_bloc, m_tree)->showChannelMenu(channel, at);
     });
     connect(list, &ChannelListWrapper::groupMenuRequested, this, [this](const ChannelGroup &group, QPoint at) {
-        AreaMenus::of(this, m_bloc)->showGroupMenu(group, at);
+        AreaMenus::of(this, m_bloc, m_tree)->showGroupMenu(group, at);
     });
     connect(list, &ChannelListWrapper::memberMenuRequested, this,
             [this](QPoint at, const UserPtr &user, int level, const QString &) {
                 if (user) {
-                    AreaMenus::of(this, m_bloc)->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt,
-                                                                true);
+                    AreaMenus::of(this, m_bloc, m_tree)
+                        ->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt, true);
                 }
             });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
@@ -254,7 +255,7 @@ void AreaBar::rebuild()
         m_code = detail.code;
         m_name = detail.name;
         auto *old = layout()->itemAt(0)->widget();
-        auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc)->showMoreMenu(at); });
+        auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc, m_tree)->showMoreMenu(at); });
         auto *header = new AreaHeader(m_code, m_name, more);
         delete layout()->replaceWidget(old, header); // the old widget's layout item is ours to free
         old->deleteLater();
@@ -370,9 +371,10 @@ AreaBloc *AreaChattingPage::bloc() const
 }
 
 AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                                   QWidget *parent)
+                                   MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
+    , m_tree(tree)
     , m_driver(driver)
 {
     auto *layout = new QVBoxLayout(this);
@@ -390,8 +392,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
             m_editor->add(RichEditorInit{});
             m_sendBar = buildSendBar(bloc, driver, nav, *sender);
             messages->setSendBar(m_sendBar);
-            MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
-            messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, provider ? &provider->onBoardCubit() : nullptr));
+            messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, m_tree ? &m_tree->onBoardCubit() : nullptr));
             buildRichEditorPane(bloc, nav, *sender);
         }
     }
@@ -401,10 +402,10 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         MessageRowActions::avatarMenuHook = [](QWidget *row, const QString &uid, QPoint global) {
             for (QWidget *up = row; up; up = up->parentWidget()) {
                 if (auto *page = qobject_cast<AreaChattingPage *>(up); page && page->bloc()) {
-                    const UserPtr known = UserDataProvider::instance().getUserSync(UserId::fromUid(uid));
+                    const UserPtr known = page->bloc()->session().users().getUserSync(UserId::fromUid(uid));
                     User member = known ? User(*known) : User();
                     member.uid = uid;
-                    AreaMenus::of(page, page->bloc())->showAvatarMenu(global, member, std::nullopt, false);
+                    AreaMenus::of(page, page->bloc(), page->tree())->showAvatarMenu(global, member, std::nullopt, false);
                     return;
                 }
             }
@@ -448,9 +449,14 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     });
 }
 
+MainBlocsProvider *AreaChattingPage::tree() const
+{
+    return m_tree;
+}
+
 QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender)
 {
-    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    MainBlocsProvider *provider = m_tree;
     AreaSendBarWrapper::Props props;
     props.area = &bloc;
     props.bar.controller = &m_text;
@@ -481,10 +487,9 @@ QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, 
 
 namespace {
 
-MentionBloc *mentionOf(QWidget *view)
+MentionBloc *mentionOf(MainBlocsProvider *tree)
 {
-    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(view);
-    auto *holder = provider ? provider->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr;
+    auto *holder = tree ? tree->holderAs<MentionHolder>(MainHolderRow::mention) : nullptr;
     return holder ? &holder->bloc() : nullptr;
 }
 
@@ -492,13 +497,13 @@ MentionBloc *mentionOf(QWidget *view)
 
 void AreaChattingPage::attachSendBar(SendBar &bar, SenderBloc &sender)
 {
-    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    MainBlocsProvider *provider = m_tree;
     AppFocusCubit *focus = provider ? &provider->appFocusCubit() : nullptr;
     QPointer<RichEditorBloc> editor(m_editor);
     if (editor) {
         new RichEditorListener({bar.textField()->field(), &m_text, editor, false, &sender, focus, nullptr});
     }
-    MentionBloc *mention = mentionOf(this);
+    MentionBloc *mention = mentionOf(m_tree);
     if (!mention) {
         return;
     }
@@ -529,7 +534,7 @@ void AreaChattingPage::attachSendBar(SendBar &bar, SenderBloc &sender)
 
 void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderBloc &sender)
 {
-    MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this);
+    MainBlocsProvider *provider = m_tree;
     AppFocusCubit *focus = provider ? &provider->appFocusCubit() : nullptr;
     RichEditorPageContext context;
     context.controller = &m_text;
@@ -563,7 +568,7 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
     context.widthAnchor = m_sendBar;
     QPointer<AreaBloc> area(&bloc);
     context.attachField = [self, senderGuard, focus = QPointer<AppFocusCubit>(focus), area](RichTextFieldBasic *field) {
-        MentionBloc *mention = self ? mentionOf(self) : nullptr;
+        MentionBloc *mention = self ? mentionOf(self->m_tree) : nullptr;
         if (!mention || !senderGuard) {
             return;
         }
@@ -712,7 +717,7 @@ void AreaChattingPageWrapper::place()
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                               QWidget *parent)
+                               MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
@@ -722,14 +727,14 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     left->setFixedWidth(230);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 72, 0, 0);
-    m_bar = new AreaBar(bloc);
+    m_bar = new AreaBar(bloc, tree);
     leftColumn->addWidget(m_bar);
     row->addWidget(left);
     row->addSpacing(10);
     auto *divider = new Divider(app_theme::AppColors::panel);
     divider->setFixedWidth(1);
     row->addWidget(divider);
-    m_page = new AreaChattingPage(bloc, driver, nav, timeline);
+    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
     m_chat = new AreaChattingPageWrapper(bloc, m_page);
     row->addWidget(m_chat, 1);
 }
@@ -864,15 +869,16 @@ QWidget *AreaDetailPages::shownContent() const
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
-    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, parent)
 {
 }
 
-MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations,
+MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree,
                                            QWidget *parent)
     : QWidget(parent)
     , m_session(std::move(session))
     , m_nav(&nav)
+    , m_tree(tree)
     , m_invitations(std::move(invitations))
 {
     followInvitations();
@@ -956,8 +962,8 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     driver->setTopMessages(TopMessageHolder::of(MainBlocsProvider::maybeOf(this)));
     driver->setSender(sender);
     m_driver = driver;
-    if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(this)) {
-        if (auto *mention = provider->holderAs<MentionHolder>(MainHolderRow::mention)) {
+    if (m_tree) {
+        if (auto *mention = m_tree->holderAs<MentionHolder>(MainHolderRow::mention)) {
             driver->mentionSink = [bloc = QPointer<MentionBloc>(&mention->bloc())](const QString &area, const QString &channel) {
                 if (bloc && !bloc->isClosed()) {
                     bloc->add(MentionUpdatedAreaInfo{area, channel});
@@ -975,7 +981,8 @@ void MainAreaBlocProvider::enter(const QString &areaId)
         };
     };
     auto *pages = new AreaDetailPages(
-        nav, [raw, driver, &nav, timeline] { return new AreaDetailPage(*raw, *driver, nav, timeline); },
+        nav,
+        [raw, driver, &nav, timeline, tree = m_tree] { return new AreaDetailPage(*raw, *driver, nav, timeline, tree); },
         settingPage(&AreaSettingPages::areaSetting), settingPage(&AreaSettingPages::channelSetting));
     m_pages = pages;
     auto *l = new QVBoxLayout(content);
@@ -997,14 +1004,15 @@ HolderAreaChatDriver *MainAreaBlocProvider::driver() const
 }
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent)
-    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, parent)
+    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, nullptr, parent)
 {
 }
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav,
-                                     MainAreaBlocProvider::Invitations invitations, QWidget *parent)
+                                     MainAreaBlocProvider::Invitations invitations, MainBlocsProvider *tree,
+                                     QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations)))
+    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations), tree))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);
@@ -1027,7 +1035,7 @@ void installAreaPage()
                 scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
             }
         };
-        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations));
+        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider);
     };
 }
 

@@ -26,6 +26,7 @@ class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
 class AreaChatDriver;
 class HolderAreaChatDriver;
+class MainBlocsProvider;
 class SenderBloc;
 class ChattingBloc;
 class ChannelListWrapper;
@@ -61,7 +62,9 @@ public:
 class AreaBar final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaBar(AreaBloc &bloc, QWidget *parent = nullptr);
+    /// `tree`: the main window's holder tree, which the rows' joins and the menus use (null in
+    /// previews: then only text rows select).
+    explicit AreaBar(AreaBloc &bloc, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
     [[nodiscard]] AreaHeader *header() const { return m_header; }
     [[nodiscard]] ChannelListWrapper *channelList() const;
     [[nodiscard]] bool showsPlaceholder() const;
@@ -70,6 +73,7 @@ private:
     void rebuild();
     void addInvitationControls();
     QPointer<AreaBloc> m_bloc;
+    QPointer<MainBlocsProvider> m_tree;
     AreaHeader *m_header = nullptr;
     QHash<QString, QPointer<QWidget>> m_invitationControls;
     QStackedWidget *m_switcher;
@@ -99,8 +103,9 @@ private:
 class AreaChattingPage final : public QWidget {
     Q_OBJECT
 public:
+    /// `tree`: the main window's holder tree (focus, onboarding, mentions, menus); null in previews.
     AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                     QWidget *parent = nullptr);
+                     MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
     ~AreaChattingPage() override;
     /// The editor's text (the send bar edits it).
     [[nodiscard]] RichEditingController *textController() { return &m_text; }
@@ -108,6 +113,8 @@ public:
     [[nodiscard]] QWidget *sendBarWrapper() const { return m_sendBar; }
     [[nodiscard]] QString shownChannelId() const { return m_channelId; }
     [[nodiscard]] AreaBloc *bloc() const;
+    /// The main window's holder tree the page was given (null in previews).
+    [[nodiscard]] MainBlocsProvider *tree() const;
     /// The page's rich editor holder and its pane (null without a composer holder).
     [[nodiscard]] RichEditorBloc *richEditor() const { return m_editor; }
     [[nodiscard]] RichEditorWrapper *richEditorPane() const { return m_pane; }
@@ -121,6 +128,7 @@ private:
     void buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderBloc &sender);
     void attachSendBar(SendBar &bar, SenderBloc &sender);
     QPointer<AreaBloc> m_bloc;
+    QPointer<MainBlocsProvider> m_tree;
     RichEditorBloc *m_editor = nullptr;    ///< a child of the page
     RichEditorWrapper *m_pane = nullptr;   ///< a child of the page
     AreaChatDriver &m_driver;
@@ -176,8 +184,9 @@ private:
 class AreaDetailPage final : public QWidget {
     Q_OBJECT
 public:
+    /// `tree`: the main window's holder tree, handed to the bar and the chat column.
     AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                   QWidget *parent = nullptr);
+                   MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
     [[nodiscard]] AreaBar *bar() const { return m_bar; }
     [[nodiscard]] AreaChattingPageWrapper *chatArea() const { return m_chat; }
     [[nodiscard]] AreaChattingPage *chatPage() const { return m_page; }
@@ -242,7 +251,9 @@ public:
 
     /// `session`: what each area's chat timeline and composer read and write through.
     MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
-    MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, QWidget *parent = nullptr);
+    /// `tree`: the main window's holder tree, which the pages use (null: none of its holders).
+    MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree = nullptr,
+                         QWidget *parent = nullptr);
     /// Enters the area's last text channel and joins its remembered voice channel (forgotten
     /// once tried).
     static QCoro::Task<> enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join);
@@ -259,6 +270,7 @@ private:
     void followInvitations();
     SessionContext m_session;
     QPointer<NavBloc> m_nav;
+    QPointer<MainBlocsProvider> m_tree;
     Invitations m_invitations;
     QString m_areaId;
     std::shared_ptr<AreaBloc> m_bloc;
@@ -273,6 +285,7 @@ class AreaDetailWrapper final : public QWidget {
 public:
     AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
     AreaDetailWrapper(SessionContext session, NavBloc &nav, MainAreaBlocProvider::Invitations invitations,
+                      MainBlocsProvider *tree = nullptr,
                       QWidget *parent = nullptr);
     [[nodiscard]] MainAreaBlocProvider *provider() const { return m_provider; }
 

@@ -64,6 +64,7 @@ protected:
         cache.resetForTest();
         LastVoiceChannelProvider::resetForTest();
         LastTextChannelProvider::clear();
+        cache.useSession(SessionContext::application()); // its holders are replaced by these:
         cache.setAreaFactory([this](const QString &id) {
             auto holder = std::make_shared<RecordingHolder>(id);
             built[id] = holder;

@@ -47,6 +47,7 @@ protected:
         ASSERT_TRUE(signIn(QStringLiteral("10001")));
         AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig"));
         AreaBlocCache::instance().resetForTest();
+        AreaBlocCache::instance().useSession(SessionContext::application());
         LastVoiceChannelProvider::resetForTest();
         LastTextChannelProvider::clear();
     }

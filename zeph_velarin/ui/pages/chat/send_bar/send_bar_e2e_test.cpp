@@ -91,6 +91,7 @@ protected:
                                                            QStringLiteral("10001"))));
         ASSERT_TRUE(test_support::runTask(repository.ensureLoginSuccess()));
         AreaBlocCache::instance().resetForTest();
+        AreaBlocCache::instance().useSession(SessionContext::application());
         LastEditDataProvider::instance().clear();
         LastSendTimestampDataProvider::instance().clear();
         ToastService::resetForTest();
@@ -102,7 +103,8 @@ protected:
             }
         });
 
-        provider = std::make_unique<MainAreaBlocProvider>(SessionContext::application(), nav);
+        provider = std::make_unique<MainAreaBlocProvider>(SessionContext::application(), nav,
+                                                          MainAreaBlocProvider::Invitations{}, holderTree);
         provider->resize(1000, 700);
         nav.add(NavInitial{});
         nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
@@ -182,6 +184,7 @@ protected:
 
     NavBloc nav{SessionContext::application()};
     std::unique_ptr<MainAreaBlocProvider> provider;
+    MainBlocsProvider *holderTree = nullptr; // the main window's, when a test has one
     AreaBloc *area = nullptr;
     RecordingToasts toasts;
     QObject context;
@@ -366,6 +369,7 @@ protected:
         fillMentionSlot(SessionContext::application());
         installSendBarExtras();
         tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), QString());
+        holderTree = tree.get();
         SendBarEndToEnd::SetUp();
     }
 

@@ -12,6 +12,7 @@
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QCursor>
 #include <QScrollBar>
@@ -39,6 +40,7 @@ protected:
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
+        installApplicationViewSources(SessionContext::application());
         bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application().repository());
         bloc->add(ChattingInitial{});
     }

@@ -7,6 +7,7 @@
 
 #include "data/data/user_data_provider.h"
 #include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_source.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
@@ -175,6 +176,7 @@ TEST(MessageRowBadgesTest, RowShowsOneBadgeViewPerShownBadgeAndFollowsTheUser)
 // row bound afterwards.
 TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
 {
+    installApplicationViewSources(SessionContext::application());
     user_widgets_test::FakeImageSource images;
     ImageSource::setCurrent(&images);
     auto person = [](const QString &uid, const QString &name, UserRoles role) {

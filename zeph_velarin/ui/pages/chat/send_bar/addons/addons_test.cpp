@@ -124,7 +124,7 @@ protected:
     RecordingToasts m_toasts;
     QWidget m_window;
     SenderBloc m_sender{SessionContext::application()};
-    AreaBloc m_area{QStringLiteral("20001"), 1};
+    AreaBloc m_area{SessionContext::application(), QStringLiteral("20001"), 1};
     AppFocusCubit m_focus;
     VoiceFake m_voice;
     AccompanimentFake m_accompaniment;

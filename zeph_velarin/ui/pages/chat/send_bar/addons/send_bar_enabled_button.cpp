@@ -135,7 +135,7 @@ void SendBarEnabledButton::openLottery()
         if (m_context.openLottery) {
             m_context.openLottery(this, areaId, channelId);
         } else {
-            openCreateLotteryDialog(this, areaId, channelId);
+            openCreateLotteryDialog(this, m_context.area->session().commands(), areaId, channelId);
         }
     }
     m_popup->hideOverlay();

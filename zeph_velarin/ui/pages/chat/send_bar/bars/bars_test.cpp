@@ -44,7 +44,7 @@ TEST(RestrictedBars, BanCountsDownEverySecondAndEndsTheBan)
 {
     timing::ScopedTimeScale scale(0.1);
     qint64 now = QDateTime::currentMSecsSinceEpoch();
-    AreaBloc area(QStringLiteral("20001"), 1);
+    AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
     area.add(AreaTextForbiddenChanged{true, QDateTime::fromMSecsSinceEpoch(now + 65'000)});
     ASSERT_TRUE(area.state().isTextForbidden);
 
@@ -63,7 +63,7 @@ TEST(RestrictedBars, BanCountsDownEverySecondAndEndsTheBan)
 
 TEST(RestrictedBars, BanWithoutEndTimeDoesNotCount)
 {
-    AreaBloc area(QStringLiteral("20001"), 1);
+    AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
     area.add(AreaTextForbiddenChanged{true, std::nullopt});
     ForbiddenSendBar bar(&area);
     bar.show();
@@ -139,7 +139,7 @@ TEST_F(SlowModeTest, WrapperShowsTheBarOnlyWhereSlowModeApplies)
     SpeechIntervalBarWrapper direct(&m_sender, nullptr);
     EXPECT_EQ(direct.bar(), nullptr);
 
-    AreaBloc area(QStringLiteral("20001"), 1);
+    AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
     // Added as a voice channel so no join goes out, then altered into the text channel.
     Channel channel;
     channel.id = QStringLiteral("c1");

@@ -9,6 +9,7 @@
 
 #include "data/data/provider_test_support.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
+        installApplicationViewSources(SessionContext::application());
         m_bloc = new MentionBloc(SessionContext::application().areas(), &m_window);
         m_bloc->add(MentionUpdatedAreaInfo{QStringLiteral("20001"), QStringLiteral("c1")});
         m_window.resize(800, 600);

@@ -87,7 +87,7 @@ protected:
     RichEditingController m_controller;
     RichEditorBloc m_editor{QStringLiteral("area-text-area-20001"), SessionContext::application().richEditor()};
     SenderBloc m_sender{SessionContext::application()};
-    AreaBloc m_area{QStringLiteral("20001"), 1};
+    AreaBloc m_area{SessionContext::application(), QStringLiteral("20001"), 1};
     AppFocusCubit m_focus;
     NavFake m_nav;
     int m_submits = 0;
