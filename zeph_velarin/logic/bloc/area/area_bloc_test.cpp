@@ -398,6 +398,7 @@ TEST_F(AreaBlocTest, HoldersTheCacheBuildsSendVolumesToTheVoiceEngine)
     rtc_standin::TrtcSdk *sdk = rtc_standin::TrtcSdk::sharedInstance();
     rtc_standin::test_control::clearCallLog(sdk);
     AreaBlocCache::instance().resetForTest();
+    AreaBlocCache::instance().useSession(SessionContext::application());
     const auto cached = AreaBlocCache::instance().activateMixerAreaBloc("20001");
     auto *bloc = dynamic_cast<AreaBloc *>(cached.get());
     ASSERT_NE(bloc, nullptr);

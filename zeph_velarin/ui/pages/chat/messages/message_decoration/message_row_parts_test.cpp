@@ -129,6 +129,7 @@ TEST(MessageUserBadgeTest, ImageFromTheBadgeCacheAndTipOnlyWithAName)
 
 TEST(MessageRowBadgesTest, RowShowsOneBadgeViewPerShownBadgeAndFollowsTheUser)
 {
+    installApplicationViewSources(SessionContext::application());
     user_widgets_test::FakeImageSource images;
     ImageSource::setCurrent(&images);
     auto user = std::make_shared<User>();
