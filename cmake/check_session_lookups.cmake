@@ -1,8 +1,10 @@
 # Fails when a state holder or a view looks the session's parts up instead of being handed them:
 # `instance()` of the messaging repository, the engine, the identity or any data provider, or the
 # start-up code's `SessionContext::application()`. Run as
-#   cmake -DROOT=<source root> -DDIRS=<folder,folder,...> -P check_session_lookups.cmake
-# Every finding is printed as "<file>:<line>: <the line>" so an editor can jump to it. Tests and
+#   cmake -DROOT=<source root> -DDIRS=<folder,folder,...> [-DALLOWED=<file>] -P check_session_lookups.cmake
+# ALLOWED names files (one path per line, relative to ROOT, "#" starts a comment) whose lookups are
+# known and waiting for their own change; a listed file without a lookup fails the check, so the
+# list only shrinks. Every finding is printed as "<file>:<line>: <the line>" so an editor can jump to it. Tests and
 # their support files are skipped (*_test.cpp, *test_support*, */tests/*): they build contexts.
 #
 #   cmake -DSELF_TEST=1 -DROOT=<planted folder> -P check_session_lookups.cmake
@@ -57,6 +59,19 @@ endif()
 
 set(pattern "(^|[^A-Za-z0-9_])(ImRepository|IM|AuthDataProvider|[A-Za-z0-9_]*Provider)::instance[ ]*\\(|SessionContext::application[ ]*\\(")
 
+set(allowed "")
+if(ALLOWED)
+  file(STRINGS ${ALLOWED} allowed_lines)
+  foreach(line IN LISTS allowed_lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      list(APPEND allowed "${line}")
+    endif()
+  endforeach()
+endif()
+set(allowed_seen "")
+
 string(REPLACE "," ";" dirs "${DIRS}")
 set(findings 0)
 foreach(dir IN LISTS dirs)
@@ -68,6 +83,10 @@ foreach(dir IN LISTS dirs)
     endif()
     file(READ ${ROOT}/${rel} content)
     if(NOT content MATCHES "${pattern}")
+      continue()
+    endif()
+    if(rel IN_LIST allowed)
+      list(APPEND allowed_seen "${rel}")
       continue()
     endif()
     string(REPLACE ";" "\\;" content "${content}")
@@ -82,6 +101,13 @@ foreach(dir IN LISTS dirs)
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+foreach(rel IN LISTS allowed)
+  if(NOT rel IN_LIST allowed_seen)
+    message("${rel}: listed as allowed but has no lookup (or is gone): take it off the list")
+    math(EXPR findings "${findings} + 1")
+  endif()
 endforeach()
 
 if(findings GREATER 0)
