@@ -411,6 +411,8 @@ TEST_F(CorvaneImplTest, PausedStreamKeepsRepliesInOrderAndCancelClosesThePort)
     test_support::processEventsFor(std::chrono::milliseconds(30));
     EXPECT_TRUE(lines.isEmpty());
     subscription.resume();
+    // Under load the two events may reach the port only after the resume: they still come in order.
+    ASSERT_TRUE(waitFor([&] { return lines.size() == 2; }));
     EXPECT_EQ(lines, (QStringList{"a", "b"}));
     subscription.cancel();
     EXPECT_EQ(BridgeRuntime::instance().openPortCount(), 0);
