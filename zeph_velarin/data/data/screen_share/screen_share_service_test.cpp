@@ -355,4 +355,42 @@ TEST_F(ShareService, SharingWhileWatchingJoinsAgainWithASendTokenAndReceivesTheS
     EXPECT_EQ(argsOf(QStringLiteral("muteRemoteVideoStream")).value(0), (Json{{"uid", kSharerPid}, {"mute", false}}));
 }
 
+TEST_F(ShareService, ListingsLabelDisplaysByPositionAndKeepGoneSourcesWithoutPixels)
+{
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    using Type = share_rtc::ScreenCaptureSourceType;
+    control::setScriptedSources({{Type::screencapturesourcetypeWindow, kWindow, QStringLiteral("Editor"), {}, image},
+                                 {Type::screencapturesourcetypeScreen, kDisplay, QStringLiteral("display"), {}, image},
+                                 {Type::screencapturesourcetypeWindow, 78, QString(), {}, image}});
+    recordLog();
+    const auto records = test_support::runTask(m_share->updateCaptureSourceInfos());
+    ASSERT_TRUE(records.has_value());
+    QStringList labels;
+    for (const auto &record : *records) {
+        labels << record.sourceShowName;
+    }
+    // The display counts the window listed before it.
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Editor"), QStringLiteral("屏幕2"), QString()}));
+    EXPECT_EQ(logged(QStringLiteral("agora_screen_share_service")),
+              (QStringList{QStringLiteral("_updateCaptureSourceInfos before"), QStringLiteral("_updateCaptureSourceInfos end 3")}));
+    EXPECT_FALSE(m_share->getSourceObjectFromSourceId(kWindow)->thumbImage.buffer.isEmpty());
+
+    control::removeScriptedSource(kWindow);
+    EXPECT_EQ(test_support::runTask(m_share->getCaptureSourceInfos()), (QList<qint64>{kDisplay, 78}));
+    const auto gone = m_share->getSourceObjectFromSourceId(kWindow);
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_EQ(gone->sourceName, QStringLiteral("Editor"));
+    EXPECT_TRUE(gone->thumbImage.buffer.isEmpty());
+    EXPECT_TRUE(gone->iconImage.buffer.isEmpty());
+    EXPECT_EQ(m_share->getSourceObjectFromSourceId(kDisplay)->sourceShowName, QStringLiteral("屏幕1"));
+    test_support::runTask(m_share->resetAll());
+    EXPECT_FALSE(m_share->getSourceObjectFromSourceId(kDisplay).has_value());
+
+    // Before the engine exists there is no listing.
+    test_support::runTask(m_base->dispose());
+    EXPECT_FALSE(test_support::runTask(m_share->updateCaptureSourceInfos()).has_value());
+    EXPECT_EQ(test_support::runTask(m_share->getCaptureSourceInfos()), QList<qint64>());
+}
+
 } // namespace
