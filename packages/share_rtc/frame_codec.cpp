@@ -62,4 +62,26 @@ QImage decodeFrameImage(const EncodedFrame &frame)
     return image;
 }
 
+std::optional<RelayedFrame> parseRelayedFrame(const QByteArray &frame)
+{
+    // u16 n, n bytes of the sender's id (UTF-8), u32 sequence, then the payload.
+    if (frame.size() < 2) {
+        return std::nullopt;
+    }
+    const auto *p = reinterpret_cast<const uchar *>(frame.constData());
+    const qsizetype n = qFromBigEndian<quint16>(p);
+    if (frame.size() < 2 + n + 4) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    RelayedFrame out;
+    out.senderUid = QString::fromUtf8(frame.constData() + 2, n).toLongLong(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    out.sequence = qFromBigEndian<quint32>(p + 2 + n);
+    out.payload = frame.mid(2 + n + 4);
+    return out;
+}
+
 } // namespace share_rtc

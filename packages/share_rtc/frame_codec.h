@@ -26,4 +26,13 @@ struct EncodedFrame {
 /// The JPEG decoded; null when it does not decode or its size differs from the header's.
 [[nodiscard]] QImage decodeFrameImage(const EncodedFrame &frame);
 
+/// A binary frame as the room server relays it: the sender's id, the sequence and the payload.
+struct RelayedFrame {
+    qint64 senderUid = 0;
+    quint32 sequence = 0;
+    QByteArray payload;
+};
+/// None when the frame is cut short or its sender id is not a decimal uid.
+[[nodiscard]] std::optional<RelayedFrame> parseRelayedFrame(const QByteArray &frame);
+
 } // namespace share_rtc

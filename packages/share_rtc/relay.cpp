@@ -37,21 +37,9 @@ QWebSocket *connectRelay(QObject *parent, const QUrl &url, const QString &channe
         }
     });
     QObject::connect(socket, &QWebSocket::binaryMessageReceived, socket, [onPayload](const QByteArray &frame) {
-        // u16 n, n bytes of the sender's id, u32 sequence, then the payload.
-        if (frame.size() < 2) {
-            return;
+        if (const std::optional<RelayedFrame> relayed = parseRelayedFrame(frame)) {
+            onPayload(relayed->senderUid, relayed->payload);
         }
-        const auto *p = reinterpret_cast<const uchar *>(frame.constData());
-        const int n = qFromBigEndian<quint16>(p);
-        if (frame.size() < 2 + n + 4) {
-            return;
-        }
-        bool ok = false;
-        const qint64 from = QString::fromUtf8(frame.constData() + 2, n).toLongLong(&ok);
-        if (!ok) {
-            return;
-        }
-        onPayload(from, frame.mid(2 + n + 4));
     });
     QObject::connect(socket, &QWebSocket::disconnected, socket, [finish] { finish(false); });
     socket->open(url);

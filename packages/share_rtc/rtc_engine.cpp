@@ -306,10 +306,10 @@ void RtcEngine::Private::publish(const EncodedFrame &frame, const QImage &scaled
     if (!channelId || !sendAllowed) {
         return;
     }
+    // Engines of this process that joined without the relay see the frame too.
+    Hub::instance().publish(*channelId, uid, frame, this);
     if (relay) {
         sendRelayPayload(relay, relaySequence++, encodeFramePayload(frame));
-    } else {
-        Hub::instance().publish(*channelId, uid, frame, this);
     }
 }
 

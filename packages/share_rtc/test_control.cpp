@@ -55,12 +55,10 @@ struct SyntheticSharer::Private {
         QImage image(size.width, size.height, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(int(index * 7 % 360), 160, 200));
         {
+            // A bar that moves with each frame (no text: the test service has no fonts).
             QPainter painter(&image);
-            painter.setPen(Qt::white);
-            QFont font = painter.font();
-            font.setPixelSize(std::max(12, size.height / 8));
-            painter.setFont(font);
-            painter.drawText(image.rect(), Qt::AlignCenter, QString::number(index));
+            const int bar = std::max(4, size.width / 16);
+            painter.fillRect(int(index * 8 % quint32(size.width)), 0, bar, size.height, Qt::white);
         }
         EncodedFrame frame = encodeFrame(image, size, index++, nullptr);
         frame.capturedMs = clock.elapsed();
