@@ -37,8 +37,10 @@ protected:
     void SetUp() override
     {
         ProviderTest::SetUp();
-        m_service.route(QStringLiteral("GET"), kSelfDetail, [this](const provider_test::RecordedRequest &) {
-            return provider_test::ProviderTest::envelope(Json{{"userCommonId", m_pidText.toStdString()}}, true);
+        m_service.route(QStringLiteral("GET"), kSelfDetail, [this](const provider_test::RecordedRequest &request) {
+            // Another signed-in user of the same test (a watcher) has a pid of its own.
+            const bool other = request.query.queryItemValue(QStringLiteral("uid")) == QLatin1String("10002");
+            return provider_test::ProviderTest::envelope(Json{{"userCommonId", other ? "5555" : m_pidText.toStdString()}}, true);
         });
         m_service.route(QStringLiteral("GET"), kSign, [this](const provider_test::RecordedRequest &request) {
             if (m_signAnswer) {
@@ -391,6 +393,42 @@ TEST_F(ShareService, ListingsLabelDisplaysByPositionAndKeepGoneSourcesWithoutPix
     test_support::runTask(m_base->dispose());
     EXPECT_FALSE(test_support::runTask(m_share->updateCaptureSourceInfos()).has_value());
     EXPECT_EQ(test_support::runTask(m_share->getCaptureSourceInfos()), QList<qint64>());
+}
+
+TEST_F(ShareService, AWindowSharedAt720pReachesAWatcherInThisProcessAndItsClosingFailsTheShare)
+{
+    constexpr qint64 kWatcherPid = 5555;
+    QList<ScreenShareStatus> statuses;
+    QObject::connect(m_base.get(), &zeph::AgoraBase::screenShareChanged, &m_context,
+                     [&](const QString &, ScreenShareStatus status) { statuses << status; });
+    QImage large(2560, 1440, QImage::Format_RGB32);
+    large.fill(Qt::darkMagenta);
+    control::setScriptedSources({{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, kWindow, QStringLiteral("Editor"), {}, large}});
+
+    zeph::AgoraBase watcherBase(QStringLiteral("app-1"), [] { return share_rtc::createAgoraRtcEngine(); }, [] { return QStringLiteral("10002"); });
+    zeph::ScreenShareService::Session session;
+    session.uid = [] { return QStringLiteral("10002"); };
+    session.signature = [] { return QStringLiteral("sig-10002"); };
+    zeph::ScreenShareService watcher(watcherBase, session);
+    test_support::runTask(watcher.init());
+    test_support::runTask(watcher.startScreenShareRemoteWatching(QStringLiteral("v1"), QStringLiteral("10001")));
+    test_support::runTask(watcher.startReceiveStreamByPid(kPid));
+    ASSERT_NE(watcherBase.engine(), nullptr);
+    const std::shared_ptr<share_rtc::FrameSink> view =
+        watcherBase.engine()->createRemoteVideoView(kPid, share_rtc::RtcConnection{QStringLiteral("v1"), kWatcherPid});
+
+    EXPECT_EQ(test_support::runTask(m_share->getCaptureSourceInfos()), QList<qint64>{kWindow});
+    ASSERT_TRUE(share(kWindow, ScreenSourceType::screenShare720p, 15));
+    ASSERT_TRUE(test_support::waitFor([&] { return view->frameCount() >= 3; }, std::chrono::seconds(10)));
+    const QImage frame = view->latestImage();
+    EXPECT_LE(frame.width(), 1280);
+    EXPECT_LE(frame.height(), 720);
+    EXPECT_GT(frame.width(), 0);
+
+    control::removeScriptedSource(kWindow);
+    ASSERT_TRUE(test_support::waitFor([&] { return !statuses.isEmpty() && statuses.last() == ScreenShareStatus::screenShareStatusFailed; }));
+    EXPECT_FALSE(m_base->isScreenSharing());
+    test_support::runTask(watcher.dispose(QStringLiteral("a1"), QStringLiteral("v1")));
 }
 
 } // namespace
