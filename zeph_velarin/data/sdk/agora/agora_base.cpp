@@ -97,12 +97,15 @@ QCoro::Task<> AgoraBase::init()
         }
         co_return;
     }
+    QPointer<AgoraBase> self(this);
     auto run = std::make_shared<InitRun>();
     m_initialising = run;
     auto initialising = runInit();
     co_await std::move(initialising);
     run->done = true;
-    m_initialising.reset();
+    if (self) {
+        m_initialising.reset();
+    }
     Q_EMIT run->finished();
 }
 
