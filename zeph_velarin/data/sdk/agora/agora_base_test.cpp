@@ -45,6 +45,9 @@ protected:
     std::shared_ptr<RtcEngine> makeEngine()
     {
         ++m_made;
+        if (m_whileCreating) {
+            std::exchange(m_whileCreating, {})();
+        }
         std::shared_ptr<RtcEngine> engine = createAgoraRtcEngine();
         if (!m_failNext.isEmpty()) {
             control::failNext(engine.get(), m_failNext, error::kFailed);
@@ -57,6 +60,7 @@ protected:
     test_support::RecordedReports m_reports;
     int m_made = 0;
     QString m_failNext;
+    std::function<void()> m_whileCreating;
     AgoraBase m_base{QStringLiteral("app-1"), [this] { return makeEngine(); }, [] { return QStringLiteral("10001"); }};
     QStringList m_logged;
     QList<QPair<QString, bool>> m_joins;
@@ -82,6 +86,22 @@ TEST_F(ShareEngineFrontEnd, InitConfiguresOneEngineOnce)
     test_support::runTask(m_base.init());
     EXPECT_EQ(m_made, 1);
     EXPECT_EQ(m_logged.count(QStringLiteral("init")), 1);
+}
+
+// Sign-in starts an init and entering a voice channel right after starts another.
+TEST_F(ShareEngineFrontEnd, AnInitArrivingDuringAnotherWaitsForItAndMakesNoSecondEngine)
+{
+    std::optional<bool> initialisedWhenDone;
+    std::function<QCoro::Task<>()> second = [this, &initialisedWhenDone]() -> QCoro::Task<> {
+        auto waiting = m_base.init();
+        co_await std::move(waiting);
+        initialisedWhenDone = m_base.isInitialized();
+    };
+    m_whileCreating = [&] { auto started = second(); }; // started, not awaited
+    test_support::runTask(m_base.init());
+    ASSERT_TRUE(test_support::waitFor([&] { return initialisedWhenDone.has_value(); }));
+    EXPECT_TRUE(*initialisedWhenDone);
+    EXPECT_EQ(m_made, 1);
 }
 
 TEST_F(ShareEngineFrontEnd, AFailedInitLeavesNoEngineAndTheNextStartsAfresh)
