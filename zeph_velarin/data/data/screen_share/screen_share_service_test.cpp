@@ -5,6 +5,8 @@
 #include "share_rtc/test_control.h"
 
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +431,56 @@ TEST_F(ShareService, AWindowSharedAt720pReachesAWatcherInThisProcessAndItsClosin
     ASSERT_TRUE(test_support::waitFor([&] { return !statuses.isEmpty() && statuses.last() == ScreenShareStatus::screenShareStatusFailed; }));
     EXPECT_FALSE(m_base->isScreenSharing());
     test_support::runTask(watcher.dispose(QStringLiteral("a1"), QStringLiteral("v1")));
+}
+
+// The service against the test service's own routes: its pid and the tokens it issues.
+class ShareServiceOnTheTestService : public provider_test::ProviderTest {
+protected:
+    ShareServiceOnTheTestService()
+        : ProviderTest({.mockEngine = false, .defaultRoutes = true, .timeScale = 0.01})
+    {
+    }
+    void TearDown() override
+    {
+        test_support::runTask(m_share.dispose(QStringLiteral("a1"), QStringLiteral("v1")));
+        control::setScriptedSources({});
+        ProviderTest::TearDown();
+    }
+    void refuse(const char *mode)
+    {
+        m_service.clearRequests();
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/__fake/screenShare/refuse")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = network.post(request, json_qt::dumpBytes(Json{{"route", "sign"}, {"mode", mode}}));
+        ASSERT_TRUE(test_support::waitFor([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+    }
+
+    zeph::AgoraBase m_agora{QStringLiteral("app-1"), [] { return share_rtc::createAgoraRtcEngine(); }, [] { return QStringLiteral("10001"); }};
+    zeph::ScreenShareService m_share{m_agora};
+};
+
+TEST_F(ShareServiceOnTheTestService, JoinsAsItsPidWithTheIssuedTokenAndAnEmptyAnswerJoinsNothing)
+{
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    control::setScriptedSources({{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeScreen, kDisplay, QStringLiteral("display"), {}, image}});
+    test_support::runTask(m_share.init());
+    EXPECT_EQ(test_support::runTask(m_share.getCaptureSourceInfos()), QList<qint64>{kDisplay});
+
+    refuse("empty");
+    control::clearCallLog(m_agora.engine());
+    EXPECT_FALSE(test_support::runTask(m_share.startScreenShare(QStringLiteral("v1"), 15, false, kDisplay, ScreenSourceType::screenShare720p)));
+    EXPECT_TRUE(control::callLog(m_agora.engine()).isEmpty());
+
+    refuse("ok");
+    EXPECT_TRUE(test_support::runTask(m_share.startScreenShare(QStringLiteral("v1"), 15, false, kDisplay, ScreenSourceType::screenShare720p)));
+    ASSERT_TRUE(test_support::waitFor([&] { return m_agora.isScreenSharing(); }));
+    const Json join = control::callsNamed(m_agora.engine(), QStringLiteral("joinChannel")).value(0).args;
+    EXPECT_EQ(join["uid"], 100001);
+    EXPECT_EQ(join["tokenRole"], "SEND");
+    EXPECT_EQ(requestsTo(kSign).value(0).query.queryItemValue(QStringLiteral("pid")), QStringLiteral("100001"));
 }
 
 } // namespace
