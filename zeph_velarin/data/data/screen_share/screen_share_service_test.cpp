@@ -380,6 +380,18 @@ TEST_F(ShareService, ListingsLabelDisplaysByPositionAndKeepGoneSourcesWithoutPix
               (QStringList{QStringLiteral("_updateCaptureSourceInfos before"), QStringLiteral("_updateCaptureSourceInfos end 3")}));
     EXPECT_FALSE(m_share->getSourceObjectFromSourceId(kWindow)->thumbImage.buffer.isEmpty());
 
+    // With the info log on, a source's line names its id, type and size, never its title.
+    setSwitches({{QStringLiteral("ZEPH_ENABLE_AGORA_INFO_LOG"), QStringLiteral("true")}});
+    m_logged.clear();
+    (void)test_support::runTask(m_share->updateCaptureSourceInfos());
+    const QStringList lines = logged(QStringLiteral("agora_screen_share_service"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines.at(2).contains(QString::number(kWindow)));
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1String("Editor"))) << line.toStdString();
+    }
+    setSwitches({});
+
     control::removeScriptedSource(kWindow);
     EXPECT_EQ(test_support::runTask(m_share->getCaptureSourceInfos()), (QList<qint64>{kDisplay, 78}));
     const auto gone = m_share->getSourceObjectFromSourceId(kWindow);
