@@ -5,6 +5,7 @@
 #include "share_rtc/frame_codec.h"
 #include "share_rtc/rtc_engine.h"
 #include "share_rtc/test_control.h"
+#include "share_rtc/x11_grabber.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -103,6 +104,7 @@ struct RtcEngine::Private {
     std::shared_ptr<std::atomic<bool>> encoderBusy = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> decoderBusy = std::make_shared<std::atomic<bool>>(false);
     bool preview = false;
+    std::unique_ptr<X11Grabber> grabber;  // made at the first capture on X11
 
     // views
     std::multimap<qint64, std::weak_ptr<FrameSink>> remoteViews;

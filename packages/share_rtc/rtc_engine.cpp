@@ -81,6 +81,16 @@ ThumbImageBuffer bgra(const QImage &image, const SIZE &bounds)
     return out;
 }
 
+/// Adds the time until it goes to the engine's UI-thread frame time.
+struct UiTime {
+    test_control::FrameCounters &counters;
+    QElapsedTimer timer;
+    explicit UiTime(test_control::FrameCounters &c) : counters(c) { timer.start(); }
+    ~UiTime() { counters.uiNanos += timer.nsecsElapsed(); }
+    UiTime(const UiTime &) = delete;
+    UiTime &operator=(const UiTime &) = delete;
+};
+
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void drawCursor(QImage &image, const QPoint &at)
@@ -279,6 +289,7 @@ void RtcEngine::Private::receive(qint64 fromUid, const EncodedFrame &frame)
                 return;
             }
             Private &p = EngineAccess::of(engine);
+            UiTime timing(p.counters);
             if (image.isNull()) {
                 ++p.counters.undecodable;
                 return;
@@ -318,6 +329,7 @@ void RtcEngine::Private::tick()
     if (!capture) {
         return;
     }
+    UiTime timing(counters);
     QImage grabbed;
     QPoint cursorOrigin;
     if (capture->scripted) {
@@ -326,17 +338,25 @@ void RtcEngine::Private::tick()
         if (it != scripted.end()) {
             grabbed = it->image;
         }
-    } else if (capture->display) {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        if (capture->screenIndex < screens.size()) {
-            QScreen *screen = screens.at(capture->screenIndex);
-            grabbed = screen->grabWindow(0).toImage();
-            cursorOrigin = screen->geometry().topLeft();
+    } else {
+        if (!grabber && onX11()) {
+            grabber = std::make_unique<X11Grabber>();
         }
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QPixmap pixmap = screen->grabWindow(WId(capture->id));
-        grabbed = pixmap.toImage();
-        cursorOrigin = QPoint(-100000, -100000);
+        QScreen *screen = nullptr;
+        if (capture->display) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            screen = capture->screenIndex < screens.size() ? screens.at(capture->screenIndex) : nullptr;
+            cursorOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+        } else {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (grabber && grabber->available()) {
+            bool gone = false;
+            const QRect area = capture->display && screen != nullptr ? screen->geometry() : QRect();
+            grabbed = grabber->grab(capture->display ? 0 : quint64(capture->id), area, &gone);
+        } else if (screen != nullptr) {
+            grabbed = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
+        }
     }
     if (grabbed.isNull()) {
         // The window went away (or the display did).
@@ -366,6 +386,7 @@ void RtcEngine::Private::tick()
                 return;
             }
             Private &p = EngineAccess::of(engine);
+            UiTime timing(p.counters);
             if (!p.capture) {
                 return;
             }
