@@ -85,6 +85,7 @@ struct RtcEngine::Private {
     bool sendAllowed = false;
     QElapsedTimer joinedFor;
     QPointer<QWebSocket> relay;
+    std::shared_ptr<QPromise<void>> pendingJoin;  // a relayed join not yet answered
     quint32 relaySequence = 0;
 
     // sound settings (kept only)
@@ -121,6 +122,8 @@ struct RtcEngine::Private {
     void publish(const EncodedFrame &frame, const QImage &scaled);
     void present(std::multimap<qint64, std::weak_ptr<FrameSink>> &views, qint64 uid, const QImage &image);
     void leave(bool raiseEvent);
+    /// Ends an unanswered relayed join with `code` and drops the relay without its signals.
+    void abandonJoin(int code);
     QFuture<void> startCapture(const CaptureSource &source, const ScreenCaptureParameters &params);
 };
 

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace share_rtc {
 namespace {
 
@@ -419,8 +421,18 @@ void RtcEngine::Private::stopCapture(LocalVideoStreamState state, LocalVideoStre
     });
 }
 
+void RtcEngine::Private::abandonJoin(int code)
+{
+    if (pendingJoin) {
+        const std::shared_ptr<QPromise<void>> promise = std::exchange(pendingJoin, nullptr);
+        promise->setException(RtcError(code, QStringLiteral("the join was abandoned")));
+        promise->finish();
+    }
+}
+
 void RtcEngine::Private::leave(bool raiseEvent)
 {
+    abandonJoin(error::kNotInChannel);
     if (!channelId) {
         return;
     }
@@ -437,6 +449,7 @@ void RtcEngine::Private::leave(bool raiseEvent)
         });
     }
     if (relay) {
+        relay->disconnect();
         relay->sendTextMessage(QStringLiteral(R"({"type":"leave"})"));
         relay->close();
         relay->deleteLater();
@@ -469,6 +482,12 @@ RtcEngine::~RtcEngine()
     {
         QMutexLocker lock(&d->mailbox->mutex);
         d->mailbox->owner = nullptr;
+    }
+    d->abandonJoin(error::kNotInitialized);
+    if (d->relay) {
+        // Its signals reach into this engine: none may arrive while it goes.
+        d->relay->disconnect();
+        delete d->relay;
     }
     if (d->channelId) {
         Hub::instance().leave(*d->channelId, d.get());
@@ -617,10 +636,15 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> future = promise->future();
+    d->pendingJoin = promise;
     Hub::instance().join(channelId, d.get());
     d->relay = connectRelay(
         this, relayUrl, channelId, uid, parsed->relaySignature,
         [this, promise, joined, channelId](bool ok) {
+            if (d->pendingJoin != promise) {
+                return;  // abandoned: already answered
+            }
+            d->pendingJoin.reset();
             if (ok) {
                 joined();
             } else {
@@ -628,6 +652,11 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
                     Hub::instance().leave(channelId, d.get());
                     d->channelId.reset();
                     d->sendAllowed = false;
+                }
+                if (d->relay) {
+                    d->relay->disconnect();
+                    d->relay->deleteLater();
+                    d->relay = nullptr;
                 }
                 promise->setException(RtcError(error::kRefused, QStringLiteral("the relay refused the join")));
             }
