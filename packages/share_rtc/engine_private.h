@@ -5,6 +5,7 @@
 #include "share_rtc/frame_codec.h"
 #include "share_rtc/rtc_engine.h"
 #include "share_rtc/test_control.h"
+#include "share_rtc/x11_grabber.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -84,6 +85,7 @@ struct RtcEngine::Private {
     bool sendAllowed = false;
     QElapsedTimer joinedFor;
     QPointer<QWebSocket> relay;
+    std::shared_ptr<QPromise<void>> pendingJoin;  // a relayed join not yet answered
     quint32 relaySequence = 0;
 
     // sound settings (kept only)
@@ -103,6 +105,7 @@ struct RtcEngine::Private {
     std::shared_ptr<std::atomic<bool>> encoderBusy = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> decoderBusy = std::make_shared<std::atomic<bool>>(false);
     bool preview = false;
+    std::unique_ptr<X11Grabber> grabber;  // made at the first capture on X11
 
     // views
     std::multimap<qint64, std::weak_ptr<FrameSink>> remoteViews;
@@ -119,6 +122,8 @@ struct RtcEngine::Private {
     void publish(const EncodedFrame &frame, const QImage &scaled);
     void present(std::multimap<qint64, std::weak_ptr<FrameSink>> &views, qint64 uid, const QImage &image);
     void leave(bool raiseEvent);
+    /// Ends an unanswered relayed join with `code` and drops the relay without its signals.
+    void abandonJoin(int code);
     QFuture<void> startCapture(const CaptureSource &source, const ScreenCaptureParameters &params);
 };
 

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace share_rtc {
 namespace {
 
@@ -80,6 +82,16 @@ ThumbImageBuffer bgra(const QImage &image, const SIZE &bounds)
     out.length = int(out.buffer.size());
     return out;
 }
+
+/// Adds the time until it goes to the engine's UI-thread frame time.
+struct UiTime {
+    test_control::FrameCounters &counters;
+    QElapsedTimer timer;
+    explicit UiTime(test_control::FrameCounters &c) : counters(c) { timer.start(); }
+    ~UiTime() { counters.uiNanos += timer.nsecsElapsed(); }
+    UiTime(const UiTime &) = delete;
+    UiTime &operator=(const UiTime &) = delete;
+};
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -279,6 +291,7 @@ void RtcEngine::Private::receive(qint64 fromUid, const EncodedFrame &frame)
                 return;
             }
             Private &p = EngineAccess::of(engine);
+            UiTime timing(p.counters);
             if (image.isNull()) {
                 ++p.counters.undecodable;
                 return;
@@ -318,6 +331,7 @@ void RtcEngine::Private::tick()
     if (!capture) {
         return;
     }
+    UiTime timing(counters);
     QImage grabbed;
     QPoint cursorOrigin;
     if (capture->scripted) {
@@ -326,17 +340,25 @@ void RtcEngine::Private::tick()
         if (it != scripted.end()) {
             grabbed = it->image;
         }
-    } else if (capture->display) {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        if (capture->screenIndex < screens.size()) {
-            QScreen *screen = screens.at(capture->screenIndex);
-            grabbed = screen->grabWindow(0).toImage();
-            cursorOrigin = screen->geometry().topLeft();
+    } else {
+        if (!grabber && onX11()) {
+            grabber = std::make_unique<X11Grabber>();
         }
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QPixmap pixmap = screen->grabWindow(WId(capture->id));
-        grabbed = pixmap.toImage();
-        cursorOrigin = QPoint(-100000, -100000);
+        QScreen *screen = nullptr;
+        if (capture->display) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            screen = capture->screenIndex < screens.size() ? screens.at(capture->screenIndex) : nullptr;
+            cursorOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+        } else {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (grabber && grabber->available()) {
+            bool gone = false;
+            const QRect area = capture->display && screen != nullptr ? screen->geometry() : QRect();
+            grabbed = grabber->grab(capture->display ? 0 : quint64(capture->id), area, &gone);
+        } else if (screen != nullptr) {
+            grabbed = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
+        }
     }
     if (grabbed.isNull()) {
         // The window went away (or the display did).
@@ -366,6 +388,7 @@ void RtcEngine::Private::tick()
                 return;
             }
             Private &p = EngineAccess::of(engine);
+            UiTime timing(p.counters);
             if (!p.capture) {
                 return;
             }
@@ -398,8 +421,18 @@ void RtcEngine::Private::stopCapture(LocalVideoStreamState state, LocalVideoStre
     });
 }
 
+void RtcEngine::Private::abandonJoin(int code)
+{
+    if (pendingJoin) {
+        const std::shared_ptr<QPromise<void>> promise = std::exchange(pendingJoin, nullptr);
+        promise->setException(RtcError(code, QStringLiteral("the join was abandoned")));
+        promise->finish();
+    }
+}
+
 void RtcEngine::Private::leave(bool raiseEvent)
 {
+    abandonJoin(error::kNotInChannel);
     if (!channelId) {
         return;
     }
@@ -416,6 +449,7 @@ void RtcEngine::Private::leave(bool raiseEvent)
         });
     }
     if (relay) {
+        relay->disconnect();
         relay->sendTextMessage(QStringLiteral(R"({"type":"leave"})"));
         relay->close();
         relay->deleteLater();
@@ -448,6 +482,12 @@ RtcEngine::~RtcEngine()
     {
         QMutexLocker lock(&d->mailbox->mutex);
         d->mailbox->owner = nullptr;
+    }
+    d->abandonJoin(error::kNotInitialized);
+    if (d->relay) {
+        // Its signals reach into this engine: none may arrive while it goes.
+        d->relay->disconnect();
+        delete d->relay;
     }
     if (d->channelId) {
         Hub::instance().leave(*d->channelId, d.get());
@@ -596,10 +636,15 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> future = promise->future();
+    d->pendingJoin = promise;
     Hub::instance().join(channelId, d.get());
     d->relay = connectRelay(
         this, relayUrl, channelId, uid, parsed->relaySignature,
         [this, promise, joined, channelId](bool ok) {
+            if (d->pendingJoin != promise) {
+                return;  // abandoned: already answered
+            }
+            d->pendingJoin.reset();
             if (ok) {
                 joined();
             } else {
@@ -607,6 +652,11 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
                     Hub::instance().leave(channelId, d.get());
                     d->channelId.reset();
                     d->sendAllowed = false;
+                }
+                if (d->relay) {
+                    d->relay->disconnect();
+                    d->relay->deleteLater();
+                    d->relay = nullptr;
                 }
                 promise->setException(RtcError(error::kRefused, QStringLiteral("the relay refused the join")));
             }

@@ -413,6 +413,27 @@ TEST_F(RelayTest, AShareReachesARelayedWatcherAndAnUndecodableFrameIsDroppedAndC
     EXPECT_EQ(test_control::frameCounters(watcher.engine.get()).undecodable, 1u);
 }
 
+TEST_F(RelayTest, AJoinLeftOrDroppedBeforeTheRelayAnswersFails)
+{
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "engine destroyed" : "channel left");
+        auto peer = std::make_unique<Peer>();
+        QFuture<void> joining = peer->engine->joinChannel(makeShareToken(true, sign(5, QStringLiteral("v9"))), QStringLiteral("v9"), 5, {});
+        ASSERT_FALSE(joining.isFinished());
+        if (destroy) {
+            peer.reset();
+        } else {
+            peer->engine->leaveChannel();
+        }
+        ASSERT_TRUE(joining.isFinished());
+        EXPECT_THROW(joining.waitForFinished(), RtcError);
+        ASSERT_TRUE(flushPosted());
+        if (peer) {
+            EXPECT_EQ(peer->joins, 0);
+        }
+    }
+}
+
 TEST_F(RelayTest, ARefusedSignatureFailsTheJoin)
 {
     Peer peer;

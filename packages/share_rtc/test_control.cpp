@@ -39,6 +39,8 @@ void removeScriptedSource(qint64 id)
 
 FrameCounters frameCounters(const RtcEngine *engine) { return EngineAccess::of(engine).counters; }
 
+void captureNow(RtcEngine *engine) { EngineAccess::of(engine).tick(); }
+
 struct SyntheticSharer::Private {
     QString channelId;
     qint64 uid = 0;

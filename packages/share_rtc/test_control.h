@@ -55,8 +55,12 @@ struct FrameCounters {
     quint64 shown = 0;        ///< decoded into a view
     quint64 receiveDropped = 0;  ///< arrived while the decoder was busy
     quint64 undecodable = 0;  ///< arrived but did not decode
+    qint64 uiNanos = 0;       ///< time the engine's frame work took on its (UI) thread
 };
 [[nodiscard]] FrameCounters frameCounters(const RtcEngine *engine);
+/// Grabs one frame of the running capture now, besides the ones the frame rate paces (for
+/// benchmarks that drive many frames quickly); nothing without a capture.
+void captureNow(RtcEngine *engine);
 
 /// A sharer without a client: `uid` publishes generated frames of `size` at `fps` in `channelId`
 /// (over the relay when one is set, else in this process) until stopped.
