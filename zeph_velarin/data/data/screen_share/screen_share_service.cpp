@@ -221,12 +221,16 @@ QCoro::Task<> ScreenShareService::endReceiveStreamByPid(qint64 pid)
 
 QCoro::Task<> ScreenShareService::setMute(bool mute)
 {
-    if (m_isLocalWatching) {
-        auto muting = muteVolumeForBroadcaster(mute);
-        co_await std::move(muting);
-    } else if (m_isRemoteWatching) {
-        auto muting = muteVolumeForAudience(mute);
-        co_await std::move(muting);
+    try {
+        if (m_isLocalWatching) {
+            auto muting = muteVolumeForBroadcaster(mute);
+            co_await std::move(muting);
+        } else if (m_isRemoteWatching) {
+            auto muting = muteVolumeForAudience(mute);
+            co_await std::move(muting);
+        }
+    } catch (const std::exception &error) {
+        serviceLog().warning(QStringLiteral("setMute ") + QString::fromUtf8(error.what()));
     }
 }
 
@@ -237,12 +241,17 @@ QCoro::Task<> ScreenShareService::setVolume(double volume)
         co_return;
     }
     const int whole = int(std::trunc(volume));
-    if (m_isLocalWatching) {
-        auto setting = setVolumeForBroadcaster(whole);
-        co_await std::move(setting);
-    } else if (m_isRemoteWatching) {
-        auto setting = setVolumeForAudience(whole);
-        co_await std::move(setting);
+    try {
+        if (m_isLocalWatching) {
+            auto setting = setVolumeForBroadcaster(whole);
+            co_await std::move(setting);
+        } else if (m_isRemoteWatching) {
+            auto setting = setVolumeForAudience(whole);
+            co_await std::move(setting);
+        }
+    } catch (const std::exception &error) {
+        // Out of the side's range: the engine refuses it and the volume stays.
+        serviceLog().warning(QStringLiteral("setVolume ") + QString::fromUtf8(error.what()));
     }
 }
 

@@ -281,6 +281,9 @@ TEST_F(ShareService, MuteAndVolumeGoToTheSideTheUserIsOn)
             EXPECT_EQ(argsOf(QLatin1String(c.volumeCall)).value(0)["volume"], 37);
             EXPECT_EQ(argsOf(QLatin1String(c.muteCall)).value(0)["mute"], true);
         }
+        // A volume out of the side's range is refused by the engine, not raised to the caller.
+        test_support::runTask(m_share->setVolume(-5));
+        test_support::runTask(m_share->setVolume(250));
     }
 }
 
