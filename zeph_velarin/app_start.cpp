@@ -19,6 +19,8 @@
 #include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/login/rtc_service_session.h"
+#include "logic/bloc/login/screen_share_service_session.h"
+#include "data/data/screen_share/screen_share_service.h"
 #include "data/sdk/rtc/rtc_service.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/bloc/mention/mention_bloc.h"
@@ -189,8 +191,10 @@ SessionHooks sessionHooks()
 std::unique_ptr<RouterSessionSource> makeSession(const SessionContext &context)
 {
     static RtcServiceSession rtc; // the engines live for the whole process
+    static ScreenShareServiceSession screenShare([]() -> ScreenShareService & { return ScreenShareService::instance(); });
     Login2Bloc::Services session;
     session.rtc = &rtc;
+    session.screenShare = &screenShare;
     session.hooks = sessionHooks();
     auto source = std::make_unique<BlocSessionSource>(context, std::move(session), AuthBloc::Services::ofApplication());
     g_session = source.get();

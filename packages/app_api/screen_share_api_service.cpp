@@ -4,10 +4,10 @@ namespace app_api {
 
 using Call = http_api::ApiBase::Call;
 
-QCoro::Task<ApiResponse> ScreenShareApiService::getScreenShareSign(QString optType, QString channel, QString dimensions, QString framerate, QString uid, QString signature) const
+QCoro::Task<ApiResponse> ScreenShareApiService::getScreenShareSign(QString optType, QString channel, QString dimensions, QString framerate, QString pid, QString uid, QString signature) const
 {
     return call(Call::make("GET", "/sign", DataKind::map)
-                    .withQuery(params({{"optType", optType}, {"channel", channel}, {"dimensions", dimensions}, {"framerate", framerate}, {"pid", "pid"}}))
+                    .withQuery(params({{"optType", optType}, {"channel", channel}, {"dimensions", dimensions}, {"framerate", framerate}, {"pid", pid}}))
                     .withUser(uid, signature));
 }
 

@@ -11,7 +11,8 @@ namespace app_api {
 /// Screen sharing, plans and orders.
 class ScreenShareApiService final : public ApiBaseScreenShare {
 public:
-    [[nodiscard]] QCoro::Task<ApiResponse> getScreenShareSign(QString optType, QString channel, QString dimensions, QString framerate, QString uid, QString signature) const;
+    /// `pid` is the user's own share identity in decimal.
+    [[nodiscard]] QCoro::Task<ApiResponse> getScreenShareSign(QString optType, QString channel, QString dimensions, QString framerate, QString pid, QString uid, QString signature) const;
     [[nodiscard]] QCoro::Task<ApiResponse> getScreenShareParams(QString uid, QString signature) const;
     [[nodiscard]] QCoro::Task<ApiResponse> getScreenShareProStatus(QString uid, QString signature) const;
     [[nodiscard]] QCoro::Task<ApiResponse> getScreenSharePurchasePlans(QString uid, QString signature) const;

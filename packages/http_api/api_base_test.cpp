@@ -311,6 +311,9 @@ TEST(RedactionTest, masksSecretsInUrlsHeadersAndBodies)
     EXPECT_EQ(http_api::Redaction::body(body, Side::answer),
               QByteArray(R"({"a":1,"d":{"password":"***","token":"***","smsCode":"***"},"code":"c","playToken":"***"})"));
     EXPECT_EQ(http_api::Redaction::bodyHint(QByteArray(3000, 'x'), Side::answer).size(), 1024);
+    // The share channel's token answer.
+    EXPECT_EQ(http_api::Redaction::body(R"({"data":{"signPid":"tok","sign":"s","pid":7}})", Side::answer),
+              QByteArray(R"({"data":{"signPid":"***","sign":"***","pid":7}})"));
     // Too deep to walk for secrets: withheld rather than shown unmasked.
     const QByteArray deep = R"({"password":"p","d":)" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
     for (const Side side : {Side::request, Side::answer}) {

@@ -13,7 +13,8 @@ using json_qt::Json;
 // Secret whichever way they travel.
 const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("password"),
                                  QStringLiteral("smsCode"), QStringLiteral("mobileAuthToken"),
-                                 QStringLiteral("token"), QStringLiteral("playToken")};
+                                 QStringLiteral("token"), QStringLiteral("playToken"),
+                                 QStringLiteral("sign"), QStringLiteral("signPid")};
 // In what the client sends, the typed password or SMS code (or an automatic sign-in's signature).
 const QStringList kTypedCodeKeys = {QStringLiteral("code")};
 // Stays in a URL by contract for account deletion, so it is masked there too.

@@ -14,7 +14,7 @@ public:
     static inline const QString kMask = QStringLiteral("***");
 
     /// The URL text with the values of secret query keys (code, phone, password, signature,
-    /// token, ...) replaced by the mask.
+    /// token, the share channel's sign, ...) replaced by the mask.
     [[nodiscard]] static QString url(const QUrl &url);
     /// The headers with the values of the signature headers masked.
     [[nodiscard]] static HeaderList headers(const HeaderList &headers);

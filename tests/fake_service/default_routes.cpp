@@ -4,6 +4,7 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
 #include "fake_service/routes_providers.h"
+#include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -22,6 +23,7 @@ void installDefaultRoutes(FakeService &service)
     installProviderRoutes(service);
     installUsageAndSettingsRoutes(service);
     installInvitationRewardsRoutes(service);
+    installScreenShareRoutes(service);
 }
 
 } // namespace fake_service

@@ -11,6 +11,10 @@ Json publicUser(const Json &user)
     Json view = user;
     view.erase("password");
     view["passwordSet"] = !user.value("password", "").empty();
+    // The user's share identity (their engine uid in a share channel).
+    if (user.contains("pid")) {
+        view["userCommonId"] = user["pid"];
+    }
     return view;
 }
 

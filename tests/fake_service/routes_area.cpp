@@ -1,4 +1,5 @@
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_screen_share.h"
 
 #include <QDateTime>
 
@@ -511,7 +512,9 @@ void installAreaRoutes(FakeService &service)
         Json list = Json::array();
         if (voice.contains(channel)) {
             for (const auto &uid : voice[channel]) {
-                list.push_back(memberEntry(*s, uid.get<std::string>(), ""));
+                Json row = memberEntry(*s, uid.get<std::string>(), "");
+                addScreenShareState(*s, channel, uid.get<std::string>(), row);
+                list.push_back(row);
             }
         }
         return Reply::json(envelope(list));

@@ -21,7 +21,8 @@ public:
     virtual void dispose() = 0;
 };
 
-/// What the session needs of screen sharing; `NoScreenShareSession` stands in until it exists.
+/// What the session needs of screen sharing: `ScreenShareServiceSession` over the share service,
+/// or the no-op `NoScreenShareSession`.
 class ScreenShareSession {
 public:
     virtual ~ScreenShareSession() = default;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+
+namespace share_rtc {
+
+/// Reads a window's or the root's pixels through the X shared-memory extension: one request and
+/// one copy, far cheaper on the UI thread than a grab through the toolkit. Its own display
+/// connection ($DISPLAY); not usable (available() false) without X or the extension.
+class X11Grabber {
+public:
+    X11Grabber();
+    ~X11Grabber();
+    X11Grabber(const X11Grabber &) = delete;
+    X11Grabber &operator=(const X11Grabber &) = delete;
+
+    [[nodiscard]] bool available() const;
+    /// The window's pixels (its whole area), or `area` of the root when `window` is 0; null when
+    /// the window is gone or not viewable. `gone` tells a vanished window from a failed read.
+    [[nodiscard]] QImage grab(quint64 window, const QRect &area, bool *gone);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace share_rtc
