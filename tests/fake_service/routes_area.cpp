@@ -1,4 +1,5 @@
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_music_robot.h"
 
 #include <QDateTime>
 
@@ -511,7 +512,13 @@ void installAreaRoutes(FakeService &service)
         Json list = Json::array();
         if (voice.contains(channel)) {
             for (const auto &uid : voice[channel]) {
-                list.push_back(memberEntry(*s, uid.get<std::string>(), ""));
+                Json entry = memberEntry(*s, uid.get<std::string>(), "");
+                if (uid == kClientMusicRobotId) {
+                    entry["isBot"] = true;
+                    entry["botType"] = "CLIENT_MUSIC_ROBOT";
+                    entry["name"] = "clientMusic bot";
+                }
+                list.push_back(entry);
             }
         }
         return Reply::json(envelope(list));
