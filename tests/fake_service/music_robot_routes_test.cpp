@@ -62,7 +62,7 @@ protected:
         const Json data{{"songName", "测试歌曲"}, {"artist", "测试歌手"}, {"prepareStatus", status}, {"singerName", "测试歌手"},
                         {"songTime", 240}, {"songId", "9"}, {"playToken", "pt-9"}};
         return call("POST", "/robot/v1/interactions",
-                    Json{{"type", "CLIENT_MUSIC_ROBOT"}, {"channel", "c1"}, {"area", "20001"}, {"data", data}}, person);
+                    Json{{"type", "CLIENT_MUSIC_ROBOT"}, {"channel", "c1"}, {"area", "20001"}, {"data", json_qt::dump(data)}}, person);
     }
 
     [[nodiscard]] bool robotIn(const char *channel)

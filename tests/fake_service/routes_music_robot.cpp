@@ -60,7 +60,11 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
     SocketBehaviour *push = &socket;
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/interactions"), [s, push](const RecordedRequest &r) {
         const Json body = r.json();
-        const Json data = body.is_object() ? body.value("data", Json::object()) : Json::object();
+        // The client sends the report's data as JSON text.
+        Json data = body.is_object() ? body.value("data", Json::object()) : Json::object();
+        if (data.is_string()) {
+            data = json_qt::parse(QString::fromStdString(data.get<std::string>())).value_or(Json());
+        }
         if (field(r, "type") != "CLIENT_MUSIC_ROBOT" || !data.is_object()) {
             return Reply::json(envelope(true));
         }

@@ -1,4 +1,5 @@
 #include "data/data/robots/process_music_bot.h"
+#include "data/data/robots/music_robot_data_provider.h"
 
 #include "data/data/provider_test_support.h"
 #include "fake_service/routes_rtc.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace provider_test;
 using namespace zeph;
@@ -262,6 +264,35 @@ TEST_F(ProcessMusicBotTest, QuittingLeavesTheRoomThenEndsTheBotOrEndsItWhenNoRep
             EXPECT_EQ(m_log.filter(QStringLiteral("exitRoom got no reply")).size(), 1);
         }
     }
+}
+
+TEST_F(ProcessMusicBotTest, ASongRequestPreparedByTheBotPlaysInTheRequestersVoiceChannel)
+{
+    // 10001 sits in voice channel v1; the song request goes through the providers as the
+    // composer sends it, with the stand-in bot installed.
+    m_service.data()["voiceMembers"]["v1"] = Json::array({"10001"});
+    answer("POST", "/robot/v1/clientMusicRobot/prepare",
+           Json{{"songName", "测试歌曲"}, {"singerName", "测试歌手"}, {"songTime", 240}, {"songId", "9"},
+                {"playToken", "secret-play-token"}});
+    std::shared_ptr<ProcessMusicBot> bot(std::move(m_bot));
+    MusicRobotDataProvider::instance().setMusicBot(bot);
+    const auto restore = qScopeGuard([] { MusicRobotDataProvider::instance().setMusicBot(nullptr); });
+    auto &music = MusicRobotDataProvider::instance();
+    const auto song = test_support::runTask(music.clientPrepare("20001", "c1", "测试歌曲;;测试歌手"));
+    ASSERT_TRUE(song);
+    QString status;
+    music.prepareMusic(song->playToken, [&status](const Json &answer) { status = json_qt::textOr(answer, "status"); },
+                       song->songId);
+    ASSERT_TRUE(waitFor([&] { return !status.isEmpty(); }, 10s));
+    EXPECT_EQ(status, "PREPARE_SUCCESS");
+    EXPECT_TRUE(test_support::runTask(CommandDataProvider::instance().sendClientMusicBotCommand(
+        "20001", "c1", song->playToken, status, song->singerName, song->songId, song->songName, song->songTime)));
+    const Json reports = m_service.data()["musicRobotReports"];
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["prepareStatus"], "PREPARE_SUCCESS");
+    const Json members = m_service.data()["voiceMembers"]["v1"];
+    EXPECT_NE(std::find(members.begin(), members.end(), Json("robot-clientMusic")), members.end());
+    expectNoSecretsLogged();
 }
 
 TEST(MusicBotReplyReader, LinesComeOutWholeWhateverTheChunks)
