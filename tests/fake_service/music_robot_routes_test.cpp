@@ -74,6 +74,9 @@ protected:
 
 TEST_F(MusicRobotRoutesTest, APreparedSongPlaysInTheCallersVoiceChannelUntilItsOperatorQuits)
 {
+    const Json found = call("POST", "/robot/v1/clientMusicRobot/prepare", Json{{"songName", "测试歌曲"}, {"artist", "测试歌手"}});
+    EXPECT_EQ(found["data"]["singerName"], "测试歌手");
+    EXPECT_FALSE(found["data"].value("playToken", "").empty());
     // 10002 sits in v1 (seeded); a failed preparation creates nothing.
     EXPECT_TRUE(report("PREPARE_FAILED").value("status", false));
     EXPECT_FALSE(robotIn("v1"));

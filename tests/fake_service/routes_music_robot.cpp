@@ -103,6 +103,17 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
         });
         return Reply::json(envelope(true));
     });
+    // Every requested song is found: a new id and play token each time, three minutes long.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/prepare"), [s](const RecordedRequest &r) {
+        const std::string name = field(r, "songName");
+        if (name.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("请输入歌曲名")));
+        }
+        const int next = s->data().value("nextSongId", 9000) + 1;
+        s->data()["nextSongId"] = next;
+        return Reply::json(envelope(Json{{"songName", name}, {"singerName", field(r, "artist")}, {"songTime", 180},
+                                         {"songId", std::to_string(next)}, {"playToken", "play-token-" + std::to_string(next)}}));
+    });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/clientMusicRobot/channelPlaying"), [s](const RecordedRequest &r) {
         const Json &songs = s->data()["channelSongs"];
         const std::string channel = field(r, "channel");

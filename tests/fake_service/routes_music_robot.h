@@ -12,6 +12,7 @@ inline constexpr const char *kClientMusicRobotId = "robot-clientMusic";
 inline constexpr int kSongStateEvent = 29;
 
 /// The client music robot's songs, per voice channel in `data()["channelSongs"]`:
+/// - POST "clientMusicRobot/prepare" finds every song asked for (a fresh id and play token);
 /// - POST "/robot/v1/interactions" of type "CLIENT_MUSIC_ROBOT" with "prepareStatus"
 ///   "PREPARE_SUCCESS" creates the song of the caller's voice channel (none when the caller is in
 ///   none), makes the robot a voice member of it until the song ends or is quit, and pushes
