@@ -168,6 +168,14 @@ TEST_F(ProcessMusicBotTest, UnreadableOutputOrACrashEndsTheBotAndTheNextCommandS
     }
 }
 
+TEST_F(ProcessMusicBotTest, AMissingBotProgramFailsThePreparationAndIsLogged)
+{
+    m_bot = std::make_unique<ProcessMusicBot>(QStringLiteral("/nonexistent/bot/wendro_music_bot"));
+    EXPECT_EQ(prepare(QStringLiteral("9")), "PREPARE_FAILED");
+    EXPECT_FALSE(m_bot->isMusicBotWorking());
+    EXPECT_EQ(m_log.filter(QStringLiteral("run process wendro_music_bot failed")).size(), 1);
+}
+
 TEST_F(ProcessMusicBotTest, CommandsWithoutABotAreDroppedAndPauseSendsNothing)
 {
     m_bot->pauseMusic();
