@@ -22,6 +22,8 @@
 #include "logic/bloc/login/screen_share_service_session.h"
 #include "data/data/screen_share/screen_share_service.h"
 #include "data/sdk/rtc/rtc_service.h"
+#include "data/data/robots/music_robot_data_provider.h"
+#include "data/data/robots/process_music_bot.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
@@ -72,6 +74,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
+#include <memory>
 
 namespace zeph {
 
@@ -277,7 +280,17 @@ void prepareRootWindow()
     windowHooks.closeFilePicker = [] { Win32Service::instance().closeFilePicker(); };
     windowHooks.startNewInstance = [] { process_extend::ProcessRunner::restart(); };
     windowHooks.killWebViews = [] { return WebViewServiceV2::instance().killAllInstance(); };
-    windowHooks.closeRtc = [] { return RTCService().close(); };
+    // The music bot is our child: it ends with the window's close, and at the latest on quit.
+    auto musicBot = std::make_shared<ProcessMusicBot>(PathService().botPath());
+    MusicRobotDataProvider::instance().setMusicBot(musicBot);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     [] { MusicRobotDataProvider::instance().setMusicBot(nullptr); });
+    windowHooks.closeRtc = [bot = std::weak_ptr<ProcessMusicBot>(musicBot)] {
+        if (const auto running = bot.lock()) {
+            running->killMusicBot();
+        }
+        return RTCService().close();
+    };
     AppWindowService::instance().setHooks(std::move(windowHooks));
     ToolkitWindowBridge::installOnce();
     // Runner windows are placed over the application window.

@@ -3,6 +3,7 @@
 
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
@@ -11,7 +12,7 @@ namespace fake_service {
 
 void installDefaultRoutes(FakeService &service)
 {
-    installSocketBehaviour(service);
+    SocketBehaviour &socket = installSocketBehaviour(service);
     service.route(QStringLiteral("GET"), QStringLiteral("/__fake/health"), [](const RecordedRequest &) {
         return Reply::json(Json{{"status", true}});
     });
@@ -24,6 +25,7 @@ void installDefaultRoutes(FakeService &service)
     installUsageAndSettingsRoutes(service);
     installInvitationRewardsRoutes(service);
     installScreenShareRoutes(service);
+    installMusicRobotRoutes(service, socket);
 }
 
 } // namespace fake_service

@@ -1,5 +1,6 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/routes_screen_share.h"
+#include "fake_service/routes_music_robot.h"
 
 #include <QDateTime>
 
@@ -513,6 +514,11 @@ void installAreaRoutes(FakeService &service)
         if (voice.contains(channel)) {
             for (const auto &uid : voice[channel]) {
                 Json row = memberEntry(*s, uid.get<std::string>(), "");
+                if (uid == kClientMusicRobotId) {
+                    row["isBot"] = true;
+                    row["botType"] = "CLIENT_MUSIC_ROBOT";
+                    row["name"] = "clientMusic bot";
+                }
                 addScreenShareState(*s, channel, uid.get<std::string>(), row);
                 list.push_back(row);
             }

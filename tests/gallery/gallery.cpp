@@ -8,6 +8,7 @@
 #include "gallery_login.h"
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
+#include "gallery_voice_tools.h"
 #include "gallery_area_menus.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
@@ -386,6 +387,7 @@ int main(int argc, char **argv)
     }
     ok = gallery::joinChannelSheet(out) && ok;
     ok = gallery::lotterySheet(out) && ok;
+    ok = gallery::voiceToolsSheet(out) && ok;
     ok = gallery::areaMenusSheets(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;

@@ -1,10 +1,12 @@
 #include "service/video_frame/video_frame_source.h"
+#include "service/video_frame/video_service.h"
 
 #include "logging/logger.h"
 #include "process_extend/process_runner.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -32,7 +34,7 @@ const logging::Logger &log()
 VideoFrameSource &VideoFrameSource::current()
 {
     if (!slot()) {
-        slot() = std::make_shared<FfmpegVideoFrameSource>();
+        slot() = std::make_shared<VideoService>();
     }
     return *slot();
 }
@@ -59,23 +61,37 @@ QString FfmpegVideoFrameSource::generateRandomTempPath()
     return m_dir->isValid() ? m_dir->filePath(name) : QString();
 }
 
-QStringList FfmpegVideoFrameSource::arguments(const QString &videoPath, const QString &outputPath)
+QStringList FfmpegVideoFrameSource::arguments(const QString &videoPath, const QString &outputPath, std::optional<int> second)
 {
-    return {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-            QStringLiteral("-i"), QStringLiteral("file:") + QFileInfo(videoPath).absoluteFilePath(),
-            QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("file:") + outputPath};
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error")};
+    if (second) {
+        args << QStringLiteral("-ss") << QString::number(*second);
+    }
+    args << QStringLiteral("-i") << QStringLiteral("file:") + QFileInfo(videoPath).absoluteFilePath()
+         << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("file:") + outputPath;
+    return args;
 }
 
 QCoro::Task<QString> FfmpegVideoFrameSource::firstFrame(QString videoPath, QString outputPath)
+{
+    auto taking = frameAt(std::move(videoPath), std::move(outputPath), std::nullopt);
+    co_return co_await std::move(taking);
+}
+
+QCoro::Task<QString> FfmpegVideoFrameSource::frameAt(QString videoPath, QString outputPath, std::optional<int> second)
 {
     using namespace std::chrono_literals;
     const QString program = m_program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("ffmpeg")) : m_program;
     if (program.isEmpty() || outputPath.isEmpty() || !QFileInfo(videoPath).isFile()) {
         co_return QString();
     }
+    // A run that encodes nothing (a seek past the end) still exits with 0: an older picture at
+    // the same path must not pass for its frame.
+    QFile::remove(outputPath);
+    QDir().mkpath(QFileInfo(outputPath).absolutePath());
     process_extend::RunOptions options;
     options.timeLimit = 30s;
-    auto running = process_extend::ProcessRunner::run(program, arguments(videoPath, outputPath), options);
+    auto running = process_extend::ProcessRunner::run(program, arguments(videoPath, outputPath, second), options);
     const std::optional<process_extend::ProcessRun> run = co_await std::move(running);
     if (!run || run->exitCode != 0 || !QFileInfo(outputPath).isFile() || QFileInfo(outputPath).size() == 0) {
         log().info(QStringLiteral("first frame failed"));

@@ -38,9 +38,13 @@ public:
 
     [[nodiscard]] QString generateRandomTempPath() override;
     QCoro::Task<QString> firstFrame(QString videoPath, QString outputPath) override;
+    /// The frame at `second` of the video (the first frame when none); "" when there is none
+    /// there (a video shorter than that) or no frame could be taken.
+    QCoro::Task<QString> frameAt(QString videoPath, QString outputPath, std::optional<int> second);
 
     /// The arguments of one run.
-    [[nodiscard]] static QStringList arguments(const QString &videoPath, const QString &outputPath);
+    [[nodiscard]] static QStringList arguments(const QString &videoPath, const QString &outputPath,
+                                               std::optional<int> second = std::nullopt);
 
 private:
     QString m_program;

@@ -1,0 +1,154 @@
+#include "fake_service/routes_music_robot.h"
+
+#include "fake_service/api_routes.h"
+#include "fake_service/socket_behaviour.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace fake_service {
+
+namespace {
+
+std::string field(const RecordedRequest &request, const char *key)
+{
+    const QString fromQuery = request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    if (!fromQuery.isEmpty()) {
+        return fromQuery.toStdString();
+    }
+    const Json body = request.json();
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                          : std::string();
+}
+
+/// The voice channel the user is in; empty when none.
+std::string voiceChannelOf(FakeService &service, const std::string &uid)
+{
+    const Json &voice = service.data()["voiceMembers"];
+    for (auto it = voice.begin(); it != voice.end(); ++it) {
+        if (it.value().is_array() && std::find(it.value().begin(), it.value().end(), Json(uid)) != it.value().end()) {
+            return it.key();
+        }
+    }
+    return {};
+}
+
+void setRobotMember(FakeService &service, const std::string &channel, bool in)
+{
+    Json &members = service.data()["voiceMembers"][channel];
+    const Json robot(kClientMusicRobotId);
+    members.erase(std::remove(members.begin(), members.end(), robot), members.end());
+    if (in) {
+        members.push_back(robot);
+    }
+}
+
+void pushState(SocketBehaviour &socket, const Json &song, const char *state)
+{
+    Json body = song;
+    body["songStatus"] = state;
+    socket.push(kSongStateEvent, body);
+}
+
+} // namespace
+
+void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
+{
+    FakeService *s = &service;
+    SocketBehaviour *push = &socket;
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/interactions"), [s, push](const RecordedRequest &r) {
+        const Json body = r.json();
+        // The client sends the report's data as JSON text.
+        Json data = body.is_object() ? body.value("data", Json::object()) : Json::object();
+        if (data.is_string()) {
+            data = json_qt::parse(QString::fromStdString(data.get<std::string>())).value_or(Json());
+        }
+        if (field(r, "type") != "CLIENT_MUSIC_ROBOT" || !data.is_object()) {
+            return Reply::json(envelope(true));
+        }
+        const std::string uid = requestUid(*s, r).toStdString();
+        const std::string status = data.value("prepareStatus", "");
+        s->data()["musicRobotReports"].push_back(
+            Json{{"uid", uid}, {"prepareStatus", status}, {"songId", data.value("songId", "")}});
+        const std::string channel = voiceChannelOf(*s, uid);
+        if (status != "PREPARE_SUCCESS" || channel.empty()) {
+            return Reply::json(envelope(true));
+        }
+        const qint64 songTime = data.value("songTime", Json(0)).is_number_integer() ? data["songTime"].get<qint64>() : 0;
+        const qint64 endTime = QDateTime::currentMSecsSinceEpoch() + std::max<qint64>(songTime, 1) * 1000;
+        const std::string playToken = data.value("playToken", "");
+        Json song{{"channel", channel},
+                  {"area", field(r, "area")},
+                  {"songName", data.value("songName", "")},
+                  {"singerName", data.value("singerName", "")},
+                  {"albumImage", ""},
+                  {"songTime", songTime},
+                  {"songEndTime", std::to_string(endTime)},
+                  {"songId", data.value("songId", "")},
+                  {"playToken", playToken},
+                  {"operator", uid},
+                  {"playStatus", "PLAY"}};
+        s->data()["channelSongs"][channel] = song;
+        setRobotMember(*s, channel, true);
+        pushState(*push, song, "CHANNEL_SONG_CREATE");
+        // The robot leaves with the end of its song, unless a newer song took the channel.
+        QTimer::singleShot(std::chrono::milliseconds(endTime - QDateTime::currentMSecsSinceEpoch()), s, [s, channel, playToken] {
+            Json &songs = s->data()["channelSongs"];
+            if (songs.contains(channel) && songs[channel].value("playToken", "") == playToken) {
+                songs.erase(channel);
+                setRobotMember(*s, channel, false);
+            }
+        });
+        return Reply::json(envelope(true));
+    });
+    // Every requested song is found: a new id and play token each time, three minutes long.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/prepare"), [s](const RecordedRequest &r) {
+        const std::string name = field(r, "songName");
+        if (name.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("请输入歌曲名")));
+        }
+        const int next = s->data().value("nextSongId", 9000) + 1;
+        s->data()["nextSongId"] = next;
+        return Reply::json(envelope(Json{{"songName", name}, {"singerName", field(r, "artist")}, {"songTime", 180},
+                                         {"songId", std::to_string(next)}, {"playToken", "play-token-" + std::to_string(next)}}));
+    });
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/clientMusicRobot/channelPlaying"), [s](const RecordedRequest &r) {
+        const Json &songs = s->data()["channelSongs"];
+        const std::string channel = field(r, "channel");
+        if (!songs.contains(channel)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("没有正在播放的歌曲")));
+        }
+        const Json &song = songs[channel];
+        return Reply::json(envelope(Json{{"songName", song["songName"]}, {"singerName", song["singerName"]},
+                                         {"albumImage", song["albumImage"]}, {"songEndTime", song["songEndTime"]},
+                                         {"playStatus", song["playStatus"]}}));
+    });
+    for (const auto &[path, status, state] : {std::tuple{"play", "PLAY", "CHANNEL_SONG_PLAY"},
+                                               std::tuple{"pause", "PAUSE", "CHANNEL_SONG_PAUSE"}}) {
+        safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/") + QLatin1String(path),
+                  [s, push, status = status, state = state](const RecordedRequest &r) {
+                      Json &songs = s->data()["channelSongs"];
+                      const std::string channel = field(r, "channel");
+                      if (!songs.contains(channel)) {
+                          return Reply::json(envelope(false, false, QStringLiteral("没有正在播放的歌曲")));
+                      }
+                      songs[channel]["playStatus"] = status;
+                      pushState(*push, songs[channel], state);
+                      return Reply::json(envelope(true));
+                  });
+    }
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/quit"), [s](const RecordedRequest &r) {
+        Json &songs = s->data()["channelSongs"];
+        const std::string channel = field(r, "channel");
+        if (!songs.contains(channel) || songs[channel].value("operator", "") != requestUid(*s, r).toStdString()) {
+            return Reply::json(envelope(false, false, QStringLiteral("只有点歌的人可以停止")));
+        }
+        songs.erase(channel);
+        setRobotMember(*s, channel, false);
+        return Reply::json(envelope(Json::object()));
+    });
+}
+
+} // namespace fake_service
