@@ -167,7 +167,8 @@ TEST(ProcessExtend, StartAndRunPassHostileEnvironmentValuesWholeAndFailuresGiveN
 
     auto started = runTask(ProcessExtend::start(kChild, {"one", kHostile}, environment));
     ASSERT_TRUE(started);
-    ASSERT_TRUE(started->waitForFinished(5000));
+    // The child may already have ended while its start was awaited: QProcess then has nothing to wait for.
+    ASSERT_TRUE(started->state() == QProcess::NotRunning || started->waitForFinished(5000));
     seen = readReport(report);
     EXPECT_EQ(seen["PROCESS_CHILD_VALUE"].toString(), kHostile);
     EXPECT_EQ(seen["arguments"].toArray(), (QJsonArray{"one", kHostile}));

@@ -143,7 +143,7 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
         Json &songs = s->data()["channelSongs"];
         const std::string channel = field(r, "channel");
         if (!songs.contains(channel) || songs[channel].value("operator", "") != requestUid(*s, r).toStdString()) {
-            return Reply::json(envelope(false, false, QStringLiteral("只有点歌的人可以停止")));
+            return Reply::json(envelope(Json::object(), false, QStringLiteral("只有点歌的人可以停止")));
         }
         songs.erase(channel);
         setRobotMember(*s, channel, false);

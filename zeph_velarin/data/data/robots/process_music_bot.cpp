@@ -176,7 +176,7 @@ void ProcessMusicBot::enqueue(Pending pending)
     m_queue.append(std::move(pending));
     if (!m_queueRunning) {
         m_queueRunning = true;
-        QTimer::singleShot(timing::scaled(100ms), this, &ProcessMusicBot::writeNext);
+        QTimer::singleShot(timing::scaled(100ms), Qt::PreciseTimer, this, &ProcessMusicBot::writeNext);
     }
 }
 
@@ -202,7 +202,7 @@ void ProcessMusicBot::writeNext()
     if (m_queue.isEmpty()) {
         m_queueRunning = false;
     } else {
-        QTimer::singleShot(timing::scaled(100ms), this, &ProcessMusicBot::writeNext);
+        QTimer::singleShot(timing::scaled(100ms), Qt::PreciseTimer, this, &ProcessMusicBot::writeNext);
     }
 }
 
