@@ -368,7 +368,8 @@ void RtcEngine::Private::tick()
         return;
     }
     ++counters.captured;
-    if (encoderBusy->exchange(true)) {
+    if (encodesInFlight->fetch_add(1) >= kMaxEncodes) {
+        encodesInFlight->fetch_sub(1);
         ++counters.dropped;
         return;
     }
@@ -378,10 +379,10 @@ void RtcEngine::Private::tick()
     }
     const SIZE bounds = captureParams.dimensions;
     const quint32 index = frameIndex++;
-    workers().start([grabbed = std::move(grabbed), bounds, index, busy = encoderBusy, box = mailbox] {
+    workers().start([grabbed = std::move(grabbed), bounds, index, inFlight = encodesInFlight, box = mailbox] {
         QImage scaled;
         EncodedFrame frame = encodeFrame(grabbed, bounds, index, &scaled);
-        busy->store(false);
+        inFlight->fetch_sub(1);
         box->post([box, frame = std::move(frame), scaled = std::move(scaled)] {
             auto *engine = qobject_cast<RtcEngine *>(box->owner);
             if (engine == nullptr) {
@@ -392,6 +393,11 @@ void RtcEngine::Private::tick()
             if (!p.capture) {
                 return;
             }
+            if (frame.index < p.nextToPublish) {
+                ++p.counters.dropped;
+                return;
+            }
+            p.nextToPublish = frame.index + 1;
             if (!p.encodedOnce) {
                 p.encodedOnce = true;
                 p.emitEvent([](RtcEngineEventHandler &h) {
