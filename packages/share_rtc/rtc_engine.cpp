@@ -352,11 +352,12 @@ void RtcEngine::Private::tick()
         } else {
             screen = QGuiApplication::primaryScreen();
         }
+        bool gone = false;
         if (grabber && grabber->available()) {
-            bool gone = false;
             const QRect area = capture->display && screen != nullptr ? screen->geometry() : QRect();
             grabbed = grabber->grab(capture->display ? 0 : quint64(capture->id), area, &gone);
-        } else if (screen != nullptr) {
+        }
+        if (grabbed.isNull() && !gone && screen != nullptr) {
             grabbed = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
         }
     }
