@@ -678,6 +678,20 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
             }
             d->receive(from, *frame);
         });
+    connect(d->relay, &QWebSocket::disconnected, this, [this, socket = d->relay.data()] {
+        // A broken relay after the join: the channel stays, but nothing more comes or goes.
+        if (d->pendingJoin || d->relay != socket) {
+            return;
+        }
+        d->relay->disconnect();
+        d->relay->deleteLater();
+        d->relay = nullptr;
+        d->emitEvent([](RtcEngineEventHandler &h) {
+            if (h.onError) {
+                h.onError(ErrorCodeType::errConnectionLost, QStringLiteral("the relay connection was lost"));
+            }
+        });
+    });
     return future;
 }
 
