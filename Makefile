@@ -37,6 +37,7 @@ bench: build
 	$(BUILD_DIR)/bin/channel_list_benchmarks
 	$(BUILD_DIR)/bin/area_chat_driver_benchmarks
 	$(BUILD_DIR)/bin/media_benchmarks
+	$(BUILD_DIR)/bin/share_rtc_benchmarks
 	$(BUILD_DIR)/bin/start_benchmark --runs $(START_RUNS) --json $(BUILD_DIR)/start_benchmark.json
 
 fuzz:

@@ -47,6 +47,7 @@ template <typename Condition>
 bool runUntil(Condition condition, int ms = 10000)
 {
     QDeadlineTimer deadline(ms);
+    QCoreApplication::processEvents();
     while (!condition()) {
         if (deadline.hasExpired()) {
             return false;
@@ -198,10 +199,15 @@ void BM_ShareMemoryOverFrames(benchmark::State &state)
         params.frameRate = 1;
         sharer->startScreenCaptureByWindowId(qint64(window.winId()), {}, params).waitForFinished();
         qint64 rssAt1000 = 0;
+        // The capture's own first frame first, so each frame below finds the encoder idle.
+        runUntil([&view] { return view->frameCount() > 0; });
         for (int i = 1; i <= total; ++i) {
             const quint64 shown = view->frameCount();
             test_control::captureNow(sharer.get());
-            runUntil([&] { return view->frameCount() > shown || test_control::frameCounters(sharer.get()).dropped > 0; }, 2000);
+            if (!runUntil([&] { return view->frameCount() > shown; }, 2000)) {
+                state.SkipWithError("a frame was not shown");
+                break;
+            }
             if (i == std::min(1000, total)) {
                 rssAt1000 = bench::statusKiB("VmRSS:");
             }
@@ -211,6 +217,10 @@ void BM_ShareMemoryOverFrames(benchmark::State &state)
         state.counters["rss_after_all_MiB"] = double(rssAtEnd) / 1024.0;
         state.counters["growth_MiB"] = double(rssAtEnd - rssAt1000) / 1024.0;
         state.counters["frames_shown"] = double(view->frameCount());
+        const auto counters = test_control::frameCounters(sharer.get());
+        state.counters["captured"] = double(counters.captured);
+        state.counters["sent"] = double(counters.sent);
+        state.counters["watcher_received"] = double(test_control::frameCounters(watcher.get()).received);
         sharer->stopScreenCapture().waitForFinished();
     }
 }

@@ -102,7 +102,10 @@ struct RtcEngine::Private {
     QTimer captureTimer;
     bool encodedOnce = false;
     quint32 frameIndex = 0;
-    std::shared_ptr<std::atomic<bool>> encoderBusy = std::make_shared<std::atomic<bool>>(false);
+    /// Frames being scaled and encoded; at most kMaxEncodes, more are dropped.
+    std::shared_ptr<std::atomic<int>> encodesInFlight = std::make_shared<std::atomic<int>>(0);
+    static constexpr int kMaxEncodes = 2;
+    quint32 nextToPublish = 0;  // an encode that finishes after a newer one is dropped
     std::shared_ptr<std::atomic<bool>> decoderBusy = std::make_shared<std::atomic<bool>>(false);
     bool preview = false;
     std::unique_ptr<X11Grabber> grabber;  // made at the first capture on X11

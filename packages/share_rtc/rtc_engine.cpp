@@ -352,11 +352,12 @@ void RtcEngine::Private::tick()
         } else {
             screen = QGuiApplication::primaryScreen();
         }
+        bool gone = false;
         if (grabber && grabber->available()) {
-            bool gone = false;
             const QRect area = capture->display && screen != nullptr ? screen->geometry() : QRect();
             grabbed = grabber->grab(capture->display ? 0 : quint64(capture->id), area, &gone);
-        } else if (screen != nullptr) {
+        }
+        if (grabbed.isNull() && !gone && screen != nullptr) {
             grabbed = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
         }
     }
@@ -368,7 +369,8 @@ void RtcEngine::Private::tick()
         return;
     }
     ++counters.captured;
-    if (encoderBusy->exchange(true)) {
+    if (encodesInFlight->fetch_add(1) >= kMaxEncodes) {
+        encodesInFlight->fetch_sub(1);
         ++counters.dropped;
         return;
     }
@@ -378,10 +380,10 @@ void RtcEngine::Private::tick()
     }
     const SIZE bounds = captureParams.dimensions;
     const quint32 index = frameIndex++;
-    workers().start([grabbed = std::move(grabbed), bounds, index, busy = encoderBusy, box = mailbox] {
+    workers().start([grabbed = std::move(grabbed), bounds, index, inFlight = encodesInFlight, box = mailbox] {
         QImage scaled;
         EncodedFrame frame = encodeFrame(grabbed, bounds, index, &scaled);
-        busy->store(false);
+        inFlight->fetch_sub(1);
         box->post([box, frame = std::move(frame), scaled = std::move(scaled)] {
             auto *engine = qobject_cast<RtcEngine *>(box->owner);
             if (engine == nullptr) {
@@ -392,6 +394,11 @@ void RtcEngine::Private::tick()
             if (!p.capture) {
                 return;
             }
+            if (frame.index < p.nextToPublish) {
+                ++p.counters.dropped;
+                return;
+            }
+            p.nextToPublish = frame.index + 1;
             if (!p.encodedOnce) {
                 p.encodedOnce = true;
                 p.emitEvent([](RtcEngineEventHandler &h) {
@@ -671,6 +678,20 @@ QFuture<void> RtcEngine::joinChannel(const QString &token, const QString &channe
             }
             d->receive(from, *frame);
         });
+    connect(d->relay, &QWebSocket::disconnected, this, [this, socket = d->relay.data()] {
+        // A broken relay after the join: the channel stays, but nothing more comes or goes.
+        if (d->pendingJoin || d->relay != socket) {
+            return;
+        }
+        d->relay->disconnect();
+        d->relay->deleteLater();
+        d->relay = nullptr;
+        d->emitEvent([](RtcEngineEventHandler &h) {
+            if (h.onError) {
+                h.onError(ErrorCodeType::errConnectionLost, QStringLiteral("the relay connection was lost"));
+            }
+        });
+    });
     return future;
 }
 

@@ -434,6 +434,18 @@ TEST_F(RelayTest, AJoinLeftOrDroppedBeforeTheRelayAnswersFails)
     }
 }
 
+TEST_F(RelayTest, ALostRelayIsReportedAsAnError)
+{
+    Peer peer;
+    QList<ErrorCodeType> errors;
+    peer.handler->onError = [&errors](ErrorCodeType err, const QString &) { errors.append(err); };
+    ASSERT_TRUE(peer.join(QStringLiteral("v9"), 6, false, sign(6, QStringLiteral("v9"))));
+    rooms.dropConnections();
+    ASSERT_TRUE(waitFor([&errors] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), ErrorCodeType::errConnectionLost);
+    EXPECT_TRUE(Peer::succeeded(peer.engine->leaveChannel()));
+}
+
 TEST_F(RelayTest, ARefusedSignatureFailsTheJoin)
 {
     Peer peer;

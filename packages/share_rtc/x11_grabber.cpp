@@ -115,11 +115,20 @@ QImage X11Grabber::grab(quint64 window, const QRect &area, bool *gone)
         if (read && !g_failed) {
             out = QImage(reinterpret_cast<const uchar *>(d->image->data), d->width, d->height, d->image->bytes_per_line, QImage::Format_RGB32).copy();
         } else if (window != 0) {
-            // Unmapped or destroyed between the two requests.
-            *gone = true;
+            // Unmapped or destroyed between the two requests, or shared memory that the server
+            // cannot reach: asked again, a window that is still there tells which.
+            XWindowAttributes attributes{};
+            g_failed = false;
+            *gone = !XGetWindowAttributes(d->display, drawable, &attributes) || g_failed || attributes.map_state != IsViewable;
         }
     }
     XSetErrorHandler(previous);
+    if (out.isNull() && !*gone) {
+        // The extension does not work with this server (a remote one, say): callers fall back.
+        d->release();
+        XCloseDisplay(d->display);
+        d->display = nullptr;
+    }
     return out;
 }
 

@@ -86,8 +86,10 @@ TEST(ShareCaptureTest, AWindowSharedAt720pReachesAnInProcessAndARelayedWatcherAn
                   QStringLiteral("--token"),
                   share_rtc::makeShareToken(true, rooms.issueSignature(share_rtc::kRelayAppId, QStringLiteral("100"), QStringLiteral("v1")))},
                  environment);
-    ASSERT_TRUE(waitFor([&sharer] { return sharer.finished(); }, 40s));
-    ASSERT_TRUE(waitFor([&watcher] { return watcher.finished(); }, 20s));
+    // The window closes once both watchers have had their frames.
+    ASSERT_TRUE(waitFor([&] { return watcher.finished() && (!sharer.events(QStringLiteral("ready")).isEmpty() || sharer.finished()); }, 40s));
+    sharer.process.write("close\n");
+    ASSERT_TRUE(waitFor([&sharer] { return sharer.finished(); }, 20s));
     EXPECT_EQ(sharer.process.exitCode(), 0) << sharer.process.readAllStandardError().toStdString();
     EXPECT_EQ(watcher.process.exitCode(), 0) << watcher.process.readAllStandardError().toStdString();
 

@@ -1,8 +1,9 @@
 // A share engine in a process of its own, for the end-to-end share test and the benchmarks.
 //   share_probe share --channel C --uid U [--token T] [--fps N] [--frames N] [--close-window]
 //     shows a titled window, lists the sources, shares that window at 1280×720 to an in-process
-//     watcher (and over the relay when WENDRO_SHARE_RELAY and a token with a signature are given),
-//     then optionally closes the window. Needs a real display (xcb).
+//     watcher (and over the relay when WENDRO_SHARE_RELAY and a token with a signature are given);
+//     with --close-window it closes the window when a line "close" arrives on its input once N
+//     frames were shown. Needs a real display (xcb).
 //   share_probe watch --channel C --uid U --from S --token T [--frames N]
 //     joins as a watcher and prints each frame of S it shows.
 // Output: one JSON object a line ({"event": ...}); exit 0 when the run did what it was asked.
@@ -17,10 +18,13 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -158,12 +162,24 @@ int main(int argc, char **argv)
         say({{"event", "frame"}, {"width", image.width()}, {"height", image.height()}});
         if (view->frameCount() == quint64(frames)) {
             if (closeWindow) {
-                window.reset();
+                say({{"event", "ready"}});
             } else {
                 const auto counters = share_rtc::test_control::frameCounters(engine.get());
                 say({{"event", "done"}, {"sent", qint64(counters.sent)}, {"dropped", qint64(counters.dropped)}});
                 QCoreApplication::exit(0);
             }
+        }
+    });
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&window, &input, view, frames] {
+        char line[64] = {};
+        const ssize_t got = ::read(0, line, sizeof line - 1);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        if (QByteArray(line).startsWith("close") && view->frameCount() >= quint64(frames)) {
+            window.reset();
         }
     });
     share_rtc::ScreenCaptureParameters params;
