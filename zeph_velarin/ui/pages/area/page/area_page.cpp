@@ -35,7 +35,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/pages/area_messages_page.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"

@@ -20,7 +20,7 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_block.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
-#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/pages/area_messages_page.h"
 
 #include <QLabel>
 #include <QLayout>
