@@ -9,6 +9,7 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
+#include "ui/pages/chat/send_bar/dialog/send_file_confirm_content.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
 #include "ui/pages/chat/send_bar/send_bar_buttons.h"
 #include "ui/pages/chat/send_bar/send_bar_wrappers.h"
