@@ -16,7 +16,8 @@
 #include "ui/pages/chat/send_bar/bars/forbidden_send_bar.h"
 #include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_container.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 

@@ -16,7 +16,7 @@
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
 #include "ui/pages/chat/send_bar/send_bar_wrappers.h"
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_listener.h"
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 #include "ui/text_and_icons/fixed_icon.h"
