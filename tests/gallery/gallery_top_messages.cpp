@@ -10,6 +10,7 @@
 #include "ui/pages/chat/messages/first_message/message_hello_services.h"
 #include "ui/pages/chat/messages/first_message/message_home_hello.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
 
 #include <QApplication>

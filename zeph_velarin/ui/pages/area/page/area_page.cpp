@@ -38,7 +38,7 @@
 #include "ui/pages/chat/pages/area_messages_page.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
-#include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
 #include "ui/pages/chat/send_bar/send_bar_wrappers.h"

@@ -1,8 +1,9 @@
 // The pinned bar and the pinned list panel over a real pinned-message holder on the stand-in
 // engine.
-#include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_text.h"
 
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"
