@@ -11,7 +11,8 @@
 #include "ui/pages/chat/messages/first_message/message_home_hello.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_list_container.h"
+#include "ui/pages/chat/top_messages/top_message_list_view.h"
 
 #include <QApplication>
 #include <QDateTime>

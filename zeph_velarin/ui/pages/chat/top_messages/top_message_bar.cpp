@@ -1,7 +1,7 @@
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_list_presenter.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,6 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,12 @@
 // The pinned bar and the pinned list panel over a real pinned-message holder on the stand-in
 // engine.
 #include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
+#include "ui/pages/chat/top_messages/top_message_item_badge_button.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_list_button.h"
+#include "ui/pages/chat/top_messages/top_message_list_container.h"
+#include "ui/pages/chat/top_messages/top_message_list_presenter.h"
+#include "ui/pages/chat/top_messages/top_message_list_view.h"
 #include "ui/pages/chat/top_messages/top_message_text.h"
 
 #include "bloc/cubit.h"
