@@ -1,43 +1,14 @@
-#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
 
-#include "app_theme/app_colors.h"
-#include "app_theme/app_text_style.h"
 #include "bloc/observe.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
+#include "ui/pages/chat/send_bar/send_bar_notice.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace zeph {
-
-using app_theme::AppColors;
-
-RestrictedSendBarSlots &RestrictedSendBarSlots::installed()
-{
-    static RestrictedSendBarSlots instance;
-    return instance;
-}
-
-SendBarNotice::SendBarNotice(const QString &text, QWidget *parent)
-    : QWidget(parent)
-    , m_text(text)
-{
-    setObjectName(QStringLiteral("SendBarNotice"));
-    setFixedHeight(48);
-}
-
-void SendBarNotice::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const auto style = app_theme::AppTextStyle::of(16, 400, AppColors::textSecondary);
-    painter.setFont(style.font());
-    painter.setPen(style.color);
-    const QRect line(10, 0, width() - 20, 36);
-    painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(m_text, Qt::ElideRight, line.width()));
-    painter.fillRect(QRect(10, 37, width() - 20, 1), QColor::fromRgba(AppColors::rule));
-}
 
 AreaSendBarBranch areaSendBarBranch(const AreaState &state)
 {
@@ -143,38 +114,6 @@ void AreaSendBarWrapper::updateHint()
     if (m_bar && m_props.bar.sender) {
         m_bar->setHintText(hintFor(m_props.bar.sender->state().mode, m_channelName));
     }
-}
-
-MessageSenderBarWrapper::MessageSenderBarWrapper(Props props, QWidget *parent)
-    : QWidget(parent)
-    , m_props(std::move(props))
-{
-    setObjectName(QStringLiteral("MessageSenderBarWrapper"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    rebuild();
-}
-
-void MessageSenderBarWrapper::rebuild()
-{
-    delete m_content;
-    m_bar = nullptr;
-    const bool blocked = m_props.isBlocked && m_props.isBlocked(m_props.uid);
-    if (blocked) {
-        const RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
-        m_content = restricted.blockedBar ? restricted.blockedBar(m_props.uid)
-                                          : new SendBarNotice(QStringLiteral("不能向黑名单用户发送消息"));
-    } else {
-        SendBar::Props props = m_props.bar;
-        const QString name = m_props.nameOf ? m_props.nameOf(m_props.uid) : QString();
-        props.hintText = QStringLiteral("发送给 ") + name;
-        props.baseHint = props.hintText;
-        props.showMusicBot = false;
-        props.mentionsEnabled = false;
-        m_bar = new SendBar(std::move(props));
-        m_content = m_bar;
-    }
-    layout()->addWidget(m_content);
 }
 
 } // namespace zeph
