@@ -1,7 +1,6 @@
 #include "ui/pages/chat/top_messages/top_message_prefix.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/top_messages/top_message_bar_parts.h"
 #include "ui/text_and_icons/icon_painter.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/text_and_icons/fixed_icon.h"
 
 #include <QWidget>
