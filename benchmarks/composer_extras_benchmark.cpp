@@ -9,7 +9,7 @@
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
+#include "ui/pages/chat/send_bar/sticker/stickers_panel.h"
 
 #include <QCoreApplication>
 #include <QDir>

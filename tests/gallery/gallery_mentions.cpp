@@ -9,7 +9,9 @@
 #include "ui/pages/chat/send_bar/emoji/emoji_panel.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list.h"
-#include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_item.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
+#include "ui/pages/chat/send_bar/sticker/stickers_panel.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QApplication>

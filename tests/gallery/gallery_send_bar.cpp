@@ -8,10 +8,16 @@
 #include "service/video_frame/video_frame_source.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"
+#include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
+#include "ui/pages/chat/send_bar/dialog/send_file_confirm_content.h"
+#include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
-#include "ui/pages/chat/send_bar/send_bar_buttons.h"
-#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "ui/pages/chat/send_bar/send_bar_button.h"
+#include "ui/pages/chat/send_bar/send_bar_item_container.h"
+#include "ui/pages/chat/send_bar/send_bar_notice.h"
+#include "ui/pages/chat/send_bar/send_bar_tag.h"
+#include "ui/pages/chat/send_bar/send_bar_tooltip.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,8 @@
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
-#include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/messages/report/report.h"
+#include "ui/pages/chat/messages/report/report_succeed.h"
 
 #include <QApplication>
 #include <QDateTime>

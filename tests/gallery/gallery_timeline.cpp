@@ -6,7 +6,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
-#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/pages/tab_header.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -7,9 +7,12 @@
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/pages/chat/messages/first_message/first_message_row.h"
+#include "ui/pages/chat/messages/first_message/message_hello_services.h"
+#include "ui/pages/chat/messages/first_message/message_home_hello.h"
 #include "ui/pages/chat/top_messages/top_message_bar.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
+#include "ui/pages/chat/top_messages/top_message_list_container.h"
+#include "ui/pages/chat/top_messages/top_message_list_view.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -6,10 +6,11 @@
 #include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
-#include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/messages/report/report_button.h"
+#include "ui/pages/chat/messages/report/report_text_button.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
-#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_tools_button.h"
+#include "ui/pages/chat/send_bar/tags/text_message_container_tag.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
 
 #include <QEnterEvent>

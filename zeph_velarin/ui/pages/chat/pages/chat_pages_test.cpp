@@ -1,4 +1,5 @@
-#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/pages/chatting_provider.h"
+#include "ui/pages/chat/pages/tab_header.h"
 
 #include "bloc/bloc_observer.h"
 #include "data/data/session_context.h"

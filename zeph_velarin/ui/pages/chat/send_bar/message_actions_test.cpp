@@ -11,8 +11,11 @@
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/area/area_state.h"
+#include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/dialog/file_preview.h"
+#include "ui/pages/chat/send_bar/dialog/file_preview_file_name.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
-#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
+#include "ui/pages/chat/send_bar/dialog/send_file_confirm_content.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
 #include <QBuffer>

@@ -13,10 +13,10 @@
 #include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
 #include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
-#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
-#include "ui/pages/chat/send_bar/send_bar.h"
-#include "ui/pages/chat/send_bar/send_bar_wrappers.h"
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
+#include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_slots.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 
 #include <QPointer>
 

@@ -1,8 +1,13 @@
 // The pinned bar and the pinned list panel over a real pinned-message holder on the stand-in
 // engine.
-#include "ui/pages/chat/top_messages/top_message_bar.h"
+#include "ui/pages/chat/top_messages/top_message_bar_wrapper.h"
+#include "ui/pages/chat/top_messages/top_message_item_badge_button.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
-#include "ui/pages/chat/top_messages/top_message_list.h"
+#include "ui/pages/chat/top_messages/top_message_list_button.h"
+#include "ui/pages/chat/top_messages/top_message_list_container.h"
+#include "ui/pages/chat/top_messages/top_message_list_presenter.h"
+#include "ui/pages/chat/top_messages/top_message_list_view.h"
+#include "ui/pages/chat/top_messages/top_message_text.h"
 
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"
@@ -20,7 +25,7 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_block.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
-#include "ui/pages/chat/pages/chat_pages.h"
+#include "ui/pages/chat/pages/area_messages_page.h"
 
 #include <QLabel>
 #include <QLayout>

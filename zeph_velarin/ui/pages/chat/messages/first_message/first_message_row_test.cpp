@@ -1,5 +1,8 @@
 // The welcome block of an area's home page in the marker row, and its cards' actions.
+#include "ui/pages/chat/messages/first_message/area_grid_list_basic.h"
 #include "ui/pages/chat/messages/first_message/first_message_row.h"
+#include "ui/pages/chat/messages/first_message/message_hello_layout.h"
+#include "ui/pages/chat/messages/first_message/message_hello_services.h"
 
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"

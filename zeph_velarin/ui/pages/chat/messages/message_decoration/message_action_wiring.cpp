@@ -12,7 +12,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/messages/report/report.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
-#include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/messages/report/report.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 
 #include <QTimer>

@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "ui/pages/chat/messages/first_message/first_message_row.h"
+#include "ui/pages/chat/messages/first_message/message_hello_services.h"
 
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"

@@ -1,4 +1,5 @@
-#include "ui/pages/chat/messages/report/report_view.h"
+#include "ui/pages/chat/messages/report/report.h"
+#include "ui/pages/chat/messages/report/report_content.h"
 
 #include "service/account/auth_data_provider.h"
 

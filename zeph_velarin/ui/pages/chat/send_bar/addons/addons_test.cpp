@@ -1,6 +1,8 @@
+#include "ui/pages/chat/send_bar/addons/bot_item_chat_bot.h"
 #include "ui/pages/chat/send_bar/addons/hovering_popup.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_popup_area.h"
 
 #include "data/data/session_context.h"
 #include "data/models/area_detail.h"

@@ -6,8 +6,10 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/area/lottery/create_lottery.h"
+#include "ui/pages/chat/send_bar/addons/bot_item_chat_bot.h"
 #include "ui/pages/chat/send_bar/addons/hovering_popup.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_popup_area.h"
 #include "ui/text_and_icons/fixed_icon.h"
 
 #include <QPainter>

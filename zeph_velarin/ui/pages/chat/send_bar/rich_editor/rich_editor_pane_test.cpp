@@ -1,4 +1,7 @@
-#include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_tools_button.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
+#include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
 
 #include "data/data/session_context.h"
 #include "data/models/area_detail.h"

@@ -1,6 +1,9 @@
 #include "data/data/session_context.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
-#include "ui/pages/chat/send_bar/sticker/sticker_panel.h"
+#include "ui/pages/chat/send_bar/sticker/empty_sticker_panel.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel_button.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
+#include "ui/pages/chat/send_bar/sticker/stickers_panel.h"
 
 #include "data/data/provider_test_support.h"
 

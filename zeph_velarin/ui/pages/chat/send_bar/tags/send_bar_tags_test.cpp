@@ -1,4 +1,7 @@
-#include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
+#include "ui/pages/chat/send_bar/tags/reply_tag.h"
+#include "ui/pages/chat/send_bar/tags/robot_mode_tag.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tag_chip.h"
+#include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 
 #include "data/data/session_context.h"
 #include "logic/bloc/sender/sender_bloc.h"

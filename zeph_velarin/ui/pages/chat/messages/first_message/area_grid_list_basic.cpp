@@ -1,0 +1,19 @@
+#include "ui/pages/chat/messages/first_message/area_grid_list_basic.h"
+
+#include <QString>
+
+namespace zeph {
+
+std::function<void(const QString &, const QString &)> &AreaGridListBasic::showCreateChannelDialog()
+{
+    static std::function<void(const QString &, const QString &)> hook;
+    return hook;
+}
+
+std::function<void(const AreaDetail &, const QString &, const QString &, const QString &)> &AreaGridListBasic::showInvitation()
+{
+    static std::function<void(const AreaDetail &, const QString &, const QString &, const QString &)> hook;
+    return hook;
+}
+
+} // namespace zeph

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/pages/chat/send_bar/send_bar.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+/// The send bar of a direct chat: the blocked bar while the user is blocked, else the normal
+/// bar "发送给 " and the user's name, no music bot, no mentions.
+class MessageSenderBarWrapper final : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString uid;
+        /// The user's display name ("" while unknown).
+        std::function<QString(const QString &uid)> nameOf;
+        /// Whether the friends list marks the user as blocked; never until contacts exist.
+        std::function<bool(const QString &uid)> isBlocked;
+        SendBar::Props bar;
+    };
+    explicit MessageSenderBarWrapper(Props props, QWidget *parent = nullptr);
+    [[nodiscard]] SendBar *sendBar() const { return m_bar; }
+    /// Chooses again (after a block or unblock).
+    void rebuild();
+
+private:
+    Props m_props;
+    QPointer<QWidget> m_content;
+    QPointer<SendBar> m_bar;
+};
+
+} // namespace zeph

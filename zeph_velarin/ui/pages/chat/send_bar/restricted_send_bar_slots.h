@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class AreaBloc;
+
+/// The restricted bars other views provide; until they are installed a plain one-line notice
+/// stands in for each.
+struct RestrictedSendBarSlots {
+    /// "你的身份组无法在该频道发言".
+    std::function<QWidget *()> channelBlockedBar;
+    /// The text-ban notice with its countdown.
+    std::function<QWidget *(AreaBloc &area)> forbiddenBar;
+    /// A direct chat with a blocked user.
+    std::function<QWidget *(const QString &uid)> blockedBar;
+    [[nodiscard]] static RestrictedSendBarSlots &installed();
+};
+
+} // namespace zeph

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/pages/chat/send_bar/message_actions.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class AppFocusCubit;
+class AreaBloc;
+class RichEditingController;
+class RichEditorBloc;
+class SenderBloc;
+
+/// The places in the bar other views fill: the emoji button and panel, the add-on "+" menu and
+/// its bot items, the rich editor's open button, the tags row and the slow-mode bar. An empty
+/// slot gives the bar's own simple form (a plain file button, a music-bot toggle) or nothing.
+struct SendBarSlots {
+    struct Context {
+        SenderBloc *sender = nullptr;
+        RichEditingController *controller = nullptr;
+        MessageActionsMixin *actions = nullptr;
+        /// The bar's base hint as it is now: it follows the channel the bar sends to.
+        std::function<QString()> baseHint;
+        /// The page's parts: null, or empty, where the page has none (a direct chat has no area).
+        AreaBloc *area = nullptr;
+        RichEditorBloc *editor = nullptr;
+        AppFocusCubit *focus = nullptr;
+        std::function<QString()> route;
+    };
+    using Build = std::function<QWidget *(const Context &context)>;
+    Build emojiButton;
+    Build fileButton;
+    Build robotButton;
+    Build openRichEditorButton;
+    Build tagsRow;
+    Build slowModeBar;
+
+    /// The process-wide slots (filled at start-up by the views that own them).
+    [[nodiscard]] static SendBarSlots &installed();
+};
+
+} // namespace zeph

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/models/message.h"
+
+#include <QWidget>
+
+namespace zeph {
+
+/// The preview line of a pinned message: "此消息已撤回", or the sender's name, "：" and the
+/// message's one-line text with its marks hidden.
+[[nodiscard]] QString topMessagePreviewText(const Message &message);
+
+/// The preview text in the disabled text colour, one line, elided; leaves the cursor to the bar.
+class TopMessageText final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TopMessageText(const Message &message, QWidget *parent = nullptr);
+    void setMessage(const Message &message);
+    [[nodiscard]] const QString &text() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+};
+
+} // namespace zeph
