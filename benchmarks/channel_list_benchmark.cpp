@@ -7,7 +7,7 @@
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/channel_list/fake_channel_list_sources.h"
-#include "ui/pages/area/channel_list/voice_members.h"
+#include "ui/pages/area/channel_list/channel_member_list_view.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
 

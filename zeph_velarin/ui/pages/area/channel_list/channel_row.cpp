@@ -8,7 +8,7 @@
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/badges/session_badge.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/pages/area/channel_list/voice_members.h"
+#include "ui/pages/area/channel_list/channel_member_list_view.h"
 #include "ui_user/animated_background.h"
 #include "ui_user/drag_item_state.h"
 

@@ -28,7 +28,12 @@
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/channel_list/fake_channel_list_sources.h"
-#include "ui/pages/area/channel_list/voice_members.h"
+#include "ui/pages/area/channel_list/fixed_channel_user_item.h"
+#include "ui/pages/area/channel_list/channel_member_list.h"
+#include "ui/pages/area/channel_list/channel_member_list_view.h"
+#include "ui/pages/area/channel_list/channel_user_item.h"
+#include "ui/pages/area/channel_list/channel_user_item_loaded.h"
+#include "ui/pages/area/channel_list/channel_user_item_wrapper.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 
