@@ -15,7 +15,7 @@
 #include "fake_service/api_routes.h"
 #include "ui/pages/area/menus/area_menu_services.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
-#include "ui/pages/area/page/area_page.h"
+#include "ui/pages/area/page/area_bar.h"
 #include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/widgets/user/application_view_sources.h"
 
