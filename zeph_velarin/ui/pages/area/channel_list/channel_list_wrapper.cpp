@@ -2,6 +2,7 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/current_voice_channel_source.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>

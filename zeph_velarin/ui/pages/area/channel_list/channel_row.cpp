@@ -9,6 +9,7 @@
 #include "ui/badges/session_badge.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/channel_member_list_view.h"
+#include "ui/pages/area/channel_list/disturb_source.h"
 #include "ui_user/animated_background.h"
 #include "ui_user/drag_item_state.h"
 

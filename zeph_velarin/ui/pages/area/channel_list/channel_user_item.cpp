@@ -6,6 +6,7 @@
 #include "ui/pages/area/channel_list/channel_user_item_loaded.h"
 #include "ui/pages/area/channel_list/channel_robot_user_item.h"
 #include "ui/pages/area/channel_list/channel_member_list.h"
+#include "ui/pages/area/channel_list/self_user_source.h"
 
 #include <QVBoxLayout>
 

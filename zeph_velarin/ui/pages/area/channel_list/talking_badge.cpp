@@ -2,6 +2,7 @@
 
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/own_colours_icon.h"
+#include "ui/pages/area/channel_list/voice_detail_source.h"
 
 #include <QHBoxLayout>
 
