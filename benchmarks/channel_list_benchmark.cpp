@@ -5,7 +5,6 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
-#include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/channel_list/fake_current_voice_channel.h"
 #include "ui/pages/area/channel_list/fake_disturb.h"
 #include "ui/pages/area/channel_list/fake_self_user.h"

@@ -26,7 +26,7 @@
 #include "ui/dialogs/dialog_route.h"
 #include "ui/inputs/under_line_input.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
-#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/channel_item_with_members.h"
 #include "ui/pages/area/channel_list/fake_current_voice_channel.h"
 #include "ui/pages/area/channel_list/fake_disturb.h"
 #include "ui/pages/area/channel_list/fake_voice_detail.h"
@@ -37,6 +37,7 @@
 #include "ui/pages/area/channel_list/channel_user_item_loaded.h"
 #include "ui/pages/area/channel_list/channel_user_item_wrapper.h"
 #include "ui/pages/area/channel_list/cached_self_user.h"
+#include "ui/pages/area/channel_list/channel_item_wrapper.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 

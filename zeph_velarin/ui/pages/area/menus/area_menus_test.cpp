@@ -14,6 +14,8 @@
 #include "ui/pages/area/channel_list/fixed_channel_user_item.h"
 #include "fake_service/api_routes.h"
 #include "ui/pages/area/menus/area_menu_services.h"
+#include "ui/pages/area/menus/banned_post.h"
+#include "ui/pages/area/menus/cancel_banned_post.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/page/area_bar.h"
 #include "ui/pages/area/page/area_setting_pages.h"

@@ -3,7 +3,7 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/bloc/top_message/top_message_holder.h"
-#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/channel_icon.h"
 #include "app_theme/app_colors.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/chat/top_messages/top_message_list.h"

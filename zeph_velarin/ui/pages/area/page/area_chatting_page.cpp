@@ -8,7 +8,6 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "logic/bloc/top_message/top_message_holder.h"
-#include "ui/pages/area/channel_list/channel_row.h"
 #include "ui/pages/area/menus/area_menus.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "data/data/user_data_provider.h"
