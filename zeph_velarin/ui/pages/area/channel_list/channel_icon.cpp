@@ -8,6 +8,8 @@
 
 namespace zeph {
 
+using namespace channel_row_parts;
+
 ChannelIcon::ChannelIcon(Props props, QWidget *parent)
     : QWidget(parent)
     , m_props(props)

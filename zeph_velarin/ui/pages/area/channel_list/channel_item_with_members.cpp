@@ -12,6 +12,8 @@
 
 namespace zeph {
 
+using namespace channel_row_parts;
+
 ChannelItemWithMembers::ChannelItemWithMembers(ChannelListContext *context, const ChannelRowInputs &inputs,
                                                QWidget *parent)
     : QWidget(parent)

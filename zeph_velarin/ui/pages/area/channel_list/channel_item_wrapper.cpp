@@ -22,6 +22,8 @@
 
 namespace zeph {
 
+using namespace channel_row_parts;
+
 ChannelItemWrapper::ChannelItemWrapper(ChannelListContext *context, const ChannelRowInputs &inputs, bool outline,
                                        QWidget *parent)
     : ui::InteractiveView(parent)

@@ -2,7 +2,7 @@
 
 #include "data/models/channel.h"
 
-namespace zeph {
+namespace zeph::channel_row_parts {
 
 // The row sizes and channel kinds the channel and group rows share.
 
@@ -19,4 +19,4 @@ inline bool isTextKind(ChannelTypeDetail kind)
     return kind == ChannelTypeDetail::textChannel || kind == ChannelTypeDetail::privacyTextChannel;
 }
 
-} // namespace zeph
+} // namespace zeph::channel_row_parts

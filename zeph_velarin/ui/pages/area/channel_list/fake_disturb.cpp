@@ -4,6 +4,8 @@
 
 namespace zeph {
 
+using namespace fake_source_key;
+
 bool FakeDisturb::isChannelDisturb(const QString &areaId, const QString &channelId) const
 {
     return !m_muted.contains(key(areaId, channelId));

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-namespace zeph {
+namespace zeph::fake_source_key {
 
 inline QString key(const QString &a, const QString &b)
 {
     return a + QLatin1Char('\n') + b;
 }
 
-} // namespace zeph
+} // namespace zeph::fake_source_key

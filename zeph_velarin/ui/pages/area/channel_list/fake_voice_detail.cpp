@@ -4,6 +4,8 @@
 
 namespace zeph {
 
+using namespace fake_source_key;
+
 bool FakeVoiceDetail::isTalk(const QString &uid, const QString &channelId) const
 {
     return m_talking.contains(key(uid, channelId));

@@ -10,6 +10,8 @@
 
 namespace zeph {
 
+using namespace own_colours_icon;
+
 namespace {
 
 constexpr auto kSharingIcon = "assets/vectors/screen_share/screen_sharing.svg";

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace zeph {
+namespace zeph::own_colours_icon {
 
 /// An icon drawn in its own colours (the member badges show it as is, not tinted by state).
 inline ui::FixedIcon *ownColoursIcon(const QString &source, qreal size, QWidget *parent)
@@ -12,4 +12,4 @@ inline ui::FixedIcon *ownColoursIcon(const QString &source, qreal size, QWidget 
     return new ui::FixedIcon(ui::FixedIconProps{.source = source, .size = size, .stateImages = true}, parent);
 }
 
-} // namespace zeph
+} // namespace zeph::own_colours_icon

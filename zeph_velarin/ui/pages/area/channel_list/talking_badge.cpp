@@ -8,6 +8,8 @@
 
 namespace zeph {
 
+using namespace own_colours_icon;
+
 namespace {
 
 constexpr auto kTalkingIcon = "assets/vectors/area/talking.svg";

@@ -9,6 +9,8 @@
 
 namespace zeph {
 
+using namespace channel_row_parts;
+
 VoiceChannelBadge::VoiceChannelBadge(QWidget *parent)
     : QWidget(parent)
 {

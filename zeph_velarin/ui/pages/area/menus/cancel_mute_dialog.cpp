@@ -12,9 +12,9 @@
 
 #include <utility>
 
-using app_theme::AppTextStyle;
-
 namespace zeph {
+
+using namespace mute_dialogs_parts;
 
 // ---- unmute ----
 

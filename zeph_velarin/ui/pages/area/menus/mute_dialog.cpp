@@ -16,6 +16,8 @@ using app_theme::AppTextStyle;
 
 namespace zeph {
 
+using namespace mute_dialogs_parts;
+
 namespace {
 
 MuteDialogLayout layoutFor(MuteDialog::Kind kind)

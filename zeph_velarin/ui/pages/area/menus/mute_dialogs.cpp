@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
-using app_theme::AppTextStyle;
-
 namespace zeph {
+
+using namespace mute_dialogs_parts;
 
 // ---- presenters ----
 

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace zeph {
+namespace zeph::mute_dialogs_parts {
 
 // The sizes, colours and text runs the mute and unmute dialogs share.
 
@@ -74,4 +74,4 @@ inline void popOf(QWidget *widget)
     }
 }
 
-} // namespace zeph
+} // namespace zeph::mute_dialogs_parts

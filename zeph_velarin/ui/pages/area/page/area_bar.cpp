@@ -11,7 +11,7 @@
 #include "data/data/user_data_provider.h"
 #include "app_theme/app_colors.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
 #include "bloc/observe.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
 #include "data/models/channel.h"

@@ -22,6 +22,8 @@
 
 namespace zeph {
 
+using namespace area_page_parts;
+
 // ---- chat header ----
 
 AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, QWidget *parent)

@@ -37,6 +37,8 @@
 
 namespace zeph {
 
+using namespace area_page_parts;
+
 namespace {
 
 MentionBloc *mentionOf(MainBlocsProvider *tree)

@@ -16,6 +16,8 @@
 
 namespace zeph {
 
+using namespace area_page_parts;
+
 // ---- chat area frame ----
 
 AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent)

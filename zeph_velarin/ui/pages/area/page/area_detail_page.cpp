@@ -18,6 +18,8 @@
 
 namespace zeph {
 
+using namespace area_page_parts;
+
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,

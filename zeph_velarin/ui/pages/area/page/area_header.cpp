@@ -14,6 +14,8 @@
 
 namespace zeph {
 
+using namespace area_page_parts;
+
 // ---- header ----
 
 AreaHeader::AreaHeader(QString code, QString name, QWidget *more, QWidget *parent)

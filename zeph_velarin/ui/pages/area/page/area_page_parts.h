@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace zeph {
+namespace zeph::area_page_parts {
 
 // Small parts the views of the area page share.
 
@@ -38,4 +38,4 @@ inline std::optional<Channel> channelOf(const AreaState &state)
     return state.selectedTextChannel();
 }
 
-} // namespace zeph
+} // namespace zeph::area_page_parts

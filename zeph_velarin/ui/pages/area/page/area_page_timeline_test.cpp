@@ -23,7 +23,7 @@
 #include "data/data/area/invitation_channel_provider.h"
 #include "support/async_test.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
 
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
