@@ -7,7 +7,10 @@
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/pages/area/menus/area_menu_entries.h"
 #include "ui/pages/area/menus/area_menu_services.h"
-#include "ui/pages/area/menus/mute_dialogs.h"
+#include "ui/pages/area/menus/banned_post.h"
+#include "ui/pages/area/menus/banned_voice.h"
+#include "ui/pages/area/menus/cancel_banned_post.h"
+#include "ui/pages/area/menus/cancel_banned_voice.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,8 @@
 #include "gallery_invitation.h"
 
 #include "gallery_sheet.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
 
 #include <QVBoxLayout>
 

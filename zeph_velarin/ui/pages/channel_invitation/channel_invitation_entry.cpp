@@ -8,7 +8,7 @@
 #include "logic/provider/main_holder_slots.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
 
 #include <QHBoxLayout>
 

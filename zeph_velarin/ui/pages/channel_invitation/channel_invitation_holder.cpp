@@ -4,7 +4,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/http_local_server/http_local_server.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation.h"
 
 namespace zeph {
 

@@ -1,5 +1,9 @@
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
+#include "ui/pages/channel_invitation/channel_invitation_button.h"
+#include "ui/pages/channel_invitation/channel_invitation_content.h"
+#include "ui/pages/channel_invitation/channel_invitation_title.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "logic/provider/main_holder.h"
 

@@ -1,4 +1,7 @@
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
+#include "ui/pages/area/channel_dialogs/copy_channel.h"
+#include "ui/pages/area/channel_dialogs/delete_channel.h"
+#include "ui/pages/area/channel_dialogs/delete_group.h"
 
 #include "bloc/bloc_observer.h"
 #include "data/data/area/area_data_provider.h"

@@ -4,6 +4,7 @@
 #include "data/models/voice_channel_member.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "ui/pages/area/channel_list/channel_list_sources.h"
+#include "ui/pages/area/channel_list/self_user_source.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,7 +1,12 @@
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/channel_item_with_members.h"
+#include "ui/pages/area/channel_list/channel_row_inputs.h"
+#include "ui/pages/area/channel_list/draggable_group_item.h"
+#include "ui/pages/area/channel_list/group_end_strip.h"
+#include "ui/pages/area/channel_list/current_voice_channel_source.h"
+#include "ui/pages/area/channel_list/channel_item_wrapper.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
-#include "ui/pages/area/channel_list/channel_row.h"
+#include "ui/pages/area/channel_list/channel_item_with_members.h"
 
 namespace zeph {
 

@@ -14,6 +14,10 @@
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/menus/area_menu_services.h"
 #include "ui/dialogs/dialog_route.h"
+#include "ui/pages/area/menus/banned_post.h"
+#include "ui/pages/area/menus/banned_voice.h"
+#include "ui/pages/area/menus/cancel_banned_post.h"
+#include "ui/pages/area/menus/cancel_banned_voice.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
 
 #include <QLabel>

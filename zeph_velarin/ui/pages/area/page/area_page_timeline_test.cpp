@@ -1,7 +1,10 @@
 // The area page as the main window wires it, against the stand-in engine seeded with the
 // local-run document: choosing a channel shows that channel's newest messages.
 #include "ui/pages/area/page/area_chat_driver.h"
-#include "ui/pages/area/page/area_page.h"
+#include "ui/pages/area/page/area_detail_page.h"
+#include "ui/pages/area/page/main_area_bloc_provider.h"
+#include "ui/pages/area/page/area_chatting_page_wrapper.h"
+#include "ui/pages/area/page/area_chatting_list_header.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
@@ -20,7 +23,7 @@
 #include "data/data/area/invitation_channel_provider.h"
 #include "support/async_test.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
-#include "ui/pages/channel_invitation/channel_invitation_views.h"
+#include "ui/pages/channel_invitation/channel_invitation_badge.h"
 
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"

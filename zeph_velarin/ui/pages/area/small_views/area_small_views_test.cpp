@@ -1,4 +1,5 @@
 #include "ui/pages/area/small_views/area_avatar.h"
+#include "ui/pages/area/small_views/area_avatar_cached.h"
 #include "ui/pages/area/small_views/area_permission_header.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
 #include "ui/pages/area/small_views/channel_type_switcher.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+class BoxedText;
+} // namespace ui
+
+namespace zeph {
+
+class AreaBloc;
+
+/// Asks before a channel group (分类) is deleted; "删除分类" sends the deletion and closes at once.
+class DeleteGroup final : public QWidget {
+    Q_OBJECT
+public:
+    DeleteGroup(QString groupName, QString groupId, QString areaId, AreaBloc *bloc, QWidget *parent = nullptr);
+    [[nodiscard]] QLabel *question() const { return m_question; }
+    [[nodiscard]] ui::BoxedText *deleteButton() const { return m_delete; }
+    [[nodiscard]] ui::BoxedText *cancelButton() const { return m_cancel; }
+
+private:
+    QLabel *m_question = nullptr;
+    ui::BoxedText *m_cancel = nullptr;
+    ui::BoxedText *m_delete = nullptr;
+};
+
+} // namespace zeph

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/models/user.h"
+#include "ui/value_controls/slider_with_buttons.h"
+#include "ui/pages/area/menus/mute_dialog.h"
+
+#include <QWidget>
+
+namespace zeph {
+
+class AreaBloc;
+
+/// "禁言": the text mute dialog.
+class BannedPost final : public MuteDialog {
+    Q_OBJECT
+public:
+    BannedPost(User member, QList<ui::SliderValue> choices, AreaBloc *bloc, QWidget *parent = nullptr)
+        : MuteDialog(Kind::text, std::move(member), std::move(choices), bloc, parent)
+    {
+    }
+};
+
+} // namespace zeph

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/models/channel.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace zeph {
+
+class AreaBloc;
+
+/// The chat header: the selected channel's icon and name ("主页" without a channel), its invite
+/// control, a divider, then slots for the pinned-list and member buttons.
+class AreaChattingListHeader final : public QWidget {
+    Q_OBJECT
+public:
+    /// `bloc`: the shown area, whose details the invite control sends (null: the control does nothing).
+    explicit AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc = nullptr, QWidget *parent = nullptr);
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool hasInvitation() const { return m_invite != nullptr; }
+    static inline const QString kInviteTooltip = QStringLiteral("邀请其他人");
+
+private:
+    QLabel *m_title;
+    QWidget *m_invite = nullptr;
+};
+
+} // namespace zeph

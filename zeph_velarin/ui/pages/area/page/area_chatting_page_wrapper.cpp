@@ -1,0 +1,109 @@
+#include "ui/pages/area/page/area_chatting_page_wrapper.h"
+
+#include "ui/pages/area/page/area_page_parts.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "bloc/observe.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
+#include "data/models/channel.h"
+#include "ui/pages/area/page/area_chatting_list_header.h"
+
+#include <QEasingCurve>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+namespace zeph {
+
+using namespace area_page_parts;
+
+// ---- chat area frame ----
+
+AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent)
+    : QWidget(parent)
+    , m_bloc(&bloc)
+    , m_column(new QWidget(this))
+    , m_headerSlot(new QWidget)
+    , m_page(chatPage)
+{
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_headerSlot);
+    column->addWidget(chatPage, 1);
+    auto *headerLayout = new QVBoxLayout(m_headerSlot);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto rebuildHeader = [this, headerLayout] {
+        std::optional<Channel> channel = m_bloc ? channelOf(m_bloc->state()) : std::nullopt;
+        delete m_header;
+        m_header = new AreaChattingListHeader(channel, m_bloc);
+        headerLayout->addWidget(m_header);
+    };
+    rebuildHeader();
+    // Rebuilt only when the selected channel's name changes (no channel is a value of its own).
+    auto lastName = std::make_shared<std::optional<QString>>();
+    if (auto c = channelOf(bloc.state())) {
+        *lastName = c->name;
+    }
+    connect(&bloc, &bloc::BlocBase::stateChanged, this, [this, lastName, rebuildHeader] {
+        if (!m_bloc) {
+            return;
+        }
+        auto c = channelOf(m_bloc->state());
+        std::optional<QString> name = c ? std::optional(c->name) : std::nullopt;
+        if (name != *lastName) {
+            *lastName = name;
+            rebuildHeader();
+        }
+    });
+    for (QVariantAnimation *a : {&m_topAnimation, &m_rightAnimation}) {
+        a->setDuration(300);
+        a->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    connect(&m_topAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_top = v.toInt();
+        place();
+    });
+    connect(&m_rightAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_right = v.toInt();
+        place();
+    });
+}
+
+void AreaChattingPageWrapper::animate(int &value, int target, QVariantAnimation &animation)
+{
+    animation.stop();
+    if (!isVisible()) {
+        value = target;
+        place();
+        return;
+    }
+    animation.setStartValue(value);
+    animation.setEndValue(target);
+    animation.start();
+}
+
+void AreaChattingPageWrapper::setVoiceDetailShown(bool shown)
+{
+    animate(m_top, shown ? 309 : 0, m_topAnimation);
+}
+
+void AreaChattingPageWrapper::setMemberPanelShown(bool shown)
+{
+    animate(m_right, shown ? 240 : 0, m_rightAnimation);
+}
+
+void AreaChattingPageWrapper::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void AreaChattingPageWrapper::place()
+{
+    m_column->setGeometry(0, m_top, std::max(0, width() - m_right), std::max(0, height() - m_top));
+}
+
+} // namespace zeph

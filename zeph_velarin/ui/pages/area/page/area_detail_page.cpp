@@ -1,0 +1,49 @@
+#include "ui/pages/area/page/area_detail_page.h"
+
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "ui/pages/area/page/area_chat_driver.h"
+#include "app_theme/app_colors.h"
+#include "bloc/observe.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
+#include "ui/pages/area/page/area_bar.h"
+#include "ui/pages/area/page/area_chatting_page.h"
+#include "ui/pages/area/page/area_chatting_page_wrapper.h"
+#include "ui/pages/area/page/area_page_parts.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zeph {
+
+using namespace area_page_parts;
+
+// ---- pages ----
+
+AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
+                               MainBlocsProvider *tree, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *left = new QWidget;
+    left->setFixedWidth(230);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 72, 0, 0);
+    m_bar = new AreaBar(bloc, tree);
+    leftColumn->addWidget(m_bar);
+    row->addWidget(left);
+    row->addSpacing(10);
+    auto *divider = new Divider(app_theme::AppColors::panel);
+    divider->setFixedWidth(1);
+    row->addWidget(divider);
+    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
+    m_chat = new AreaChattingPageWrapper(bloc, m_page);
+    row->addWidget(m_chat, 1);
+}
+
+} // namespace zeph

@@ -1,0 +1,164 @@
+#include "ui/pages/area/page/main_area_bloc_provider.h"
+
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "data/data/last_text_channel_provider.h"
+#include "data/data/last_voice_channel_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/provider/chat_bloc_provider.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "logic/bloc/top_message/top_message_holder.h"
+#include "ui/pages/area/page/area_chat_driver.h"
+#include "ui/pages/area/page/area_setting_pages.h"
+#include "logic/bloc/mention/mention_bloc.h"
+#include "bloc/observe.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
+#include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+#include "ui/pages/area/page/area_detail_page.h"
+
+#include <QVBoxLayout>
+
+namespace zeph {
+
+MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, parent)
+{
+}
+
+MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree,
+                                           QWidget *parent)
+    : QWidget(parent)
+    , m_session(std::move(session))
+    , m_nav(&nav)
+    , m_tree(tree)
+    , m_invitations(std::move(invitations))
+{
+    followInvitations();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto follow = [this] {
+        if (!m_nav) {
+            return;
+        }
+        const QString route = m_nav->state().route;
+        const QString areaId = NavRoutes::areaIdOf(route);
+        if (route.startsWith(QLatin1String("/area/detail")) && !areaId.isEmpty() && areaId != m_areaId) {
+            enter(areaId);
+        }
+    };
+    connect(&nav, &bloc::BlocBase::stateChanged, this, follow);
+    follow();
+}
+
+void MainAreaBlocProvider::followInvitations()
+{
+    if (m_invitations.holder == nullptr) {
+        return;
+    }
+    // Queued: the holder records the invited channel as the area's last one right after it
+    // announces the press.
+    connect(
+        m_invitations.holder, &ChannelInvitationHolder::enterChannelPressed, this,
+        [this](const QString &areaId) {
+            if (!m_nav) {
+                return;
+            }
+            const QString route = m_nav->state().route;
+            if (route.startsWith(QLatin1String("/area/detail")) && NavRoutes::areaIdOf(route) == areaId && m_bloc
+                && m_bloc->areaId() == areaId) {
+                auto entering = enterChannel(m_bloc, m_invitations.join); // started, not awaited
+                return;
+            }
+            if (m_invitations.enterArea) {
+                m_invitations.enterArea(areaId);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> MainAreaBlocProvider::enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join)
+{
+    const QString areaId = bloc->areaId();
+    const QString textId = LastTextChannelProvider::lastTextChannelId(areaId);
+    const QString voiceId = LastVoiceChannelProvider::lastVoiceChannelId(areaId);
+    if (!textId.isEmpty()) {
+        bloc->add(AreaJoinChannel{textId, false, true, false});
+    }
+    if (!voiceId.isEmpty() && join) {
+        join->updateAreaConfig(areaId, voiceId);
+        auto joining = join->tryJoinChannel(QString());
+        co_await std::move(joining);
+        LastVoiceChannelProvider::removeVoiceChannelCache(areaId);
+    }
+}
+
+void MainAreaBlocProvider::enter(const QString &areaId)
+{
+    auto [cached, members] = AreaBlocCache::instance().activateMainAreaBloc(areaId);
+    Q_UNUSED(members);
+    auto bloc = std::dynamic_pointer_cast<AreaBloc>(cached);
+    if (!bloc) {
+        return;
+    }
+    m_areaId = areaId;
+    m_bloc = bloc;
+    delete m_content;
+    auto *content = new QWidget;
+    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), m_session.repository(), content);
+    // Started before any channel is bound: without its stream subscriptions the engine's
+    // session-ready answer is missed and the timeline stays pending.
+    timeline->add(ChattingInitial{});
+    auto *sender = new SenderBloc(m_session, content);
+    sender->add(SenderInitial{});
+    auto *driver = new HolderAreaChatDriver(timeline, content);
+    driver->setTopMessages(TopMessageHolder::of(MainBlocsProvider::maybeOf(this)));
+    driver->setSender(sender);
+    m_driver = driver;
+    if (m_tree) {
+        if (auto *mention = m_tree->holderAs<MentionHolder>(MainHolderRow::mention)) {
+            driver->mentionSink = [bloc = QPointer<MentionBloc>(&mention->bloc())](const QString &area, const QString &channel) {
+                if (bloc && !bloc->isClosed()) {
+                    bloc->add(MentionUpdatedAreaInfo{area, channel});
+                }
+            };
+        }
+    }
+    NavBloc &nav = *m_nav;
+    AreaBloc *raw = bloc.get();
+    // The settings slots are read when their page is shown, so pages installed later count.
+    auto settingPage = [raw, navGuard = QPointer<NavBloc>(&nav)](AreaSettingPages::Build AreaSettingPages::*slot) {
+        return [raw, navGuard, slot]() -> QWidget * {
+            const AreaSettingPages::Build &build = AreaSettingPages::installed().*slot;
+            return build && navGuard ? build(*raw, *navGuard, navGuard->state().route) : nullptr;
+        };
+    };
+    auto *pages = new AreaDetailPages(
+        nav,
+        [raw, driver, &nav, timeline, tree = m_tree] { return new AreaDetailPage(*raw, *driver, nav, timeline, tree); },
+        settingPage(&AreaSettingPages::areaSetting), settingPage(&AreaSettingPages::channelSetting));
+    m_pages = pages;
+    auto *l = new QVBoxLayout(content);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new ChatBlocProvider(ChatBlocProvider::areaTag(areaId), pages));
+    m_content = content;
+    layout()->addWidget(content);
+    Q_EMIT areaEntered(areaId);
+}
+
+AreaDetailPage *MainAreaBlocProvider::detailPage() const
+{
+    return m_pages ? qobject_cast<AreaDetailPage *>(m_pages->shownContent()) : nullptr;
+}
+
+HolderAreaChatDriver *MainAreaBlocProvider::driver() const
+{
+    return m_driver;
+}
+
+} // namespace zeph
