@@ -4,7 +4,7 @@
 #include "ui/text_and_icons/asset_paths.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/text_and_icons/fixed_icon.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/agreement_row_wrapper.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -13,7 +13,10 @@
 #include "ui/pages/login/login_input_headers.h"
 #include "ui/pages/login/login_inputs.h"
 #include "ui/pages/login/login_layout.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/auto_login_toggle_wrapper.h"
+#include "ui/pages/login/input_button_row.h"
+#include "ui/pages/login/third_party_login_row.h"
+#include "ui/pages/login/user_item_row.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QLabel>

@@ -9,7 +9,8 @@
 #include "ui/pages/login/login_input_headers.h"
 #include "logic/bloc/keyboard/keyboard_bloc.h"
 #include "ui/pages/login/login_pages.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/agreement_row.h"
+#include "ui/pages/login/auto_login_toggle.h"
 #include "ui/pages/login/login_views.h"
 
 #include <QSignalSpy>

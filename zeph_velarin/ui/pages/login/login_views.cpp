@@ -4,7 +4,7 @@
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "ui/pages/login/login_page_views.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/login_password_modification_report.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>

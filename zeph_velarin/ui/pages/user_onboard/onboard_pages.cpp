@@ -10,7 +10,7 @@
 #include "ui/inputs/single_line_input.h"
 #include "ui/inputs/text_editing_controller.h"
 #include "ui/pages/login/login_layout.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/login_background.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
