@@ -12,7 +12,7 @@
 #include "ui/dialogs/dialog_services.h"
 #include "ui/text_and_icons/marquee_text.h"
 #include "ui/inputs/multi_line_input.h"
-#include "ui/dialogs/network_lost_dialog.h"
+#include "ui/dialogs/network_lost_dialog_wrapper.h"
 #include "ui/inputs/password_inputs.h"
 #include "ui/inputs/phone_inputs.h"
 #include "ui/dialogs/prompt_dialog.h"
