@@ -3,8 +3,10 @@
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
 #include "ui/inputs/input_field.h"
-#include "ui/inputs/password_inputs.h"
-#include "ui/inputs/phone_inputs.h"
+#include "ui/inputs/password_input.h"
+#include "ui/inputs/digit_input_frame.h"
+#include "ui/inputs/phone_input.h"
+#include "ui/inputs/sms_code_input.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QPointer>

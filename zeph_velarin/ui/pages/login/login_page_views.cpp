@@ -9,7 +9,7 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/buttons/button.h"
 #include "ui/text_and_icons/fixed_text.h"
-#include "ui/inputs/password_inputs.h"
+#include "ui/inputs/password_input.h"
 #include "ui/pages/login/login_input_headers.h"
 #include "ui/pages/login/login_inputs.h"
 #include "ui/pages/login/login_layout.h"

@@ -14,8 +14,9 @@
 #include "ui/pages/login/login_views.h"
 
 #include <QSignalSpy>
-#include "ui/inputs/password_inputs.h"
-#include "ui/inputs/phone_inputs.h"
+#include "ui/inputs/password_input.h"
+#include "ui/inputs/phone_input.h"
+#include "ui/inputs/sms_code_input.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>
