@@ -11,7 +11,8 @@
 #include "ui/inputs/phone_mask.h"
 #include "ui/inputs/sms_code_input.h"
 #include "ui/inputs/sms_code_single_input.h"
-#include "ui/inputs/search_bars.h"
+#include "ui/inputs/common_search_bar.h"
+#include "ui/inputs/single_line_search_bar.h"
 #include "ui/inputs/single_line_input.h"
 #include "ui/inputs/under_line_input.h"
 
