@@ -2,8 +2,8 @@
 
 #include "select/context_menu_item_row.h"
 #include "select/context_menu_mixin.h"
+#include "select/scale_effect.h"
 
-#include <QGraphicsEffect>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -12,21 +12,6 @@ class TransparentPointerMaskLayer;
 }
 
 namespace select_ui {
-
-/// Draws a view scaled around its top-left corner (the first level's opening animation).
-class ScaleEffect : public QGraphicsEffect {
-    Q_OBJECT
-public:
-    using QGraphicsEffect::QGraphicsEffect;
-    void setScale(qreal scale);
-    [[nodiscard]] qreal scale() const { return m_scale; }
-
-protected:
-    void draw(QPainter *painter) override;
-
-private:
-    qreal m_scale = 0;
-};
 
 /// The first-level panel in the overlay, with its opening animation and its outside-press layer.
 class ContextMainWidget : public QWidget {
@@ -60,22 +45,6 @@ private:
     QVariantAnimation *m_animation = nullptr;
     ui::TransparentPointerMaskLayer *m_outsidePress = nullptr;
     FirstLevelPlacement m_placement;
-};
-
-/// The second-level panel beside its parent entry; no animation, no outside-press layer.
-class ContextMenuSecondLevelList : public QWidget {
-    Q_OBJECT
-public:
-    ContextMenuSecondLevelList(ContextMenuMixin *mixin, std::vector<ContextMenuAction> children, qreal maxHeight,
-                               QWidget *parent = nullptr);
-
-    [[nodiscard]] ContextMenuItemList *list() const { return m_list; }
-    [[nodiscard]] QList<ContextMenuItemRow *> rows() const;
-
-private:
-    void updateRowStates();
-    ContextMenuMixin *m_mixin;
-    ContextMenuItemList *m_list = nullptr;
 };
 
 } // namespace select_ui
