@@ -10,7 +10,10 @@
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/voice_members.h"
 #include "ui_user/animated_background.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/background_box.h"
+#include "ui_user/border_outline.h"
+#include "ui_user/drag_in_border_with_place_holder.h"
+#include "ui_user/drag_item_state_notifier.h"
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>

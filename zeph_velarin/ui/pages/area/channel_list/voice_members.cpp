@@ -14,7 +14,7 @@
 #include "ui/widgets/user/user_binders.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui/widgets/user/user_item_name.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/background_box.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -1,60 +1,9 @@
-#include "ui_user/drag_item_state.h"
-#include "app_theme/app_colors.h"
+#include "ui_user/drag_in_border_with_place_holder.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
-using app_theme::AppColors;
-
 namespace ui_user {
-
-BorderOutline::BorderOutline(QWidget *child, bool show, QWidget *parent)
-    : QWidget(parent)
-    , m_child(child)
-    , m_show(show)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child);
-}
-
-void BorderOutline::setShow(bool show)
-{
-    if (m_show != show) {
-        m_show = show;
-        update();
-    }
-}
-
-void BorderOutline::paintEvent(QPaintEvent *)
-{
-    if (!m_show) {
-        return;
-    }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(AppColors::textStandard), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-}
-
-BackgroundBox::BackgroundBox(QWidget *child, QWidget *parent)
-    : QWidget(parent)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child);
-}
-
-void BackgroundBox::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(AppColors::panel));
-    painter.drawRoundedRect(QRectF(rect()), 4, 4);
-}
 
 namespace {
 
