@@ -1,4 +1,4 @@
-#include "ui/pages/login/login_input_headers.h"
+#include "ui/pages/login/login_input_header.h"
 
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
@@ -51,32 +51,5 @@ void LoginInputHeader::render(const Error &error)
 QString LoginInputHeader::labelText() const { return m_labelText->isVisibleTo(this) ? m_label : QString(); }
 QString LoginInputHeader::errorText() const { return isErrorShown() ? m_errorText->props().text : QString(); }
 bool LoginInputHeader::isErrorShown() const { return m_errorText->isVisibleTo(this); }
-
-LoginPhoneInputHeader::LoginPhoneInputHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("手机号码"), [](const AuthState &s) { return Error{s.isPhoneError, s.phoneError}; }, false, parent)
-{
-}
-WechatLoginPhoneInputHeader::WechatLoginPhoneInputHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("微信账号绑定手机号"), [](const AuthState &s) { return Error{s.isPhoneError, s.phoneError}; }, true, parent)
-{
-}
-LoginSmsCodeHeader::LoginSmsCodeHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("验证码"), [](const AuthState &s) { return Error{s.isSmsCodeError, s.smsCodeError}; }, false, parent)
-{
-}
-LoginPasswordInputHeader::LoginPasswordInputHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("密码"), [](const AuthState &s) { return Error{s.isPasswordError, s.passwordError}; }, false, parent)
-{
-}
-LoginFirstPasswordInputHeader::LoginFirstPasswordInputHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("新密码"),
-                       [](const AuthState &s) { return Error{s.isFirstPasswordError, s.firstPasswordError}; }, false, parent)
-{
-}
-LoginSecondPasswordInputHeader::LoginSecondPasswordInputHeader(AuthBloc &auth, QWidget *parent)
-    : LoginInputHeader(auth, QStringLiteral("确认密码"),
-                       [](const AuthState &s) { return Error{s.isSecondPasswordError, s.secondPasswordError}; }, false, parent)
-{
-}
 
 } // namespace zeph
