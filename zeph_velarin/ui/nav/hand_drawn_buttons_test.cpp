@@ -10,7 +10,8 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_pane.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tags.h"
-#include "ui/pages/user_onboard/onboard_pages.h"
+#include "ui/pages/user_onboard/back_and_icon.h"
+#include "ui/pages/user_onboard/player_type_item_login.h"
 
 #include <QEnterEvent>
 #include <QImage>
