@@ -51,6 +51,7 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/login/login_pages.h"
+#include "ui/pages/user_onboard/edit_avatar_and_name.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
 #include "ui/root/app.h"
 #include "ui/routes/app_router.h"

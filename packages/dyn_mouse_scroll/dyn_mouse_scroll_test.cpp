@@ -1,4 +1,6 @@
 #include "dyn_mouse_scroll/dyn_mouse_scroll.h"
+#include "dyn_mouse_scroll/scroll_controller.h"
+#include "dyn_mouse_scroll/scroll_state.h"
 
 #include "support/async_test.h"
 #include "timing/durations.h"

@@ -1,7 +1,8 @@
 #include "select/context_menu_mixin.h"
 
 #include "select/context_menu_action_list.h"
-#include "select/context_menu_panels.h"
+#include "select/context_main_widget.h"
+#include "select/context_menu_second_level_list.h"
 #include "ui/overlay/build_context_ext.h"
 #include "ui/overlay/overlay_host.h"
 

@@ -1,6 +1,6 @@
 #include "app_theme/light_dialog_theme_provider.h"
 #include "select/context_menu_item_text.h"
-#include "select/context_menu_panels.h"
+#include "select/context_main_widget.h"
 #include "select/date_select.h"
 #include "select/draw_time_placeholder.h"
 #include "select/time_select.h"

@@ -1,4 +1,4 @@
-#include "select/context_menu_panels.h"
+#include "select/context_main_widget.h"
 #include "select/tag_select.h"
 #include "test_window.h"
 #include "timing/durations.h"

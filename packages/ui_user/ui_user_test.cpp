@@ -1,4 +1,5 @@
-#include "ui_user/drag_item_state.h"
+#include "ui_user/border_outline.h"
+#include "ui_user/drag_item_state_notifier.h"
 #include "ui_user/image_file.h"
 #include "ui_user/popup_placement.h"
 #include "timing/durations.h"

@@ -17,7 +17,7 @@
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
 #include "timing/durations.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/drag_item_state_notifier.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,10 @@
 
 #include "app_theme/light_dialog_theme_provider.h"
 #include "dyn_mouse_scroll/dyn_mouse_scroll.h"
-#include "select/context_menu_panels.h"
+#include "dyn_mouse_scroll/scroll_controller.h"
+#include "dyn_mouse_scroll/scroll_state.h"
+#include "dyn_mouse_scroll/source_scroll_view.h"
+#include "select/context_main_widget.h"
 #include "select/picker_dialog.h"
 #include "select/date_picker_dialog.h"
 #include "select/time_picker_dialog.h"

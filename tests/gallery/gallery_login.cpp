@@ -9,7 +9,9 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_views.h"
+#include "ui/pages/user_onboard/edit_avatar_and_name.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
+#include "ui/pages/user_onboard/user_info_view.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/inputs/text_editing_controller.h"
 

@@ -6,7 +6,7 @@
 #include "service/app_window/fake_tray.h"
 #include "service/app_window/recording_window_manager.h"
 #include "service/app_window/tray_service.h"
-#include "ui/title_bar/app_bar.h"
+#include "ui/title_bar/draggable_app_bar.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_voice_placeholder.h"
 #include "ui/screens/main_window/main_window_nav.h"

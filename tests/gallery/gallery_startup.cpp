@@ -6,7 +6,7 @@
 #include "logic/bloc/version/version_bloc.h"
 #include "ui/pages/pending/check_update_view.h"
 #include "ui/pages/update/downloading.h"
-#include "ui/screens/shell/shell_screens.h"
+#include "ui/screens/shell/shell_background.h"
 
 namespace gallery {
 

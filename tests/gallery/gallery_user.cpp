@@ -15,7 +15,8 @@
 #include "ui/widgets/user/user_name.h"
 #include "ui/widgets/user/message_user_name.h"
 #include "ui/widgets/user/user_source.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/background_box.h"
+#include "ui_user/border_outline.h"
 
 #include <QDir>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "timing/durations.h"
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/dialogs/dialog_services.h"
-#include "ui/dialogs/network_lost_dialog.h"
+#include "ui/dialogs/network_lost_dialog_wrapper.h"
 #include "app_theme/app_colors.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_route.h"
 
-#include "ui/title_bar/app_bar.h"
+#include "ui/title_bar/full_app_bar.h"
 #include "ui/overlay/overlay_host.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "app_theme/theme_data_helper.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/title_bar/app_bar.h"
+#include "ui/title_bar/full_app_bar.h"
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"

@@ -1,44 +1,14 @@
 #include "ui/small_views/layout_utilities.h"
 
 #include "timing/durations.h"
-#include "ui/small_views/app_vertical_divider.h"
-#include "app_theme/app_colors.h"
 
 #include <QAbstractScrollArea>
 #include <QEasingCurve>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 
-using app_theme::AppColors;
-
 namespace ui {
-
-Rail::Rail(QWidget *bar, QWidget *panel, QWidget *parent) : QWidget(parent)
-{
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(new RailBar(bar));
-    row->addWidget(new AppVerticalDivider(std::nullopt, QColor::fromRgba(AppColors::panel), 1));
-    row->addWidget(new RailPanel(panel), 1);
-}
-
-RailBar::RailBar(QWidget *content, QWidget *parent) : QWidget(parent)
-{
-    setFixedWidth(240);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-}
-
-RailPanel::RailPanel(QWidget *content, QWidget *parent) : QWidget(parent)
-{
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-}
 
 void noScrollBar(QAbstractScrollArea *area)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QWidget>
 
 #include <optional>
 
@@ -10,27 +9,6 @@ class QKeyEvent;
 class QScrollBar;
 
 namespace ui {
-
-/// A fixed-width bar (240) on the left, a 1-pixel `panel` rule, and the panel taking the rest.
-class Rail : public QWidget {
-    Q_OBJECT
-public:
-    Rail(QWidget *bar, QWidget *panel, QWidget *parent = nullptr);
-};
-
-/// The left column of a `Rail`: its content in a box 240 wide.
-class RailBar : public QWidget {
-    Q_OBJECT
-public:
-    explicit RailBar(QWidget *content, QWidget *parent = nullptr);
-};
-
-/// The right column of a `Rail`.
-class RailPanel : public QWidget {
-    Q_OBJECT
-public:
-    explicit RailPanel(QWidget *content, QWidget *parent = nullptr);
-};
 
 /// Scroll-bar behaviours of a scroll view: none (also the multi-line input's behaviour), or always.
 void noScrollBar(QAbstractScrollArea *area);

@@ -2,7 +2,7 @@
 #include "logic/mixin/safe_pop.h"
 #include "logic/mixin/scroll_to_render_box.h"
 
-#include "dyn_mouse_scroll/dyn_mouse_scroll.h"
+#include "dyn_mouse_scroll/scroll_controller.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"

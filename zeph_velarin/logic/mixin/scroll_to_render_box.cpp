@@ -1,6 +1,6 @@
 #include "logic/mixin/scroll_to_render_box.h"
 
-#include "dyn_mouse_scroll/dyn_mouse_scroll.h"
+#include "dyn_mouse_scroll/scroll_controller.h"
 #include "timing/durations.h"
 
 #include <QEasingCurve>

@@ -1,6 +1,5 @@
 #include "service/store/store.h"
 
-#include "service/path/path_service.h"
 #include "service/store/store_runner.h"
 #include "timing/durations.h"
 
@@ -96,29 +95,6 @@ bool Store::hasPendingWrites() const
         }
     }
     return false;
-}
-
-SystemStore::SystemStore(QObject *parent)
-    : Store(parent)
-{
-}
-
-QString SystemStore::base() const
-{
-    return PathService().sandboxDirPath();
-}
-
-UserStore::UserStore(std::function<QString()> uid, QObject *parent)
-    : Store(parent)
-    , m_uid(std::move(uid))
-{
-}
-
-QString UserStore::base() const
-{
-    const QString uid = m_uid ? m_uid() : QString();
-    // No user: the shared sandbox. A user: the same per-user folder the engine gets.
-    return uid.isEmpty() ? PathService().sandboxDirPath() : PathService().userSandboxDirPath(uid);
 }
 
 } // namespace zeph

@@ -9,7 +9,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <optional>
 
 class QTimer;
@@ -45,27 +44,6 @@ protected:
 private:
     QHash<QString, json_qt::Json> m_pending;
     QHash<QString, QTimer *> m_timers;
-};
-
-/// One per machine, under the sandbox.
-class SystemStore final : public Store {
-    Q_OBJECT
-
-public:
-    explicit SystemStore(QObject *parent = nullptr);
-    [[nodiscard]] QString base() const override;
-};
-
-/// Under the signed-in user's folder (the sandbox itself while nobody is signed in).
-class UserStore final : public Store {
-    Q_OBJECT
-
-public:
-    explicit UserStore(std::function<QString()> uid, QObject *parent = nullptr);
-    [[nodiscard]] QString base() const override;
-
-private:
-    std::function<QString()> m_uid;
 };
 
 } // namespace zeph

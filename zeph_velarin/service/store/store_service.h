@@ -1,6 +1,7 @@
 #pragma once
 
-#include "service/store/store.h"
+#include "service/store/system_store.h"
+#include "service/store/user_store.h"
 
 #include <QObject>
 #include <QString>

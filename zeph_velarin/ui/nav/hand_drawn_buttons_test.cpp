@@ -11,7 +11,8 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_tools_button.h"
 #include "ui/pages/chat/send_bar/tags/text_message_container_tag.h"
-#include "ui/pages/user_onboard/onboard_pages.h"
+#include "ui/pages/user_onboard/back_and_icon.h"
+#include "ui/pages/user_onboard/player_type_item_login.h"
 
 #include <QEnterEvent>
 #include <QImage>

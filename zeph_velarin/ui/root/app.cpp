@@ -12,6 +12,7 @@
 #include "ui/routes/app_router.h"
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/router_session_source.h"
+#include "ui/screens/shell/pending_window.h"
 #include "ui/screens/shell/shell_screens.h"
 #include "ui/widgets/toast/toast_overlay.h"
 

@@ -11,7 +11,6 @@
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/customer_route_observer.h"
 #include "ui/routes/router_session_source.h"
-#include "ui/screens/shell/shell_screens.h"
 
 #include <QLabel>
 #include <QLayout>

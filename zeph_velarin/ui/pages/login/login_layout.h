@@ -3,11 +3,7 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace zeph {
-
-class AuthBloc;
 
 /// The 630x380 frame: the two logos at the left, the content at left 310, right 20 and the
 /// given top, the footer along the bottom.
@@ -23,28 +19,6 @@ private:
     QWidget *m_content;
     QWidget *m_footer;
     int m_top;
-};
-
-/// The 60-high footer: the agreement row on the left and, with a text, a link with a right
-/// chevron on the right.
-class LoginViewButton final : public QWidget {
-    Q_OBJECT
-public:
-    LoginViewButton(AuthBloc &auth, const QString &siteUrl, std::function<void()> onTap = {}, const QString &text = {},
-                    QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-/// The same footer with only "返回" and a left chevron.
-class LoginPageBackArea final : public QWidget {
-    Q_OBJECT
-public:
-    explicit LoginPageBackArea(std::function<void()> onBack, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace zeph

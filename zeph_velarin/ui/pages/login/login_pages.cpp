@@ -6,7 +6,7 @@
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
 #include "service/platform/platform.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/login_background.h"
 #include "ui/pages/login/login_views.h"
 
 #include <QMouseEvent>

@@ -6,15 +6,20 @@
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/inputs/input_field.h"
-#include "ui/pages/login/login_input_headers.h"
+#include "ui/pages/login/login_input_header.h"
+#include "ui/pages/login/login_password_input_header.h"
+#include "ui/pages/login/login_phone_input_header.h"
+#include "ui/pages/login/login_sms_code_header.h"
 #include "logic/bloc/keyboard/keyboard_bloc.h"
 #include "ui/pages/login/login_pages.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/agreement_row.h"
+#include "ui/pages/login/auto_login_toggle.h"
 #include "ui/pages/login/login_views.h"
 
 #include <QSignalSpy>
-#include "ui/inputs/password_inputs.h"
-#include "ui/inputs/phone_inputs.h"
+#include "ui/inputs/password_input.h"
+#include "ui/inputs/phone_input.h"
+#include "ui/inputs/sms_code_input.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>

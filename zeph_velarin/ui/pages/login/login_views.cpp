@@ -3,8 +3,16 @@
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
-#include "ui/pages/login/login_page_views.h"
-#include "ui/pages/login/login_rows.h"
+#include "ui/pages/login/eject_view.h"
+#include "ui/pages/login/forget_password_view.h"
+#include "ui/pages/login/logging_in_view.h"
+#include "ui/pages/login/login_pending_view.h"
+#include "ui/pages/login/lost_connection_view.h"
+#include "ui/pages/login/password_login_view.h"
+#include "ui/pages/login/setting_password_view.h"
+#include "ui/pages/login/sms_login_view.h"
+#include "ui/pages/login/wx_binding_view.h"
+#include "ui/pages/login/login_password_modification_report.h"
 #include "ui/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>

@@ -1,4 +1,9 @@
-#include "ui/pages/user_onboard/onboard_pages.h"
+#include "ui/pages/user_onboard/back_and_icon.h"
+#include "ui/pages/user_onboard/edit_avatar_and_name.h"
+#include "ui/pages/user_onboard/player_type_item_login.h"
+#include "ui/pages/user_onboard/search_area_page.h"
+#include "ui/pages/user_onboard/select_model.h"
+#include "ui/pages/user_onboard/user_info_view.h"
 
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"

@@ -4,6 +4,7 @@
 #include "app_theme/light_dialog_theme_provider.h"
 #include "env_service/env_service.h"
 #include "ui/title_bar/app_bar.h"
+#include "ui/title_bar/app_bar_buttons.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
 #include "ui/screens/main_window/main_window_nav.h"
 #include "ui/screens/main_window/main_window_shake.h"

@@ -7,7 +7,7 @@
 #include "ui/buttons/button.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/drag_item_state_notifier.h"
 
 #include <QApplication>
 #include <QDrag>

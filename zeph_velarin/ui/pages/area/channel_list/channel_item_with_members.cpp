@@ -3,7 +3,8 @@
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/channel_member_list_view.h"
 #include "ui_user/animated_background.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/drag_in_border_with_place_holder.h"
+#include "ui_user/drag_item_state_notifier.h"
 #include "ui/pages/area/channel_list/channel_item_wrapper.h"
 #include "ui/pages/area/channel_list/channel_row_parts.h"
 

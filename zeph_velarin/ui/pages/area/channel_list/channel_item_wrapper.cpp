@@ -7,7 +7,7 @@
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/disturb_source.h"
 #include "ui_user/animated_background.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/drag_item_state_notifier.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/channel_list/channel_icon.h"
 #include "ui/pages/area/channel_list/voice_channel_badge.h"

@@ -25,7 +25,9 @@
 #include "ui/pages/area/channel_list/raw_group_item.h"
 #include "ui/badges/session_badge.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/border_outline.h"
+#include "ui_user/drag_in_border_with_place_holder.h"
+#include "ui_user/drag_item_state_notifier.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>

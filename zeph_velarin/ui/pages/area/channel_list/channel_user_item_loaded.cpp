@@ -3,7 +3,7 @@
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/widgets/user/user_item_name.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/background_box.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/channel_list/fixed_channel_user_item.h"
 #include "ui/pages/area/channel_list/channel_user_item_wrapper.h"

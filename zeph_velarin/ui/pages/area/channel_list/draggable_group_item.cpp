@@ -3,7 +3,9 @@
 #include "timing/durations.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui_user/animated_background.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/background_box.h"
+#include "ui_user/border_outline.h"
+#include "ui_user/drag_item_state_notifier.h"
 #include "ui/pages/area/channel_list/raw_group_item.h"
 
 #include <QDragEnterEvent>

@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "ui_user/animated_background.h"
-#include "ui_user/drag_item_state.h"
+#include "ui_user/drag_item_state_notifier.h"
 
 #include <QPainter>
 

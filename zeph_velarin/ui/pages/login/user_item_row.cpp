@@ -1,0 +1,24 @@
+#include "ui/pages/login/user_item_row.h"
+
+#include "ui/pages/login/login_row_parts.h"
+#include "ui/widgets/user/user_avatar.h"
+
+namespace zeph {
+
+namespace {
+
+using zeph::login_row_parts::rowLayout;
+
+} // namespace
+
+UserItemRow::UserItemRow(const QString &avatar, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(100, 100);
+    auto *layout = rowLayout(this);
+    QWidget *picture = avatar.isEmpty() ? static_cast<QWidget *>(new EmptyUserAvatar(84, this))
+                                        : new UserAvatar(UserAvatarProps{.source = avatar, .size = 84}, this);
+    layout->addWidget(picture, 0, Qt::AlignCenter);
+}
+
+} // namespace zeph

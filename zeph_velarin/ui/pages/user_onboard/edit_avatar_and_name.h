@@ -1,0 +1,59 @@
+#pragma once
+
+#include "logic/bloc/onboard/onboard_holders.h"
+#include "ui/inputs/text_editing_controller.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace ui {
+class Button;
+class TextEditingController;
+}
+
+namespace zeph {
+
+class Login2Bloc;
+class AuthDataProvider;
+
+/// What the first-run pages need from the application.
+struct OnboardScope {
+    Login2Bloc &session;
+    AuthDataProvider &auth;
+    /// The router goes to the main window.
+    std::function<void()> toMain;
+    /// Whether the area pages follow the profile page (default: the development switch).
+    std::function<bool()> areaStep;
+};
+
+/// The profile page: avatar, name, optional inviter code and "创建".
+class EditAvatarAndName final : public QWidget {
+    Q_OBJECT
+public:
+    EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpdateCubit &profile, std::function<void()> next,
+                      QWidget *parent = nullptr);
+    ~EditAvatarAndName() override;
+    /// Saves the name and moves on (does nothing unless the name can be saved).
+    void submit();
+    [[nodiscard]] ui::TextEditingController *nameController() const { return m_name.get(); }
+    [[nodiscard]] ui::TextEditingController *codeController() const { return m_code.get(); }
+    [[nodiscard]] ui::Button *createButton() const { return m_create; }
+
+private:
+    QCoro::Task<> runSubmit();
+
+    const OnboardScope &m_scope;
+    AvatarAndNameUpdateCubit &m_profile;
+    std::function<void()> m_next;
+    std::unique_ptr<ui::TextEditingController> m_name;
+    std::unique_ptr<ui::TextEditingController> m_code;
+    ui::Button *m_create = nullptr;
+    QLabel *m_avatar = nullptr;
+    bool m_submitting = false;
+};
+
+} // namespace zeph
