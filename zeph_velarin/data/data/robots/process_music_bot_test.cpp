@@ -127,8 +127,9 @@ TEST_F(ProcessMusicBotTest, WritesAreAtLeast100msApartAndEachReplyReachesItsComm
     }
     for (int i = 1; i < 3; ++i) {
         EXPECT_GE(m_written[i].at - m_written[i - 1].at, 100);
-        // The bot's own clock: what it read is spaced too (a little slack for the pipe).
-        EXPECT_GE(json_qt::intOr(replies[i].data, "receivedAtMs") - json_qt::intOr(replies[i - 1].data, "receivedAtMs"), 90);
+        // The bot read them in the order written. How far apart it read them depends on when the
+        // system runs it, which a loaded machine stretches and squeezes: the spacing is the writer's.
+        EXPECT_GE(json_qt::intOr(replies[i].data, "receivedAtMs"), json_qt::intOr(replies[i - 1].data, "receivedAtMs"));
     }
 }
 
