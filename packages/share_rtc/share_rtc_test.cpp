@@ -402,6 +402,9 @@ TEST_F(RelayTest, AShareReachesARelayedWatcherAndAnUndecodableFrameIsDroppedAndC
         raw.sendBinaryMessage(frame + payload);
     };
     send(QByteArray("WSF1 not a frame at all"));
+    // A watcher drops what arrives while it is still decoding: the good frame follows once the bad
+    // one is counted, as the next frame of a live share would.
+    ASSERT_TRUE(waitFor([&watcher] { return test_control::frameCounters(watcher.engine.get()).undecodable == 1u; }, 10s));
     EncodedFrame good;
     good.width = 32;
     good.height = 32;

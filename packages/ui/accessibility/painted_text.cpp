@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui::accessibility {
@@ -312,9 +313,15 @@ void notePaintedCell(const QPainter &painter, const QRectF &rect, const QString 
     }
     QList<PaintedCellRecord> &cells = s_cells[widget];
     PaintedCellRecord cell{rect, name};
-    if (!cells.contains(cell)) {
-        cells.append(std::move(cell));
+    if (cells.contains(cell)) {
+        return;
     }
+    // In reading order whatever order the areas were painted in, so a cell painted again alone
+    // keeps its place among the others.
+    const auto before = [](const PaintedCellRecord &a, const PaintedCellRecord &b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    };
+    cells.insert(std::upper_bound(cells.begin(), cells.end(), cell, before), std::move(cell));
 }
 
 bool isRecording() { return s_recording; }
