@@ -126,7 +126,7 @@ void ChattingBloc::cancelRunning()
         QObject::disconnect(subscription);
     }
     m_subscriptions.clear();
-    ++m_binding;
+    ++*m_binding;
     Bloc::cancelRunning();
 }
 
@@ -243,7 +243,7 @@ void ChattingBloc::onInitial(ChattingInitial, Emitter)
 QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
 {
     log(QStringLiteral("ChattingCreate"));
-    ++m_binding;
+    ++*m_binding;
     m_arrivedBeforePage.clear();
     m_rereadForHeld = false;
     m_reachesNewest = false;
@@ -283,7 +283,7 @@ void ChattingBloc::onMessagePending(ChattingMessagePending event, Emitter out)
 
 QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out)
 {
-    const quint64 binding = m_binding;
+    const Binding binding = currentBinding();
     const QString sessionId = state().sessionId;
     const QString areaId = state().areaId;
     std::optional<Message> anchor;
@@ -354,7 +354,7 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
 
 QCoro::Task<> ChattingBloc::onMeetTop(ChattingMeetTop, Emitter out)
 {
-    const quint64 binding = m_binding;
+    const Binding binding = currentBinding();
     const auto first = state().firstMessage();
     const QString firstId = first ? first->id() : QStringLiteral("null");
     log(QStringLiteral("ChattingMeetTop XXXX") + firstId);
@@ -391,7 +391,7 @@ QCoro::Task<> ChattingBloc::onMeetTop(ChattingMeetTop, Emitter out)
 
 QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
 {
-    const quint64 binding = m_binding;
+    const Binding binding = currentBinding();
     QTimer settle;
     settle.setSingleShot(true);
     settle.start(timing::scaled(kBottomSettle));
@@ -428,7 +428,7 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
     if (isClosed()) {
         co_return;
     }
-    const quint64 binding = m_binding;
+    const Binding binding = currentBinding();
     const Message &message = event.message;
     // Another user's message changes the count through the engine's unread event.
     if (message.common().fromSelf) {

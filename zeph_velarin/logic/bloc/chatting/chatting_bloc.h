@@ -75,7 +75,17 @@ private:
     bool replaceHeld(const Message &message);
 
     // True while the handler that started in `binding` may still change the state.
-    [[nodiscard]] bool live(const Emitter &out, quint64 binding) const { return !out.isDone() && binding == m_binding; }
+    // The binding a read started under. Asked after an await, when the holder may be gone, it
+    // reads only the emitter and the shared counter, never the holder itself.
+    struct Binding {
+        std::shared_ptr<const quint64> current;
+        quint64 value = 0;
+    };
+    [[nodiscard]] Binding currentBinding() const { return {m_binding, *m_binding}; }
+    [[nodiscard]] static bool live(const Emitter &out, const Binding &binding)
+    {
+        return !out.isDone() && *binding.current == binding.value;
+    }
 
     QString m_name;
     ImRepository &m_repository;
@@ -83,7 +93,7 @@ private:
     QList<QMetaObject::Connection> m_subscriptions;
     QSet<QString> m_pendingReadIds;
     // Grows with every binding, so results asked for under an earlier one change nothing.
-    quint64 m_binding = 0;
+    std::shared_ptr<quint64> m_binding = std::make_shared<quint64>(0);
     // Messages that arrived before the first page was shown: the page may have been read before
     // they were stored, so they join it when it comes (latest copy of each, in arrival order).
     QList<Message> m_arrivedBeforePage;
