@@ -1,0 +1,84 @@
+# Fails when a header declares three or more QObject classes: the project keeps one public class
+# per header/source pair (a small private helper may stay with its class). Run as
+#   cmake -DROOT=<source root> -DDIRS=<folder,folder,...> [-DALLOWED=<file>] -P check_qobject_headers.cmake
+# ALLOWED names headers (one path per line, relative to ROOT, "#" starts a comment) still waiting
+# for their split; a listed header that no longer needs to be there fails the check, so the list
+# only shrinks.
+#   cmake -DSELF_TEST=1 -DROOT=<planted folder> -P check_qobject_headers.cmake
+# checks the checker: it must name exactly the planted headers whose first line ends in "flagged".
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "check_qobject_headers: ROOT is not set")
+endif()
+
+if(SELF_TEST)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${ROOT} -DDIRS=. -P ${CMAKE_CURRENT_LIST_FILE}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(APPEND out "${err}")
+  file(GLOB planted RELATIVE ${ROOT} ${ROOT}/*.h)
+  set(expected "")
+  foreach(rel IN LISTS planted)
+    file(STRINGS ${ROOT}/${rel} first LIMIT_COUNT 1)
+    if(first MATCHES "flagged$")
+      list(APPEND expected "${rel}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "[A-Za-z0-9_./-]+\\.h:" found "${out}")
+  list(TRANSFORM found REPLACE ":$" "")
+  list(TRANSFORM found REPLACE "^\\./" "")
+  list(SORT expected)
+  list(SORT found)
+  if(result EQUAL 0 OR NOT expected STREQUAL found)
+    message(FATAL_ERROR "the check named other headers than the planted ones\n"
+                        "expected: ${expected}\nnamed:    ${found}\noutput:\n${out}")
+  endif()
+  message(STATUS "the check names the planted headers and nothing else")
+  return()
+endif()
+
+set(allowed "")
+if(ALLOWED)
+  file(STRINGS ${ALLOWED} allowed_lines)
+  foreach(line IN LISTS allowed_lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      list(APPEND allowed "${line}")
+    endif()
+  endforeach()
+endif()
+
+string(REPLACE "," ";" dirs "${DIRS}")
+set(findings 0)
+set(allowed_seen "")
+foreach(dir IN LISTS dirs)
+  file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/${dir}/*.h)
+  list(SORT headers)
+  foreach(rel IN LISTS headers)
+    file(READ ${ROOT}/${rel} content)
+    string(REGEX MATCHALL "Q_OBJECT" marks "${content}")
+    list(LENGTH marks count)
+    if(count LESS 3)
+      continue()
+    endif()
+    if(rel IN_LIST allowed)
+      list(APPEND allowed_seen "${rel}")
+      continue()
+    endif()
+    message("${rel}: ${count} QObject classes: give each public class its own header/source pair")
+    math(EXPR findings "${findings} + 1")
+  endforeach()
+endforeach()
+foreach(rel IN LISTS allowed)
+  if(NOT rel IN_LIST allowed_seen)
+    message("${rel}: listed as waiting but no longer declares three QObject classes: take it off the list")
+    math(EXPR findings "${findings} + 1")
+  endif()
+endforeach()
+
+if(findings GREATER 0)
+  message(FATAL_ERROR "${findings} header(s) against the one-class-per-file rule")
+endif()
+message(STATUS "no header declares three or more QObject classes in ${DIRS}")
