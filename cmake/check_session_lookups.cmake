@@ -59,17 +59,8 @@ endif()
 
 set(pattern "(^|[^A-Za-z0-9_])(ImRepository|IM|AuthDataProvider|[A-Za-z0-9_]*Provider)::instance[ ]*\\(|SessionContext::application[ ]*\\(")
 
-set(allowed "")
-if(ALLOWED)
-  file(STRINGS ${ALLOWED} allowed_lines)
-  foreach(line IN LISTS allowed_lines)
-    string(REGEX REPLACE "#.*$" "" line "${line}")
-    string(STRIP "${line}" line)
-    if(line)
-      list(APPEND allowed "${line}")
-    endif()
-  endforeach()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_allowed.cmake)
+read_allowed_list("${ALLOWED}" allowed)
 set(allowed_seen "")
 
 string(REPLACE "," ";" dirs "${DIRS}")
@@ -103,12 +94,7 @@ foreach(dir IN LISTS dirs)
   endforeach()
 endforeach()
 
-foreach(rel IN LISTS allowed)
-  if(NOT rel IN_LIST allowed_seen)
-    message("${rel}: listed as allowed but has no lookup (or is gone): take it off the list")
-    math(EXPR findings "${findings} + 1")
-  endif()
-endforeach()
+report_stale_allowed("${allowed}" "${allowed_seen}" findings)
 
 if(findings GREATER 0)
   message(FATAL_ERROR "${findings} session lookup(s) in holders or views: take the repository, the "
