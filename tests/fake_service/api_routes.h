@@ -11,6 +11,9 @@ inline constexpr const char *kTestSmsCode = "123456";
 [[nodiscard]] Json envelope(const Json &data, bool status = true, const QString &message = {});
 /// The signed-in uid of a request: "zeph_person", or the owner of "zeph_signature".
 [[nodiscard]] QString requestUid(FakeService &service, const RecordedRequest &request);
+/// A text field of the request: from the query, or else from a JSON object body; "" when neither
+/// has it as text.
+[[nodiscard]] std::string requestText(const RecordedRequest &request, const char *key);
 
 /// Registers a route whose handler may meet malformed input: a thrown JSON error becomes a 400
 /// answer instead of an exception inside the server.

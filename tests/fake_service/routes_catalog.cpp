@@ -205,6 +205,17 @@ Json envelope(const Json &data, bool status, const QString &message)
     return body;
 }
 
+std::string requestText(const RecordedRequest &request, const char *key)
+{
+    const QString fromQuery = request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    if (!fromQuery.isEmpty()) {
+        return fromQuery.toStdString();
+    }
+    const Json body = request.json();
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                          : std::string();
+}
+
 QString requestUid(FakeService &service, const RecordedRequest &request)
 {
     const QString uid = QString::fromUtf8(request.header("zeph_person"));

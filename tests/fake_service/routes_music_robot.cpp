@@ -12,17 +12,6 @@ namespace fake_service {
 
 namespace {
 
-std::string field(const RecordedRequest &request, const char *key)
-{
-    const QString fromQuery = request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
-    if (!fromQuery.isEmpty()) {
-        return fromQuery.toStdString();
-    }
-    const Json body = request.json();
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
-                                                                          : std::string();
-}
-
 /// The voice channel the user is in; empty when none.
 std::string voiceChannelOf(FakeService &service, const std::string &uid)
 {
@@ -65,7 +54,7 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
         if (data.is_string()) {
             data = json_qt::parse(QString::fromStdString(data.get<std::string>())).value_or(Json());
         }
-        if (field(r, "type") != "CLIENT_MUSIC_ROBOT" || !data.is_object()) {
+        if (requestText(r, "type") != "CLIENT_MUSIC_ROBOT" || !data.is_object()) {
             return Reply::json(envelope(true));
         }
         const std::string uid = requestUid(*s, r).toStdString();
@@ -80,7 +69,7 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
         const qint64 endTime = QDateTime::currentMSecsSinceEpoch() + std::max<qint64>(songTime, 1) * 1000;
         const std::string playToken = data.value("playToken", "");
         Json song{{"channel", channel},
-                  {"area", field(r, "area")},
+                  {"area", requestText(r, "area")},
                   {"songName", data.value("songName", "")},
                   {"singerName", data.value("singerName", "")},
                   {"albumImage", ""},
@@ -105,18 +94,18 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
     });
     // Every requested song is found: a new id and play token each time, three minutes long.
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/prepare"), [s](const RecordedRequest &r) {
-        const std::string name = field(r, "songName");
+        const std::string name = requestText(r, "songName");
         if (name.empty()) {
             return Reply::json(envelope(nullptr, false, QStringLiteral("请输入歌曲名")));
         }
         const int next = s->data().value("nextSongId", 9000) + 1;
         s->data()["nextSongId"] = next;
-        return Reply::json(envelope(Json{{"songName", name}, {"singerName", field(r, "artist")}, {"songTime", 180},
+        return Reply::json(envelope(Json{{"songName", name}, {"singerName", requestText(r, "artist")}, {"songTime", 180},
                                          {"songId", std::to_string(next)}, {"playToken", "play-token-" + std::to_string(next)}}));
     });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/clientMusicRobot/channelPlaying"), [s](const RecordedRequest &r) {
         const Json &songs = s->data()["channelSongs"];
-        const std::string channel = field(r, "channel");
+        const std::string channel = requestText(r, "channel");
         if (!songs.contains(channel)) {
             return Reply::json(envelope(nullptr, false, QStringLiteral("没有正在播放的歌曲")));
         }
@@ -130,7 +119,7 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
         safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/") + QLatin1String(path),
                   [s, push, status = status, state = state](const RecordedRequest &r) {
                       Json &songs = s->data()["channelSongs"];
-                      const std::string channel = field(r, "channel");
+                      const std::string channel = requestText(r, "channel");
                       if (!songs.contains(channel)) {
                           return Reply::json(envelope(false, false, QStringLiteral("没有正在播放的歌曲")));
                       }
@@ -141,7 +130,7 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
     }
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/quit"), [s](const RecordedRequest &r) {
         Json &songs = s->data()["channelSongs"];
-        const std::string channel = field(r, "channel");
+        const std::string channel = requestText(r, "channel");
         if (!songs.contains(channel) || songs[channel].value("operator", "") != requestUid(*s, r).toStdString()) {
             return Reply::json(envelope(Json::object(), false, QStringLiteral("只有点歌的人可以停止")));
         }

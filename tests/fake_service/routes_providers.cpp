@@ -6,21 +6,6 @@
 
 namespace fake_service {
 
-namespace {
-
-std::string text(const RecordedRequest &request, const char *key)
-{
-    const QString fromQuery = request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
-    if (!fromQuery.isEmpty()) {
-        return fromQuery.toStdString();
-    }
-    const Json body = request.json();
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
-                                                                          : std::string();
-}
-
-} // namespace
-
 void installProviderRoutes(FakeService &service)
 {
     seedApiData(service);
@@ -29,7 +14,7 @@ void installProviderRoutes(FakeService &service)
 
     // The area as the asking user sees it: role and level follow ownership.
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/detail/v1/info"), [s](const RecordedRequest &r) {
-        const std::string area = text(r, "area");
+        const std::string area = requestText(r, "area");
         const Json &areas = s->data()["areas"];
         if (!areas.contains(area)) {
             return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
@@ -64,7 +49,7 @@ void installProviderRoutes(FakeService &service)
 
     // Channels with a password (data "channelPasswords") answer the service's password codes.
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/channel/v1/enter"), [s](const RecordedRequest &r) {
-        const std::string channel = text(r, "channel");
+        const std::string channel = requestText(r, "channel");
         const Json &passwords = s->data()["channelPasswords"];
         if (passwords.contains(channel)) {
             const Json body = r.json();
@@ -78,10 +63,10 @@ void installProviderRoutes(FakeService &service)
                 return Reply::json(refused);
             }
         }
-        if (text(r, "type") == "VOICE") {
+        if (requestText(r, "type") == "VOICE") {
             const std::string uid = requestUid(*s, r).toStdString();
             Json &voice = s->data()["voiceMembers"];
-            const std::string from = text(r, "fromChannel");
+            const std::string from = requestText(r, "fromChannel");
             if (!from.empty() && from != channel && voice.contains(from)) {
                 Json &old = voice[from];
                 old.erase(std::remove(old.begin(), old.end(), Json(uid)), old.end());
@@ -111,7 +96,7 @@ void installProviderRoutes(FakeService &service)
     });
 
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/robot/v1/info"), [](const RecordedRequest &r) {
-        const std::string type = text(r, "type");
+        const std::string type = requestText(r, "type");
         if (type.empty()) {
             return Reply::json(envelope(nullptr, false, QStringLiteral("机器人不存在")));
         }
