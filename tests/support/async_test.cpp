@@ -2,9 +2,26 @@
 
 namespace test_support {
 
+std::chrono::milliseconds stretchedDeadline(std::chrono::milliseconds deadline)
+{
+    static const double scale = [] {
+        bool ok = false;
+        const double fromEnvironment = qEnvironmentVariable("WENDRO_TEST_DEADLINE_SCALE").toDouble(&ok);
+        if (ok && fromEnvironment >= 1.0) {
+            return fromEnvironment;
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        return 4.0;
+#else
+        return 1.0;
+#endif
+    }();
+    return std::chrono::milliseconds(static_cast<qint64>(static_cast<double>(deadline.count()) * scale));
+}
+
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds deadline)
 {
-    QDeadlineTimer timer(deadline);
+    QDeadlineTimer timer(stretchedDeadline(deadline));
     while (!condition()) {
         if (timer.hasExpired()) {
             return condition();

@@ -26,7 +26,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Runs the event loop until `condition` holds; false when `deadline` passed first.
+/// `deadline` stretched for slow builds: four times under the address sanitizer, times
+/// WENDRO_TEST_DEADLINE_SCALE when set. Deadlines bound waits on conditions, so a longer one
+/// never turns a wrong result into a pass; it only keeps a loaded sanitizer run from failing slow.
+[[nodiscard]] std::chrono::milliseconds stretchedDeadline(std::chrono::milliseconds deadline);
+
+/// Runs the event loop until `condition` holds; false when `deadline` (stretched) passed first.
 [[nodiscard]] bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds deadline = 5s);
 
 /// Runs the event loop for `duration`. Only for tests where time passing is the thing tested:
@@ -78,7 +83,7 @@ T runTask(QCoro::Task<T> task, std::chrono::milliseconds deadline = 5s)
     if (!outcome->finished) {
         QEventLoop loop;
         outcome->loop = &loop;
-        QTimer::singleShot(deadline, &loop, &QEventLoop::quit);
+        QTimer::singleShot(stretchedDeadline(deadline), &loop, &QEventLoop::quit);
         loop.exec();
         outcome->loop = nullptr;
     }
