@@ -10,6 +10,7 @@
 #include "ui/pages/discover/discover_page_title.h"
 #include "ui/pages/discover/discover_searching_widget.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -45,6 +46,8 @@ DiscoverPageSliverLayout::DiscoverPageSliverLayout(DiscoverBloc &bloc, DiscoverA
     m_empty = new DiscoverEmpty(m_body);
     m_searching = new DiscoverSearchingWidget(m_body);
     m_scroll->setWidget(m_body);
+    // The body is as wide as the viewport, which the scroll area sizes after this view's resize.
+    m_scroll->viewport()->installEventFilter(this);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_grid, [this] { m_grid->updateVisible(); });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
@@ -59,6 +62,14 @@ void DiscoverPageSliverLayout::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     rebuild();
+}
+
+bool DiscoverPageSliverLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_body->width() != m_scroll->viewport()->width()) {
+        rebuild();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DiscoverPageSliverLayout::rebuild()
