@@ -56,7 +56,8 @@ void installInvitationRewardsRoutes(FakeService &service);
 /// (20101 to 20108, each with a text channel) beside 20001 and 20003, with generated banner,
 /// carousel and avatar pictures at "/__fake/discover/<kind>-<id>.png", codes and heat; a search
 /// by a part of the name or the whole code. POST "/__fake/discovery/size" {"extra": n} adds n
-/// generated entries to each list.
+/// generated entries to each list; POST "/__fake/guide" {"uid", "content"} sets a user's saved
+/// guide progress.
 void installDiscoveryRoutes(FakeService &service);
 
 } // namespace fake_service

@@ -164,6 +164,17 @@ void installDiscoveryRoutes(FakeService &service)
         reply.contentType = "image/png";
         return reply;
     });
+    // {"uid", "content"}: a user's saved guide progress, as the client would have saved it (so a
+    // journey can start past the guides).
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/guide"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        if (!body.is_object() || !body.contains("uid") || !body["uid"].is_string() || !body.contains("content")
+            || !body["content"].is_string()) {
+            return Reply::withStatus(400);
+        }
+        s->data()["noviceGuides"][body["uid"].get<std::string>()] = body["content"];
+        return Reply::json(envelope(true));
+    });
     // {"extra": n}: n generated entries after each list (for measuring long grids).
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/discovery/size"), [s](const RecordedRequest &r) {
         const Json body = r.json();

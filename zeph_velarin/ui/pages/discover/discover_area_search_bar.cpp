@@ -78,9 +78,11 @@ void DiscoverAreaSearchBar::place()
     const qreal inner = width() - m_left - m_right;
     const qreal x = m_left + (inner - total) / 2;
     const int fieldHeight = std::max(m_field->sizeHint().height(), 32);
-    const int top = (kHeight - fieldHeight) / 2;
+    const int band = kHeight - kTitleBarInset;
+    const int top = kTitleBarInset + (band - fieldHeight) / 2;
     m_field->setGeometry(static_cast<int>(std::round(x)), top, static_cast<int>(std::round(fieldWidth)), fieldHeight);
-    m_create->setGeometry(static_cast<int>(std::round(x + fieldWidth + kButtonGap)), (kHeight - 32) / 2, kButtonWidth, 32);
+    m_create->setGeometry(static_cast<int>(std::round(x + fieldWidth + kButtonGap)), kTitleBarInset + (band - 32) / 2,
+                          kButtonWidth, 32);
 }
 
 } // namespace zeph

@@ -20,7 +20,9 @@ class DiscoverBloc;
 class DiscoverAreaSearchBar final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 72;
+    /// The window's title bar lies over the page's top 35 px: the row's controls sit below it.
+    static constexpr int kTitleBarInset = 36;
+    static constexpr int kHeight = kTitleBarInset + 52;
     static constexpr int kMaxLength = 20;
     static constexpr qreal kFieldWidth = 424 * 0.85;
     static inline const QString kHint = QStringLiteral("输入域ID/你感兴趣的游戏域");
