@@ -5,6 +5,7 @@
 #include "ui/pages/discover/discover_actions.h"
 #include "ui/pages/discover/discover_area_search_bar.h"
 #include "ui/pages/discover/discover_page_sliver_layout.h"
+#include "ui/widgets/user/nav_data_stream_builder.h"
 
 namespace zeph {
 
@@ -16,9 +17,9 @@ DiscoverPage::DiscoverPage(DiscoverBloc *bloc, std::unique_ptr<DiscoverActions> 
     , m_nav(&nav)
 {
     setObjectName(QStringLiteral("DiscoverPage"));
-    setProperty("routeLabel", kRouteLabel);
     m_bloc->setParent(this);
-    m_content = new DiscoverPageSliverLayout(*m_bloc, *m_actions, this, images);
+    m_content = new DiscoverPageSliverLayout(*m_bloc, *m_actions, nullptr, images);
+    m_labelled = new ImageLabelProvider(kRouteLabel, m_content, this);
     m_onDiscovery = nav.state().route.startsWith(kRouteLabel);
     m_content->setVisible(m_onDiscovery);
     connect(&nav, &bloc::BlocBase::stateChanged, this, [this] { followRoute(); });
@@ -35,7 +36,7 @@ DiscoverPage::~DiscoverPage()
 void DiscoverPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_content->setGeometry(rect());
+    m_labelled->setGeometry(rect());
 }
 
 void DiscoverPage::followRoute()

@@ -13,7 +13,7 @@ class DiscoverPageSliverLayout;
 class ImageSource;
 class NavBloc;
 
-/// The main window's page for "/discovery": it makes its own `DiscoverBloc` (fetching at once)
+/// The main window's page for "/discovery", labelled with that route for the views below: it makes its own `DiscoverBloc` (fetching at once)
 /// and shows its content only while the route is a discovery one. Leaving the page scrolls back
 /// to the top at once, empties the search field and fetches anew for the next visit.
 class DiscoverPage final : public QWidget {
@@ -40,6 +40,7 @@ private:
     std::unique_ptr<DiscoverActions> m_actions;
     QPointer<NavBloc> m_nav;
     DiscoverPageSliverLayout *m_content;
+    QWidget *m_labelled;
     bool m_onDiscovery = false;
 };
 

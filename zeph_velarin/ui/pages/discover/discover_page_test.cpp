@@ -25,6 +25,7 @@
 #include "ui/pages/discover/discover_page_sliver_layout.h"
 #include "ui/pages/discover/discover_page_title.h"
 #include "ui/pages/discover/discover_searching_widget.h"
+#include "ui/widgets/user/nav_data_stream_builder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -362,6 +363,8 @@ TEST_F(DiscoverPageTest, ShowsTheSeededBannersAndAreasWithTheirHeat)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->entry().name, QStringLiteral("星际远征"));
     EXPECT_EQ(second->content()->heatText(), QStringLiteral("12,345 热度"));
+    ASSERT_NE(ImageLabelProvider::maybeOf(second), nullptr);
+    EXPECT_EQ(ImageLabelProvider::maybeOf(second)->label(), QStringLiteral("/discovery"));
     // 225.5 wide: each edge goes to its nearest pixel.
     EXPECT_EQ(content()->grid()->cellAt(0)->width(), 226);
     EXPECT_EQ(second->x(), 246);
