@@ -50,6 +50,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_holder.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
+#include "ui/pages/discover/discover_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
@@ -120,6 +121,7 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install();
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
+    installDiscoverPage();
     installApplicationViewSources(session);
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);

@@ -52,5 +52,12 @@ void installGeneralRoutes(FakeService &service);
 /// are named, tiers 1 to 3 reached and tier 1 claimed. Only the code "WD0002" names an inviter
 /// (10002); other codes are refused with "邀请码无效". Claiming marks a reached tier.
 void installInvitationRewardsRoutes(FakeService &service);
+/// The discovery page: banners (three), recommended and public lists of seeded areas of 10002's
+/// (20101 to 20108, each with a text channel) beside 20001 and 20003, with generated banner,
+/// carousel and avatar pictures at "/__fake/discover/<kind>-<id>.png", codes and heat; a search
+/// by a part of the name or the whole code. POST "/__fake/discovery/size" {"extra": n} adds n
+/// generated entries to each list; POST "/__fake/guide" {"uid", "content"} sets a user's saved
+/// guide progress.
+void installDiscoveryRoutes(FakeService &service);
 
 } // namespace fake_service

@@ -24,6 +24,7 @@ void installDefaultRoutes(FakeService &service)
     installProviderRoutes(service);
     installUsageAndSettingsRoutes(service);
     installInvitationRewardsRoutes(service);
+    installDiscoveryRoutes(service);
     installScreenShareRoutes(service);
     installMusicRobotRoutes(service, socket);
 }

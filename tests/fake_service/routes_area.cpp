@@ -199,7 +199,12 @@ void installAreaRoutes(FakeService &service)
         return Reply::json(envelope(true, true, QStringLiteral("加入成功")));
     });
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/enter"), [s](const RecordedRequest &r) {
-        const Json info = areaInfo(*s, param(r, "area"));
+        Json info = areaInfo(*s, param(r, "area"));
+        // A visitor who is no member is told so, and the client joins before it enters.
+        if (info.is_object()) {
+            const Json &members = s->data()["areas"][param(r, "area")]["members"];
+            info["joined"] = std::find(members.begin(), members.end(), Json(requestUid(*s, r).toStdString())) != members.end();
+        }
         return Reply::json(info.is_null() ? envelope(nullptr, false, QStringLiteral("区域不存在")) : envelope(info));
     });
     safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/areaSettings/v1/editAreaName"), [s](const RecordedRequest &r) {

@@ -2,6 +2,7 @@
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
 #include "gallery_rewards.h"
+#include "gallery_discover.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -402,6 +403,7 @@ int main(int argc, char **argv)
     ok = gallery::topMessagesSheet(out) && ok;
     ok = gallery::messageHelloSheet(out) && ok;
     ok = gallery::rewardsSheets(out) && ok;
+    ok = gallery::discoverSheets(out) && ok;
     ok = gallery::areaSmallViewsSheet(out) && ok;
     ok = gallery::areaPageSheet(out) && ok;
     ok = gallery::textMessagesSheet(out) && ok;

@@ -4,6 +4,7 @@
 #include "app_theme/style_sheets.h"
 #include "app_theme/theme_data_helper.h"
 #include "etc/error/error_service.h"
+#include "etc/helpers/clipboard_service.h"
 #include "etc/toast/toast_service.h"
 #include "etc/version/version_service.h"
 #include "logic/bloc/nav/nav_service.h"
@@ -85,6 +86,14 @@ App::App(QWidget *parent)
     if (parent != nullptr) {
         m_toasts = new ToastOverlay(parent->window());
         ToastService::setPresenter(m_toasts);
+        // A copy that asks for a notice ("复制成功", "复制失败") shows it as a toast.
+        ClipboardService::setNotifier([](bool ok, const QString &text) {
+            if (ok) {
+                ToastService::success(text);
+            } else {
+                ToastService::error(text);
+            }
+        });
         connect(&NavService::instance(), &NavService::windowSwitched, this, &App::followFloatingWindow);
         followFloatingWindow(NavService::instance().isVoiceFloatingWindow());
     }
@@ -103,6 +112,7 @@ App::~App()
     m_router.reset();
     if (m_toasts) {
         ToastService::setPresenter(nullptr);
+        ClipboardService::setNotifier({});
         delete m_toasts.data();
     }
     if (m_updater) {

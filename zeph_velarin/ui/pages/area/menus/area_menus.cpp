@@ -55,6 +55,26 @@ AreaMenus::AreaMenus(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree)
     m_menu->setParent(this);
 }
 
+AreaMenus::AreaMenus(QWidget *host, SessionContext session, MainBlocsProvider *tree)
+    : QObject(host)
+    , m_host(host)
+    , m_services(AreaMenuServices::make(std::move(session), tree, host, this))
+    , m_menu(new select_ui::ContextMenuMixin(host))
+{
+    setObjectName(QStringLiteral("areaMenus"));
+    m_menu->setParent(this);
+}
+
+AreaMenus *AreaMenus::withoutArea(QWidget *host, SessionContext session, MainBlocsProvider *tree)
+{
+    for (QObject *child : host->children()) {
+        if (auto *menus = qobject_cast<AreaMenus *>(child)) {
+            return menus;
+        }
+    }
+    return new AreaMenus(host, std::move(session), tree);
+}
+
 AreaMenus *AreaMenus::of(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree)
 {
     for (QObject *child : host->children()) {
@@ -165,7 +185,8 @@ QCoro::Task<> AreaMenus::showAvatarMenu(QPoint globalPos, User member, std::opti
     show(globalPos, memberMenuEntries(state, inputs, sink()));
 }
 
-QCoro::Task<> AreaMenus::quitArea(QString areaId, QString areaName, std::function<void()> onSuccess)
+QCoro::Task<> AreaMenus::quitArea(QString areaId, QString areaName, std::function<void()> onSuccess,
+                                  std::function<void()> onAnswered)
 {
     QPointer<AreaMenus> self(this);
     if (!m_host) {
@@ -190,6 +211,9 @@ QCoro::Task<> AreaMenus::quitArea(QString areaId, QString areaName, std::functio
     }
     auto quitting = m_services->quitArea(areaId);
     const bool quit = co_await std::move(quitting);
+    if (onAnswered) {
+        onAnswered();
+    }
     // A refused quit changes nothing; the request itself tells the user why.
     if (!quit || !self) {
         co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "data/models/channel.h"
 #include "data/models/user.h"
 #include "ui/interaction/interactive_view.h"
@@ -38,6 +39,9 @@ public:
     /// The host's menus (made on first use) for the area of `bloc` (required); `tree`: the main
     /// window's holder tree the services use (null in previews), read when the menus are made.
     [[nodiscard]] static AreaMenus *of(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree = nullptr);
+    /// Menus for a host outside any area page (the discovery cells): only `quitArea` and the
+    /// services work; the area menus themselves need a bloc and show nothing.
+    [[nodiscard]] static AreaMenus *withoutArea(QWidget *host, SessionContext session, MainBlocsProvider *tree);
 
     void showMoreMenu(QPoint globalPos);
     void showChannelMenu(const Channel &channel, QPoint globalPos);
@@ -50,7 +54,9 @@ public:
     /// Quits the area after a confirmation: an owner only gets a notice; the user leaves the
     /// area's voice channel first. `onSuccess` runs only when the quit succeeded; without it
     /// the page goes to discovery when it shows the quit area.
-    QCoro::Task<> quitArea(QString areaId, QString areaName, std::function<void()> onSuccess = {});
+    /// `onAnswered` runs once the quit request has been answered, whatever the answer.
+    QCoro::Task<> quitArea(QString areaId, QString areaName, std::function<void()> onSuccess = {},
+                           std::function<void()> onAnswered = {});
     /// Starts the direct chat and goes to it once it is the current one (at most 400 ms).
     QCoro::Task<> directChat(QString uid);
 
@@ -69,6 +75,7 @@ Q_SIGNALS:
 
 private:
     AreaMenus(QWidget *host, AreaBloc *bloc, MainBlocsProvider *tree);
+    AreaMenus(QWidget *host, SessionContext session, MainBlocsProvider *tree);
     void show(QPoint globalPos, std::vector<select_ui::ContextMenuAction> entries);
     [[nodiscard]] MenuSink sink();
     void openMuteDialog(MenuCommand command);

@@ -287,6 +287,29 @@ TEST_F(AreaMenusTest, RefusedQuitStaysOnTheArea)
     }
 }
 
+// A host outside any area (a discovery cell) quits through the same confirmation and hears of
+// every answer, success or refusal.
+TEST_F(AreaMenusTest, HostWithoutAreaQuitsAndHearsEveryAnswer)
+{
+    QWidget host(&m_window);
+    host.show();
+    AreaMenus *quitting = AreaMenus::withoutArea(&host, SessionContext::application(), nullptr);
+    EXPECT_EQ(AreaMenus::withoutArea(&host, SessionContext::application(), nullptr), quitting);
+    int answered = 0;
+    int succeeded = 0;
+    for (const bool answer : {false, true}) {
+        m_services->quitAnswer = answer;
+        auto task = quitting->quitArea(QStringLiteral("20003"), QStringLiteral("读书会"), [&] { ++succeeded; },
+                                       [&] { ++answered; }); // started, not awaited
+        ui::ConfirmWidget *confirm = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (confirm = shownDialog<ui::ConfirmWidget>()) != nullptr; }));
+        QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton, {}, confirm->confirmButton()->rect().center());
+        ASSERT_TRUE(waitFor([&] { return answered == (answer ? 2 : 1); }));
+    }
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(m_services->calls.count(QStringLiteral("quit 20003")), 2);
+}
+
 TEST_F(AreaMenusTest, GuestSeesNoModerationAndTheServiceRefusesADirectMute)
 {
     // The application's request layer toasts a refusal's message.
