@@ -75,6 +75,10 @@ public:
     /// Stores the voice settings of the current state on the server (not awaited).
     void syncVoiceSetting();
 
+    /// Sheets and benchmarks without a server or an engine room: starts from this state, as if
+    /// it had been reached.
+    void seedForPreview(MixerState state) { emitState(std::move(state)); }
+
     /// Test-only views of the timers.
     [[nodiscard]] bool socketLossTimerActive() const { return m_socketLossTimer.isActive(); }
     [[nodiscard]] bool banCheckTimerActive() const { return m_banCheckTimer.isActive(); }

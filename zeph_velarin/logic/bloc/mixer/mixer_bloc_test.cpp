@@ -235,6 +235,26 @@ TEST_F(MixerBlocTest, AFirstStartHasTheDefaultsAndTheF2Binding)
     EXPECT_TRUE(m_reports.isEmpty()) << m_reportLabels.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(MixerBlocTest, UnreadableServerSettingsKeepTheDefaultsFromThereWithOneReport)
+{
+    struct Case {
+        const char *document;
+        bool isFreeSpeech;
+        bool ai;
+    };
+    for (const Case c : {Case{"not json", true, true}, Case{R"({"isFreeSpeech":"no"})", true, true},
+                         Case{R"({"isFreeSpeech":false,"ai":"x","echoCancellation":false})", false, true}}) {
+        m_service.data()["mixerDocuments"]["10001"] = c.document;
+        const int reportsBefore = int(m_reports.size());
+        MixerBloc &mixer = start();
+        EXPECT_EQ(mixer.state().isFreeSpeech, c.isFreeSpeech) << c.document;
+        EXPECT_EQ(mixer.state().ai, c.ai) << c.document;
+        EXPECT_TRUE(mixer.state().echoCancellation) << c.document;
+        EXPECT_EQ(m_reportLabels.mid(reportsBefore), QStringList{"mixer voice settings"}) << c.document;
+        m_holder.reset();
+    }
+}
+
 TEST_F(MixerBlocTest, JoiningEntersTheRoomWithTheToneAndAPushedRemovalLeavesIt)
 {
     MixerBloc &mixer = start();
