@@ -574,7 +574,8 @@ void MixerBloc::onHotkeyRecording(const HotKeyRecordEvent &event)
 void MixerBloc::armBanCheck(qint64 endMs)
 {
     m_banCheckTimer.stop();
-    m_banCheckLeftMs = std::max<qint64>(0, timing::scaled(std::chrono::milliseconds(endMs - now())).count());
+    const qint64 current = now();
+    m_banCheckLeftMs = endMs > current ? timing::scaled(std::chrono::milliseconds(endMs - current)).count() : 0;
     onBanCheckStep();
 }
 
@@ -853,9 +854,9 @@ QCoro::Task<> MixerBloc::onAreaForcedMutedChanged(MixerAreaForcedMutedChanged ev
     if (!event.disabled) {
         co_return;
     }
-    const qint64 left = end - now();
-    if (left > 0) {
-        const bool alive = co_await waitAlive(std::chrono::milliseconds(left));
+    const qint64 current = now();
+    if (end > current) {
+        const bool alive = co_await waitAlive(std::chrono::milliseconds(end - current));
         if (!alive || out.isDone()) {
             co_return;
         }

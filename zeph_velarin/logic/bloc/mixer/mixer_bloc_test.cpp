@@ -19,6 +19,7 @@
 #include "keyboard_event/virtual_key_names.h"
 #include "mouse_event/mouse_event_plugin.h"
 #include "rtc_standin/room_server.h"
+#include "rtc_standin/test_control.h"
 #include "rtc_standin/trtc_sdk.h"
 #include "service/hotkey/hotkey_service.h"
 
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace zeph {
@@ -129,10 +131,17 @@ protected:
         m_methods.answer(QStringLiteral("getVirtualKeyMap"), 0, QVariant::fromValue(input_hook::ChannelMap{}));
         m_methods.answer(QStringLiteral("getVirtualKeyMap"), 1, QVariant::fromValue(names));
 
-        m_sdk = std::make_unique<rtc_standin::TrtcSdk>();
+        // The engine and its SDK live for the whole program, as the application's do: a leave
+        // the holder started at its close may still finish after the test.
+        static rtc_standin::TrtcSdk *sdk = new rtc_standin::TrtcSdk();
+        static TRTC *engine = [] {
+            auto *made = new TRTC([] { return sdk; });
+            test_support::runTask(made->init());
+            return made;
+        }();
+        m_sdk = sdk;
+        m_engine = engine;
         m_sdk->setRoomServerUrl(m_rooms->url().toString());
-        m_engine = std::make_unique<TRTC>([this] { return m_sdk.get(); });
-        test_support::runTask(m_engine->init());
         m_engine->login(QStringLiteral("sig-10001"), QStringLiteral("10001"));
         m_audio = std::make_unique<AudioService>(std::make_unique<TonePlayers>(m_tones));
         ASSERT_TRUE(test_support::runTask(NotificationDataProvider::instance().initNotification()));
@@ -150,12 +159,10 @@ protected:
     void TearDown() override
     {
         m_holder.reset();
-        if (m_engine && m_engine->inRoom()) {
-            test_support::runTask(m_engine->leaveRoom());
+        if (m_engine->inRoom()) {
+            test_support::runTask(m_engine->leaveRoom(), 10s);
         }
-        m_engine.reset();
-        m_sdk.reset();
-        QCoreApplication::processEvents();
+        (void)test_support::flushPosted();
         HotkeyService::resetForTest();
         mouse_event::MouseEventPlugin::resetForTest();
         input_hook::HookChannels::install(nullptr, nullptr, nullptr);
@@ -167,7 +174,7 @@ protected:
     MixerBloc::Services services()
     {
         MixerBloc::Services services;
-        services.engine = m_engine.get();
+        services.engine = m_engine;
         services.hotkeys = &HotkeyService::instance();
         services.audio = m_audio.get();
         services.notifications = &NotificationDataProvider::instance();
@@ -206,8 +213,8 @@ protected:
     [[nodiscard]] int mixerUpdates() const { return count(QStringLiteral("/client/v1/settings/v1/mixerUpdate")); }
 
     rtc_standin::RoomServer *m_rooms = nullptr;
-    std::unique_ptr<rtc_standin::TrtcSdk> m_sdk;
-    std::unique_ptr<TRTC> m_engine;
+    rtc_standin::TrtcSdk *m_sdk = nullptr;
+    TRTC *m_engine = nullptr;
     QStringList m_tones;
     std::unique_ptr<AudioService> m_audio;
     input_hook::FakeEventChannel m_keys{QStringLiteral("keyboard_event/event")};
@@ -392,6 +399,17 @@ TEST_F(MixerBlocTest, BadBanTimesEndAtOnceOrKeepTheEnd)
     ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
     EXPECT_EQ(mixer.state().forceMutedEndTime, end) << "a non-integer end keeps the end time";
     EXPECT_EQ(int(m_reports.size()), reportsBefore + 1);
+
+    // Ends at the edges of the range: the farthest bans, the earliest ends at once (the server
+    // holds no ban by then). The wait for the farthest end stays pending.
+    m_service.data()["memberStates"] = Json::object();
+    push(voiceBan(kArea, QStringLiteral("9223372036854775807")));
+    ASSERT_TRUE(waitFor([&] { return mixer.state().forceMutedEndTime == std::numeric_limits<qint64>::max(); }));
+    EXPECT_TRUE(mixer.isForceMuted());
+    EXPECT_TRUE(mixer.banCheckTimerActive());
+    push(voiceBan(kArea, QStringLiteral("-9223372036854775808")));
+    ASSERT_TRUE(waitFor([&] { return mixer.state().forceMutedEndTime == 0 && !mixer.banCheckTimerActive(); }));
+    EXPECT_FALSE(mixer.isForceMuted());
 }
 
 TEST_F(MixerBlocTest, SwitchingTheHeadsetOffClosesTheMicrophoneWithoutItsTone)
@@ -450,6 +468,47 @@ TEST_F(MixerBlocTest, LossesAndReturnsOfTheConnectionKeepTheSessionAndNoTimer)
     connection(true);
     ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered; }));
     EXPECT_EQ(exitRequests(), 0);
+}
+
+TEST_F(MixerBlocTest, ArrivalsGetTheirStoredVolumeAndOneBroadcastOfTheMicrophone)
+{
+    UserVoiceProvider::instance().updateUserVoice(QStringLiteral("10005"), false, 0.8);
+    UserVoiceProvider::instance().updateUserVoice(QStringLiteral("10004"), true, 0.3);
+    MixerBloc &mixer = start();
+    ASSERT_TRUE(joinSettled());
+    rtc_standin::test_control::clearCallLog(m_sdk);
+    m_rooms->addSimulatedMember(QStringLiteral("v1"), QStringLiteral("10004"));
+    m_rooms->addSimulatedMember(QStringLiteral("v1"), QStringLiteral("10005"));
+    const auto volumes = [&] { return rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("setRemoteAudioVolume")); };
+    const auto broadcasts = [&] { return rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("sendCustomCmdMsg")); };
+    ASSERT_TRUE(waitFor([&] { return volumes().size() == 2 && broadcasts().size() == 1; }));
+    EXPECT_EQ(volumes()[0].args, (Json{{"userId", "10004"}, {"volume", 30}}));
+    EXPECT_EQ(volumes()[1].args, (Json{{"userId", "10005"}, {"volume", 0}})) << "a member switched off plays at 0";
+    EXPECT_EQ(broadcasts()[0].args["data"], "0") << "the microphone is on";
+    // Long past the (shortened) throttle window: the burst was told once.
+    test_support::processEventsFor(100ms);
+    EXPECT_EQ(broadcasts().size(), 1);
+    EXPECT_TRUE(mixer.state().voiceEntered);
+}
+
+TEST_F(MixerBlocTest, AFailedConnectionOrALongLossLeavesTheChannel)
+{
+    MixerBloc &mixer = start();
+    ASSERT_TRUE(joinSettled());
+    Q_EMIT m_engine->connectionStatusChanged(ConnectionStatus::failed);
+    ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered; }));
+    EXPECT_TRUE(waitFor([&] { return exitRequests() == 1; })) << "left as the exit icon leaves";
+    EXPECT_TRUE(m_toasts.contains(QStringLiteral("error ") + MixerBloc::kJoinFailedToast));
+
+    setSwitches({{QStringLiteral("ZEPH_DEV_ENABLE_QUIT_VOICE_WHEN_SOCKET_LOST"), QStringLiteral("true")}});
+    ASSERT_TRUE(waitFor([] { return ChannelDataProvider::instance().currentVoiceChannelId().isEmpty(); }));
+    ASSERT_TRUE(joinSettled());
+    ASSERT_TRUE(waitFor([&] { return mixer.state().connectionStatus == ConnectionStatus::succeed; }));
+    timing::ScopedTimeScale instant(0.0001);
+    connection(false);
+    ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered; }));
+    EXPECT_EQ(exitRequests(), 1) << "the server is not asked";
+    EXPECT_TRUE(ChannelDataProvider::instance().currentVoiceChannelId().isEmpty());
 }
 
 TEST_F(MixerBlocTest, AFailedJoinIsNotEntered)

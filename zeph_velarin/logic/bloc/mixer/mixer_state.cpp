@@ -66,7 +66,8 @@ bool MixerState::isForceMuted(std::optional<qint64> nowMs) const
         return false;
     }
     const qint64 now = nowMs.value_or(QDateTime::currentMSecsSinceEpoch());
-    return forceMutedEndTime - kForceMuteMarginMs > now;
+    // Compared on the clock's side: any end the server sends stays within range.
+    return forceMutedEndTime > now + kForceMuteMarginMs;
 }
 
 bool MixerState::personIsTalking() const
