@@ -602,6 +602,47 @@ TEST_F(MixerBlocTest, PushToTalkOpensTheMicrophoneOnlyWhileF2IsDown)
     EXPECT_EQ(mixerUpdates(), 2);
 }
 
+TEST_F(MixerBlocTest, TheMicrophoneKeyWaitsOutABanWhileTheHeadsetKeyWorks)
+{
+    MixerBloc &mixer = start();
+    ASSERT_TRUE(joinSettled());
+    const auto bind = [&](HotkeyRecordingType type, int key) {
+        mixer.add(MixerHotkeyCodeStartRecording{type});
+        m_keys.replay({press(key), release(key)});
+        ASSERT_TRUE(waitFor([&] { return mixer.state().getHotkeyCode(type) == HotkeyKeys{key} && !mixer.isBusy(); }));
+    };
+    bind(HotkeyRecordingType::microphone, 77);
+    bind(HotkeyRecordingType::headset, 72);
+    ASSERT_TRUE(HotkeyService::instance().isTriggering());
+    push(voiceBan(kArea, QString::number(QDateTime::currentMSecsSinceEpoch() + 3'600'000)));
+    ASSERT_TRUE(waitFor([&] { return mixer.isForceMuted(); }));
+    m_keys.replay({press(77), release(77), press(72), release(72)});
+    // The ban's wait keeps the holder busy: the switches themselves are waited for.
+    ASSERT_TRUE(waitFor([&] { return !mixer.state().headsetEnabled && !mixer.state().microphoneEnabled; }));
+    m_keys.replay({press(72), release(72), press(77), release(77)});
+    ASSERT_TRUE(waitFor([&] { return mixer.state().headsetEnabled; }));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_FALSE(mixer.state().microphoneEnabled) << "the microphone key does nothing under the ban";
+}
+
+TEST_F(MixerBlocTest, TheMicrophoneTestReportsItsLevelUntilStopped)
+{
+    MixerBloc &mixer = start();
+    rtc_standin::test_control::clearCallLog(m_sdk);
+    mixer.add(StartMicTester{});
+    ASSERT_TRUE(waitFor([&] {
+        return !rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("startMicDeviceTest")).isEmpty();
+    }));
+    EXPECT_TRUE(mixer.state().isTesterRecording);
+    Q_EMIT m_engine->testerVolumeChanged(0.42);
+    ASSERT_TRUE(waitFor([&] { return mixer.state().microphoneTesterVolume == 0.42; }));
+    m_holder->stopMicTester();
+    ASSERT_TRUE(waitFor([&] {
+        return !rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("stopMicDeviceTest")).isEmpty();
+    }));
+    EXPECT_FALSE(mixer.state().isTesterRecording);
+}
+
 TEST_F(MixerBlocTest, RecordingABindingTakesButtonsKeysAndClicksAsTheyCome)
 {
     MixerBloc &mixer = start();
