@@ -315,6 +315,53 @@ TEST_F(MixerBlocTest, AreaEventsOfTheVoiceAreaEndTheSession)
     EXPECT_EQ(exitRequests(), 0);
 }
 
+TEST_F(MixerBlocTest, MovingToAnotherChannelLeavesTheOldRoomFirst)
+{
+    Channel second;
+    second.id = QStringLiteral("v2");
+    second.name = QStringLiteral("语音二");
+    second.areaId = kArea;
+    second.channelType = ChannelTypeDetail::voiceChannel;
+    ChannelDataProvider::instance().updateChannel(second);
+    MixerBloc &mixer = start();
+    ASSERT_TRUE(joinSettled());
+    m_tones.clear();
+    ASSERT_TRUE(join(QStringLiteral("v2")));
+    EXPECT_EQ(mixer.state().channelName, QStringLiteral("语音二"));
+    EXPECT_EQ(mixer.previousChannelId(), kVoice);
+    EXPECT_TRUE(waitFor([&] { return !roomMembers().contains("10001") && m_rooms->members("v2").contains("10001"); }));
+    EXPECT_EQ(m_tones, QStringList{"enter_voice.wav"}) << "a move plays the enter tone only";
+
+    // Entering the channel the person is in does nothing.
+    const int enters = int(rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("enterRoom")).size());
+    mixer.add(MixerChannelEnter{QStringLiteral("v2"), QStringLiteral("语音二"), kArea, 16, {}, {}, 0});
+    ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
+    EXPECT_EQ(int(rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("enterRoom")).size()), enters);
+}
+
+TEST_F(MixerBlocTest, TheChannelsSpeakingRightsAndTheMemberLevelFollowTheirUpdates)
+{
+    MixerBloc &mixer = start();
+    ASSERT_TRUE(joinSettled());
+    const int level = mixer.state().level;
+    ASSERT_GT(level, 0);
+    Channel forbidden = *ChannelDataProvider::instance().cachedChannel(kVoice);
+    forbidden.name = QStringLiteral("语音一（静）");
+    forbidden.disableVoice = {level};
+    ChannelDataProvider::instance().updateChannel(forbidden);
+    ASSERT_TRUE(waitFor([&] { return mixer.state().isIdentityGroupMuted(); }));
+    EXPECT_EQ(mixer.state().channelName, QStringLiteral("语音一（静）"));
+    EXPECT_TRUE(m_engine->forceMuted.value());
+    EXPECT_TRUE(mixer.state().microphoneEnabled) << "the user's own switch stays";
+
+    // Another level may speak.
+    AreaDetail detail = *AreaDataDetailProvider::instance().getCacheById(kArea);
+    detail.level = level == 16 ? 8 : 16;
+    Q_EMIT AreaDataDetailProvider::instance().areaDetailChanged(AreaDetailChange{AreaDetailUpdatedReason::updateAreaDetails, detail});
+    ASSERT_TRUE(waitFor([&] { return mixer.state().level == detail.level; }));
+    EXPECT_FALSE(m_engine->forceMuted.value());
+}
+
 TEST_F(MixerBlocTest, TheMicrophoneIsSwitchedOffInAChannelOfMoreThanTwenty)
 {
     for (const int members : {20, 21}) {
@@ -463,9 +510,17 @@ TEST_F(MixerBlocTest, LossesAndReturnsOfTheConnectionKeepTheSessionAndNoTimer)
     ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
     EXPECT_TRUE(mixer.state().voiceEntered);
 
-    // The server no longer has the user in the channel: the return exits.
+    // The server no longer has the user in the channel: the return exits, and so does the engine's
+    // recovery.
     ChannelDataProvider::instance().clear();
     connection(true);
+    ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered; }));
+    ASSERT_TRUE(joinSettled());
+    Q_EMIT m_engine->rtcController(RtcEvent{});
+    ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
+    EXPECT_TRUE(mixer.state().voiceEntered) << "the server took the user back";
+    ChannelDataProvider::instance().clear();
+    Q_EMIT m_engine->rtcController(RtcEvent{});
     ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered; }));
     EXPECT_EQ(exitRequests(), 0);
 }
