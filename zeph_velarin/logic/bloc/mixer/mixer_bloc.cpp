@@ -249,33 +249,33 @@ void MixerBloc::playTone(QCoro::Task<> (AudioService::*tone)(double))
 
 void MixerBloc::registerEvents()
 {
+    // The engine's streams are delivered after its own step, never inside its callbacks.
     RTCMixin *engine = m_services.engine;
-    addSubscription(QObject::connect(engine, &RTCMixin::userVoiceVolumeChanged, this,
-                                     [this](const VoiceVolumeChangedEvent &event) {
-                                         if (!isClosed()) {
-                                             add(MixerUserVoiceVolumeChanged{event.data});
-                                         }
-                                     }));
-    addSubscription(QObject::connect(engine, &RTCMixin::testerVolumeChanged, this, [this](const double &level) {
+    const auto listen = [this, engine](auto signal, auto onEvent) {
+        addSubscription(QObject::connect(engine, signal, this, std::move(onEvent), Qt::QueuedConnection));
+    };
+    listen(&RTCMixin::userVoiceVolumeChanged, [this](const VoiceVolumeChangedEvent &event) {
+        if (!isClosed()) {
+            add(MixerUserVoiceVolumeChanged{event.data});
+        }
+    });
+    listen(&RTCMixin::testerVolumeChanged, [this](const double &level) {
         if (!isClosed()) {
             add(MixerTesterMicVolumeUpdate{level});
         }
-    }));
-    addSubscription(QObject::connect(engine, &RTCMixin::connectionStatusChanged, this,
-                                     [this](const ConnectionStatus &status) { onConnectionStatus(status); }));
-    addSubscription(QObject::connect(engine, &RTCMixin::connectionDelayChanged, this,
-                                     [this](const std::chrono::milliseconds &delay) {
-                                         if (!isClosed()) {
-                                             add(MixerConnectionDelayChanged{delay});
-                                         }
-                                     }));
-    addSubscription(QObject::connect(engine, &RTCMixin::rtcController, this, [this](const RtcEvent &) {
+    });
+    listen(&RTCMixin::connectionStatusChanged, [this](const ConnectionStatus &status) { onConnectionStatus(status); });
+    listen(&RTCMixin::connectionDelayChanged, [this](const std::chrono::milliseconds &delay) {
+        if (!isClosed()) {
+            add(MixerConnectionDelayChanged{delay});
+        }
+    });
+    listen(&RTCMixin::rtcController, [this](const RtcEvent &) {
         if (!isClosed()) {
             auto recovering = onEngineRecovered(); // started, not awaited
         }
-    }));
-    addSubscription(QObject::connect(engine, &RTCMixin::userChanged, this,
-                                     [this](const RtcUserChangedEvent &event) { onUserChanged(event); }));
+    });
+    listen(&RTCMixin::userChanged, [this](const RtcUserChangedEvent &event) { onUserChanged(event); });
     addSubscription(m_session.repository().areaEvent(this, [this](const SocketPayload &payload) { onAreaEvent(payload); }));
     addSubscription(m_session.repository().networkStateChanged(this, [this](const NetworkChangedEvent &event) {
         if (!isClosed()) {
@@ -299,8 +299,9 @@ void MixerBloc::registerEvents()
 
 void MixerBloc::followCurrentChannel()
 {
+    // Read once the provider's change is over (its area id and channel id agree by then).
     m_channelFollow << QObject::connect(&m_session.channels(), &ChannelDataProvider::currentVoiceChannelIdChanged, this,
-                                        [this](const QString &) { onCurrentChannelChanged(); });
+                                        [this](const QString &) { onCurrentChannelChanged(); }, Qt::QueuedConnection);
 }
 
 void MixerBloc::onCurrentChannelChanged()

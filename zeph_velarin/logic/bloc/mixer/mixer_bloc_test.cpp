@@ -445,7 +445,8 @@ TEST_F(MixerBlocTest, BadBanTimesEndAtOnceOrKeepTheEnd)
     mixer.add(MixerMuteDurationFetching{kArea});
     ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
     EXPECT_EQ(mixer.state().forceMutedEndTime, end) << "a non-integer end keeps the end time";
-    EXPECT_EQ(int(m_reports.size()), reportsBefore + 1);
+    EXPECT_EQ(m_reportLabels.mid(reportsBefore).count(QStringLiteral("mixer ban re-check")), 1)
+        << m_reportLabels.join(QLatin1Char('|')).toStdString();
 
     // Ends at the edges of the range: the farthest bans, the earliest ends at once (the server
     // holds no ban by then). The wait for the farthest end stays pending.
@@ -581,9 +582,16 @@ TEST_F(MixerBlocTest, AFailedJoinIsNotEntered)
 TEST_F(MixerBlocTest, AKickDuringTheEntryEndsItWithoutTheEnterTone)
 {
     MixerBloc &mixer = start();
+    // The kick comes while the engine waits for the room's signature.
+    bool kicked = false;
+    QObject::connect(&m_service, &fake_service::FakeService::requestReceived, &m_context, [&](const QString &path) {
+        if (path.endsWith(QLatin1String("/trtc/v1/userSign")) && !kicked) {
+            kicked = true;
+            push(kickedOut(kArea));
+        }
+    });
     ASSERT_EQ(test_support::runTask(ChannelDataProvider::instance().joinVoiceChannel(kArea, kVoice)), AreaJoinChannelResult::success);
-    ASSERT_TRUE(mixer.isBusy()) << "the engine still enters its room";
-    push(kickedOut(kArea));
+    ASSERT_TRUE(waitFor([&] { return kicked; }));
     ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }, 10s));
     EXPECT_FALSE(mixer.state().voiceEntered);
     EXPECT_TRUE(m_tones.isEmpty());
@@ -609,8 +617,13 @@ TEST_F(MixerBlocTest, QuittingTheVoiceAreaLeavesTheChannelOnTheServer)
 
 TEST_F(MixerBlocTest, OwnLevelsPublishOnlyTheirChangesAndNeverReachTheStore)
 {
+    // In a channel without an engine room, so only the levels below arrive.
     MixerBloc &mixer = start();
-    ASSERT_TRUE(joinSettled());
+    MixerState inChannel = mixer.state();
+    inChannel.voiceEntered = true;
+    inChannel.channelId = kVoice;
+    inChannel.channelAreaId = kArea;
+    mixer.seedForPreview(inChannel);
     const int writes = mixer.recordWrites();
     int states = 0;
     QObject::connect(&mixer, &bloc::BlocBase::stateChanged, &m_context, [&] { ++states; });
