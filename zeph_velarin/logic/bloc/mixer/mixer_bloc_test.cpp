@@ -711,6 +711,36 @@ TEST_F(MixerBlocTest, TheMicrophoneTestReportsItsLevelUntilStopped)
     EXPECT_FALSE(mixer.state().isTesterRecording);
 }
 
+TEST_F(MixerBlocTest, InPushToTalkThePeersHearTheMicrophoneOnlyWhileF2IsDown)
+{
+    m_service.data()["mixerDocuments"]["10001"] = R"({"isFreeSpeech":false})";
+    start();
+    ASSERT_TRUE(joinSettled());
+    const auto level = [&] {
+        const Json room = m_rooms->roomState(kVoice);
+        for (const Json &member : room["members"]) {
+            if (member["userId"] == "10001") {
+                return member.value("level", -1);
+            }
+        }
+        return -1;
+    };
+    const auto captureVolume = [&] {
+        const auto calls = rtc_standin::test_control::callsNamed(m_sdk, QStringLiteral("setAudioCaptureVolume"));
+        return calls.isEmpty() ? -1 : calls.last().args.value("volume", -1);
+    };
+    EXPECT_EQ(captureVolume(), 0);
+    // The engine starts its local audio before it applies the silence (a few milliseconds of it
+    // may reach the room while entering); from then on the room hears nothing.
+    EXPECT_TRUE(waitFor([&] { return level() == 0; }));
+    m_keys.send(press(113));
+    ASSERT_TRUE(waitFor([&] { return captureVolume() > 0; }));
+    EXPECT_TRUE(waitFor([&] { return level() > 0; }, 10s)) << "the peers hear the tone";
+    m_keys.send(release(113));
+    ASSERT_TRUE(waitFor([&] { return captureVolume() == 0; }));
+    EXPECT_TRUE(waitFor([&] { return level() == 0; }, 10s));
+}
+
 TEST_F(MixerBlocTest, RecordingABindingTakesButtonsKeysAndClicksAsTheyCome)
 {
     MixerBloc &mixer = start();
