@@ -31,6 +31,9 @@
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
+#include "logic/bloc/mixer/mixer_holder.h"
+#include "data/data/account/hotkey_setting_data_provider.h"
+#include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
@@ -128,6 +131,7 @@ QCoro::Task<> startServices()
     fillEmojisSlot(session);
     fillReactionSlot(session);
     fillStickersSlot(session);
+    fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();

@@ -22,6 +22,7 @@ constexpr int space = 57;
 constexpr int end = 107;
 constexpr int b = 48;
 constexpr int a = 30;
+constexpr int f2 = 60;
 } // namespace keys
 
 /// A person at an X display's keyboard and mouse: clicks, types ASCII text on a US layout and
@@ -43,6 +44,9 @@ public:
     /// Presses the keys in order and lets them go in reverse (Ctrl+B is {leftCtrl, b}).
     void chord(std::initializer_list<int> keyNumbers);
     void press(int keyNumber) { chord({keyNumber}); }
+    /// Holds a key down until `let` lets it go (a push-to-talk key).
+    void hold(int keyNumber) { m_input.key(keyNumber, true); }
+    void let(int keyNumber) { m_input.key(keyNumber, false); }
 
     /// The kernel key number and whether Shift is needed, for a printable ASCII character
     /// (key 0 when it has none).

@@ -4,6 +4,7 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
 #include "fake_service/routes_music_robot.h"
+#include "fake_service/routes_mixer.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
@@ -27,6 +28,7 @@ void installDefaultRoutes(FakeService &service)
     installDiscoveryRoutes(service);
     installScreenShareRoutes(service);
     installMusicRobotRoutes(service, socket);
+    installMixerRoutes(service, socket);
 }
 
 } // namespace fake_service

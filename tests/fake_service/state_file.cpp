@@ -7,7 +7,7 @@
 namespace fake_service {
 
 namespace {
-constexpr const char *kKept[] = {"sessions", "expired", "users", "nextId", "joined", "noviceGuides"};
+constexpr const char *kKept[] = {"sessions", "expired", "users", "nextId", "joined", "noviceGuides", "mixerDocuments"};
 }
 
 StateFile::StateFile(FakeService &service, QString path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/cubit/join_channel/voice_join_services.h"
+
 #include <QObject>
 #include <QString>
 
@@ -32,7 +34,11 @@ struct MixerView {
     friend bool operator==(const MixerView &, const MixerView &) = default;
 };
 
-class MixerHolder : public MainHolder {
+class MixerBloc;
+
+/// The voice session holder: a narrow view for the tree's listeners, the calls other parts make,
+/// and the full holder (`bloc()`) for the voice views.
+class MixerHolder : public MainHolder, public VoiceMuteDurationSink {
     Q_OBJECT
 
 public:
@@ -40,6 +46,10 @@ public:
     [[nodiscard]] virtual MixerView view() const = 0;
     virtual void showVoiceChannelDetailChanged(bool show, bool syncVoiceSettings) = 0;
     virtual void stopMicTester() = 0;
+    /// Leaves the voice channel and tells the server (quitting its area, say), with the reason.
+    virtual void exitVoice(const QString &reason) = 0;
+    /// The session's holder; null in stand-ins that have none.
+    [[nodiscard]] virtual MixerBloc *bloc() { return nullptr; }
 
 Q_SIGNALS:
     void viewChanged(const zeph::MixerView &view);

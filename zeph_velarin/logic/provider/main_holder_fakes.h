@@ -47,6 +47,8 @@ public:
         call(QStringLiteral("mixer.showDetail(%1,%2)").arg(show).arg(sync));
     }
     void stopMicTester() override { call(QStringLiteral("mixer.stopMicTester")); }
+    void exitVoice(const QString &reason) override { call(QStringLiteral("mixer.exitVoice(%1)").arg(reason)); }
+    void fetchMuteDuration(const QString &areaId) override { call(QStringLiteral("mixer.fetchMuteDuration(%1)").arg(areaId)); }
     void set(MixerView view)
     {
         current = view;

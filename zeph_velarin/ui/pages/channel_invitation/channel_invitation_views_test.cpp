@@ -215,6 +215,8 @@ public:
     MixerView view() const override { return current; }
     void showVoiceChannelDetailChanged(bool, bool) override {}
     void stopMicTester() override {}
+    void exitVoice(const QString &) override {}
+    void fetchMuteDuration(const QString &) override {}
     MixerView current;
 };
 

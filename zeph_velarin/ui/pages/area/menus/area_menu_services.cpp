@@ -160,9 +160,11 @@ QString AreaMenuServices::currentVoiceAreaId() const
     return mixer ? mixer->view().channelAreaId : QString();
 }
 
-void AreaMenuServices::exitVoice(const QString &)
+void AreaMenuServices::exitVoice(const QString &reason)
 {
-    // The voice rooms own leaving a channel; without them there is no channel to leave.
+    if (auto *mixer = m_tree ? m_tree->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr) {
+        mixer->exitVoice(reason);
+    }
 }
 
 QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent)

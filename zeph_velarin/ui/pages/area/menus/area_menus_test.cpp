@@ -20,6 +20,10 @@
 #include "ui/pages/area/page/area_bar.h"
 #include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/widgets/user/application_view_sources.h"
+#include "logic/bloc/nav/nav_service.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_fakes.h"
+#include "logic/cubit/join_channel/area_join_channel_cubit.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -308,6 +312,51 @@ TEST_F(AreaMenusTest, HostWithoutAreaQuitsAndHearsEveryAnswer)
     }
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(m_services->calls.count(QStringLiteral("quit 20003")), 2);
+}
+
+TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoins)
+{
+    NavService::instance().resetForTest();
+    NavService::instance().installHooks();
+    const auto log = test_fakes::installFakes();
+    fillAreaJoinChannelSlot(SessionContext::application(), m_dir.filePath(QStringLiteral("seal")));
+    auto *tree = new MainBlocsProvider(SessionContext::application(), QString(), nullptr, &m_window);
+    auto *mixer = dynamic_cast<test_fakes::FakeMixer *>(tree->holder(MainHolderRow::mixer));
+    ASSERT_NE(mixer, nullptr);
+    mixer->set(MixerView{QStringLiteral("v1"), QStringLiteral("20001"), true});
+    signIn(QStringLiteral("10002"));
+    m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
+    m_bloc->add(AreaInit{});
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty(); }));
+    m_bar = new AreaBar(*m_bloc, tree, &m_window);
+    m_bar->show();
+
+    // A double click on a voice row asks the session for the user's ban there.
+    ASSERT_TRUE(waitFor([&] { return m_bar->channelList()->channelRow(QStringLiteral("v1")) != nullptr; }));
+    const Channel voice = *m_bloc->state().findChannel(QStringLiteral("v1"));
+    Q_EMIT m_bar->channelList()->channelDoubleTapped(voice);
+    EXPECT_TRUE(waitFor([&] { return log->calls.contains(QStringLiteral("mixer.fetchMuteDuration(20001)")); }));
+
+    AreaMenus *areaMenus = AreaMenus::of(m_bar, m_bloc.get(), tree);
+    QObject::connect(areaMenus, &AreaMenus::menuShown, &m_context, [this] { ++m_shown; });
+    areaMenus->showMoreMenu(m_window.mapToGlobal(QPoint(50, 50)));
+    ASSERT_TRUE(waitFor([&] { return m_shown > 0; }));
+    const auto *quit = findEntry(areaMenus->shownEntries(), QStringLiteral("退出域"));
+    ASSERT_NE(quit, nullptr);
+    quit->onTap();
+    ui::ConfirmWidget *confirm = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (confirm = shownDialog<ui::ConfirmWidget>()) != nullptr; }));
+    QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton, {}, confirm->confirmButton()->rect().center());
+    ASSERT_TRUE(waitFor([&] { return m_services && m_services->calls.contains("quit 20001"); }));
+    EXPECT_TRUE(log->calls.contains(QStringLiteral("mixer.exitVoice(exitArea)")));
+
+    m_bar->deleteLater();
+    m_bar = nullptr;
+    m_bloc->close();
+    m_bloc.reset();
+    delete tree;
+    MainHolderSlots::installed().resetForTest();
+    NavService::instance().resetForTest();
 }
 
 TEST_F(AreaMenusTest, GuestSeesNoModerationAndTheServiceRefusesADirectMute)

@@ -41,6 +41,7 @@ ChannelRowClickServices channelRowClickServices(MainBlocsProvider *provider)
     if (auto *join = provider->holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
         services.joinChannel = &join->cubit();
     }
+    services.voice = provider->holderAs<MixerHolder>(MainHolderRow::mixer);
     services.onBoard = &provider->onBoardCubit();
     services.nav = &provider->navBloc();
     return services;

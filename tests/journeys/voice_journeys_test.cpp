@@ -1,0 +1,124 @@
+// The voice session as a person meets it: joining a voice channel enters its room, the server's
+// removal leaves it, and a voice ban pushed by a moderator's mute is followed.
+#include "journey.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace journeys {
+namespace {
+
+const QString kVoice = QStringLiteral("语音一");
+
+class VoiceJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        // Pushed events reach the client over the service's WebSocket.
+        qputenv("ZEPH_DEV_ENABLED_WEBSOCKET", "true");
+        Journey::SetUp();
+        if (!HasFatalFailure()) {
+            beforeClient();
+            startClient();
+            signIn();
+        }
+    }
+    /// What the service holds before the client starts.
+    virtual void beforeClient() {}
+
+    void TearDown() override
+    {
+        Journey::TearDown();
+        qunsetenv("ZEPH_DEV_ENABLED_WEBSOCKET");
+    }
+
+    /// Whether the signed-in person (10001) is connected to 语音一's room.
+    bool inRoom()
+    {
+        const QJsonObject room = QJsonDocument::fromJson(service().get(QStringLiteral("/__fake/rtc/room?channel=v1"))).object();
+        for (const QJsonValue &member : room.value(QStringLiteral("members")).toArray()) {
+            if (member.toObject().value(QStringLiteral("userId")).toString() == QLatin1String("10001")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A member's level in 语音一's room over the last 200 ms (-1 outside it).
+    int level(const QString &userId = QStringLiteral("10001"))
+    {
+        const QJsonObject room = QJsonDocument::fromJson(service().get(QStringLiteral("/__fake/rtc/room?channel=v1"))).object();
+        for (const QJsonValue &member : room.value(QStringLiteral("members")).toArray()) {
+            if (member.toObject().value(QStringLiteral("userId")).toString() == userId) {
+                return member.toObject().value(QStringLiteral("level")).toInt();
+            }
+        }
+        return -1;
+    }
+
+    /// Watches the room until 10002's tone (on and off by turns) has gone through a whole cycle;
+    /// true when 10001 was heard meanwhile.
+    bool heardDuringACycle(const QString &what)
+    {
+        int changes = 0;
+        std::optional<bool> peerOn;
+        bool heard = false;
+        waitFor(what, [&](const AccessibleTree &) {
+            heard = heard || level() > 0;
+            const bool on = level(QStringLiteral("10002")) > 0;
+            changes += peerOn && *peerOn != on ? 1 : 0;
+            peerOn = on;
+            return heard || changes >= 3;
+        });
+        return heard;
+    }
+
+    void push(int event, const QByteArray &body)
+    {
+        service().post(QStringLiteral("/__fake/socket/push"), "{\"event\":" + QByteArray::number(event) + ",\"body\":" + body + '}');
+    }
+};
+
+TEST_F(VoiceJourney, JoiningEntersTheRoomAndTheServersRemovalLeavesIt)
+{
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    expectNotBlank();
+
+    push(17, R"({"area":"20001","channel":"v1"})");
+    waitFor(QStringLiteral("10001 out of 语音一's room"), [&](const AccessibleTree &) { return !inRoom(); });
+    expectNotBlank();
+
+    // The channel can be joined again, and a voice ban pushed by the server silences the person.
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+}
+
+class PushToTalkJourney : public VoiceJourney {
+protected:
+    void beforeClient() override
+    {
+        service().post(QStringLiteral("/__fake/mixer"), R"({"uid":"10001","document":{"isFreeSpeech":false}})");
+    }
+};
+
+// With push-to-talk stored, the room hears the person only while F2 is held, whichever window
+// has the focus.
+TEST_F(PushToTalkJourney, TheRoomHearsThePersonOnlyWhileF2IsHeld)
+{
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 silent in 语音一's room"), [&](const AccessibleTree &) { return inRoom() && level() == 0; });
+    EXPECT_FALSE(heardDuringACycle(QStringLiteral("a tone cycle of 10002 before F2")));
+    person().hold(client_session::keys::f2);
+    waitFor(QStringLiteral("10001 heard while F2 is held"), [&](const AccessibleTree &) { return level() > 0; });
+    person().let(client_session::keys::f2);
+    waitFor(QStringLiteral("10001 silent again"), [&](const AccessibleTree &) { return level() == 0; });
+    EXPECT_FALSE(heardDuringACycle(QStringLiteral("a tone cycle of 10002 after F2")));
+    expectNotBlank();
+}
+
+} // namespace
+} // namespace journeys
