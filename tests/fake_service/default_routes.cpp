@@ -6,6 +6,7 @@
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
+#include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -25,6 +26,7 @@ void installDefaultRoutes(FakeService &service)
     installUsageAndSettingsRoutes(service);
     installInvitationRewardsRoutes(service);
     installScreenShareRoutes(service);
+    installScreenSharePlanRoutes(service);
     installMusicRobotRoutes(service, socket);
 }
 
