@@ -98,7 +98,12 @@ ScreenShareBloc::Parts ScreenShareBloc::partsOf(const SessionContext &session, S
 }
 
 ScreenShareBloc::ScreenShareBloc(Parts parts, QObject *parent)
-    : Bloc(ScreenShareState{}, parent)
+    : ScreenShareBloc(std::move(parts), ScreenShareState{}, parent)
+{
+}
+
+ScreenShareBloc::ScreenShareBloc(Parts parts, ScreenShareState initial, QObject *parent)
+    : Bloc(std::move(initial), parent)
     , m_parts(std::move(parts))
 {
     Q_ASSERT(m_parts.share && m_parts.server && m_parts.repository && m_parts.channels && m_parts.voiceMembers && m_parts.uid);

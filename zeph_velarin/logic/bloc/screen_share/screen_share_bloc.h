@@ -56,6 +56,8 @@ public:
     [[nodiscard]] static Parts partsOf(const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server);
 
     explicit ScreenShareBloc(Parts parts, QObject *parent = nullptr);
+    /// A holder that starts from a given state (for previews); events are handled as usual.
+    ScreenShareBloc(Parts parts, ScreenShareState initial, QObject *parent = nullptr);
     ~ScreenShareBloc() override;
 
     /// Releases the engine (not waited for), cancels the subscriptions, leaves full screen, closes.

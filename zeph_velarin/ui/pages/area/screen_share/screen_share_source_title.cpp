@@ -2,7 +2,7 @@
 
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "ui/pages/area/screen_share/screen_share_source_tab.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "ui/pages/area/screen_share/share_icon.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 
 #include <QHBoxLayout>
@@ -21,10 +21,7 @@ ScreenShareSourceTitle::ScreenShareSourceTitle(ScreenShareBloc &bloc, QWidget *p
     };
     m_windows = new ScreenShareSourceTab(QStringLiteral("程序"), [change] { change(true); }, this);
     m_screens = new ScreenShareSourceTab(QStringLiteral("屏幕"), [change] { change(false); }, this);
-    ui::FixedIconProps question;
-    question.source = QStringLiteral("assets/vectors/screen_share/screen_share_question.svg");
-    question.size = 16;
-    auto *mark = new ui::FixedIcon(question, this);
+    auto *mark = new ShareIcon(QStringLiteral("assets/vectors/screen_share/screen_share_question.svg"), QSize(16, 16), this);
     mark->setObjectName(QStringLiteral("ScreenShareSourceQuestion"));
     ui::TooltipWrapperProps tip;
     tip.text = QStringLiteral("若无法共享全屏游戏程序，可将游戏设置为【无边框全屏】");

@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "ui/pages/area/screen_share/screen_share_title_invite.h"
+#include "ui/pages/area/screen_share/share_icon.h"
 #include "ui/pages/area/screen_share/share_paint.h"
-#include "ui/text_and_icons/fixed_icon.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 
 #include <QHBoxLayout>
@@ -20,16 +20,8 @@ ScreenShareTitle::ScreenShareTitle(std::function<void()> onInvite, QWidget *pare
     , m_invite(new ScreenShareTitleInvite(std::move(onInvite), this))
 {
     setFixedHeight(kHeight);
-    ui::FixedIconProps beta;
-    beta.source = QStringLiteral("assets/vectors/screen_share/screen_share_beta.svg");
-    beta.size = 16;
-    beta.fit = ui::BoxFit::contain;
-    auto *badge = new ui::FixedIcon(beta, this);
-    badge->setFixedSize(34, 16);
-    ui::FixedIconProps question;
-    question.source = QStringLiteral("assets/vectors/screen_share/screen_share_question.svg");
-    question.size = 16;
-    auto *mark = new ui::FixedIcon(question, this);
+    auto *badge = new ShareIcon(QStringLiteral("assets/vectors/screen_share/screen_share_beta.svg"), QSize(34, 16), this);
+    auto *mark = new ShareIcon(QStringLiteral("assets/vectors/screen_share/screen_share_question.svg"), QSize(16, 16), this);
     mark->setObjectName(QStringLiteral("ScreenShareTitleQuestion"));
     ui::TooltipWrapperProps tip;
     tip.text = kHelpTip;
