@@ -1,4 +1,7 @@
+#include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/screen_share/screen_share_test_support.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
+#include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "ui/buttons/button.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/agora_buffer_image.h"
@@ -275,6 +278,31 @@ TEST_F(ScreenShareViewsTest, ThumbnailsDecodeOncePerSourceAndListingAndAMissingS
     ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(missing.hasImage());
     EXPECT_EQ(thumbnails->decodes(), decodes);
+}
+
+TEST_F(ScreenShareViewsTest, TheAccompanimentItemGreysWhileSharingAndFollowsTheShareState)
+{
+    zeph::ScreenShareSharingFlag flag(*m_bloc);
+    zeph::SendBarAddonContext context;
+    context.route = [] { return QStringLiteral("/area/detail/20001"); };
+    context.screenShare = &flag;
+    context.isScreenSharing = [&flag] { return flag.isScreenSharing(); };
+    zeph::SendBarEnabledButton button(zeph::SendBarButtonType::file, context);
+    const QList<QWidget *> items = button.actions();
+    ASSERT_FALSE(items.isEmpty());
+    auto *accompaniment = static_cast<zeph::SendBarOverlayItem *>(items.last());
+    EXPECT_FALSE(accompaniment->props().disabled);
+
+    // The item already built follows the share starting and ending.
+    init();
+    join();
+    listSources();
+    add(zeph::ScreenShareBroadcasterBegin{});
+    ASSERT_TRUE(test_support::waitFor([&] { return accompaniment->props().disabled; }));
+    EXPECT_EQ(accompaniment->props().tooltip.value_or(QString()), zeph::SendBarEnabledButton::kScreenShareTooltip);
+    add(zeph::ScreenShareBroadcasterStop{});
+    ASSERT_TRUE(test_support::waitFor([&] { return !accompaniment->props().disabled; }));
+    qDeleteAll(items);
 }
 
 } // namespace
