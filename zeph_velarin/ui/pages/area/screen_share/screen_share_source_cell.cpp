@@ -39,7 +39,7 @@ void ScreenShareSourceCell::setChosen(bool chosen)
 
 void ScreenShareSourceCell::tapped(const QPoint &)
 {
-    if (!m_bloc->isClosed()) {
+    if (m_bloc && !m_bloc->isClosed()) {
         m_bloc->add(ScreenShareUpdateCurrentSourceInfo{m_sourceId});
     }
 }

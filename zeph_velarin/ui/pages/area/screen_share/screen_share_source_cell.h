@@ -2,6 +2,8 @@
 
 #include "ui/interaction/interactive_view.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -34,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ScreenShareBloc *m_bloc;
+    QPointer<ScreenShareBloc> m_bloc;
     qint64 m_sourceId;
     QString m_name;
     AgoraBufferImage *m_image;
