@@ -2,6 +2,7 @@
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/screen_share/screen_share_test_support.h"
 #include "logic/bloc/screen_share/screen_share_volume_source.h"
+#include "data/socket/st_voice_channel_payloads.h"
 
 namespace {
 
@@ -329,6 +330,27 @@ TEST_F(ScreenShareBlocTest, TwoIdenticalEventsMakeTwoStatesAndTheViewSourcesFoll
     const int opens = state().dialogOperationOpenTimes;
     card.pressShareButton();
     ASSERT_TRUE(test_support::waitFor([&] { return state().dialogOperationOpenTimes == opens + 1 && !m_bloc->isBusy(); }));
+}
+
+TEST_F(ScreenShareBlocTest, AShareStateInTheAreaOnScreenRefreshesThatChannelsMembers)
+{
+    init();
+    const auto pushShare = [](const char *area) {
+        auto share = std::make_shared<zeph::StAreaChannelScreenShareReceivedState>();
+        share->area = QString::fromLatin1(area);
+        share->channel = QStringLiteral("v1");
+        share->uid = QStringLiteral("10002");
+        share->state = QStringLiteral("OPEN");
+        emit zeph::ImRepository::instance().streams().areaEvent(share);
+    };
+    const QString members = QStringLiteral("/area/v2/channel/members");
+    pushShare("30001"); // another area than the one on screen: nothing
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(count(members), 0);
+    pushShare("20001");
+    ASSERT_TRUE(test_support::waitFor([&] { return count(members) == 1; }));
+    EXPECT_EQ(m_service.lastRequest(members)->query.queryItemValue(QStringLiteral("channel")), QStringLiteral("v1"));
 }
 
 } // namespace

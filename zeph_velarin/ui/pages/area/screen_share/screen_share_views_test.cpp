@@ -198,7 +198,9 @@ TEST_F(ScreenShareViewsTest, StartSharingClosesThePickerAndARefusedStartKeepsIt)
     post(QStringLiteral("/__fake/screenShare/refuse"), Json{{"route", "stateSave"}, {"mode", "ok"}});
     click(dialog->buttons()->start());
     ASSERT_TRUE(test_support::waitFor([&] { return !route || !route->isOpen(); }));
-    EXPECT_TRUE(m_bloc->isScreenSharing());
+    EXPECT_TRUE(state().broadcasterResult);
+    // The engine reports the capture running a moment later.
+    EXPECT_TRUE(test_support::waitFor([&] { return m_bloc->isScreenSharing(); }));
 }
 
 TEST_F(ScreenShareViewsTest, TheCloseCounterClosesThePickerAndTheTrialDialog)
@@ -208,6 +210,13 @@ TEST_F(ScreenShareViewsTest, TheCloseCounterClosesThePickerAndTheTrialDialog)
     QPointer<ui::DialogRoute> picker = openRoute();
     add(zeph::ScreenShareOnClose{});
     ASSERT_TRUE(test_support::waitFor([&] { return !picker || !picker->isOpen(); }));
+
+    // Escape closes what the picker opened, too.
+    auto again = ShareScreenActionMixin::showScreenShareDialog(holders(), m_anchor); // started, not awaited
+    ASSERT_TRUE(test_support::waitFor([&] { return shown<zeph::ScreenShareDialog>() != nullptr; }));
+    QPointer<ui::DialogRoute> escaped = openRoute();
+    QTest::keyClick(escaped.data(), Qt::Key_Escape);
+    ASSERT_TRUE(test_support::waitFor([&] { return !escaped || !escaped->isOpen(); }));
 
     auto claim = ShareScreenActionMixin::showClaimScreenShareProDialog(holders(), m_anchor); // started, not awaited
     ASSERT_TRUE(test_support::waitFor([&] { return shown<zeph::ClaimScreenShareMain>() != nullptr; }));
