@@ -54,6 +54,7 @@ ScreenShareScreenCheck::ScreenShareScreenCheck(ScreenShareBloc &bloc, QWidget *p
     m_dot = new RadioDot(bloc.state().needShareAllAudioInScreenMode, [toggle](bool) { toggle(); }, this);
     auto *label = new ScreenShareSourceTab(QStringLiteral("共享系统声音"), toggle, this);
     label->setObjectName(QStringLiteral("ScreenShareSoundLabel"));
+    label->setIdleColour(app_theme::AppColors::shareLabel);
     m_label = label;
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

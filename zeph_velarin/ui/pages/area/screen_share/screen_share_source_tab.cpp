@@ -11,6 +11,7 @@ ScreenShareSourceTab::ScreenShareSourceTab(QString text, std::function<void()> o
     : InteractiveView(parent)
     , m_text(std::move(text))
     , m_onTap(std::move(onTap))
+    , m_idle(app_theme::AppColors::shareTabIdle)
 {
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
@@ -29,6 +30,12 @@ void ScreenShareSourceTab::setSelected(bool selected)
     }
 }
 
+void ScreenShareSourceTab::setIdleColour(QRgb colour)
+{
+    m_idle = colour;
+    update();
+}
+
 void ScreenShareSourceTab::tapped(const QPoint &)
 {
     if (const std::function<void()> onTap = m_onTap) {
@@ -41,7 +48,7 @@ void ScreenShareSourceTab::paintEvent(QPaintEvent *)
     using app_theme::AppColors;
     QPainter painter(this);
     share_paint::text(painter, QRectF(0, 0, width(), 22), m_text,
-                      QColor::fromRgba(m_selected ? AppColors::lightText : AppColors::shareTabIdle), 14, 500, Qt::AlignCenter);
+                      QColor::fromRgba(m_selected ? AppColors::lightText : m_idle), 14, 500, Qt::AlignCenter);
     if (m_selected) {
         painter.fillRect(QRectF((width() - 16) / 2.0, height() - 2, 16, 2), QColor::fromRgba(AppColors::accent));
     }

@@ -2,6 +2,8 @@
 
 #include "ui/interaction/interactive_view.h"
 
+#include <QRgb>
+
 #include <functional>
 
 namespace zeph {
@@ -12,6 +14,8 @@ class ScreenShareSourceTab final : public ui::InteractiveView {
 public:
     ScreenShareSourceTab(QString text, std::function<void()> onTap, QWidget *parent = nullptr);
     void setSelected(bool selected);
+    /// The colour of the label while not selected (52 % black unless set).
+    void setIdleColour(QRgb colour);
     [[nodiscard]] bool isSelected() const { return m_selected; }
     [[nodiscard]] const QString &text() const { return m_text; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -24,6 +28,7 @@ private:
     QString m_text;
     std::function<void()> m_onTap;
     bool m_selected = false;
+    QRgb m_idle;
 };
 
 } // namespace zeph
