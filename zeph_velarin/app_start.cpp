@@ -26,6 +26,8 @@
 #include "data/data/robots/process_music_bot.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/bloc/mention/mention_bloc.h"
+#include "logic/bloc/screen_share/screen_share_holder.h"
+#include "data/data/voice/screen_share_data_provider.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
@@ -128,6 +130,7 @@ QCoro::Task<> startServices()
     installApplicationViewSources(session);
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);
+    ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     fillEmojisSlot(session);
     fillReactionSlot(session);
     fillStickersSlot(session);

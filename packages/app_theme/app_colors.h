@@ -154,6 +154,16 @@ struct AppColors {
     static constexpr QRgb viewerPlate = 0xB8000000;
     // Panels' scroll-bar thumbs.
     static constexpr QRgb panelThumb = 0x3CFFFFFF;
+
+    // The screen-share dialogs: the light picker's greys and marks, the Pro badge.
+    static constexpr QRgb shareFadedText = 0x33000000;   // an option the plan does not permit (20 %)
+    static constexpr QRgb shareTabIdle = 0x85000000;     // the tab not shown (52 %)
+    static constexpr QRgb shareLabel = 0xCC000000;       // the sound option's label (80 %)
+    static constexpr QRgb shareNote = 0x52000000;        // its note (32 %)
+    static constexpr QRgb shareNearWhite = 0xFFFAFAFA;   // the Pro strip's texts
+    static constexpr QRgb shareProRed = 0xFFF24E4E;      // the Pro badge
+    static constexpr QRgb shareDialogDim = 0x99FFFFFF;   // the trial dialog's quieter text (60 % white)
+    static constexpr QRgb sharePanel = 0xFFF2F2F2;       // the picker's light grey panel
 };
 
 } // namespace app_theme

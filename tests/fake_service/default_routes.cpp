@@ -7,6 +7,7 @@
 #include "fake_service/routes_mixer.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
+#include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -27,6 +28,7 @@ void installDefaultRoutes(FakeService &service)
     installInvitationRewardsRoutes(service);
     installDiscoveryRoutes(service);
     installScreenShareRoutes(service);
+    installScreenSharePlanRoutes(service);
     installMusicRobotRoutes(service, socket);
     installMixerRoutes(service, socket);
 }

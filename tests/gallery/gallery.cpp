@@ -23,6 +23,7 @@
 #include "gallery_composer.h"
 #include "gallery_composer_extras.h"
 #include "gallery_send_bar.h"
+#include "gallery_screen_share.h"
 #include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
@@ -411,6 +412,7 @@ int main(int argc, char **argv)
     ok = gallery::reportDialogSheet(out) && ok;
     ok = gallery::sendBarSheet(out) && ok;
     ok = gallery::sendFileConfirmSheet(out) && ok;
+    ok = gallery::screenShareSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
 #include "ui/pages/chat/messages/small_views/emoji_panel_title.h"
-#include "ui/pages/chat/messages/small_views/screen_share_title.h"
+#include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 #include "ui/text_and_icons/asset_paths.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 
@@ -145,11 +145,11 @@ bool messagePartsSheet(const QString &out)
     auto longSharer = std::make_shared<User>(*sharer);
     longSharer->name = QStringLiteral("名字特别特别特别特别特别长的分享者");
     auto title = [](UserPtr user, int width) {
-        auto *strip = new ScreenShareTitle(std::move(user), [] {});
-        strip->setFixedSize(width > 0 ? width : strip->sizeHint().width(), ScreenShareTitle::kHeight);
+        auto *strip = new VideoPlayerTitlePill(std::move(user), [] {});
+        strip->setFixedSize(width > 0 ? width : strip->sizeHint().width(), VideoPlayerTitlePill::kHeight);
         return strip;
     };
-    sheet.addRow("ScreenShareTitle: no user yet, hovered, long name cut",
+    sheet.addRow("VideoPlayerTitlePill: no user yet, hovered, long name cut",
                  {{title(nullptr, 0), Drive::none}, {title(sharer, 0), Drive::hover}, {title(longSharer, 160), Drive::none}});
 
     auto heading = [](const QString &text, int width) {

@@ -162,6 +162,13 @@ QCoro::Task<bool> ScreenShareDataProvider::updateScreenShareStateToServer(QStrin
                                                                           std::optional<QString> dimensions,
                                                                           std::optional<QString> framerate)
 {
+    auto reporting = reportScreenShareState(std::move(areaId), std::move(channelId), open, std::move(dimensions), std::move(framerate));
+    co_return (co_await std::move(reporting)).accepted;
+}
+
+QCoro::Task<ScreenShareDataProvider::StateReport> ScreenShareDataProvider::reportScreenShareState(
+    QString areaId, QString channelId, bool open, std::optional<QString> dimensions, std::optional<QString> framerate)
+{
     const QString uid = providers::currentUid();
     const QString signature = providers::currentSignature();
     const QString state = open ? QStringLiteral("OPEN") : QStringLiteral("CLOSE");
@@ -169,8 +176,14 @@ QCoro::Task<bool> ScreenShareDataProvider::updateScreenShareStateToServer(QStrin
         return app_api::ScreenShareApiService().updateScreenShareStateToServer(areaId, channelId, state, framerate,
                                                                                dimensions, uid, signature);
     });
-    const json_qt::Json data = providers::okData(co_await std::move(call));
-    co_return data.is_boolean() && data.get<bool>();
+    const http_api::ApiResponse response = co_await std::move(call);
+    const json_qt::Json data = providers::okData(response);
+    StateReport report;
+    report.accepted = data.is_boolean() && data.get<bool>();
+    if (!report.accepted) {
+        report.message = response.message;
+    }
+    co_return report;
 }
 
 } // namespace zeph

@@ -60,10 +60,21 @@ public:
     QCoro::Task<bool> claimScreenSharePro();
     QCoro::Task<QList<ScreenSharePurchasePlan>> getScreenSharePurchasePlans();
     QCoro::Task<std::optional<ScreenSharePurchaseOrder>> generateScreenSharePurchasePayQrCode(qint64 goodsId, QString payType);
+    /// The answer to a share-state report: accepted only when the server answers with the
+    /// boolean true; otherwise the server's message, if it gave one.
+    struct StateReport {
+        bool accepted = false;
+        QString message;
+    };
+
     /// True only when the server answers with the boolean true.
     QCoro::Task<bool> updateScreenShareStateToServer(QString areaId, QString channelId, bool open,
                                                      std::optional<QString> dimensions = std::nullopt,
                                                      std::optional<QString> framerate = std::nullopt);
+    /// The same report, with the server's message when it refused.
+    QCoro::Task<StateReport> reportScreenShareState(QString areaId, QString channelId, bool open,
+                                                    std::optional<QString> dimensions = std::nullopt,
+                                                    std::optional<QString> framerate = std::nullopt);
 
 private:
     ScreenShareDataProvider() = default;

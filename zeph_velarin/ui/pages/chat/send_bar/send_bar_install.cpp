@@ -1,6 +1,8 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 
 #include "data/data/user_data_provider.h"
+#include "logic/bloc/screen_share/screen_share_holder.h"
+#include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -59,7 +61,18 @@ SendBarAddonContext addonContext(const SendBarSlots::Context &context, std::shar
 QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &context)
 {
     auto owner = std::make_shared<QPointer<QWidget>>();
-    auto *button = new SendBarEnabledButton(type, addonContext(context, owner));
+    SendBarAddonContext addon = addonContext(context, owner);
+    // The accompaniment item is greyed while the user shares a screen, and follows each change.
+    ScreenShareBloc *share = ScreenShareHolder::of(MainBlocsProvider::maybeOf(nullptr));
+    auto *flag = share != nullptr ? new ScreenShareSharingFlag(*share) : nullptr;
+    if (flag != nullptr) {
+        addon.screenShare = flag;
+        addon.isScreenSharing = [guard = QPointer<ScreenShareSharingFlag>(flag)] { return guard && guard->isScreenSharing(); };
+    }
+    auto *button = new SendBarEnabledButton(type, std::move(addon));
+    if (flag != nullptr) {
+        flag->setParent(button);
+    }
     *owner = button;
     return button;
 }

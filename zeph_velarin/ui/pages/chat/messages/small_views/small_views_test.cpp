@@ -1,5 +1,5 @@
 #include "ui/pages/chat/messages/small_views/emoji_panel_title.h"
-#include "ui/pages/chat/messages/small_views/screen_share_title.h"
+#include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
@@ -26,14 +26,14 @@ UserPtr sharer(UserRoles role, UserTypes type, QString name = QStringLiteral("�
 struct TitleFixture : ::testing::Test {
     QWidget window;
     user_widgets_test::FakeImageSource images;
-    ScreenShareTitle *title = nullptr;
+    VideoPlayerTitlePill *title = nullptr;
     int taps = 0;
     bool pressedDuringTap = true;
 
     void make(UserPtr user)
     {
         window.resize(400, 100);
-        title = new ScreenShareTitle(std::move(user), [this] {
+        title = new VideoPlayerTitlePill(std::move(user), [this] {
             ++taps;
             pressedDuringTap = title->isPressed();
         }, &window, &images);
@@ -53,8 +53,8 @@ TEST_F(TitleFixture, WithoutUserShowsArrowAndEmptyAvatarAndStillTaps)
     make(nullptr);
     EXPECT_EQ(title->shownName(), QString());
     EXPECT_TRUE(title->avatar()->props().source.isEmpty());
-    EXPECT_EQ(title->avatar()->width(), ScreenShareTitle::kAvatarSize);
-    EXPECT_EQ(title->height(), ScreenShareTitle::kHeight);
+    EXPECT_EQ(title->avatar()->width(), VideoPlayerTitlePill::kAvatarSize);
+    EXPECT_EQ(title->height(), VideoPlayerTitlePill::kHeight);
     // A tap over the avatar belongs to the strip.
     const QPoint overAvatar = title->avatar()->geometry().center();
     QTest::mouseMove(title, overAvatar);
@@ -81,7 +81,7 @@ TEST_F(TitleFixture, PressLeaveAndReleaseClearsBothFlagsAndRunsNothing)
     EXPECT_EQ(taps, 1);
 }
 
-TEST(ScreenShareTitleTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
+TEST(VideoPlayerTitlePillTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
 {
     user_widgets_test::FakeImageSource images;
     const struct {
@@ -94,18 +94,18 @@ TEST(ScreenShareTitleTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
         {nullptr, false},
     };
     for (const auto &c : cases) {
-        ScreenShareTitle title(c.user, {}, nullptr, &images);
+        VideoPlayerTitlePill title(c.user, {}, nullptr, &images);
         EXPECT_EQ(title.avatar()->props().animated, c.animated);
         EXPECT_EQ(title.avatar()->props().source, c.user ? c.user->avatar : QString());
     }
 }
 
-TEST(ScreenShareTitleTest, LongNameEndsInEllipsisAndNameFollowsTheUser)
+TEST(VideoPlayerTitlePillTest, LongNameEndsInEllipsisAndNameFollowsTheUser)
 {
     user_widgets_test::FakeImageSource images;
-    ScreenShareTitle title(nullptr, {}, nullptr, &images);
+    VideoPlayerTitlePill title(nullptr, {}, nullptr, &images);
     title.setUser(sharer(UserRoles::normal, UserTypes::person, QStringLiteral("一个名字非常非常非常非常长的分享者")));
-    title.resize(title.minimumSizeHint().width() + 40, ScreenShareTitle::kHeight);
+    title.resize(title.minimumSizeHint().width() + 40, VideoPlayerTitlePill::kHeight);
     EXPECT_TRUE(title.shownName().endsWith(QChar(0x2026))) << title.shownName().toStdString();
     title.resize(title.sizeHint());
     EXPECT_EQ(title.shownName(), QStringLiteral("一个名字非常非常非常非常长的分享者"));

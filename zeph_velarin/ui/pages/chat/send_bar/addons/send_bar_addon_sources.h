@@ -13,6 +13,7 @@ namespace zeph {
 
 class AppFocusCubit;
 class AreaBloc;
+class ScreenShareSharingFlag;
 class SenderBloc;
 
 /// The voice room's local accompaniment: whether it plays, and its menu opened at a point.
@@ -41,8 +42,10 @@ struct SendBarAddonContext {
     AppFocusCubit *focus = nullptr;
     VoiceChannelSource *voice = nullptr; ///< whether the user is in a voice channel
     AccompanimentMenu *accompaniment = nullptr;
-    /// Whether the user shares a screen; never until screen sharing exists.
+    /// Whether the user shares a screen; never when empty.
     std::function<bool()> isScreenSharing;
+    /// Its `changed` refreshes what `isScreenSharing` decides (the accompaniment item).
+    ScreenShareSharingFlag *screenShare = nullptr;
     /// The environment switch ZEPH_DEV_ENABLED_MUSIC_BOT unless given.
     std::function<bool()> musicBotEnabled;
     /// Closes the mention list (nothing until mentions exist).

@@ -3,6 +3,7 @@
 #include "env_service/env_service.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "ui/pages/area/lottery/create_lottery.h"
@@ -100,6 +101,9 @@ QWidget *SendBarEnabledButton::accompanimentItem()
     refresh();
     if (m_context.accompaniment != nullptr) {
         connect(m_context.accompaniment, &AccompanimentMenu::changed, item, refresh);
+    }
+    if (m_context.screenShare != nullptr) {
+        connect(m_context.screenShare, &ScreenShareSharingFlag::changed, item, refresh);
     }
     return item;
 }

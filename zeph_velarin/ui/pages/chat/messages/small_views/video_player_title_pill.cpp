@@ -1,4 +1,4 @@
-#include "ui/pages/chat/messages/small_views/screen_share_title.h"
+#include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
@@ -35,7 +35,7 @@ bool animatedFor(const UserPtr &user)
 
 } // namespace
 
-ScreenShareTitle::ScreenShareTitle(UserPtr user, std::function<void()> onTap, QWidget *parent, ImageSource *images)
+VideoPlayerTitlePill::VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent, ImageSource *images)
     : ui::InteractiveView(parent)
     , m_onTap(std::move(onTap))
 {
@@ -50,7 +50,7 @@ ScreenShareTitle::ScreenShareTitle(UserPtr user, std::function<void()> onTap, QW
     setUser(std::move(user));
 }
 
-void ScreenShareTitle::setUser(UserPtr user)
+void VideoPlayerTitlePill::setUser(UserPtr user)
 {
     m_user = std::move(user);
     UserAvatarProps props = m_avatar->props();
@@ -61,48 +61,48 @@ void ScreenShareTitle::setUser(UserPtr user)
     update();
 }
 
-QString ScreenShareTitle::name() const
+QString VideoPlayerTitlePill::name() const
 {
     return m_user ? m_user->name : QString();
 }
 
-QSize ScreenShareTitle::sizeHint() const
+QSize VideoPlayerTitlePill::sizeHint() const
 {
     const int text = QFontMetrics(nameFont()).horizontalAdvance(name());
     return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + text + kTrail, kHeight};
 }
 
-QSize ScreenShareTitle::minimumSizeHint() const
+QSize VideoPlayerTitlePill::minimumSizeHint() const
 {
     return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + kTrail, kHeight};
 }
 
-QRect ScreenShareTitle::nameBox() const
+QRect VideoPlayerTitlePill::nameBox() const
 {
     const int left = kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap;
     const int vertical = (height() - kHeight) / 2;
     return {left, vertical, std::max(0, width() - left - kTrail), kHeight};
 }
 
-QString ScreenShareTitle::shownName() const
+QString VideoPlayerTitlePill::shownName() const
 {
     return QFontMetrics(nameFont()).elidedText(name(), Qt::ElideRight, nameBox().width());
 }
 
-void ScreenShareTitle::tapped(const QPoint &)
+void VideoPlayerTitlePill::tapped(const QPoint &)
 {
     if (m_onTap) {
         m_onTap();
     }
 }
 
-void ScreenShareTitle::resizeEvent(QResizeEvent *)
+void VideoPlayerTitlePill::resizeEvent(QResizeEvent *)
 {
     const int left = kLead + iconSize().width() + kIconGap;
     m_avatar->setGeometry(left, (height() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
 }
 
-void ScreenShareTitle::paintEvent(QPaintEvent *)
+void VideoPlayerTitlePill::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -14,14 +14,14 @@ class UserAvatar;
 /// The title strip of the screen-share viewer: a back arrow, the sharer's 16-px avatar and name,
 /// lit while hovered; a tap runs the strip's action (leaving the full-screen view or the page).
 /// Until the sharer's record arrives it shows the arrow, an empty avatar and no name.
-class ScreenShareTitle final : public ui::InteractiveView {
+class VideoPlayerTitlePill final : public ui::InteractiveView {
     Q_OBJECT
 public:
     static constexpr int kHeight = 24;
     static constexpr int kAvatarSize = 16;
 
-    ScreenShareTitle(UserPtr user, std::function<void()> onTap, QWidget *parent = nullptr,
-                     ImageSource *images = nullptr);
+    VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent = nullptr,
+                         ImageSource *images = nullptr);
 
     void setUser(UserPtr user);
     [[nodiscard]] const UserPtr &user() const { return m_user; }

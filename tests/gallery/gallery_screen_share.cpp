@@ -1,0 +1,195 @@
+#include "gallery_screen_share.h"
+
+#include "gallery_sheet.h"
+
+#include "data/data/area_voice_member_data_provider.h"
+#include "data/data/channel_data_provider.h"
+#include "data/data/screen_share/screen_share_service.h"
+#include "data/sdk/agora/agora_base.h"
+#include "data/sdk/repository/im_repository.h"
+#include "fake_service/default_routes.h"
+#include "fake_service/fake_service.h"
+#include "http_api/api_base.h"
+#include "logic/bloc/screen_share/screen_share_bloc.h"
+#include "service/account/auth_data_provider.h"
+#include "share_rtc/test_control.h"
+#include "ui/pages/area/screen_share/claim_screen_share_main.h"
+#include "ui/pages/area/screen_share/radio_dot.h"
+#include "ui/pages/area/screen_share/screen_share_dialog.h"
+#include "ui/pages/area/screen_share/screen_share_vip_info.h"
+#include "ui/pages/area/screen_share/share_screen_mask.h"
+#include "ui/pages/area/screen_share/video_player_icon.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using gallery::Drive;
+using gallery::GallerySheet;
+using namespace zeph;
+
+namespace {
+
+bool waitUntil(const std::function<bool()> &done, int ms = 4000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+// A picture for a scripted source: a gradient with a few bars, so thumbnails differ.
+QImage picture(QColor from, QColor to)
+{
+    QImage image(1145, 640, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, image.width(), image.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.fillRect(QRect(60, 60, 500, 40), Qt::white);
+    painter.fillRect(QRect(60, 140, 800, 360), QColor(255, 255, 255, 90));
+    return image;
+}
+
+// A preview picture under the two shades.
+class PreviewWithShades final : public QWidget {
+public:
+    explicit PreviewWithShades(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setFixedSize(320, 180);
+        auto *top = new ShareScreenMask(false, this);
+        top->setGeometry(0, 0, width(), ShareScreenMask::kHeight);
+        auto *bottom = new ShareScreenMask(true, this);
+        bottom->setGeometry(0, height() - ShareScreenMask::kHeight, width(), ShareScreenMask::kHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(rect(), picture(QColor(0x5a, 0x8f, 0xc0), QColor(0xe8, 0xd9, 0xa0)));
+    }
+};
+
+} // namespace
+
+namespace gallery {
+
+bool screenShareSheets(const QString &out)
+{
+    fake_service::FakeService service;
+    fake_service::installDefaultRoutes(service);
+    if (!service.listen()) {
+        return false;
+    }
+    http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
+    AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
+    share_rtc::test_control::setScriptedSources(
+        {{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeScreen, qint64(1) << 32, QStringLiteral("display"), {},
+          picture(QColor(0x20, 0x40, 0x60), QColor(0x60, 0xa0, 0xd0))},
+         {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 77, QStringLiteral("文本编辑器 — 笔记.txt"), QStringLiteral("/usr/bin/editor"),
+          picture(QColor(0x30, 0x30, 0x30), QColor(0x80, 0x80, 0x80))},
+         {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 78, QStringLiteral("浏览器"), QStringLiteral("/usr/bin/browser"),
+          picture(QColor(0xf0, 0xf0, 0xf0), QColor(0x4f, 0xa1, 0xed))},
+         {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 79, QStringLiteral("一个名字很长很长很长很长很长很长很长的窗口标题"), QStringLiteral("/usr/bin/long"),
+          picture(QColor(0x60, 0x20, 0x20), QColor(0xd0, 0x90, 0x60))}});
+    AgoraBase agora(QStringLiteral("app-1"), [] { return share_rtc::createAgoraRtcEngine(); }, [] { return QStringLiteral("10001"); });
+    ScreenShareService share(agora);
+    ScreenShareBloc::Parts parts;
+    parts.share = &share;
+    parts.server = &ScreenShareDataProvider::instance();
+    parts.repository = &ImRepository::instance();
+    parts.channels = &ChannelDataProvider::instance();
+    parts.voiceMembers = &AreaVoiceMemberDataProvider::instance();
+    parts.uid = [] { return QStringLiteral("10001"); };
+    parts.nowAreaId = [] { return QString(); };
+    parts.setFullScreen = [](bool) {};
+    parts.keepAwake = [](bool) {};
+    parts.toast = [](const QString &) {};
+    bool ok = true;
+
+    // A free user in a voice channel, with lists and sources loaded.
+    ScreenShareBloc bloc(parts);
+    bloc.add(ScreenShareAreaOrChannelChanged{QStringLiteral("v1"), QStringLiteral("20001"), false});
+    ok = waitUntil([&] { return bloc.state().channelId == QLatin1String("v1"); }) && ok;
+    bloc.add(ScreenShareConfigUpdate{});
+    bloc.add(ScreenShareSourceListUpdate{});
+    ok = waitUntil([&] { return !bloc.state().freeParamsList.isEmpty() && bloc.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !bloc.isBusy(); }) && ok;
+
+    // A Pro user on the screen tab with the sound option on.
+    service.data()["screenSharePlans"]["10001"] = fake_service::Json{{"received", true}, {"days", 7}, {"proEnd", "4102444800"}};
+    ScreenShareBloc pro(parts);
+    pro.add(ScreenShareConfigUpdate{});
+    pro.add(ScreenShareSourceListUpdate{});
+    ok = waitUntil([&] { return !pro.state().proParamsList.isEmpty() && pro.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !pro.isBusy(); }) && ok;
+    pro.add(ScreenShareSourceIndexChange{false});
+    pro.add(ScreenShareAllAudioInScreenModeStateUpdate{true});
+
+    ScreenShareState loadingState;
+    loadingState.sourcesState = ScreenSourcesState::screenSourcesLoading;
+    ScreenShareBloc loading(parts, loadingState);
+    ScreenShareState failedState = bloc.state();
+    failedState.sourcesState = ScreenSourcesState::screenSourcesFailed;
+    ScreenShareBloc failed(parts, failedState);
+    ScreenShareState offState = bloc.state();
+    offState.currentDimensionParam.active = false;
+    ScreenShareBloc off(parts, offState);
+
+    const auto picker = [](ScreenShareBloc &b, int height) {
+        auto *dialog = new ScreenShareDialog(b, {}, height);
+        return dialog;
+    };
+    {
+        GallerySheet sheet(QStringLiteral("Screen share picker 屏幕共享"), {QStringLiteral("free, windows"), QStringLiteral("Pro, screens, sound on")});
+        auto *free = picker(bloc, ScreenShareDialog::kTallHeight);
+        auto *paid = picker(pro, ScreenShareDialog::kTallHeight);
+        sheet.addRow(QStringLiteral("634 high"), {{free, Drive::none}, {paid, Drive::none}});
+        waitUntil([] { return false; }, 300); // the thumbnails decode off the UI thread
+        ok = sheet.save(out, QStringLiteral("screen_share_picker")) && ok;
+    }
+    {
+        GallerySheet sheet(QStringLiteral("Screen share picker: other states"),
+                           {QStringLiteral("sources loading"), QStringLiteral("listing failed"), QStringLiteral("start off (525 high)")});
+        sheet.addRow(QStringLiteral("states"), {{picker(loading, ScreenShareDialog::kShortHeight), Drive::none},
+                                                 {picker(failed, ScreenShareDialog::kShortHeight), Drive::none},
+                                                 {picker(off, ScreenShareDialog::kShortHeight), Drive::none}});
+        waitUntil([] { return false; }, 300);
+        ok = sheet.save(out, QStringLiteral("screen_share_picker_states")) && ok;
+    }
+    {
+        GallerySheet sheet(QStringLiteral("Trial dialog, plan strip, shades, icons"), {QStringLiteral("a"), QStringLiteral("b")});
+        ScreenShareState trialState;
+        trialState.betaVipDays = 7;
+        auto *trial = new ScreenShareBloc(parts, trialState, &sheet);
+        sheet.addRow(QStringLiteral("trial dialog / hovered use"),
+                     {{new ClaimScreenShareMain(*trial, {}), Drive::none}, {new ClaimScreenShareMain(*trial, {}), Drive::none}});
+        auto *freeStrip = new ScreenShareVipInfo(bloc, {});
+        freeStrip->setFixedWidth(508);
+        auto *proStrip = new ScreenShareVipInfo(pro, {});
+        proStrip->setFixedWidth(508);
+        sheet.addRow(QStringLiteral("plan strip free / Pro"), {{freeStrip, Drive::none}, {proStrip, Drive::none}});
+        sheet.addRow(QStringLiteral("preview shades"), {{new PreviewWithShades, Drive::none}, {new QWidget, Drive::none}});
+        sheet.addRow(QStringLiteral("tool icon / hovered"),
+                     {{new VideoPlayerIcon(QStringLiteral("assets/vectors/settings.svg"), {}, QStringLiteral("屏幕共享设置")), Drive::none},
+                      {new VideoPlayerIcon(QStringLiteral("assets/vectors/maximize.svg"), {}, QStringLiteral("全屏")), Drive::hover}});
+        sheet.addRow(QStringLiteral("sound dot off / on hovered"),
+                     {{new RadioDot(false, {}), Drive::none}, {new RadioDot(true, {}), Drive::hover}});
+        ok = sheet.save(out, QStringLiteral("screen_share_small")) && ok;
+    }
+
+    bloc.closeHolder();
+    pro.closeHolder();
+    waitUntil([&] { return !agora.isInitialized(); }, 2000);
+    share_rtc::test_control::setScriptedSources({});
+    AuthDataProvider::instance().clear();
+    http_api::ApiBase::resetForTest();
+    return ok;
+}
+
+} // namespace gallery
