@@ -17,13 +17,20 @@
 
 namespace zeph {
 
+namespace {
+
+constexpr int kTopInset = 64;
+
+} // namespace
+
 SettingBar::SettingBar(SettingsShellScope scope, QWidget *parent)
     : QWidget(parent)
     , m_scope(std::move(scope))
 {
     setObjectName(QStringLiteral("SettingBar"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    // Below the window's logo, which reaches over the page's top-left corner.
+    column->setContentsMargins(12, kTopInset, 12, 12);
     column->setSpacing(4);
 
     QPointer<NavBloc> nav(m_scope.nav);
