@@ -1,6 +1,7 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
+#include "gallery_settings.h"
 #include "gallery_rewards.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
@@ -409,6 +410,7 @@ int main(int argc, char **argv)
     ok = gallery::reportDialogSheet(out) && ok;
     ok = gallery::sendBarSheet(out) && ok;
     ok = gallery::sendFileConfirmSheet(out) && ok;
+    ok = gallery::settingsSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -172,6 +172,12 @@ void SettingHolder::setPopupMemberView(bool shown)
     }
 }
 
+bool SettingHolder::popupMemberViewOf(MainBlocsProvider *tree)
+{
+    auto *setting = tree != nullptr ? tree->holderAs<SettingHolder>(MainHolderRow::setting) : nullptr;
+    return setting != nullptr && setting->isPopupMemberView();
+}
+
 void SettingHolder::install(SettingsProvider &settings)
 {
     MainHolderSlots::installed().fill(MainHolderRow::setting, [&settings](QObject *parent, const QString &) -> MainHolder * {

@@ -14,6 +14,7 @@
 namespace zeph {
 
 class AuthDataProvider;
+class MainBlocsProvider;
 class SettingsProvider;
 
 /// The signed-in user's three local preferences.
@@ -86,6 +87,8 @@ public:
 
     /// Fills the main tree's setting row; the tree's session gives the identity.
     static void install(SettingsProvider &settings);
+    /// The member panel flag of `tree`'s setting row; false without a tree or a row.
+    [[nodiscard]] static bool popupMemberViewOf(MainBlocsProvider *tree);
 
 Q_SIGNALS:
     void popupMemberViewChanged(bool shown);

@@ -55,11 +55,12 @@ ChangelogDialogLayout::ChangelogDialogLayout(QWidget *parent)
     setObjectName(QStringLiteral("ChangelogDialog"));
     setFixedWidth(kWidth);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(12);
     column->addWidget(new ui::FixedText({.text = QStringLiteral("更新已完成"),
                                          .style = app_theme::AppTextStyle::of(18, 600, app_theme::AppColors::textHighlight),
-                                         .centred = true}));
+                                         .centred = true}),
+                      0, Qt::AlignHCenter);
     const ChangelogData &data = ChangelogData::instance();
     column->addWidget(new SubTitleBanner(data.dialogSubtitle()));
     for (const json_qt::Json &block : data.dialogSummary()) {
@@ -69,7 +70,10 @@ ChangelogDialogLayout::ChangelogDialogLayout(QWidget *parent)
             column->addWidget(new ui::FixedText(
                 {.text = title, .style = app_theme::AppTextStyle::of(14, 500, app_theme::AppColors::textStandard)}));
         }
-        column->addWidget(new MarkdownText(content, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textStandard)));
+        auto *text = new MarkdownText(content, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::textStandard));
+        // The dialog is sized from hints: the text's height at the dialog's inner width.
+        text->setFixedHeight(text->heightForWidth(kWidth - 2 * kMargin));
+        column->addWidget(text);
     }
     QPointer<ChangelogDialogLayout> self(this);
     auto *button = new ui::Button({.text = QStringLiteral("立即体验"),

@@ -11,6 +11,7 @@ class ChangelogDialogLayout final : public QWidget {
 
 public:
     static constexpr int kWidth = 350;
+    static constexpr int kMargin = 20;
     explicit ChangelogDialogLayout(QWidget *parent = nullptr);
 };
 
