@@ -31,6 +31,8 @@ void ToggleSetting::setProps(ToggleSettingProps props)
     m_label->setProps({.text = m_props.label, .style = m_props.labelStyle, .ellipsis = true});
     m_label->setObjectName(QStringLiteral("toggleLabel-") + m_props.label);
     m_switch->setObjectName(QStringLiteral("toggle-") + m_props.label);
+    // The switch paints no text: assistive tools name it by its row.
+    m_switch->setAccessibleName(m_props.label + QStringLiteral("开关"));
     m_switch->setProps({.value = m_props.value, .disabled = false, .onToggle = m_props.onChange});
 }
 
