@@ -12,6 +12,7 @@
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/settings_page.h"
 #include "ui/pages/setting/system_setting_page.h"
+#include "ui/pages/setting/user_card_source.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 
 #include <QPointer>
@@ -95,6 +96,19 @@ private:
 void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
 {
     UserHolder::install(settings, games);
+    // While the window's user holder lives, own cards come from it.
+    auto makeUser = MainHolderSlots::installed().factory(MainHolderRow::user);
+    MainHolderSlots::installed().fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
+        MainHolder *made = makeUser ? makeUser(parent, initArea) : nullptr;
+        if (auto *user = qobject_cast<UserHolder *>(made)) {
+            // Presenters hold the source by reference: it outlives the views torn down with the
+            // window, and a source going away hands the card back to the application's.
+            auto *cards = new UserBlocCardDataSource(user->bloc(), CardDataSource::current());
+            QObject::connect(user, &QObject::destroyed, cards, &QObject::deleteLater);
+            CardDataSource::setCurrent(cards);
+        }
+        return made;
+    });
     SettingHolder::install(settings);
     ChangelogCubitHolder::install();
     MainWindowPages::installed().settings = [signOut = std::move(signOut)](MainBlocsProvider &provider) -> QWidget * {

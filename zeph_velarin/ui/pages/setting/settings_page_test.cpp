@@ -21,6 +21,12 @@
 #include "ui/pages/setting/system_setting_page.h"
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/toggle_setting.h"
+#include "ui/pages/setting/user_card_source.h"
+#include "logic/bloc/user/user_bloc.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/games/play_state_data_provider.h"
+#include "data/data/user_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
 #include "ui/settings/setting_banner_wrapper.h"
 #include "ui/settings/setting_button_text.h"
 #include "ui/settings/text_title.h"
@@ -299,6 +305,47 @@ TEST(ChangeLogPageView, NotesKeepTheirOrderAndOnlyNotesWithContentDrawTheTimeLin
     ChangeLogItemWidget empty(ChangeLogModel::fromMap(json_qt::Json{{"title", "无内容"}}));
     EXPECT_FALSE(empty.drawsTimeLine());
     EXPECT_EQ(empty.model().dateTimestamp, 0);
+}
+
+} // namespace
+
+namespace {
+
+using zeph::UserBloc;
+
+class OwnCardTest : public provider_test::ProviderTest {
+protected:
+    OwnCardTest() : ProviderTest(ProviderTestOptions{.mockEngine = true, .defaultRoutes = true, .timeScale = 0.01}) {}
+};
+
+TEST_F(OwnCardTest, TheOwnCardFollowsTheUserHolderAndOthersComeFromTheReplacedSource)
+{
+    SettingsProvider settings;
+    UserBloc::Parts parts;
+    parts.identity = &AuthDataProvider::instance();
+    parts.users = &UserDataProvider::instance();
+    parts.repository = &ImRepository::instance();
+    parts.settings = &settings;
+    parts.games = &PlayStateDataProvider::instance();
+    parts.uploads = &ImageUploadProvider::instance();
+    UserBloc user(std::move(parts));
+    ProviderCardDataSource others(UserDataProvider::instance(), AuthDataProvider::instance());
+    UserBlocCardDataSource cards(user, others);
+    int changes = 0;
+    QObject::connect(&cards, &CardDataSource::selfChanged, [&] { ++changes; });
+
+    m_service.data()["users"]["10001"]["stealth"] = false;
+    cards.refreshSelf();
+    ASSERT_TRUE(waitFor([&] { return cards.selfInfo().name == QStringLiteral("测试用户") && !user.isBusy(); }));
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(cards.selfInfo().displayId, QStringLiteral("100001"));
+    EXPECT_TRUE(cards.selfInfo().online);
+    EXPECT_FALSE(cards.selfInfo().member);
+
+    std::optional<UserDetail> other;
+    cards.requestDetail(QStringLiteral("10002"), &m_context, [&](const UserDetail &detail) { other = detail; });
+    ASSERT_TRUE(waitFor([&] { return other.has_value(); }));
+    EXPECT_EQ(other->name, QStringLiteral("好友甲"));
 }
 
 } // namespace
