@@ -6,6 +6,7 @@
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
+#include "fake_service/routes_user_settings.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -26,6 +27,7 @@ void installDefaultRoutes(FakeService &service)
     installInvitationRewardsRoutes(service);
     installScreenShareRoutes(service);
     installMusicRobotRoutes(service, socket);
+    installUserSettingsRoutes(service);
 }
 
 } // namespace fake_service

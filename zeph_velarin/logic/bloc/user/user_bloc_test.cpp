@@ -6,6 +6,8 @@
 #include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_repository.h"
 #include "data/socket/st_account_payloads.h"
+#include "fake_service/routes_user_settings.h"
+#include "service/app_setting/app_setting_service.h"
 #include "service/account/auth_data_provider.h"
 
 #include <QDateTime>
@@ -346,6 +348,42 @@ TEST_F(UserBlocTest, ACustomGameStoredUnderAnotherNameSelectsNothing)
     const auto saved = requestsTo(kSave).last().json();
     EXPECT_EQ(saved.value("selectorId", json_qt::Json()), json_qt::Json(7));
     EXPECT_TRUE(saved.value("gameId", json_qt::Json()).is_null());
+}
+
+} // namespace
+
+namespace {
+
+// Over the test service's own routes: the white list named by the app settings, the playing
+// state and custom games kept per user, the pid.
+TEST_F(UserBlocTest, OverTheTestServicesRoutesGamesAndTheProfileAreKeptPerUser)
+{
+    fake_service::installUserSettingsRoutes(m_service);
+    AppSettingService::instance().resetForTest();
+    test_support::runTask(AppSettingService::instance().getSetting());
+    ASSERT_TRUE(AppSettingService::instance().gameJson().endsWith(QStringLiteral("/__fake/games/white_list.json")));
+    setSwitches({{QStringLiteral("ZEPH_DEV_GAME_TRACK_INTERVAL"), QStringLiteral("100000")}});
+    m_programs = {{QStringLiteral("heroduel.exe"), QStringLiteral("Hero Duel"), true}};
+    bloc().add(UserInfoInitial{});
+    ASSERT_TRUE(waitFor([&] { return bloc().state().tagSelectItemCname == QStringLiteral("英雄对决") && !bloc().isBusy(); }));
+    EXPECT_EQ(m_service.data()["playingStates"]["10001"]["gameId"], 9001);
+
+    bloc().add(UserInfoAddCustomGame{QStringLiteral("自定义游戏")});
+    ASSERT_TRUE(waitFor([&] { return bloc().state().tagSelectItemCname == QStringLiteral("自定义游戏") && !bloc().isBusy(); }));
+    const QString id = bloc().state().tagSelectItemId;
+    EXPECT_EQ(m_service.data()["playingStates"]["10001"]["selectorId"], id.toLongLong());
+    EXPECT_TRUE(m_service.data()["selectors"].value("10002", json_qt::Json::array()).empty());
+
+    bloc().add(UserInfoDeleteCustomGame{id});
+    ASSERT_TRUE(waitFor([&] { return bloc().state().customTagSelectItems.isEmpty() && bloc().state().tagSelectItemCname.isEmpty() && !bloc().isBusy(); }));
+
+    bloc().add(UserInfoUpdateRequest{UpdateInfoType::pid, QStringLiteral("star-1"), std::nullopt});
+    ASSERT_TRUE(waitFor([&] { return bloc().state().pid == QStringLiteral("star-1") && !bloc().isBusy(); }));
+    self()["personRole"] = "VIP";
+    self()["personVIPEndTime"] = QDateTime::currentMSecsSinceEpoch() + 3'600'000;
+    fetch();
+    EXPECT_TRUE(bloc().state().isVip());
+    AppSettingService::instance().resetForTest();
 }
 
 } // namespace
