@@ -22,6 +22,15 @@
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/toggle_setting.h"
 #include "ui/pages/setting/user_card_source.h"
+#include "ui/pages/setting/changelog_dialog.h"
+#include "ui/pages/setting/changelog_holder.h"
+#include "logic/cubit/changelog/changelog_cubit.h"
+#include "logic/cubit/onboard/onboard_cubit.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "service/store/store_service.h"
+#include "ui/buttons/button.h"
+#include "ui/screens/main_window/main_window_page_view.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "data/data/account/image_upload_provider.h"
 #include "data/data/games/play_state_data_provider.h"
@@ -346,6 +355,82 @@ TEST_F(OwnCardTest, TheOwnCardFollowsTheUserHolderAndOthersComeFromTheReplacedSo
     cards.requestDetail(QStringLiteral("10002"), &m_context, [&](const UserDetail &detail) { other = detail; });
     ASSERT_TRUE(waitFor([&] { return other.has_value(); }));
     EXPECT_EQ(other->name, QStringLiteral("好友甲"));
+}
+
+} // namespace
+
+namespace {
+
+class ChangelogOnceTest : public provider_test::ProviderTest {
+protected:
+    ChangelogOnceTest() : ProviderTest(ProviderTestOptions{.mockEngine = true, .defaultRoutes = true, .timeScale = 0.01}) {}
+    void SetUp() override
+    {
+        ProviderTest::SetUp();
+        NavService::instance().resetForTest();
+        NavService::instance().installHooks();
+        MainHolderSlots::installed().resetForTest();
+        ChangelogCubitHolder::install();
+        m_window.resize(1200, 700);
+    }
+    void TearDown() override
+    {
+        delete m_provider;
+        MainHolderSlots::installed().resetForTest();
+        NavService::instance().resetForTest();
+        ProviderTest::TearDown();
+    }
+    void build()
+    {
+        delete m_provider;
+        m_provider = new MainBlocsProvider(
+            SessionContext::application(), {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
+            &m_window);
+        m_provider->resize(m_window.size());
+        m_window.show();
+    }
+    [[nodiscard]] bool dialogShown() const
+    {
+        for (auto *dialog : m_window.findChildren<ChangelogDialogLayout *>()) {
+            if (auto *route = ui::DialogRoute::of(dialog); route && route->isOpen()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] std::optional<json_qt::Json> seen() const
+    {
+        return StoreService::instance().systemStore().readCacheSync(ChangelogCubit::kCacheName);
+    }
+
+    QWidget m_window;
+    MainBlocsProvider *m_provider = nullptr;
+};
+
+TEST_F(ChangelogOnceTest, TheUpdateDialogShowsOncePerMachineAndNeverInTheMiddleOfTheGuide)
+{
+    // In the middle of the discovery guide: nothing shows, and this version counts as seen.
+    m_service.data()["noviceGuides"]["10001"] = R"({"discoverStep":1,"detailStep":3})";
+    build();
+    ASSERT_TRUE(waitFor([&] { return seen().has_value(); }));
+    EXPECT_EQ(*seen(), (json_qt::Json{{"seenVersion", 11}}));
+    EXPECT_FALSE(dialogShown());
+
+    // With the guide done: shown for a machine that saw only the version before, then never again.
+    StoreService::instance().systemStore().writeCacheSync(ChangelogCubit::kCacheName, json_qt::Json{{"seenVersion", 10}});
+    m_service.data()["noviceGuides"]["10001"] = R"({"discoverStep":4,"detailStep":3})";
+    build();
+    ASSERT_TRUE(waitFor([&] { return dialogShown(); }));
+    ASSERT_TRUE(waitFor([&] { return seen() == json_qt::Json{{"seenVersion", 11}}; }));
+    auto *confirm = m_window.findChild<ui::Button *>(QStringLiteral("changelogConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    click(confirm);
+    ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
+
+    build();
+    ASSERT_TRUE(waitFor([&] { return m_provider->onBoardCubit().state().discoverStep == 4; }));
+    ASSERT_TRUE(test_support::flushPosted()); // the store answers "is it due" from memory
+    EXPECT_FALSE(dialogShown());
 }
 
 } // namespace
