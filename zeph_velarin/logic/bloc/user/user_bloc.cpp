@@ -437,6 +437,11 @@ void UserHolder::close()
     m_bloc->close();
 }
 
+UserHolder *UserHolder::of(MainBlocsProvider *tree)
+{
+    return tree != nullptr ? tree->holderAs<UserHolder>(MainHolderRow::user) : nullptr;
+}
+
 void UserHolder::install(SettingsProvider &settings, PlayStateDataProvider &games)
 {
     MainHolderSlots::installed().fill(MainHolderRow::user, [&settings, &games](QObject *parent, const QString &) -> MainHolder * {

@@ -24,6 +24,7 @@ namespace zeph {
 class AuthDataProvider;
 class ImRepository;
 class ImageUploadProvider;
+class MainBlocsProvider;
 class PlayStateDataProvider;
 class UserDataProvider;
 struct SocketWxBindingResult;
@@ -136,6 +137,8 @@ public:
     /// Fills the main tree's user row; the tree's session gives the identity, the users, the
     /// repository and the uploads, the caller the two account providers.
     static void install(SettingsProvider &settings, PlayStateDataProvider &games);
+    /// The user row of `tree`; null without a tree or a filled row.
+    [[nodiscard]] static UserHolder *of(MainBlocsProvider *tree);
 
 private:
     UserBloc *m_bloc;
