@@ -343,12 +343,11 @@ QCoro::Task<> UserBloc::onAddCustomGame(UserInfoAddCustomGame event, Emitter out
     if (out.isDone()) {
         co_return;
     }
-    if (!custom.isEmpty()) {
-        const auto found = std::find_if(custom.begin(), custom.end(),
-                                        [&](const GameItem &item) { return item.playingState == event.content; });
-        if (found == custom.end()) {
-            co_return;
-        }
+    // The list always shows what the service keeps; the typed game is chosen only when the
+    // service kept it under the name typed.
+    const auto found = std::find_if(custom.begin(), custom.end(),
+                                    [&](const GameItem &item) { return item.playingState == event.content; });
+    if (found != custom.end()) {
         add(UserInfoSetWindowTitleAndExe{*found});
     }
     UserState next = state();

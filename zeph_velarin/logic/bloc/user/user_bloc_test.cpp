@@ -329,7 +329,7 @@ TEST_F(UserBlocTest, AProfileChangeShowsTheServicesMessageAndARefusedOneKeepsThe
     EXPECT_TRUE(m_toasts.contains(QStringLiteral("success 修改成功")));
 }
 
-TEST_F(UserBlocTest, ACustomGameStoredUnderAnotherNameSelectsNothing)
+TEST_F(UserBlocTest, ACustomGameStoredUnderAnotherNameIsListedButNotSelected)
 {
     m_service.route(QStringLiteral("POST"), QStringLiteral("/person/v1/playingState/saveSelector"),
                     [](const RecordedRequest &) { return envelope(json_qt::Json::object()); });
@@ -338,7 +338,7 @@ TEST_F(UserBlocTest, ACustomGameStoredUnderAnotherNameSelectsNothing)
     });
     bloc().add(UserInfoAddCustomGame{QStringLiteral("我的游戏 ")});
     settle();
-    EXPECT_TRUE(bloc().state().customTagSelectItems.isEmpty());
+    EXPECT_EQ(bloc().state().customTagSelectItems.size(), 1);
     EXPECT_TRUE(bloc().state().tagSelectItemCname.isEmpty());
 
     bloc().add(UserInfoAddCustomGame{QStringLiteral("我的游戏")});

@@ -19,7 +19,7 @@ namespace zeph {
 
 namespace {
 
-constexpr int kTopInset = 64;
+constexpr int kTopInset = 84;
 
 } // namespace
 
