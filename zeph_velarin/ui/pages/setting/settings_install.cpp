@@ -116,4 +116,14 @@ void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, s
     };
 }
 
+void openSettingsAt(MainBlocsProvider &tree, SelectSetting page)
+{
+    if (page == SelectSetting::account || page == SelectSetting::vip) {
+        if (UserHolder *user = UserHolder::of(&tree); user != nullptr && !user->bloc().isClosed()) {
+            user->bloc().add(UserFetchInfo{});
+        }
+    }
+    tree.navBloc().add(NavChanged{routeOf(page)});
+}
+
 } // namespace zeph

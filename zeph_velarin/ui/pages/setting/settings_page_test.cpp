@@ -22,6 +22,7 @@
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/toggle_setting.h"
 #include "ui/pages/setting/user_card_source.h"
+#include "ui/pages/setting/settings_install.h"
 #include "ui/pages/setting/changelog_dialog.h"
 #include "ui/pages/setting/changelog_holder.h"
 #include "logic/cubit/changelog/changelog_cubit.h"
@@ -431,6 +432,47 @@ TEST_F(ChangelogOnceTest, TheUpdateDialogShowsOncePerMachineAndNeverInTheMiddleO
     ASSERT_TRUE(waitFor([&] { return m_provider->onBoardCubit().state().discoverStep == 4; }));
     ASSERT_TRUE(test_support::flushPosted()); // the store answers "is it due" from memory
     EXPECT_FALSE(dialogShown());
+}
+
+} // namespace
+
+namespace {
+
+// The installed settings over a real main window tree.
+class InstalledSettingsTest : public ChangelogOnceTest {
+protected:
+    void SetUp() override
+    {
+        ChangelogOnceTest::SetUp();
+        installSettings(m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
+    }
+    void TearDown() override
+    {
+        ChangelogOnceTest::TearDown();
+        MainWindowPages::installed().settings = {};
+        CardDataSource::setCurrent(nullptr);
+    }
+    SettingsProvider m_settings;
+    int m_signOuts = 0;
+};
+
+TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshProfile)
+{
+    build();
+    EXPECT_EQ(m_window.findChild<SettingsPage *>(), nullptr) << "built on the first settings route only";
+    const int fetches = count(QStringLiteral("/client/v1/person/v1/selfDetail"));
+    openSettingsAt(*m_provider, SelectSetting::account);
+    ASSERT_TRUE(waitFor([&] { return m_window.findChild<SettingsPage *>() != nullptr; }));
+    auto *page = m_window.findChild<SettingsPage *>();
+    EXPECT_EQ(page->pages()->shownPage(), SelectSetting::account);
+    EXPECT_EQ(page->pages()->builds(), 1);
+    ASSERT_TRUE(waitFor([&] { return count(QStringLiteral("/client/v1/person/v1/selfDetail")) > fetches; }));
+
+    // The system page is the real one over the window's setting holder.
+    openSettingsAt(*m_provider, SelectSetting::system);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<SystemSettingPage *>(page->pages()->shownWidget()) != nullptr; }));
+    // Own cards come from the window's user holder while it lives.
+    ASSERT_TRUE(waitFor([&] { return CardDataSource::current().selfInfo().name == QStringLiteral("测试用户"); }));
 }
 
 } // namespace
