@@ -291,10 +291,12 @@ void UserBloc::onGetWindowTitleAndExe(UserInfoGetWindowTitleAndExe, Emitter out)
 QCoro::Task<> UserBloc::onSetWindowTitleAndExe(UserInfoSetWindowTitleAndExe event, Emitter out)
 {
     const GameItem item = event.item;
+    const quint64 ticket = ++m_selectionTicket;
     auto saving = m_parts.games->savePlayingState(item.playingState, item.isCustom ? std::nullopt : std::optional(item.id),
                                                   item.isCustom ? std::optional(item.id) : std::nullopt);
     const bool saved = co_await std::move(saving);
-    if (out.isDone() || !saved) {
+    // A selection asked for after this one wins, whichever answer comes last.
+    if (out.isDone() || !saved || ticket != m_selectionTicket) {
         co_return;
     }
     UserState next = state();
@@ -304,9 +306,10 @@ QCoro::Task<> UserBloc::onSetWindowTitleAndExe(UserInfoSetWindowTitleAndExe even
 
 QCoro::Task<> UserBloc::onDeleteSelectedGame(UserInfoDeleteSelectedGame, Emitter out)
 {
+    const quint64 ticket = ++m_selectionTicket;
     auto saving = m_parts.games->savePlayingState(QString(), std::nullopt, std::nullopt);
     const bool saved = co_await std::move(saving);
-    if (out.isDone() || !saved) {
+    if (out.isDone() || !saved || ticket != m_selectionTicket) {
         co_return;
     }
     UserState next = state();

@@ -121,6 +121,8 @@ private:
     std::optional<std::chrono::milliseconds> m_membershipDelay;
     QTimer *m_detectionTimer = nullptr;
     QMetaObject::Connection m_accountEvents;
+    // Counts selection changes asked for: only the newest one's answer changes the state.
+    quint64 m_selectionTicket = 0;
     std::shared_ptr<int> m_wxDialogs = std::make_shared<int>(0);
 };
 

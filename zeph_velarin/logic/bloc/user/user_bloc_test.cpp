@@ -387,3 +387,25 @@ TEST_F(UserBlocTest, OverTheTestServicesRoutesGamesAndTheProfileAreKeptPerUser)
 }
 
 } // namespace
+
+namespace {
+
+// A clearing whose answer comes after a later choice's answer does not undo the choice.
+TEST_F(UserBlocTest, TheNewestSelectionWinsWhicheverAnswerComesLast)
+{
+    m_service.route(QStringLiteral("POST"), kSave, [](const RecordedRequest &r) {
+        Reply reply = envelope(true);
+        // The clearing is answered late.
+        if (r.json().value("playingState", std::string()).empty()) {
+            reply.delayMs = 300;
+        }
+        return reply;
+    });
+    bloc().add(UserInfoDeleteSelectedGame{});
+    bloc().add(UserInfoSetWindowTitleAndExe{GameItem{QStringLiteral("游戏甲"), QStringLiteral("a.exe"), QStringLiteral("1"), false, {}, true}});
+    settle();
+    EXPECT_EQ(bloc().state().tagSelectItemCname, QStringLiteral("游戏甲"));
+    EXPECT_EQ(savedNames(), (QStringList{QString(), QStringLiteral("游戏甲")}));
+}
+
+} // namespace
