@@ -5,6 +5,8 @@
 #include "bloc/storage.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
+#include "data/data/account/settings_provider.h"
+#include "data/data/games/play_state_data_provider.h"
 #include "env_service/env_service.h"
 #include "etc/api/api_service.h"
 #include "etc/crash/crash_service.h"
@@ -56,6 +58,7 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/discover/discover_install.h"
+#include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
@@ -127,6 +130,12 @@ QCoro::Task<> startServices()
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
     installDiscoverPage();
+    installSettings(SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
+        AreaBlocCache::instance().cleanAreaBlocCache();
+        if (g_session) {
+            g_session->login().add(LoginExit{true});
+        }
+    });
     installApplicationViewSources(session);
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);

@@ -8,6 +8,7 @@
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
+#include "fake_service/routes_user_settings.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -31,6 +32,7 @@ void installDefaultRoutes(FakeService &service)
     installScreenSharePlanRoutes(service);
     installMusicRobotRoutes(service, socket);
     installMixerRoutes(service, socket);
+    installUserSettingsRoutes(service);
 }
 
 } // namespace fake_service

@@ -1,6 +1,7 @@
 // Renders every toolkit primitive in each state into PNG files for review.
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
+#include "gallery_settings.h"
 #include "gallery_rewards.h"
 #include "gallery_discover.h"
 #include "gallery_controls.h"
@@ -413,6 +414,7 @@ int main(int argc, char **argv)
     ok = gallery::sendBarSheet(out) && ok;
     ok = gallery::sendFileConfirmSheet(out) && ok;
     ok = gallery::screenShareSheets(out) && ok;
+    ok = gallery::settingsSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -52,6 +52,11 @@ QStringList AppSettingService::areaDefaultAvatars() const
     return m_settings ? json_qt::textListOr(*m_settings, "areaDefaultAvatars") : QStringList();
 }
 
+QStringList AppSettingService::avatarHosts() const
+{
+    return m_settings ? json_qt::textListOr(*m_settings, "avatarHosts") : QStringList();
+}
+
 bool AppSettingService::invitationRewardsEnabled() const
 {
     if (!m_settings) {

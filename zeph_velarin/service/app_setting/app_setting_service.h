@@ -30,6 +30,8 @@ public:
     [[nodiscard]] QString captchaAppid() const;
     [[nodiscard]] QString gameJson() const;
     [[nodiscard]] QStringList areaDefaultAvatars() const;
+    /// Hosts a profile picture of a sign-in partner may be fetched from ("avatarHosts").
+    [[nodiscard]] QStringList avatarHosts() const;
     /// True exactly when "inviteActivitySwitchV2" is 2.
     [[nodiscard]] bool invitationRewardsEnabled() const;
 

@@ -7,9 +7,12 @@
 #include "logging/logger.h"
 #include "service/media/image_cropper_config.h"
 #include "service/path/path_service.h"
+#include "env_service/env_service.h"
+#include "service/app_setting/app_setting_service.h"
 
 #include <QDir>
-#include <QImageReader>
+#include <QHostAddress>
+#include <QImage>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -103,6 +106,22 @@ QCoro::Task<UpdateAvatarResult> UpdateAvatarService::updateAvatarFromDisk(QStrin
     co_return co_await std::move(update);
 }
 
+bool UpdateAvatarService::acceptsNetAddress(const QUrl &url, const QStringList &hosts, bool localSwitches)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) {
+        return false;
+    }
+    const QString host = url.host().toLower();
+    const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    if (localSwitches && loopback && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
+        return true;
+    }
+    if (url.scheme() != QLatin1String("https")) {
+        return false;
+    }
+    return std::any_of(hosts.begin(), hosts.end(), [&](const QString &listed) { return listed.compare(host, Qt::CaseInsensitive) == 0; });
+}
+
 QCoro::Task<UpdateAvatarResult> UpdateAvatarService::updateAvatarFromNet(QString url)
 {
     const QUrl parsed(url);
@@ -110,6 +129,11 @@ QCoro::Task<UpdateAvatarResult> UpdateAvatarService::updateAvatarFromNet(QString
         ErrorService::error(std::invalid_argument(("wx url error:" + url).toStdString()));
         co_return UpdateAvatarResult{};
     }
+    if (!acceptsNetAddress(parsed, AppSettingService::instance().avatarHosts(), env_service::EnvService::enabledLocal())) {
+        ErrorService::error(std::invalid_argument(("avatar address refused: " + parsed.toString(QUrl::RemoveQuery)).toStdString()));
+        co_return UpdateAvatarResult{};
+    }
+    const qint64 maxBytes = m_maxNetBytes;
     std::exception_ptr failure;
     try {
         QCoro::Task<http_api::HttpResponse> get = http_api::AppHttpClientMixin::sendGet(parsed);
@@ -117,22 +141,24 @@ QCoro::Task<UpdateAvatarResult> UpdateAvatarService::updateAvatarFromNet(QString
         if (response.statusCode != 200) {
             co_return UpdateAvatarResult{};
         }
+        if (response.body.size() > maxBytes) {
+            throw std::runtime_error(("picture of " + std::to_string(response.body.size()) + " bytes is over the limit").c_str());
+        }
+        QSize size;
+        {
+            // Decoded before anything is written; only the size is kept.
+            const QImage picture = QImage::fromData(response.body);
+            if (picture.isNull()) {
+                throw std::runtime_error("not a picture");
+            }
+            size = picture.size();
+        }
         QCoro::Task<QString> folderTask = sandboxFolder();
         const QString folder = co_await std::move(folderTask);
         const QString file = QDir(folder).filePath(QStringLiteral("tempUpdateAvatar"));
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(response.body) != response.body.size() || !out.commit()) {
             throw std::runtime_error(("cannot write " + file).toStdString());
-        }
-        QSize size;
-        {
-            // Only the size is needed; the decoded picture is released at once.
-            QImageReader reader(file);
-            const QImage picture = reader.read();
-            if (picture.isNull()) {
-                throw std::runtime_error(("not a picture: " + reader.errorString()).toStdString());
-            }
-            size = picture.size();
         }
         QCoro::Task<UpdateAvatarResult> update = updateAvatarFromDisk(file, QSizeF(size));
         co_return co_await std::move(update);

@@ -2,6 +2,8 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -37,8 +39,15 @@ public:
 
     /// From a picture on disk of the given pixel size.
     QCoro::Task<UpdateAvatarResult> updateAvatarFromCropperConfig(QSizeF size, QString path);
-    /// From a picture on the web (the sign-in partner's profile picture).
+    /// From a picture on the web (the sign-in partner's profile picture): https from a host of
+    /// the app settings' "avatarHosts" (plain http to the loopback too under the local
+    /// switches), at most `kMaxNetPictureBytes`, and a picture before it is written anywhere.
     QCoro::Task<UpdateAvatarResult> updateAvatarFromNet(QString url);
+
+    static constexpr qint64 kMaxNetPictureBytes = 10'000'000;
+    /// Whether a picture may be fetched from `url`.
+    [[nodiscard]] static bool acceptsNetAddress(const QUrl &url, const QStringList &hosts, bool localSwitches);
+    void setMaxNetPictureBytesForTest(qint64 bytes) { m_maxNetBytes = bytes; }
 
     void setSandboxFolderForTest(QString folder) { m_sandbox = std::move(folder); }
 
@@ -49,6 +58,7 @@ private:
     ImageUploadProvider &m_uploads;
     SettingsProvider &m_settings;
     QString m_sandbox;
+    qint64 m_maxNetBytes = kMaxNetPictureBytes;
 };
 
 } // namespace zeph

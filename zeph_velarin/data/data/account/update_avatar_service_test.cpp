@@ -3,6 +3,7 @@
 #include "service/account/auth_data_provider.h"
 #include "data/data/account/image_upload_provider.h"
 #include "data/data/account/settings_provider.h"
+#include "env_service/env_table.h"
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"
 #include "fake_service/default_routes.h"
@@ -62,9 +63,15 @@ protected:
             co_return co_await std::move(real);
         });
         m_avatars.setSandboxFolderForTest(m_dir.path());
+        // The test service is plain http on the loopback: allowed under the local switches.
+        env_service::EnvMap env;
+        env.set(QStringLiteral("ZEPH_DEV_ENABLED_LOCAL"), QStringLiteral("true"));
+        env_service::EnvTable::instance().resetForTest(env, m_dir.filePath(QStringLiteral("env")));
+        env_service::EnvTable::instance().ensureSync();
     }
     void TearDown() override
     {
+        env_service::EnvTable::instance().resetForTest();
         zeph::ErrorService::resetForTest();
         zeph::AuthDataProvider::instance().clear();
         http_api::ApiBase::resetForTest();
@@ -187,6 +194,52 @@ TEST_F(UpdateAvatarServiceTest, WebFailures)
               UpdateAvatarResult{});
     EXPECT_EQ(m_reports.size(), 2);
     EXPECT_TRUE(m_converterCalls.isEmpty());
+}
+
+TEST(UpdateAvatarAddress, HttpsFromListedHostsAndLoopbackOnlyUnderTheLocalSwitches)
+{
+    const QStringList hosts{QStringLiteral("thirdwx.qlogo.cn")};
+    struct Case {
+        const char *url;
+        bool local;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"https://thirdwx.qlogo.cn/mmopen/head.png", false, true},
+        {"https://THIRDWX.qlogo.cn/a.png", false, true},
+        {"http://thirdwx.qlogo.cn/a.png", false, false},
+        {"https://evil.invalid/a.png", false, false},
+        {"https://thirdwx.qlogo.cn.evil.invalid/a.png", false, false},
+        {"https://user:pw@thirdwx.qlogo.cn/a.png", false, false},
+        {"file:///etc/passwd", true, false},
+        {"http://127.0.0.1:8080/a.png", false, false},
+        {"http://127.0.0.1:8080/a.png", true, true},
+        {"http://localhost/a.png", true, true},
+        {"http://10.0.0.1/a.png", true, false},
+        {"ftp://127.0.0.1/a.png", true, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(zeph::UpdateAvatarService::acceptsNetAddress(QUrl(QString::fromLatin1(c.url)), hosts, c.local), c.accepted)
+            << c.url << " local " << c.local;
+    }
+}
+
+TEST_F(UpdateAvatarServiceTest, AnOversizedOrRefusedWebPictureIsNeitherWrittenNorUploaded)
+{
+    m_service.route("GET", "/wx/big.png", [](const RecordedRequest &) { return Reply::text(pngBytes(64, 64)); });
+    m_avatars.setMaxNetPictureBytesForTest(100);
+    EXPECT_EQ(test_support::runTask(m_avatars.updateAvatarFromNet(m_service.httpUrl().toString() + "/wx/big.png")),
+              UpdateAvatarResult{});
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("tempUpdateAvatar")));
+    EXPECT_TRUE(m_converterCalls.isEmpty());
+
+    env_service::EnvTable::instance().resetForTest({}, m_dir.filePath(QStringLiteral("env")));
+    env_service::EnvTable::instance().ensureSync();
+    m_avatars.setMaxNetPictureBytesForTest(zeph::UpdateAvatarService::kMaxNetPictureBytes);
+    EXPECT_EQ(test_support::runTask(m_avatars.updateAvatarFromNet(m_service.httpUrl().toString() + "/wx/big.png")),
+              UpdateAvatarResult{});
+    EXPECT_TRUE(m_reports.last().startsWith("avatar address refused")) << m_reports.last().toStdString();
+    EXPECT_EQ(m_service.requests().size(), 1) << "the refused address is not fetched";
 }
 
 } // namespace

@@ -17,6 +17,8 @@ InvitationRewardsButton::InvitationRewardsButton(std::function<void()> onTap, QW
     props.tooltipOffset = QPointF(0, -5);
     props.onTap = std::move(onTap);
     m_icon = new ui::BoxedIcon(props, this);
+    // The icon is what a person presses; assistive tools name it by its purpose.
+    m_icon->setObjectName(QStringLiteral("invitationRewardsIcon"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_icon);

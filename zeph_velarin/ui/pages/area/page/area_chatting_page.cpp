@@ -5,6 +5,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/setting/setting_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "logic/bloc/top_message/top_message_holder.h"
@@ -244,7 +245,7 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
     };
     QPointer<NavBloc> navGuard(&nav);
     QPointer<SenderBloc> senderGuard(&sender);
-    context.emojiButton = [self, focus = QPointer<AppFocusCubit>(focus), navGuard, senderGuard]() -> QWidget * {
+    context.emojiButton = [self, focus = QPointer<AppFocusCubit>(focus), navGuard, senderGuard, tree = m_tree]() -> QWidget * {
         if (!self || !senderGuard) {
             return nullptr;
         }
@@ -252,7 +253,7 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
         props.controller = &self->m_text;
         props.sender = senderGuard;
         props.focus = focus;
-        props.isPopupMemberView = [] { return false; };
+        props.isPopupMemberView = [tree] { return SettingHolder::popupMemberViewOf(tree); };
         props.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
         return new SendEmojiButton(std::move(props));
     };

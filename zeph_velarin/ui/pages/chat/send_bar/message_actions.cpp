@@ -1,5 +1,8 @@
 #include "ui/pages/chat/send_bar/message_actions.h"
 
+#include "logic/bloc/user/user_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+
 #include "data/data/user_data_provider.h"
 #include "data/models/mention_tools.h"
 #include "etc/error/error_service.h"
@@ -122,7 +125,14 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
         session = c.sender->session();
     }
     if (!c.isVip) {
-        c.isVip = [session] { return session && signedInUserIsVip(*session); };
+        // The window's user holder knows the membership on the clock; the user cache stands in
+        // where there is none.
+        c.isVip = [this, session] {
+            if (UserHolder *user = UserHolder::of(MainBlocsProvider::maybeOf(m_context.view))) {
+                return user->bloc().state().isVip();
+            }
+            return session && signedInUserIsVip(*session);
+        };
     }
     if (!c.canMentionAll) {
         c.canMentionAll = [] { return false; };

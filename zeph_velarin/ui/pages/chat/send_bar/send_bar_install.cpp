@@ -4,6 +4,7 @@
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/bloc/setting/setting_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -77,13 +78,13 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
     return button;
 }
 
-SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, std::shared_ptr<QPointer<QWidget>> owner)
 {
     SendEmojiButton::Props props;
     props.controller = context.controller;
     props.sender = context.sender;
     props.focus = context.focus;
-    props.isPopupMemberView = [] { return false; }; // no member panel setting yet
+    props.isPopupMemberView = [owner] { return *owner && SettingHolder::popupMemberViewOf(MainBlocsProvider::maybeOf(*owner)); };
     props.route = context.route;
     return props;
 }
@@ -97,7 +98,10 @@ void installSendBarExtras()
         if (!context.controller || !context.sender) {
             return nullptr;
         }
-        return new SendEmojiButton(emojiProps(context));
+        auto owner = std::make_shared<QPointer<QWidget>>();
+        auto *button = new SendEmojiButton(emojiProps(context, owner));
+        *owner = button;
+        return button;
     };
     bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
         return addonButton(SendBarButtonType::file, context);

@@ -1,0 +1,129 @@
+#include "ui/pages/setting/settings_install.h"
+
+#include "etc/version/version_service.h"
+#include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/setting/setting_bloc.h"
+#include "logic/bloc/user/user_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/pages/setting/change_log_page.h"
+#include "ui/pages/setting/changelog_holder.h"
+#include "ui/pages/setting/login_out_confirm.h"
+#include "ui/pages/setting/settings_page.h"
+#include "ui/pages/setting/system_setting_page.h"
+#include "ui/pages/setting/user_card_source.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace zeph {
+
+namespace {
+
+// The settings page is built the first time a settings route shows, on that route's page.
+class LazySettingsPage final : public QWidget {
+public:
+    LazySettingsPage(MainBlocsProvider &provider, std::function<void()> signOut)
+        : m_provider(&provider)
+        , m_signOut(std::move(signOut))
+    {
+        setObjectName(QStringLiteral("LazySettingsPage"));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        connect(&provider.navBloc(), &bloc::BlocBase::stateChanged, this, [this] { buildWhenShown(); });
+        buildWhenShown();
+    }
+
+private:
+    void buildWhenShown()
+    {
+        if (m_built || !m_provider || !m_provider->navBloc().state().isSetting()) {
+            return;
+        }
+        m_built = true;
+        layout()->addWidget(new SettingsPage(scope(*m_provider)));
+    }
+
+    SettingsShellScope scope(MainBlocsProvider &provider) const
+    {
+        SettingsShellScope scope;
+        scope.nav = &provider.navBloc();
+        if (auto *user = provider.holderAs<UserHolder>(MainHolderRow::user)) {
+            scope.user = &user->bloc();
+        }
+        QPointer<MainBlocsProvider> tree(&provider);
+        scope.fetchRewards = [tree] {
+            auto *rewards = tree ? tree->holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards) : nullptr;
+            if (rewards != nullptr && !rewards->bloc().isClosed()) {
+                rewards->bloc().add(InvitationRewardsFetchData{});
+            }
+        };
+        scope.signOut = [signOut = m_signOut](QWidget *context) {
+            auto asking = showLoginOutConform(context, signOut); // started, not awaited
+        };
+        scope.versionLine = settingsVersionLine(QStringLiteral("1.1.7"), VersionService::commitId());
+        // Pages supplied by other parts of the application for a settings route.
+        const auto supplied = [tree](const QString &prefix) -> std::function<QWidget *()> {
+            for (const auto &[route, build] : MainWindowPages::installed().settingRoutes) {
+                if (route == prefix && build) {
+                    return [tree, build] { return tree ? build(*tree) : nullptr; };
+                }
+            }
+            return {};
+        };
+        const auto at = [&scope](SelectSetting page) -> std::function<QWidget *()> & {
+            return scope.pages[static_cast<std::size_t>(page)];
+        };
+        at(SelectSetting::invitationRewards) = supplied(routeOf(SelectSetting::invitationRewards));
+        at(SelectSetting::voice) = supplied(routeOf(SelectSetting::voice));
+        at(SelectSetting::system) = [tree]() -> QWidget * {
+            auto *setting = tree ? tree->holderAs<SettingHolder>(MainHolderRow::setting) : nullptr;
+            return setting != nullptr ? new SystemSettingPage(setting->bloc()) : nullptr;
+        };
+        at(SelectSetting::changeLog) = []() -> QWidget * { return new ChangeLogPage; };
+        return scope;
+    }
+
+    QPointer<MainBlocsProvider> m_provider;
+    std::function<void()> m_signOut;
+    bool m_built = false;
+};
+
+} // namespace
+
+void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
+{
+    UserHolder::install(settings, games);
+    // While the window's user holder lives, own cards come from it.
+    auto makeUser = MainHolderSlots::installed().factory(MainHolderRow::user);
+    MainHolderSlots::installed().fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
+        MainHolder *made = makeUser ? makeUser(parent, initArea) : nullptr;
+        if (auto *user = qobject_cast<UserHolder *>(made)) {
+            // Presenters hold the source by reference: it outlives the views torn down with the
+            // window, and a source going away hands the card back to the application's.
+            auto *cards = new UserBlocCardDataSource(user->bloc(), CardDataSource::current());
+            QObject::connect(user, &QObject::destroyed, cards, &QObject::deleteLater);
+            CardDataSource::setCurrent(cards);
+        }
+        return made;
+    });
+    SettingHolder::install(settings);
+    ChangelogCubitHolder::install();
+    MainWindowPages::installed().settings = [signOut = std::move(signOut)](MainBlocsProvider &provider) -> QWidget * {
+        return new LazySettingsPage(provider, signOut);
+    };
+}
+
+void openSettingsAt(MainBlocsProvider &tree, SelectSetting page)
+{
+    if (page == SelectSetting::account || page == SelectSetting::vip) {
+        if (UserHolder *user = UserHolder::of(&tree); user != nullptr && !user->bloc().isClosed()) {
+            user->bloc().add(UserFetchInfo{});
+        }
+    }
+    tree.navBloc().add(NavChanged{routeOf(page)});
+}
+
+} // namespace zeph
