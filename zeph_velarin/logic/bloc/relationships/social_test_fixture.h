@@ -9,6 +9,7 @@
 #include "data/sdk/im/sdk_init.h"
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
+#include "data/sdk/repository/im_test_fixture.h"
 #include "data/sdk/websocket/websocket_service.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -30,6 +31,8 @@ protected:
         setSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true")}});
         const QString url = m_service.webSocketUrl().toString();
         zeph::WebsocketService::instance().setUrlSource([url] { return url; });
+        // A clean store; the reset also ends the streams, which the start opens again.
+        zeph::im_test::control({{"op", "reset"}});
         test_support::runTask(zeph::IM::instance().init());
         ASSERT_TRUE(test_support::waitFor([] { return zeph::IM::instance().databaseReady(); }));
         ASSERT_TRUE(test_support::runTask(zeph::ImRepository::instance().login(
