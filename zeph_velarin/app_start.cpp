@@ -29,6 +29,9 @@
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
+#include "logic/bloc/sessions/sessions_bloc.h"
+#include "data/data/account/notification_data_provider.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -126,6 +129,8 @@ QCoro::Task<> startServices()
     fillEmojisSlot(session);
     fillReactionSlot(session);
     fillStickersSlot(session);
+    fillRelationshipsSlot(session);
+    fillSessionsSlot(session, NotificationDataProvider::instance());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();
