@@ -32,6 +32,7 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "data/data/account/notification_data_provider.h"
+#include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -124,6 +125,7 @@ QCoro::Task<> startServices()
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
     installApplicationViewSources(session);
+    CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);
     fillEmojisSlot(session);
