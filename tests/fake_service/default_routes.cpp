@@ -5,6 +5,7 @@
 #include "fake_service/fake_service.h"
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_providers.h"
+#include "fake_service/routes_relationships.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -20,6 +21,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaRoutes(service);
     installAccountRoutes(service);
     installContactRoutes(service);
+    installRelationshipRoutes(service, socket);
     installGeneralRoutes(service);
     installProviderRoutes(service);
     installUsageAndSettingsRoutes(service);
