@@ -2,7 +2,7 @@
 
 #include "data/data/user_data_provider.h"
 #include "data/models/user_id.h"
-#include "logic/bloc/relationships/social_test_fixture.h"
+#include "logic/bloc/relationships/social_test_support.h"
 
 using namespace zeph;
 using namespace social_test;

@@ -4,7 +4,7 @@
 #include "data/models/message.h"
 #include "data/sdk/repository/im_test_fixture.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
-#include "logic/bloc/relationships/social_test_fixture.h"
+#include "logic/bloc/relationships/social_test_support.h"
 
 using namespace zeph;
 using namespace social_test;
