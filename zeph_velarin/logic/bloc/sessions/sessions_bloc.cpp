@@ -131,10 +131,13 @@ QCoro::Task<> SessionsBloc::onRefresh(SessionsRefreshSubmit, Emitter out)
         co_return;
     }
     SessionUnreadCounts counts = state().sessionIdUnreadCountMap;
-    // Every uncounted session is read at once; each read is awaited in list order.
+    // Every uncounted session is read at once, each read awaited in list order; a count the
+    // list carries already is taken as it is.
     std::vector<std::pair<QString, QCoro::Task<std::optional<int>>>> reads;
     for (const Session &entry : sessions) {
-        if (!entry.id.isEmpty() && !counts.contains(entry.id)) {
+        if (!entry.id.isEmpty() && !counts.contains(entry.id) && entry.unread) {
+            counts.set(entry.id, *entry.unread);
+        } else if (!entry.id.isEmpty() && !counts.contains(entry.id)) {
             ++m_unreadReads;
             reads.emplace_back(entry.id, repository.getUnreadMessageCount(entry.id));
         }

@@ -82,8 +82,9 @@ protected:
 TEST_F(SessionsBlocTest, SessionsComeAfterTheStartDelayNewestFirstWithTheirCounts)
 {
     seedChats();
+    timing::ScopedTimeScale delay(0.2); // 300 ms: long enough to look before it ends
     SessionsBloc &bloc = started();
-    ASSERT_TRUE(flushPosted());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(bloc.state().sessions.isEmpty()) << "nothing is read before the delay";
     EXPECT_FALSE(bloc.state().hasUnread());
     ASSERT_TRUE(waitFor([&] { return !bloc.state().sessions.isEmpty() && !bloc.isBusy(); }));
