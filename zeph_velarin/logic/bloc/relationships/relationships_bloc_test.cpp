@@ -211,6 +211,28 @@ TEST_F(RelationshipsBlocTest, AKeywordTypedDuringALoadSurvivesItAndEqualReloadsE
     EXPECT_EQ(bloc.state().keyword(Type::friends), QStringLiteral(" x "));
 }
 
+TEST_F(RelationshipsBlocTest, ThePollLoadsOnlyWithItsSwitchOneListPerTick)
+{
+    RelationshipsBloc &bloc = started();
+    const qsizetype before = listLoads().size();
+    // Without the switch the timer turns and loads nothing (the wait outlasts three periods).
+    test_support::processEventsFor(timing::scaled(RelationshipsBloc::kPollPeriod) * 3 + 50ms);
+    EXPECT_EQ(listLoads().size(), before);
+    EXPECT_NE(bloc.pollingType(), RelationshipsListType::onlineFriends) << "the cycle turned";
+
+    setSwitches({{QStringLiteral("ZEPH_DEV_FORCE_RELATIONSHIP_POLLING"), QStringLiteral("true")},
+                 {QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true")}});
+    ASSERT_TRUE(waitFor([&] { return listLoads().size() >= before + 4; }));
+    const QStringList polled = listLoads().mid(before, 4);
+    EXPECT_EQ(polled.count(kFriendship), 2) << polled.join(u',').toStdString();
+    EXPECT_EQ(polled.count(kBlocked), 1);
+    EXPECT_EQ(polled.count(kRequests), 1);
+    bloc.close();
+    const qsizetype closed = listLoads().size();
+    test_support::processEventsFor(timing::scaled(RelationshipsBloc::kPollPeriod) * 2 + 50ms);
+    EXPECT_EQ(listLoads().size(), closed) << "a closed holder polls no more";
+}
+
 TEST(RelationshipsStateTest, GettersFollowTheListsAndKeywords)
 {
     const QList<UserPtr> friends{
