@@ -523,9 +523,9 @@ void Engine::receivePacket(int packageType, const std::string &content)
                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, styles,
                                     text("referencedId"), nullptr});
         const Json &stored = *findMessage(storeMessage(message));
-        if (packageType == 7 && !m_sessions.contains(channel)) {
-            m_sessions[channel] = false;
-            emitEvent("create_session_list_changed", single(true));
+        if (packageType == 7) {
+            addSessionEntry(channel);
+            noticeSessionList();
         }
         emitEvent("create_message_coming", single(stored));
         if (packageType == 9 && stored[kAreaId].is_string()) {
@@ -606,6 +606,8 @@ void Engine::resetStore()
     m_pinned.clear();
     m_topBarEnabled.clear();
     m_sessions.clear();
+    m_sessionAdded.clear();
+    m_reportedSessions.clear();
     m_reactionUsers.clear();
     m_user.clear();
     m_sandbox = defaultSandbox();
@@ -654,13 +656,14 @@ Json Engine::loadSeed(const SeedDocument &document)
         for (const auto &[type, file] : seed.sources) {
             m_seedSources[id + "\n" + type] = file;
         }
-        if (textOf(stored[kAreaId]).empty() && !m_sessions.contains(channel)) {
-            m_sessions[channel] = false;
+        if (textOf(stored[kAreaId]).empty() && !textOf(stored[kReceiverId]).empty()) {
+            addSessionEntry(channel); // a direct chat of the document
         }
     }
     for (const auto &[channel, key] : document.readMarks) {
         m_readMarks[channel] = (*findMessage(byKey.at(key)))[kTimestamp].get<int64_t>();
     }
+    noticeSessionList();
     return ids;
 }
 

@@ -149,6 +149,14 @@ private:
     [[nodiscard]] std::set<std::string> channelsOfArea(const std::string &area) const;
     void log(const std::string &line);
     void resetStore();
+    // The sessions as listed: newest activity first (last message, or when it was added),
+    // ties by target; each with its mute flag.
+    [[nodiscard]] std::vector<std::pair<std::string, bool>> orderedSessions() const;
+    // Reports the session list as changed when its order, members or mute flags differ from
+    // what was last reported.
+    void noticeSessionList();
+    // Makes `target` a session (touched now) when it is not one.
+    void addSessionEntry(const std::string &target);
 
     mutable std::mutex m_mutex; // guards the queue and the control state below
     std::condition_variable m_wake;
@@ -175,6 +183,8 @@ private:
     std::map<std::string, std::set<std::string>> m_pinned;
     std::map<std::string, bool> m_topBarEnabled;
     std::map<std::string, bool> m_sessions; // target -> muted
+    std::map<std::string, int64_t> m_sessionAdded; // target -> when it became a session (µs)
+    std::vector<std::pair<std::string, bool>> m_reportedSessions; // the list as last reported
     std::map<std::string, std::vector<std::string>> m_reactionUsers; // "<msg>\n<emoji>" -> uids
     std::string m_user;
     std::string m_sandbox; // the system temp folder until the host sets one

@@ -9,6 +9,7 @@
 #include "engine_support.h"
 
 #include <algorithm>
+#include <tuple>
 #include <filesystem>
 #include <unordered_map>
 
@@ -212,6 +213,9 @@ Json Engine::onSendMessage(const Call &call)
     stored[kRemoteId] = "r" + id;
     indexRemoteId(stored);
     emitEvent("create_message_status_changed", single(stored));
+    if (textOf(stored[kAreaId]).empty() && m_sessions.contains(textOf(stored[kChannelId]))) {
+        noticeSessionList(); // a message of a direct chat moves its session first
+    }
     // The sender's own message comes back once on the incoming stream, as it would from the
     // service, so that the composer's slow mode starts from it.
     emitEvent("create_message_coming", single(stored));
@@ -570,19 +574,16 @@ Json Engine::onAddSession(const Call &call)
     if (target.empty()) {
         return nullptr;
     }
-    if (!m_sessions.contains(target)) {
-        m_sessions[target] = false;
-        emitEvent("create_session_list_changed", single(true));
-    }
+    addSessionEntry(target);
+    noticeSessionList();
     return target;
 }
 
 Json Engine::onRemoveSession(const Call &call)
 {
     const bool removed = m_sessions.erase(call.text(0)) > 0;
-    if (removed) {
-        emitEvent("create_session_list_changed", single(true));
-    }
+    m_sessionAdded.erase(call.text(0));
+    noticeSessionList();
     return removed;
 }
 
@@ -603,16 +604,61 @@ Json Engine::onCloseSessionVoice(const Call &call)
         return false;
     }
     m_sessions[call.text(0)] = call.arg(1).get<bool>();
+    noticeSessionList();
     return true;
 }
 
 Json Engine::onGetSessionList(const Call &)
 {
     Json sessions = Json::array();
-    for (const auto &[target, muted] : m_sessions) {
-        sessions.push_back(Json::array({target, 0, muted, target, nullptr, false}));
+    for (const auto &[target, muted] : orderedSessions()) {
+        sessions.push_back(Json::array({target, unreadCount(target), muted, target, nullptr, false}));
     }
     return sessions;
+}
+
+std::vector<std::pair<std::string, bool>> Engine::orderedSessions() const
+{
+    std::vector<std::tuple<int64_t, std::string, bool>> entries;
+    entries.reserve(m_sessions.size());
+    for (const auto &[target, muted] : m_sessions) {
+        int64_t activity = 0;
+        if (const auto added = m_sessionAdded.find(target); added != m_sessionAdded.end()) {
+            activity = added->second;
+        }
+        if (const auto &order = conversation(target); order.size() > 1) {
+            activity = std::max(activity, m_messages[order.back()][kTimestamp].get<int64_t>());
+        }
+        entries.emplace_back(activity, target, muted);
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+        return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+    });
+    std::vector<std::pair<std::string, bool>> listed;
+    listed.reserve(entries.size());
+    for (auto &[activity, target, muted] : entries) {
+        listed.emplace_back(std::move(target), muted);
+    }
+    return listed;
+}
+
+void Engine::noticeSessionList()
+{
+    auto listed = orderedSessions();
+    if (listed != m_reportedSessions) {
+        m_reportedSessions = std::move(listed);
+        emitEvent("create_session_list_changed", single(true));
+    }
+}
+
+void Engine::addSessionEntry(const std::string &target)
+{
+    if (!m_sessions.contains(target)) {
+        m_sessions[target] = false;
+        const int64_t stamp = std::max(nowMicros(), m_lastTimestamp + 1);
+        m_lastTimestamp = stamp;
+        m_sessionAdded[target] = stamp;
+    }
 }
 
 } // namespace corvane_lib

@@ -33,6 +33,10 @@
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
+#include "logic/bloc/sessions/sessions_bloc.h"
+#include "data/data/account/notification_data_provider.h"
+#include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/mixer/mixer_holder.h"
@@ -137,6 +141,7 @@ QCoro::Task<> startServices()
         }
     });
     installApplicationViewSources(session);
+    CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);
     ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
@@ -144,6 +149,8 @@ QCoro::Task<> startServices()
     fillReactionSlot(session);
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
+    fillRelationshipsSlot(session);
+    fillSessionsSlot(session, NotificationDataProvider::instance());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();

@@ -6,6 +6,7 @@
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_mixer.h"
 #include "fake_service/routes_providers.h"
+#include "fake_service/routes_relationships.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_user_settings.h"
@@ -23,6 +24,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaRoutes(service);
     installAccountRoutes(service);
     installContactRoutes(service);
+    installRelationshipRoutes(service, socket);
     installGeneralRoutes(service);
     installProviderRoutes(service);
     installUsageAndSettingsRoutes(service);

@@ -11,6 +11,9 @@ Json publicUser(const Json &user)
     Json view = user;
     view.erase("password");
     view["passwordSet"] = !user.value("password", "").empty();
+    if (!view.contains("playingGameImage")) {
+        view["playingGameImage"] = ""; // a profile always names the game picture, "" when none
+    }
     // The user's share identity (their engine uid in a share channel).
     if (user.contains("pid")) {
         view["userCommonId"] = user["pid"];

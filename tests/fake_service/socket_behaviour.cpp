@@ -76,6 +76,19 @@ void SocketBehaviour::pushRaw(const QByteArray &message)
     m_service.broadcastBinary(message);
 }
 
+bool SocketBehaviour::pushTo(const QString &uid, int event, const json_qt::Json &body)
+{
+    bool sent = false;
+    const QByteArray message = frame(event, body);
+    for (FakeSocket *socket : m_service.sockets()) {
+        if (m_socketUsers.value(socket->id()) == uid && socket->isConnected()) {
+            socket->sendBinary(message);
+            sent = true;
+        }
+    }
+    return sent;
+}
+
 void SocketBehaviour::drop()
 {
     m_service.dropSockets();
@@ -106,6 +119,13 @@ void SocketBehaviour::onMessage(int socketId, const QByteArray &data, bool binar
             socket = candidate;
         }
     }
+    QString person;
+    if (event == kLogin && (*frame)["body"].is_string()) {
+        if (const auto body = json_qt::parse(QString::fromStdString((*frame)["body"].get<std::string>())); body && body->is_object()) {
+            person = QString::fromStdString(body->value("person", std::string()));
+            m_socketUsers.insert(socketId, person);
+        }
+    }
     if (socket != nullptr) {
         if (event == kLogin && m_confirmLogins) {
             socket->sendBinary(SocketBehaviour::frame(kRes, json_qt::Json{{"serverId", "fake-1"}}));
@@ -114,6 +134,9 @@ void SocketBehaviour::onMessage(int socketId, const QByteArray &data, bool binar
         }
     }
     Q_EMIT frameReceived(event);
+    if (!person.isEmpty()) {
+        Q_EMIT signedIn(person);
+    }
 }
 
 QUrl SocketBehaviour::deadPeerUrl(bool confirmFirst)

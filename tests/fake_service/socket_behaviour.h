@@ -3,6 +3,7 @@
 #include "json_qt/json_qt.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -40,6 +41,8 @@ public:
     void push(int event, const json_qt::Json &body);
     /// Sends raw bytes as one binary message to every connected client.
     void pushRaw(const QByteArray &message);
+    /// Sends a frame only to the connections whose login frame named `uid`; false when none.
+    bool pushTo(const QString &uid, int event, const json_qt::Json &body);
     /// Cuts every client connection without a close frame.
     void drop();
 
@@ -66,6 +69,8 @@ public:
 
 Q_SIGNALS:
     void frameReceived(int event);
+    /// A connection signed in as `uid` (its login frame was confirmed or kept quiet about).
+    void signedIn(const QString &uid);
 
 private:
     void onMessage(int socketId, const QByteArray &data, bool binary);
@@ -82,6 +87,7 @@ private:
     int m_deadPeerConnections = 0;
     QTcpServer *m_tap = nullptr;
     QList<int> m_clientOpcodes;
+    QHash<int, QString> m_socketUsers; ///< socket id -> the person its login frame named
 };
 
 /// Installs the event channel on `service` (the FakeService owns it) and its control routes:

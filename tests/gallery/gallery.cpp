@@ -1,4 +1,5 @@
 // Renders every toolkit primitive in each state into PNG files for review.
+#include "gallery_friend_actions.h"
 #include "gallery_sheet.h"
 #include "gallery_invitation.h"
 #include "gallery_settings.h"
@@ -399,6 +400,7 @@ int main(int argc, char **argv)
     ok = gallery::messageRowsSheet(out) && ok;
     ok = gallery::messagePartsSheet(out) && ok;
     ok = gallery::navSheets(out) && ok;
+    ok = gallery::friendActionsSheet(out) && ok;
     ok = gallery::invitationSheet(out) && ok;
     ok = gallery::composerExtrasSheets(out) && ok;
     ok = gallery::mediaSheets(out) && ok;

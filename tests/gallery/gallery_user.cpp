@@ -228,6 +228,18 @@ bool userCardSheet(const QString &out)
     InfoDetailData deleted{.name = "gone", .avatar = {}, .displayId = "820003", .deleted = true};
     sheet.addRow("", {{new InfoDetailWidget(member), Drive::none}, {new InfoDetailWidget(normal), Drive::none},
                       {new InfoDetailWidget(deleted), Drive::none}});
+    // What another user shares with the signed-in one: areas only, both, long lists cut at two lines.
+    InfoDetailData areasOnly = normal;
+    areasOnly.mutualAreas = {QStringLiteral("测试区域")};
+    InfoDetailData both = normal;
+    both.mutualAreas = {QStringLiteral("测试区域"), QStringLiteral("周末开黑")};
+    both.mutualFriends = {QStringLiteral("好友甲")};
+    InfoDetailData many = normal;
+    for (int i = 1; i <= 24; ++i) {
+        many.mutualFriends.append(QStringLiteral("朋友%1号").arg(i));
+    }
+    sheet.addRow("shared", {{new InfoDetailWidget(areasOnly), Drive::none}, {new InfoDetailWidget(both), Drive::none},
+                            {new InfoDetailWidget(many), Drive::none}});
     auto *games = new QWidget;
     auto *a = new GameAndTime("Star Voyage", {}, 5 * 60'000, true, false, games);
     auto *b = new GameAndTime({}, {}, 0, false, false, games);

@@ -34,6 +34,7 @@ class ConfirmWidget : public QWidget {
 public:
     explicit ConfirmWidget(ConfirmWidgetProps props, QWidget *parent = nullptr);
     void setConfirmEnabled(bool enabled);
+    [[nodiscard]] const ConfirmWidgetProps &props() const { return m_props; }
     [[nodiscard]] BoxedText *cancelButton() const { return m_cancel; }
     [[nodiscard]] BoxedText *confirmButton() const { return m_confirm; }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zeph {
 
 /// One entry of the direct-chat list.
@@ -11,6 +13,9 @@ struct Session {
     QString id;
     QString uid;
     bool mute = false;
+    /// The unread count the engine listed the session with; none when the list carries none.
+    /// Not part of the session's identity (equality, hash).
+    std::optional<int> unread;
 
     /// The other party is the signed-in user `signedInUid`; never while nobody is signed in.
     [[nodiscard]] bool isSelf(const QString &signedInUid) const { return !signedInUid.isEmpty() && uid == signedInUid; }

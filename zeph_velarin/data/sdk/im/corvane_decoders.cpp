@@ -281,7 +281,7 @@ Session wire2api_session(const WireValue &payload)
     const auto &s = slotsOf(payload, 6);
     Session session;
     session.sessionId = text(s[0]);
-    (void)integer(s[1]); // checked, not kept
+    session.unread = integer(s[1]);
     session.mute = flag(s[2]);
     session.targetUid = text(s[3]);
     (void)optional(s[4], ranged<qint32>);

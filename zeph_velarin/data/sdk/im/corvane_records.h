@@ -150,11 +150,13 @@ struct Sticker {
     friend bool operator==(const Sticker &, const Sticker &) = default;
 };
 
-/// A direct-chat session; the decoder checks six slots and keeps these three.
+/// A direct-chat session; the decoder checks six slots and keeps these four.
 struct Session {
     QString sessionId;
     bool mute = false;
     QString targetUid;
+    /// The session's unread messages as the engine counted them for the list.
+    qint64 unread = 0;
     friend bool operator==(const Session &, const Session &) = default;
 };
 

@@ -1,5 +1,8 @@
 #include "data/sdk/im/message_parser.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "service/account/auth_data_provider.h"
 #include "constants/emoji_data_provider.h"
 
@@ -301,6 +304,7 @@ Session toSession(const corvane::Session &session)
     out.id = session.sessionId;
     out.uid = session.targetUid;
     out.mute = session.mute;
+    out.unread = static_cast<int>(std::clamp<qint64>(session.unread, 0, std::numeric_limits<int>::max()));
     return out;
 }
 

@@ -278,6 +278,64 @@ TEST_P(ImRepositoryTest, SessionsAndTheOperationsThatAlwaysUseTheEngine)
     EXPECT_EQ(toggles.last(), Json::array({"u7", false}));
 }
 
+// The stand-in engine lists direct chats newest activity first and says the list changed only
+// when its order, its members or a mute flag changed.
+TEST_F(ImFixture, TheEngineListsSessionsByActivityAndReportsEveryChangeOfTheList)
+{
+    restartEngine();
+    ASSERT_TRUE(signIn());
+    ImRepository &repository = ImRepository::instance();
+    QObject context;
+    int changes = 0;
+    repository.sessionListChanged(&context, [&](bool) { ++changes; });
+    auto peers = [&] {
+        QStringList out;
+        for (const Session &session : runTask(repository.getSessionList())) {
+            out.append(session.uid + (session.mute ? QStringLiteral("!") : QString()));
+        }
+        return out;
+    };
+    auto direct = [&](const QString &peer, const QString &sender) {
+        TextMessage text;
+        text.channelId = peer;
+        text.receiverId = peer;
+        text.senderUid = sender;
+        text.content = QStringLiteral("hi");
+        text.state = MessageStatus::sending;
+        runTask(repository.sendMessage(text));
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QStringList listed;
+        int changes;
+    };
+    const Step steps[] = {
+        {"added", [&] { runTask(repository.addSession(QStringLiteral("a"))); }, {"a"}, 1},
+        {"added later goes first", [&] { runTask(repository.addSession(QStringLiteral("b"))); }, {"b", "a"}, 2},
+        {"added again: no change", [&] { runTask(repository.addSession(QStringLiteral("a"))); }, {"b", "a"}, 2},
+        {"a message moves its chat up", [&] { direct(QStringLiteral("a"), QStringLiteral("u1")); }, {"a", "b"}, 3},
+        {"a message in the first chat changes nothing", [&] { direct(QStringLiteral("a"), QStringLiteral("u1")); }, {"a", "b"}, 3},
+        {"muted", [&] { runTask(repository.closeSessionVoice(QStringLiteral("b"), true)); }, {"a", "b!"}, 4},
+        {"muted again: no change", [&] { runTask(repository.closeSessionVoice(QStringLiteral("b"), true)); }, {"a", "b!"}, 4},
+        {"removed", [&] { runTask(repository.removeSession(QStringLiteral("a"))); }, {"b!"}, 5},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_TRUE(waitFor([&] { return peers() == step.listed; })) << step.what << ": " << peers().join(u',').toStdString();
+        EXPECT_TRUE(test_support::flushPosted());
+        EXPECT_EQ(changes, step.changes) << step.what;
+    }
+    // A document's direct chats are sessions with their unread messages, its area channels not.
+    const Json document = {{"conversations",
+                            {{{"channel", "p"}, {"receiver", "p"}, {"messages", {{{"sender", "p"}, {"content", "x"}}, {{"sender", "p"}, {"content", "y"}}}}},
+                             {{"channel", "c9"}, {"area", "z"}, {"messages", {{{"sender", "p"}, {"content", "z"}}}}}}}};
+    control({{"op", "seedDocument"}, {"document", document}});
+    EXPECT_TRUE(waitFor([&] { return peers().contains(QStringLiteral("p")); }));
+    EXPECT_FALSE(peers().contains(QStringLiteral("c9")));
+    EXPECT_EQ(runTask(repository.getUnreadMessageCount(QStringLiteral("p"))), std::optional<int>(2));
+}
+
 TEST_F(ImFixture, OnlyTheExactTextTrueSelectsTheMock)
 {
     for (const auto &[value, mock] : {std::pair{"true", true}, std::pair{"TRUE", false}, std::pair{"1", false},

@@ -239,6 +239,32 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
             game->move(left, y + (80 - game->height()) / 2);
             y += 80;
         }
+        // What both users share, a heading and the names on up to two lines each.
+        const struct {
+            const char *name;
+            QString title;
+            const QStringList &names;
+        } shared[] = {{"mutualAreas", QStringLiteral("共同的域"), m_data.mutualAreas},
+                      {"mutualFriends", QStringLiteral("共同好友"), m_data.mutualFriends}};
+        for (const auto &section : shared) {
+            if (section.names.isEmpty() || m_data.editable) {
+                continue;
+            }
+            auto *heading = text(this, FixedTextProps{.text = section.title + QStringLiteral(" · %1").arg(section.names.size()),
+                                                      .style = AppTextStyle::of(12, 500, AppColors::textSecondary),
+                                                      .height = 18.0, .baseline = 13.0, .maxLines = 1});
+            heading->move(left, y);
+            y += 18 + 4;
+            auto *names = new FixedText(FixedTextProps{.text = section.names.join(QStringLiteral("、")),
+                                                       .style = AppTextStyle::of(12, std::nullopt, AppColors::textStandard, 1.6),
+                                                       .width = qreal(kCardWidth - 8 - 17 - 20),
+                                                       .maxLines = 2},
+                                        this);
+            names->setObjectName(QLatin1String(section.name));
+            names->adjustSize();
+            names->move(left, y);
+            y += names->height() + 14;
+        }
     }
     m_cardHeight = y + 4;
 

@@ -3,6 +3,7 @@
 #include "data/models/user.h"
 #include "app_theme/app_colors.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,9 @@ struct InfoDetailData {
     QString gameImage;
     qint64 playTimeMs = 0;
     QList<UserBadge> badges;
+    /// Names of the friends and the areas the shown user shares with the signed-in one.
+    QStringList mutualFriends;
+    QStringList mutualAreas;
 
     /// The card of another user from the fetched detail.
     [[nodiscard]] static InfoDetailData fromDetail(const UserDetail &detail);

@@ -97,6 +97,12 @@ CardDataSource::~CardDataSource()
     }
 }
 
+void CardDataSource::requestCard(const QString &uid, QObject *context,
+                                 std::function<void(const UserDetail &, const Shared &)> done)
+{
+    requestDetail(uid, context, [done = std::move(done)](const UserDetail &detail) { done(detail, {}); });
+}
+
 CardDataSource &CardDataSource::current()
 {
     if (g_cardSource != nullptr) {
@@ -208,11 +214,14 @@ void UserCardPresenter::showCard(QPointF windowPos, const QString &uid)
     }
     // The placeholder sits at the pointer until the profile is in.
     open(windowPos, new ui::CardLoading());
-    m_data.requestDetail(uid, m_entry, [this](const UserDetail &detail) {
+    m_data.requestCard(uid, m_entry, [this](const UserDetail &detail, const CardDataSource::Shared &shared) {
         if (!m_entry) {
             return;
         }
-        auto *card = new InfoDetailWidget(InfoDetailData::fromDetail(detail));
+        InfoDetailData data = InfoDetailData::fromDetail(detail);
+        data.mutualFriends = shared.friendNames;
+        data.mutualAreas = shared.areaNames;
+        auto *card = new InfoDetailWidget(std::move(data));
         static_cast<CardEntry *>(m_entry.data())->setContent(card);
         place(card);
     });

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPointF>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,15 @@ public:
     using QObject::QObject;
     /// Asks for the profile of `uid`; `done` runs unless `context` is gone by then.
     virtual void requestDetail(const QString &uid, QObject *context, std::function<void(const UserDetail &)> done) = 0;
+    /// What another user's card shows besides the profile: names of the friends and areas both
+    /// users share.
+    struct Shared {
+        QStringList friendNames;
+        QStringList areaNames;
+    };
+    /// Asks for the whole card of `uid`: the profile with what both users share, in one answer.
+    /// By default the profile of `requestDetail` with nothing shared.
+    virtual void requestCard(const QString &uid, QObject *context, std::function<void(const UserDetail &, const Shared &)> done);
     /// Asks for a refresh of the signed-in user's profile.
     virtual void refreshSelf() = 0;
     /// The signed-in user's card as held now.

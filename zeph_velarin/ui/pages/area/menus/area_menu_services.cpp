@@ -9,14 +9,19 @@
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
+#include "logic/bloc/sessions/sessions_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/pages/chat/friend_actions/friend_list_actions.h"
+#include "ui/widgets/user/user_card.h"
 #include "ui/value_controls/customer_switch.h"
 #include "ui/value_controls/gradient_slider.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,9 +46,41 @@ AreaMenuServices::AreaMenuServices(SessionContext session, MainBlocsProvider *tr
     , m_tree(tree)
     , m_context(context)
 {
+    // The open direct chat, as the menus wait for it after "私信".
+    if (SessionsBloc *bloc = sessions()) {
+        m_lastSession = bloc->state().current;
+        connect(bloc, &bloc::BlocBase::stateChanged, this, [this, bloc] {
+            if (bloc->state().current != m_lastSession) {
+                m_lastSession = bloc->state().current;
+                Q_EMIT currentSessionChanged(m_lastSession);
+            }
+        });
+    }
 }
 
 AreaMenuServices::~AreaMenuServices() = default;
+
+RelationshipsBloc *AreaMenuServices::relationships() const
+{
+    auto *tree = m_tree.data();
+    auto *row = tree ? tree->holderAs<RelationshipsHolder>(MainHolderRow::relationships) : nullptr;
+    return row != nullptr && !row->bloc().isClosed() ? &row->bloc() : nullptr;
+}
+
+SessionsBloc *AreaMenuServices::sessions() const
+{
+    auto *tree = m_tree.data();
+    auto *row = tree ? tree->holderAs<SessionsHolder>(MainHolderRow::sessions) : nullptr;
+    return row != nullptr && !row->bloc().isClosed() ? &row->bloc() : nullptr;
+}
+
+FriendListActions *AreaMenuServices::friendActions()
+{
+    if (!m_friendActions && m_context) {
+        m_friendActions = new FriendListActions(m_context, {relationships(), sessions()});
+    }
+    return m_friendActions;
+}
 
 AreaMenuServices *AreaMenuServices::make(SessionContext session, MainBlocsProvider *tree, QWidget *context,
                                          QObject *parent)
@@ -259,34 +296,72 @@ void AreaMenuServices::showAreaBan(QWidget *, AreaBloc *, const User &)
     notYet(QStringLiteral("封禁"));
 }
 
-void AreaMenuServices::showCard(QWidget *, QPoint, const User &, bool)
+void AreaMenuServices::showCard(QWidget *context, QPoint, const User &member, bool self)
 {
-    notYet(QStringLiteral("个人资料"));
+    QWidget *opener = context != nullptr ? context : m_context.data();
+    if (opener == nullptr) {
+        return;
+    }
+    if (!m_cards) {
+        m_cards = new UserCardPresenter(opener);
+    }
+    // The card opens where the pointer let go of the entry.
+    const QPointF at = opener->window()->mapFromGlobal(QCursor::pos());
+    if (self) {
+        m_cards->showSelfUserCard(at);
+    } else {
+        m_cards->showCard(at, member.uid);
+    }
 }
 
-bool AreaMenuServices::isFriend(const QString &) const
+bool AreaMenuServices::isFriend(const QString &uid) const
 {
-    return false;
+    const RelationshipsBloc *bloc = relationships();
+    return bloc != nullptr && bloc->state().isInFriends(uid);
 }
 
-bool AreaMenuServices::isBlocked(const QString &) const
+bool AreaMenuServices::isBlocked(const QString &uid) const
 {
-    return false;
+    const RelationshipsBloc *bloc = relationships();
+    return bloc != nullptr && bloc->state().isBlocked(uid);
 }
 
-void AreaMenuServices::relationshipAction(const QString &action, const User &)
+void AreaMenuServices::relationshipAction(const QString &action, const User &member)
 {
-    notYet(action);
+    FriendListActions *actions = relationships() != nullptr ? friendActions() : nullptr;
+    if (actions == nullptr) {
+        notYet(action);
+        return;
+    }
+    if (action == QStringLiteral("添加好友")) {
+        actions->addFriend(member);
+    } else if (action == QStringLiteral("删除好友")) {
+        auto asking = actions->removeFriend(member); // started, not awaited
+    } else if (action == QStringLiteral("加入黑名单")) {
+        auto asking = actions->addBlocked(member);
+    } else if (action == QStringLiteral("移出黑名单")) {
+        auto asking = actions->removeBlocked(member);
+    } else {
+        notYet(action);
+    }
 }
 
-void AreaMenuServices::startSession(const QString &)
+void AreaMenuServices::startSession(const QString &uid)
 {
-    notYet(QStringLiteral("私信"));
+    SessionsBloc *bloc = sessions();
+    if (bloc == nullptr) {
+        notYet(QStringLiteral("私信"));
+        return;
+    }
+    if (!uid.isEmpty()) {
+        bloc->add(SessionsStartSubmit{uid});
+    }
 }
 
 QString AreaMenuServices::currentSession() const
 {
-    return {};
+    const SessionsBloc *bloc = sessions();
+    return bloc != nullptr ? bloc->state().current : QString();
 }
 
 void AreaMenuServices::mention(const QString &uid)

@@ -24,7 +24,11 @@ namespace zeph {
 
 class AreaBloc;
 class CopyChannelHolder;
+class FriendListActions;
 class MainBlocsProvider;
+class RelationshipsBloc;
+class SessionsBloc;
+class UserCardPresenter;
 
 /// What the area menus need from the rest of the application. The defaults are the
 /// application's: they use the holders that exist (navigation, joined areas, do-not-disturb)
@@ -111,10 +115,19 @@ Q_SIGNALS:
 protected:
     /// Tells the user that an action waits for a later part of the application.
     void notYet(const QString &what) const;
+    /// The tree's social holders; null without the tree or while their row is empty.
+    [[nodiscard]] RelationshipsBloc *relationships() const;
+    [[nodiscard]] SessionsBloc *sessions() const;
     SessionContext m_session;
     QPointer<MainBlocsProvider> m_tree;
     QPointer<QWidget> m_context;
     int m_heldLevel = 0;
+
+private:
+    FriendListActions *friendActions();
+    QPointer<FriendListActions> m_friendActions;
+    QPointer<UserCardPresenter> m_cards;
+    QString m_lastSession;
 };
 
 } // namespace zeph

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -11,15 +12,18 @@
 namespace zeph {
 
 class ImRepository;
+class SessionsBloc;
 
 /// What the chat pages read of the direct-chat list: the current chat key (the peer's user
 /// id; empty when no chat is open), the session for a key and the peer of the current one.
-/// The session list proper belongs to the home area; until then this stand-in reads the
-/// engine's session list.
+/// Over the sessions holder it follows that holder's state; the stand-in form reads the
+/// engine's session list itself and is told the current key.
 class ChatSessionSource : public QObject {
     Q_OBJECT
 public:
-    /// `repository`: the engine whose session list `reload` reads.
+    /// Follows `sessions`: its `current`, its sessions and their peers.
+    explicit ChatSessionSource(SessionsBloc &sessions, QObject *parent = nullptr);
+    /// The stand-in: `repository` is the engine whose session list `reload` reads.
     explicit ChatSessionSource(ImRepository &repository, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &currentKey() const { return m_currentKey; }
@@ -28,16 +32,21 @@ public:
     /// The peer of the current session; absent when there is none.
     [[nodiscard]] std::optional<QString> uid() const;
 
+    /// Stand-in only: over the holder the key and the list follow its state.
     void setCurrentKey(const QString &key);
     void setSessions(QList<Session> sessions);
-    /// Reads the engine's session list (`ImRepository::getSessionList`).
+    /// Reads the engine's session list (`ImRepository::getSessionList`); over the holder it
+    /// asks the holder to refresh.
     void reload();
 
 Q_SIGNALS:
     void changed();
 
 private:
-    ImRepository &m_repository;
+    void follow();
+
+    ImRepository *m_repository = nullptr;
+    QPointer<SessionsBloc> m_bloc;
     QString m_currentKey;
     QList<Session> m_sessions;
 };
