@@ -50,10 +50,11 @@ bool sameSelectorIds(const QList<ui::SliderValue> &a, const QList<ui::SliderValu
                       [](const ui::SliderValue &x, const ui::SliderValue &y) { return x.id == y.id; });
 }
 
-bool sameRoleIds(const QList<AreaRole> &a, const QList<AreaRole> &b)
+// Ids and names: a renamed role is a new state, so the views showing the name follow it.
+bool sameRoles(const QList<AreaRole> &a, const QList<AreaRole> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const AreaRole &x, const AreaRole &y) { return x.id == y.id; });
+                      [](const AreaRole &x, const AreaRole &y) { return x.id == y.id && x.name == y.name; });
 }
 
 // Group id, name and children; the expanded flag is compared apart, as a sorted id list.
@@ -438,7 +439,7 @@ bool operator==(const AreaState &a, const AreaState &b)
 {
     // Cheap fields first; the channel list last.
     return a.timestamp == b.timestamp && a.areaAvatar == b.areaAvatar && a.areaBanner == b.areaBanner && a.id == b.id
-        && a.areaName == b.areaName && sameRoleIds(a.roles, b.roles) && a.code == b.code && a.level == b.level
+        && a.areaName == b.areaName && sameRoles(a.roles, b.roles) && a.code == b.code && a.level == b.level
         && a.privateChannels == b.privateChannels && a.privilegeKeys == b.privilegeKeys
         && a.selectedTextChannelId == b.selectedTextChannelId && a.isVoiceForbidden == b.isVoiceForbidden
         && endMillis(a.voiceForbiddenEndTime) == endMillis(b.voiceForbiddenEndTime)

@@ -142,7 +142,7 @@ struct AreaState {
     /// The log form: avatar, id, code and each channel's name.
     [[nodiscard]] QString toString() const;
 
-    /// Role names and `role` do not take part; see the source for the compared fields.
+    /// Role levels and `role` do not take part; see the source for the compared fields.
     friend bool operator==(const AreaState &a, const AreaState &b);
 
 private:

@@ -175,7 +175,8 @@ TEST_F(AreaStateTest, EqualityComparesListedFieldsOnly)
     }();
     using Change = std::function<void(AreaState &)>;
     const QList<std::tuple<const char *, Change, bool>> cases{
-        {"role name", [](AreaState &s) { s.roles[0].name = "新名"; }, true},
+        // A renamed role must reach the role row and the role's page at once.
+        {"role name", [](AreaState &s) { s.roles[0].name = "新名"; }, false},
         {"role level", [](AreaState &s) { s.roles[0].level = 8; }, true},
         {"role text", [](AreaState &s) { s.role = "owner"; }, true},
         {"role id", [](AreaState &s) { s.roles[0].id = "r2"; }, false},
