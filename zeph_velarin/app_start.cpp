@@ -65,6 +65,8 @@
 #include "ui/accessibility/painted_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
+#include "ui/pages/area/area_setting/area_setting_install.h"
+#include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
@@ -351,6 +353,7 @@ QCoro::Task<> initApp()
     prepareRootWindow();
     NavRouteSource::install();
     installAreaPage();
+    installAreaSettingPage(SettingsProvider::instance());
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

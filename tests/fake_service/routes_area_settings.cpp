@@ -40,8 +40,8 @@ const std::array<Privilege, 13> kCatalogue{{
 
 const std::array<std::pair<int, const char *>, 5> kRoles{{{16, "区主"}, {8, "高级管理员"}, {4, "管理员"}, {2, "成员"}, {1, "游客"}}};
 
-// The first active sets: the owner holds everything, an admin mutes and moves members, a guest
-// only the member-management item its page hides, a tourist nothing.
+// The first active sets: the owner holds everything, a senior admin also bans, manages channels
+// and pins, an admin mutes and moves members, guests and tourists hold nothing.
 Json defaultActive(int level)
 {
     Json ids = Json::array();
@@ -50,7 +50,7 @@ Json defaultActive(int level)
         const bool admin = key == "DISABLE_TEXT" || key == "DISABLE_VOICE" || key == "MOVE_MEMBER" || key == "MOVE_VOICE";
         const bool senior = admin || key == "BLOCK_MEMBER" || key == "MANAGE_CHANNEL" || key == "MANAGE_GROUP"
             || key == "TOP_MESSAGE" || key == "RECALL_MESSAGE";
-        if (level >= 16 || (level >= 8 && senior) || (level >= 4 && admin) || (level == 2 && key == "MANAGE_ROLE_MEMBER")) {
+        if (level >= 16 || (level >= 8 && senior) || (level >= 4 && admin)) {
             ids.push_back(privilege.id);
         }
     }

@@ -1,6 +1,7 @@
 #include "fake_service/routes_providers.h"
 
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_settings.h"
 
 #include <algorithm>
 
@@ -31,17 +32,10 @@ void installProviderRoutes(FakeService &service)
         info["role"] = owner ? "owner" : admin ? "admin" : "member";
         info["level"] = owner ? 16 : admin ? 4 : 2;
         info["isPublic"] = info.value("isPublic", false);
-        // The owner holds every key; an admin may mute and move members; guests hold none.
-        info["privilegeKeys"] = owner ? Json::array({"BLOCK_MEMBER", "DISABLE_TEXT", "DISABLE_VOICE", "IMPORTANT_MESSAGE",
-                                                     "MANAGE_CHANNEL", "MANAGE_GROUP", "MANAGE_ROLE_MEMBER",
-                                                     "MENTION_ALL", "MOVE_MEMBER", "MOVE_VOICE", "ORGANIZE_LOTTERY",
-                                                     "RECALL_MESSAGE", "TOP_MESSAGE"})
-            : admin ? Json::array({"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"})
-                    : Json::array();
+        // The keys of the member's role in the privilege catalogue.
+        info["privilegeKeys"] = privilegeKeysOf(*s, area, info["level"].get<int>());
         info["privateChannels"] = Json::array();
-        info["areaRoles"] = Json::array({Json{{"role", "owner"}, {"name", "区主"}, {"level", 16}},
-                                         Json{{"role", "admin"}, {"name", "管理员"}, {"level", 4}},
-                                         Json{{"role", "member"}, {"name", "成员"}, {"level", 2}}});
+        info["areaRoles"] = areaRolesOf(*s, area);
         info["subscribed"] = true;
         info["editCount"] = 0;
         return Reply::json(envelope(info));

@@ -146,6 +146,7 @@ TEST_F(PermissionBlocTest, ToggleBackUnlocksAndCancelRestoresTheSnapshot)
 TEST_F(PermissionBlocTest, SaveSendsActiveItemsAndMakesThemTheSnapshot)
 {
     // The guest role: its member-management item is hidden on the page yet saved while active.
+    m_service.data()["rolePrivileges"]["20001-2"] = Json::array({"p7"});
     PermissionBloc bloc(AuthDataProvider::instance(), 16, kGuest);
     ASSERT_TRUE(test_support::waitFor([&] { return loaded(bloc, kGuest.id); }));
     ASSERT_TRUE(activeOf(bloc.state(), "MANAGE_ROLE_MEMBER"));
