@@ -9,6 +9,7 @@
 #include "ui/pages/area/area_setting/area_base_info_mixin.h"
 #include "ui/pages/area/area_setting/area_setting_banner_image.h"
 #include "ui/pages/area/small_views/area_avatar_image.h"
+#include "ui/pages/area/small_views/empty_area_avatar.h"
 #include "ui/small_views/app_divider.h"
 #include "ui/small_views/update_image_mask_layer.h"
 #include "ui/text_and_icons/fixed_text.h"
@@ -34,7 +35,7 @@ ui::FixedText *hint(const QString &text, int lines)
 {
     return new ui::FixedText({.text = text,
                               .style = AppTextStyle::of(14, 400, AppColors::textSecondary),
-                              .height = 20.0 * lines,
+                              .height = 22.0 * lines,
                               .maxLines = lines,
                               .alignment = Qt::AlignLeft | Qt::AlignTop});
 }
@@ -65,7 +66,12 @@ BaseInfo::BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPoin
     // The avatar and its upload.
     auto *avatarRow = new QHBoxLayout;
     avatarRow->setContentsMargins(0, 0, 0, 0);
-    m_avatarMask = new ui::UpdateImageMaskLayer(new AreaAvatarImage(area, nullptr, images),
+    // The empty-area icon lies under the avatar, which draws nothing while the area has none.
+    auto *avatar = new QWidget;
+    avatar->setFixedSize(120, 120);
+    (new EmptyAreaIcon(120, 20, avatar))->setGeometry(0, 0, 120, 120);
+    (new AreaAvatarImage(area, avatar, images))->setGeometry(0, 0, 120, 120);
+    m_avatarMask = new ui::UpdateImageMaskLayer(avatar,
                                                 {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"),
                                                  .iconSize = QSizeF(32, 32),
                                                  .radius = 20,
