@@ -5,6 +5,7 @@
 #include "fake_service/fake_service.h"
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_providers.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -26,6 +27,7 @@ void installDefaultRoutes(FakeService &service)
     installInvitationRewardsRoutes(service);
     installScreenShareRoutes(service);
     installMusicRobotRoutes(service, socket);
+    installAreaMemberRoutes(service);
 }
 
 } // namespace fake_service
