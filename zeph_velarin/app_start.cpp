@@ -32,6 +32,11 @@
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/debug/app_bloc_observer.h"
+#include "logic/bloc/area_members/area_members_bloc.h"
+#include "logic/cubit/member_level/area_change_member_level_cubit.h"
+#include "logic/cubit/member_panel/user_store_member_panel_flag.h"
+#include "data/data/account/settings_provider.h"
+#include "service/store/store_service.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
@@ -128,6 +133,11 @@ QCoro::Task<> startServices()
     fillEmojisSlot(session);
     fillReactionSlot(session);
     fillStickersSlot(session);
+    fillMemberLevelSlot(session);
+    // The member panel's flag, per user until the settings holder keeps it (this line swaps it).
+    MemberPanelFlag::install(new UserStoreMemberPanelFlag(StoreService::instance().userStore(), [] { return StoreService::instance().uid(); },
+                                                          SettingsProvider::instance(), QCoreApplication::instance()));
+    installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();

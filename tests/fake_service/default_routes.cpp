@@ -6,6 +6,7 @@
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_area_settings.h"
 #include "fake_service/routes_providers.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -27,6 +28,7 @@ void installDefaultRoutes(FakeService &service)
     installInvitationRewardsRoutes(service);
     installScreenShareRoutes(service);
     installMusicRobotRoutes(service, socket);
+    installAreaMemberRoutes(service);
     installAreaSettingRoutes(service, socket);
 }
 

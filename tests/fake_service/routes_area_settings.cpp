@@ -1,6 +1,7 @@
 #include "fake_service/routes_area_settings.h"
 
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/socket_behaviour.h"
 
 #include <QByteArray>
@@ -38,48 +39,39 @@ const std::array<Privilege, 13> kCatalogue{{
     {"p13", "TOP_MESSAGE", "置顶消息", "置顶和取消置顶消息", "MESSAGE"},
 }};
 
-const std::array<std::pair<int, const char *>, 5> kRoles{{{16, "区主"}, {8, "高级管理员"}, {4, "管理员"}, {2, "成员"}, {1, "游客"}}};
-
-// The first active sets: the owner holds everything, a senior admin also bans, manages channels
-// and pins, an admin mutes and moves members, guests and tourists hold nothing.
-Json defaultActive(int level)
+// The role of an id among the area roles, with its level; level 0 for an unknown role.
+int levelOfRole(const std::string &role)
 {
-    Json ids = Json::array();
-    for (const Privilege &privilege : kCatalogue) {
-        const std::string key = privilege.key;
-        const bool admin = key == "DISABLE_TEXT" || key == "DISABLE_VOICE" || key == "MOVE_MEMBER" || key == "MOVE_VOICE";
-        const bool senior = admin || key == "BLOCK_MEMBER" || key == "MANAGE_CHANNEL" || key == "MANAGE_GROUP"
-            || key == "TOP_MESSAGE" || key == "RECALL_MESSAGE";
-        if (level >= 16 || (level >= 8 && senior) || (level >= 4 && admin)) {
-            ids.push_back(privilege.id);
+    for (const Json &entry : areaRolesList()) {
+        if (entry["role"] == role) {
+            return entry["level"].get<int>();
         }
     }
-    return ids;
+    return 0;
 }
 
-std::string roleId(const std::string &area, int level)
+std::string roleOfLevel(int level)
 {
-    return area + "-" + std::to_string(level);
-}
-
-// The role's area and level from its id; level 0 for an unknown role.
-std::pair<std::string, int> parseRole(FakeService &service, const std::string &role)
-{
-    const auto dash = role.rfind('-');
-    if (dash == std::string::npos || !service.data()["areas"].contains(role.substr(0, dash))) {
-        return {{}, 0};
+    for (const Json &entry : areaRolesList()) {
+        if (entry["level"] == level) {
+            return entry["role"].get<std::string>();
+        }
     }
-    const std::string area = role.substr(0, dash);
-    const int level = std::atoi(role.c_str() + dash + 1);
-    const bool known = std::any_of(kRoles.begin(), kRoles.end(), [level](const auto &entry) { return entry.first == level; });
-    return {area, known ? level : 0};
+    return {};
 }
 
-Json &activeOf(FakeService &service, const std::string &area, int level)
+// A role's active items; until the owner saves them, the items of the level's keys.
+Json &activeOf(FakeService &service, const std::string &role)
 {
-    Json &active = service.data()["rolePrivileges"][roleId(area, level)];
+    Json &active = service.data()["rolePrivileges"][role];
     if (!active.is_array()) {
-        active = defaultActive(level);
+        active = Json::array();
+        const Json keys = levelPrivilegeKeys(levelOfRole(role));
+        for (const Privilege &privilege : kCatalogue) {
+            if (std::find(keys.begin(), keys.end(), Json(privilege.key)) != keys.end()) {
+                active.push_back(privilege.id);
+            }
+        }
     }
     return active;
 }
@@ -99,31 +91,31 @@ Reply refused(const QString &message)
 
 Json areaRolesOf(FakeService &service, const std::string &area)
 {
-    Json roles = Json::array();
+    Json roles = areaRolesList();
     const Json &names = service.data()["roleNames"];
-    for (const auto &[level, name] : kRoles) {
-        const std::string id = roleId(area, level);
-        roles.push_back(Json{{"role", id}, {"name", names.contains(id) ? names[id].get<std::string>() : std::string(name)}, {"level", level}});
+    for (Json &role : roles) {
+        const std::string id = role["role"].get<std::string>();
+        if (names.contains(area) && names[area].contains(id)) {
+            role["name"] = names[area][id];
+        }
     }
     return roles;
 }
 
-Json privilegeKeysOf(FakeService &service, const std::string &area, int level)
+Json privilegeKeysOf(FakeService &service, int level)
 {
     Json keys = Json::array();
-    const Json &active = activeOf(service, area, level);
+    const std::string role = roleOfLevel(level);
+    if (role.empty()) {
+        return keys;
+    }
+    const Json &active = activeOf(service, role);
     for (const Privilege &privilege : kCatalogue) {
         if (std::find(active.begin(), active.end(), Json(privilege.id)) != active.end()) {
             keys.push_back(privilege.key);
         }
     }
     return keys;
-}
-
-bool roleHolds(FakeService &service, const std::string &area, int level, const std::string &key)
-{
-    const Json keys = privilegeKeysOf(service, area, level);
-    return std::find(keys.begin(), keys.end(), Json(key)) != keys.end();
 }
 
 void installAreaSettingRoutes(FakeService &service, SocketBehaviour &socket)
@@ -138,11 +130,11 @@ void installAreaSettingRoutes(FakeService &service, SocketBehaviour &socket)
     const QString base = QStringLiteral("/client/v1/area/v1");
 
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/areaSettings/v1/areaRolePrivileges"), [s](const RecordedRequest &r) {
-        const auto [area, level] = parseRole(*s, requestText(r, "role"));
-        if (level == 0) {
+        const std::string role = requestText(r, "role");
+        if (levelOfRole(role) == 0) {
             return refused(QStringLiteral("身份组不存在"));
         }
-        const Json &active = activeOf(*s, area, level);
+        const Json &active = activeOf(*s, role);
         Json items = Json::array();
         int sort = 0;
         for (const Privilege &privilege : kCatalogue) {
@@ -159,11 +151,12 @@ void installAreaSettingRoutes(FakeService &service, SocketBehaviour &socket)
     safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/areaSettings/v1/editRolePrivilege"), [s, events](const RecordedRequest &r) {
         const Json body = r.json();
         const std::string area = requestText(r, "area");
-        const auto [roleArea, level] = parseRole(*s, requestText(r, "role"));
+        const std::string role = requestText(r, "role");
+        const int level = levelOfRole(role);
         if (!isOwner(*s, r, area)) {
             return refused(QStringLiteral("只有域主可以修改身份组权限"));
         }
-        if (level == 0 || roleArea != area || level == 16 || level == 1) {
+        if (level == 0 || level == 16 || level == 1) {
             return refused(QStringLiteral("该身份组的权限不可修改"));
         }
         if (!body.contains("privileges") || !body["privileges"].is_array()) {
@@ -175,7 +168,7 @@ void installAreaSettingRoutes(FakeService &service, SocketBehaviour &socket)
                 active.push_back(item["id"]);
             }
         }
-        s->data()["rolePrivileges"][roleId(area, level)] = active;
+        s->data()["rolePrivileges"][role] = active;
         events->push(kPrivilegeChangedEvent, Json{{"area", area}});
         return Reply::json(envelope(true, true, QStringLiteral("保存成功")));
     });
@@ -186,13 +179,13 @@ void installAreaSettingRoutes(FakeService &service, SocketBehaviour &socket)
         if (!isOwner(*s, r, area)) {
             return refused(QStringLiteral("只有域主可以修改身份组名称"));
         }
-        if (parseRole(*s, role).first != area) {
+        if (levelOfRole(role) == 0) {
             return refused(QStringLiteral("身份组不存在"));
         }
         if (QString::fromStdString(name).trimmed().isEmpty()) {
             return refused(QStringLiteral("名称不能为空"));
         }
-        s->data()["roleNames"][role] = name;
+        s->data()["roleNames"][area][role] = name;
         return Reply::json(envelope(true, true, QStringLiteral("修改成功")));
     });
     // Only the owner renames the area or changes its pictures; the pictures are kept as

@@ -1,6 +1,7 @@
 #include "fake_service/routes_providers.h"
 
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/routes_area_settings.h"
 
 #include <algorithm>
@@ -22,18 +23,17 @@ void installProviderRoutes(FakeService &service)
         }
         Json info = areas[area];
         const std::string uid = requestUid(*s, r).toStdString();
-        const bool owner = info.value("owner", "") == uid;
-        const bool admin = !owner && info.value("admins", Json::array()).is_array()
-            && std::find(info["admins"].begin(), info["admins"].end(), Json(uid)) != info["admins"].end();
+        const int level = areaMemberLevel(*s, area, uid);
         info["memberCount"] = info["members"].size();
         info.erase("members");
         info.erase("admins");
+        info.erase("levels");
         info["id"] = area;
-        info["role"] = owner ? "owner" : admin ? "admin" : "member";
-        info["level"] = owner ? 16 : admin ? 4 : 2;
+        info["role"] = level >= 16 ? "owner" : level >= 8 ? "senior" : level >= 4 ? "admin" : level >= 2 ? "member" : "tourist";
+        info["level"] = level;
         info["isPublic"] = info.value("isPublic", false);
         // The keys of the member's role in the privilege catalogue.
-        info["privilegeKeys"] = privilegeKeysOf(*s, area, info["level"].get<int>());
+        info["privilegeKeys"] = privilegeKeysOf(*s, level);
         info["privateChannels"] = Json::array();
         info["areaRoles"] = areaRolesOf(*s, area);
         info["subscribed"] = true;

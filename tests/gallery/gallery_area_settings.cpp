@@ -175,7 +175,7 @@ bool areaSettingsSheets(const QString &out)
         owner.page->choose(SelectedMenu::identity);
         waitUntil([] { return false; }, 150);
         sheet.addWide("owner: 身份组, 基本信息 tab of 区主", still(owner.window.get()));
-        choosePermissions(owner, QStringLiteral("20001-4"));
+        choosePermissions(owner, QStringLiteral("admin"));
         sheet.addWide("owner: 管理员's 权限 in view", still(owner.window.get()));
         Permission *permission = owner.page->findChild<Permission *>();
         QTest::mouseClick(permission->list()->saveBar()->editButton(), Qt::LeftButton);
@@ -191,7 +191,7 @@ bool areaSettingsSheets(const QString &out)
         sheet.addWide("owner: editing with an unsaved switch, a menu choice refused: the warning", still(owner.window.get()));
         owner.page->permissionBloc()->add(PermissionCancelEdit{});
         owner.nav->add(NavChangeLock{false});
-        choosePermissions(owner, QStringLiteral("20001-2"));
+        choosePermissions(owner, QStringLiteral("member"));
         sheet.addWide("owner: 成员 (guest role) 权限, nothing active: the owner still sees every item but the hidden one",
                       still(owner.window.get()));
         ok = sheet.save(out, QStringLiteral("area_settings_owner")) && ok;
@@ -201,9 +201,9 @@ bool areaSettingsSheets(const QString &out)
         GallerySheet sheet("Area settings as a guest 域设置（成员）", {"view"});
         SettingsVisit guest = open(QStringLiteral("10002"), user);
         sheet.addWide("guest: opens on 身份组, no 基本信息, 封禁 or 删除域", still(guest.window.get()));
-        choosePermissions(guest, QStringLiteral("20001-4"));
+        choosePermissions(guest, QStringLiteral("admin"));
         sheet.addWide("guest: 管理员's active items only, no save bar", still(guest.window.get()));
-        choosePermissions(guest, QStringLiteral("20001-2"));
+        choosePermissions(guest, QStringLiteral("member"));
         sheet.addWide("guest: its own role holds nothing: 暂无权限", still(guest.window.get()));
         guest.area->close();
         ok = sheet.save(out, QStringLiteral("area_settings_guest")) && ok;
@@ -218,8 +218,8 @@ bool areaSettingsSheets(const QString &out)
         sheet.addRow("更改域名: a name / blank (保存 off)",
                      {{inDialog(new ChangeAreaName(*rename), 350), Drive::none}, {inDialog(new ChangeAreaName(*blank), 350), Drive::none}});
         const AreaDetail detail{.id = QStringLiteral("20001"), .name = QStringLiteral("测试区域")};
-        auto *role = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"20001-4", "管理员", 4}, &sheet);
-        auto *empty = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"20001-4", "", 4}, &sheet);
+        auto *role = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"admin", "管理员", 4}, &sheet);
+        auto *empty = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"admin", "", 4}, &sheet);
         sheet.addRow("更改身份组名称: a name / empty (保存 off)",
                      {{inDialog(new ChangeIdentityName(*role), 350), Drive::none}, {inDialog(new ChangeIdentityName(*empty), 350), Drive::none}});
         const QImage image = picture(QSize(800, 500));

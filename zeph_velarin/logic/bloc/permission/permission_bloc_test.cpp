@@ -17,9 +17,9 @@ using fake_service::Json;
 
 const QString kLoad = QStringLiteral("/client/v1/area/v1/areaSettings/v1/areaRolePrivileges");
 const QString kSave = QStringLiteral("/client/v1/area/v1/areaSettings/v1/editRolePrivilege");
-const AreaRole kSenior{"20001-8", "高级管理员", 8};
-const AreaRole kAdmin{"20001-4", "管理员", 4};
-const AreaRole kGuest{"20001-2", "成员", 2};
+const AreaRole kSenior{"senior", "高级管理员", 8};
+const AreaRole kAdmin{"admin", "管理员", 4};
+const AreaRole kGuest{"member", "成员", 2};
 
 class PermissionBlocTest : public testing::Test {
 protected:
@@ -146,7 +146,7 @@ TEST_F(PermissionBlocTest, ToggleBackUnlocksAndCancelRestoresTheSnapshot)
 TEST_F(PermissionBlocTest, SaveSendsActiveItemsAndMakesThemTheSnapshot)
 {
     // The guest role: its member-management item is hidden on the page yet saved while active.
-    m_service.data()["rolePrivileges"]["20001-2"] = Json::array({"p7"});
+    m_service.data()["rolePrivileges"]["member"] = Json::array({"p7"});
     PermissionBloc bloc(AuthDataProvider::instance(), 16, kGuest);
     ASSERT_TRUE(test_support::waitFor([&] { return loaded(bloc, kGuest.id); }));
     ASSERT_TRUE(activeOf(bloc.state(), "MANAGE_ROLE_MEMBER"));

@@ -183,6 +183,8 @@ TEST_F(AreaSettingTest, MenuAndFirstPageFollowTheLevelAndTheBanPrivilege)
         {"10001", SelectedMenu::baseInfo, {"返回", "域设置", "基本信息", "身份组", "成员管理", "成员", "封禁", "删除域"}},
         {"10002", SelectedMenu::identity, member},
         {"10003", SelectedMenu::identity, member},
+        // A tourist reaching the route finds only the way back.
+        {"10016", std::nullopt, {"返回"}},
     };
     for (const Case &c : cases) {
         open(c.uid);
@@ -201,7 +203,7 @@ TEST_F(AreaSettingTest, UnsavedEditsLockEntriesBackRolesAndTabsUntilToggledBack)
     open("10001");
     m_page->choose(SelectedMenu::identity);
     ASSERT_NE(identity(), nullptr);
-    showPermissions("20001-4");
+    showPermissions("admin");
     ASSERT_NE(list(), nullptr);
     QTest::mouseClick(list()->saveBar()->editButton(), Qt::LeftButton);
     ASSERT_TRUE(m_page->permissionBloc()->state().isEditing());
@@ -222,9 +224,9 @@ TEST_F(AreaSettingTest, UnsavedEditsLockEntriesBackRolesAndTabsUntilToggledBack)
     m_page->back();
     ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy() && !m_nav->isBusy(); }));
     EXPECT_TRUE(m_nav->state().route.startsWith("/area/setting")) << "back refused";
-    identity()->chooseRole("20001-8");
+    identity()->chooseRole("senior");
     identity()->chooseTab(0);
-    EXPECT_EQ(m_page->permissionBloc()->state().role.id, "20001-4");
+    EXPECT_EQ(m_page->permissionBloc()->state().role.id, "admin");
     EXPECT_EQ(identity()->tab(), 1);
     refused("role and tab");
 
@@ -239,7 +241,7 @@ TEST_F(AreaSettingTest, SaveUnlocksOnlyAfterTheServiceAgreedAndKeepsTheItemsAcro
 {
     open("10001");
     m_page->choose(SelectedMenu::identity);
-    showPermissions("20001-4");
+    showPermissions("admin");
     QTest::mouseClick(list()->saveBar()->editButton(), Qt::LeftButton);
     toggle("TOP_MESSAGE");
     ASSERT_TRUE(waitFor([&] { return m_nav->state().isLock; }));
@@ -258,9 +260,9 @@ TEST_F(AreaSettingTest, SaveUnlocksOnlyAfterTheServiceAgreedAndKeepsTheItemsAcro
     ASSERT_TRUE(waitFor([&] { return !m_nav->state().isLock && !m_page->permissionBloc()->state().isEditing(); }));
     EXPECT_EQ(list()->saveBar()->editButton()->labelProps().text, "编辑权限");
 
-    showPermissions("20001-8");
+    showPermissions("senior");
     identity()->chooseTab(0);
-    showPermissions("20001-4");
+    showPermissions("admin");
     ASSERT_TRUE(waitFor([&] { return list() && !list()->items().isEmpty(); }));
     PermissionItem *top = nullptr;
     for (const AreaPermissionItem &entry : m_page->permissionBloc()->state().permission) {
@@ -277,23 +279,23 @@ TEST_F(AreaSettingTest, WhatEachLevelSeesOfARolesItems)
     // A guest sees the admin's active items with marks and no save bar.
     open("10002");
     ASSERT_NE(identity(), nullptr);
-    showPermissions("20001-4");
+    showPermissions("admin");
     EXPECT_EQ(shownItemKeys(), (QStringList{"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"}));
     for (PermissionItem *item : list()->items()) {
         EXPECT_TRUE(item->marked());
     }
     EXPECT_EQ(list()->saveBar(), nullptr);
     // The tourist role has no "权限": choosing it goes back to its basic information.
-    identity()->chooseRole("20001-1");
+    identity()->chooseRole("tourist");
     ASSERT_TRUE(waitFor([&] { return identity()->tab() == 0; }));
     EXPECT_TRUE(identity()->permissionTab()->isHidden());
     ASSERT_NE(qobject_cast<AreaRoleBasicInfo *>(identity()->content()), nullptr);
     EXPECT_EQ(qobject_cast<AreaRoleBasicInfo *>(identity()->content())->renameButton(), nullptr) << "only the owner renames";
-    identity()->chooseRole("20001-2");
+    identity()->chooseRole("member");
     ASSERT_TRUE(waitFor([&] { return !identity()->permissionTab()->isHidden(); }));
     EXPECT_EQ(identity()->tab(), 0);
     // A role the guest holds nothing of shows "暂无权限".
-    showPermissions("20001-2");
+    showPermissions("member");
     ASSERT_TRUE(waitFor([&] { return m_page->findChild<Permission *>()->empty() != nullptr; }));
 
     // The owner on the guest role: every item but the hidden member-management one, with
@@ -305,7 +307,7 @@ TEST_F(AreaSettingTest, WhatEachLevelSeesOfARolesItems)
     resetProviders();
     open("10001");
     m_page->choose(SelectedMenu::identity);
-    showPermissions("20001-2");
+    showPermissions("member");
     EXPECT_EQ(shownItemKeys().size(), 12);
     EXPECT_FALSE(shownItemKeys().contains("MANAGE_ROLE_MEMBER"));
     QTest::mouseClick(list()->saveBar()->editButton(), Qt::LeftButton);
@@ -339,10 +341,10 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
 
     // A role: trailing blanks are not sent, and the row shows the new name at once.
     m_page->choose(SelectedMenu::identity);
-    identity()->chooseRole("20001-4");
+    identity()->chooseRole("admin");
     ASSERT_TRUE(waitFor([&] {
         auto *basic = qobject_cast<AreaRoleBasicInfo *>(identity()->content());
-        return basic && basic->roleId() == "20001-4" && basic->renameButton();
+        return basic && basic->roleId() == "admin" && basic->renameButton();
     }));
     auto *basic = qobject_cast<AreaRoleBasicInfo *>(identity()->content());
     ASSERT_TRUE(waitFor([&] { return basic->renameButton()->labelProps().text == "更改名称"; })) << "10001 is a member";
