@@ -51,7 +51,6 @@ UpdateImageMaskLayer::UpdateImageMaskLayer(QWidget *child, Props props, QWidget 
     m_child->installEventFilter(this);
     m_veil = new Veil(m_props, this);
     m_veil->hide();
-    setMinimumSize(m_child->sizeHint());
 }
 
 QSize UpdateImageMaskLayer::sizeHint() const
@@ -86,8 +85,8 @@ void UpdateImageMaskLayer::pointerExited()
 
 bool UpdateImageMaskLayer::eventFilter(QObject *watched, QEvent *event)
 {
+    // The child's size hint is this view's.
     if (watched == m_child && event->type() == QEvent::LayoutRequest) {
-        setMinimumSize(m_child->sizeHint());
         updateGeometry();
     }
     return InteractiveView::eventFilter(watched, event);

@@ -23,7 +23,7 @@ AreaRoleBasicInfo::AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<Cu
     , m_area(&area)
     , m_roleId(std::move(roleId))
     , m_user(std::move(user))
-    , m_isAreaOwner(area.state().level == kOwnerLevel)
+    , m_isAreaOwner(area.state().canRenameRole())
 {
     setObjectName(QStringLiteral("areaRoleBasicInfo"));
     auto *layout = new QVBoxLayout(this);

@@ -19,7 +19,6 @@ class CurrentUserSource;
 class AreaRoleBasicInfo final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kOwnerLevel = 16;
     /// `user`: may be null (not a member).
     AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<CurrentUserSource> user, QWidget *parent = nullptr);
     [[nodiscard]] ui::FixedText *nameText() const { return m_name; }

@@ -67,21 +67,21 @@ AreaSetting::AreaSetting(AreaBloc &area, NavBloc &nav, Dependencies dependencies
     , m_pages(m_dependencies.pages ? *m_dependencies.pages : AreaSettingSlots::installed())
 {
     setObjectName(QStringLiteral("areaSetting"));
-    const int level = area.state().level;
-    if (level != kTouristLevel) {
-        m_selected = level == kOwnerLevel ? SelectedMenu::baseInfo : SelectedMenu::identity;
+    if (area.state().canOpenAreaSettings()) {
+        m_selected = area.state().ownsArea() ? SelectedMenu::baseInfo : SelectedMenu::identity;
     }
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_menu = new MenuColumn;
     m_menuLayout = new QVBoxLayout(m_menu);
-    m_menuLayout->setContentsMargins(12, 12, 12, 12);
+    // Below the window's title band, as the other main pages.
+    m_menuLayout->setContentsMargins(12, 64, 12, 12);
     m_menuLayout->setSpacing(2);
     row->addWidget(m_menu);
     auto *right = new QWidget;
     m_right = new QVBoxLayout(right);
-    m_right->setContentsMargins(0, 0, 0, 0);
+    m_right->setContentsMargins(0, 40, 0, 0);
     m_right->setSpacing(0);
     row->addWidget(right, 1);
     connect(&area, &bloc::BlocBase::stateChanged, this, &AreaSetting::renderMenu);
@@ -157,8 +157,8 @@ void AreaSetting::renderMenu()
         return;
     }
     const AreaState &state = m_area->state();
-    const bool tourist = state.level == kTouristLevel;
-    const bool owner = state.level == kOwnerLevel;
+    const bool tourist = !state.canOpenAreaSettings();
+    const bool owner = state.ownsArea();
     const bool banned = state.canBanned();
     QStringList entries{QStringLiteral("返回")};
     if (!tourist) {

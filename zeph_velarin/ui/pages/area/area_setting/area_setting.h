@@ -29,8 +29,6 @@ class PermissionBloc;
 class AreaSetting final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kOwnerLevel = 16;
-    static constexpr int kTouristLevel = 1;
 
     struct Dependencies {
         /// The list of the user's areas, asked when needed; none: the one of the holder tree

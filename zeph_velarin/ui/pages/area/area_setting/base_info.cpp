@@ -6,6 +6,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/button_setting.h"
 #include "ui/pages/area/area_setting/area_base_info_mixin.h"
 #include "ui/pages/area/area_setting/area_setting_banner_image.h"
 #include "ui/pages/area/small_views/area_avatar_image.h"
@@ -15,6 +16,8 @@
 #include "ui/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
+#include <QPainterPath>
+#include <QRegion>
 #include <QVBoxLayout>
 
 using app_theme::AppColors;
@@ -71,6 +74,9 @@ BaseInfo::BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPoin
     avatar->setFixedSize(120, 120);
     (new EmptyAreaIcon(120, 20, avatar))->setGeometry(0, 0, 120, 120);
     (new AreaAvatarImage(area, avatar, images))->setGeometry(0, 0, 120, 120);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, 120, 120), 20, 20);
+    avatar->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
     m_avatarMask = new ui::UpdateImageMaskLayer(avatar,
                                                 {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"),
                                                  .iconSize = QSizeF(32, 32),
@@ -125,9 +131,8 @@ BaseInfo::BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPoin
     bannerRow->setContentsMargins(0, 0, 0, 0);
     auto *bannerText = new QVBoxLayout;
     bannerText->setSpacing(0);
-    bannerText->addWidget(title(QStringLiteral("域横幅")));
-    bannerText->addSpacing(6);
-    bannerText->addWidget(hint(QStringLiteral("可上传小于 10 MB 的 PNG、JPG，\n建议使用至少436*260大小的图片"), 2));
+    // "域横幅" and its two lines of advice.
+    bannerText->addWidget(ui::ButtonSetting::areaBanner());
     bannerText->addSpacing(16);
     m_bannerButton = button(QStringLiteral("上传域横幅"), [this, run] { run(onRequestUpdateBanner()); });
     bannerText->addWidget(m_bannerButton, 0, Qt::AlignLeft);

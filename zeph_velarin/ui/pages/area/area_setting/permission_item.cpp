@@ -24,7 +24,10 @@ PermissionItem::PermissionItem(Props props, QWidget *parent)
     column->setSpacing(0);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    m_name = new ui::FixedText({.style = AppTextStyle::of(18, 500, AppColors::textHighlight), .height = 26, .maxLines = 1});
+    // Boxes of known size: a list of many rows lays out without measuring their texts.
+    const qreal textWidth = m_props.width - 2 * m_props.inset;
+    m_name = new ui::FixedText(
+        {.style = AppTextStyle::of(18, 500, AppColors::textHighlight), .width = textWidth - 40, .height = 26, .maxLines = 1});
     row->addWidget(m_name, 1);
     m_switch = new ui::CustomerSwitch(ui::CustomerSwitchProps{});
     m_switch->setObjectName(QStringLiteral("permissionSwitch"));
@@ -35,9 +38,10 @@ PermissionItem::PermissionItem(Props props, QWidget *parent)
     row->addWidget(m_mark);
     column->addLayout(row);
     column->addSpacing(8);
-    m_note = new ui::FixedText({.style = AppTextStyle::of(14, 400, AppColors::textSecondary), .height = 20, .maxLines = 1});
+    m_note = new ui::FixedText(
+        {.style = AppTextStyle::of(14, 400, AppColors::textSecondary), .width = textWidth, .height = 20, .maxLines = 1});
     column->addWidget(m_note);
-    setFixedWidth(m_props.width);
+    setFixedSize(m_props.width, 7 + 26 + 8 + 20 + 7);
     apply();
 }
 
@@ -59,13 +63,21 @@ bool PermissionItem::marked() const
 
 void PermissionItem::apply()
 {
-    ui::FixedTextProps name = m_name->props();
-    name.text = m_props.name;
-    m_name->setProps(name);
-    ui::FixedTextProps note = m_note->props();
-    note.text = m_props.note;
-    m_note->setProps(note);
+    if (m_name->props().text != m_props.name) {
+        ui::FixedTextProps name = m_name->props();
+        name.text = m_props.name;
+        m_name->setProps(name);
+    }
+    if (m_note->props().text != m_props.note) {
+        ui::FixedTextProps note = m_note->props();
+        note.text = m_props.note;
+        m_note->setProps(note);
+    }
     const bool editing = m_props.status == AuthorityItemStatus::editor;
+    // What assistive tools (and journeys) call the switch.
+    if (const QString label = m_props.name + QStringLiteral("开关"); m_switch->accessibleName() != label) {
+        m_switch->setAccessibleName(label);
+    }
     m_switch->setVisible(editing);
     m_switch->setProps({.value = m_props.active, .onToggle = [this](bool value) {
                             // Copied first: the callback may rebuild the list this row is in.

@@ -17,10 +17,11 @@ namespace zeph {
 
 namespace {
 
-// The rows a state lists, in order, with its status: equal shapes keep their rows.
+// The rows a state lists, in order: equal shapes keep their places (a status change or a
+// switched item only updates the rows).
 QString shapeOf(const PermissionState &state)
 {
-    QStringList parts{QString::number(int(state.status))};
+    QStringList parts;
     for (const auto &part : {state.getPermissionArea(), state.getPermissionMember(), state.getPermissionMessage()}) {
         parts.append(QStringLiteral("|"));
         for (const AreaPermissionItem &item : part) {
@@ -28,6 +29,16 @@ QString shapeOf(const PermissionState &state)
         }
     }
     return parts.join(QLatin1Char(','));
+}
+
+PermissionItem::Props propsOf(const AreaPermissionItem &entry, AuthorityItemStatus status, std::function<void(bool)> changed)
+{
+    return PermissionItem::Props{.name = entry.name,
+                                 .note = entry.note,
+                                 .status = status,
+                                 .active = entry.active,
+                                 .id = entry.id,
+                                 .onChanged = std::move(changed)};
 }
 
 } // namespace
@@ -65,14 +76,14 @@ void PermissionList::apply(const PermissionState &state, const Lock &lock)
         m_shape = shape;
         rebuild(state);
     } else {
-        QHash<QString, bool> active;
+        QHash<QString, const AreaPermissionItem *> byId;
         for (const AreaPermissionItem &entry : state.permission) {
-            active.insert(entry.id, entry.active);
+            byId.insert(entry.id, &entry);
         }
-        for (PermissionItem *row : m_items) {
-            PermissionItem::Props props = row->props();
-            props.active = active.value(props.id, props.active);
-            row->setProps(std::move(props));
+        for (PermissionItem *row : std::as_const(m_items)) {
+            if (const AreaPermissionItem *entry = byId.value(row->props().id)) {
+                row->setProps(propsOf(*entry, state.status, row->props().onChanged));
+            }
         }
     }
     rebuildSaveBar(state, lock);
@@ -81,26 +92,41 @@ void PermissionList::apply(const PermissionState &state, const Lock &lock)
 void PermissionList::rebuild(const PermissionState &state)
 {
     ++m_rebuilds;
+    // The column, its headers and its rows stay; rows are given new items and placed again,
+    // so a role switch makes no widgets once the list has as many rows as it needs.
+    if (!m_column) {
+        auto *column = new QWidget;
+        column->setObjectName(QStringLiteral("permissionColumn"));
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        m_headers = {new AreaPermissionHeader(column), new MemberPermissionHeader(column), new MessagePermissionHeader(column)};
+        m_scroll->setWidget(column);
+        m_column = column;
+    }
+    auto *layout = static_cast<QVBoxLayout *>(m_column->layout());
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item;
+    }
+    QList<PermissionItem *> pool = m_pool;
+    qsizetype used = 0;
     m_items.clear();
-    auto *column = new QWidget;
-    column->setObjectName(QStringLiteral("permissionColumn"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addSpacing(46);
     auto addItems = [&](const QList<AreaPermissionItem> &items) {
         for (const AreaPermissionItem &entry : items) {
-            const QString id = entry.id;
-            auto *row = new PermissionItem({.name = entry.name,
-                                            .note = entry.note,
-                                            .status = state.status,
-                                            .active = entry.active,
-                                            .id = id,
-                                            .onChanged = [this, id](bool active) {
-                                                if (auto changed = m_actions.onChanged) {
-                                                    changed(id, active);
-                                                }
-                                            }});
+            PermissionItem *row = nullptr;
+            if (used < pool.size()) {
+                row = pool.at(used);
+            } else {
+                row = new PermissionItem({}, m_column);
+                m_pool.append(row);
+            }
+            ++used;
+            row->setProps(propsOf(entry, state.status, [this, row](bool active) {
+                if (auto changed = m_actions.onChanged) {
+                    changed(row->props().id, active);
+                }
+            }));
+            row->show();
             layout->addWidget(row);
             m_items.append(row);
         }
@@ -108,27 +134,29 @@ void PermissionList::rebuild(const PermissionState &state)
     const QList<AreaPermissionItem> area = state.getPermissionArea();
     const QList<AreaPermissionItem> member = state.getPermissionMember();
     const QList<AreaPermissionItem> message = state.getPermissionMessage();
+    layout->addSpacing(46);
+    m_headers[0]->setVisible(!area.isEmpty());
     if (!area.isEmpty()) {
-        layout->addWidget(new AreaPermissionHeader);
+        layout->addWidget(m_headers[0]);
     }
     layout->addSpacing(12);
     addItems(area);
     if (!member.isEmpty()) {
         layout->addSpacing(32);
     }
-    layout->addWidget(new MemberPermissionHeader);
+    layout->addWidget(m_headers[1]);
     layout->addSpacing(12);
     addItems(member);
     if (!message.isEmpty()) {
         layout->addSpacing(32);
     }
-    layout->addWidget(new MessagePermissionHeader);
+    layout->addWidget(m_headers[2]);
     layout->addSpacing(12);
     addItems(message);
     layout->addStretch(1);
-    // The old column goes with the scroll area's replacement.
-    m_scroll->setWidget(column);
-    m_column = column;
+    for (qsizetype i = used; i < m_pool.size(); ++i) {
+        m_pool.at(i)->hide();
+    }
 }
 
 void PermissionList::rebuildSaveBar(const PermissionState &state, const Lock &lock)

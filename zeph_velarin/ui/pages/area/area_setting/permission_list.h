@@ -17,8 +17,8 @@ class FloatSave;
 class PermissionItem;
 
 /// The role editor's list: the three headed parts of the privileges in a scrolling column and,
-/// below it, the save bar while editing is allowed. A new state that lists the same rows in the
-/// same status only updates their switches and marks.
+/// below it, the save bar while editing is allowed. A new state that lists the same rows only
+/// updates them; other rows reuse the widgets made before, placed anew.
 class PermissionList final : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] const QList<PermissionItem *> &items() const { return m_items; }
     [[nodiscard]] PermissionItem *item(const QString &id) const;
     [[nodiscard]] FloatSave *saveBar() const;
-    /// How many times the rows were built anew.
+    /// How many times the rows were placed anew.
     [[nodiscard]] int rebuilds() const { return m_rebuilds; }
 
 private:
@@ -51,7 +51,11 @@ private:
     Actions m_actions;
     QScrollArea *m_scroll;
     QPointer<QWidget> m_column;
+    /// The rows shown, in order.
     QList<PermissionItem *> m_items;
+    /// Every row made so far; those not shown are hidden.
+    QList<PermissionItem *> m_pool;
+    QList<QWidget *> m_headers;
     QPointer<FloatSave> m_save;
     QString m_shape;
     QString m_saveShape;
