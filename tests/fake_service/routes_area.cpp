@@ -1,4 +1,5 @@
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_settings.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_music_robot.h"
 #include "fake_service/routes_area_members.h"
@@ -132,9 +133,9 @@ int areaLevelOf(FakeService &service, const std::string &area, const std::string
 }
 
 // The privilege keys a level holds in the test areas (the area info's list).
-bool levelHolds(int level, const char *key)
+bool levelHolds(FakeService &service, int level, const char *key)
 {
-    const Json keys = levelPrivilegeKeys(level);
+    const Json keys = privilegeKeysOf(service, level);
     return std::find(keys.begin(), keys.end(), Json(key)) != keys.end();
 }
 
@@ -143,7 +144,7 @@ std::optional<Reply> refuseModeration(FakeService &service, const RecordedReques
                                       const std::string &target, const char *key)
 {
     const int caller = areaLevelOf(service, area, requestUid(service, request).toStdString());
-    if (!levelHolds(caller, key) || areaLevelOf(service, area, target) >= caller) {
+    if (!levelHolds(service, caller, key) || areaLevelOf(service, area, target) >= caller) {
         return Reply::json(envelope(false, false, QStringLiteral("权限不足，无法操作该成员")));
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "fake_service/routes_area_members.h"
 
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -217,7 +218,7 @@ void installAreaMemberRoutes(FakeService &service)
                   const int caller = areaMemberLevel(*s, area, requestUid(*s, r).toStdString());
                   const int old = areaMemberLevel(*s, area, target);
                   const int level = roleLevel(requestText(r, "role"));
-                  const Json keys = levelPrivilegeKeys(caller);
+                  const Json keys = privilegeKeysOf(*s, caller);
                   const bool holds = std::find(keys.begin(), keys.end(), Json("MANAGE_ROLE_MEMBER")) != keys.end();
                   if (level == 0) {
                       return Reply::json(envelope(false, false, QStringLiteral("身份组无效")));
