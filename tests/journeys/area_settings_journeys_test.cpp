@@ -14,19 +14,33 @@ protected:
         Journey::SetUp();
         if (!HasFatalFailure()) {
             startClient();
-            signIn();
+            signIn(phone());
             openArea();
         }
     }
+    [[nodiscard]] virtual QString phone() const { return QStringLiteral("13800000001"); }
 
-    void openSettings()
+    /// Opens the settings from the area's "…" menu and waits for `first`, a text of the first page.
+    void openSettings(const QString &first = QStringLiteral("域头像"))
     {
         click(QStringLiteral("areaMoreIcon"), QStringLiteral("push button"));
         waitForNode(QStringLiteral("域设置"));
         click(QStringLiteral("域设置"));
-        waitForNode(QStringLiteral("域头像"));
+        waitForNode(first);
         expectNotBlank();
     }
+};
+
+/// 好友甲, a guest of the area.
+class GuestAreaSettingsJourney : public AreaSettingsJourney {
+protected:
+    [[nodiscard]] QString phone() const override { return QStringLiteral("13800000002"); }
+};
+
+/// 路人丙, a tourist of the area.
+class TouristAreaSettingsJourney : public AreaSettingsJourney {
+protected:
+    [[nodiscard]] QString phone() const override { return QStringLiteral("13800000016"); }
 };
 
 // The owner opens on "基本信息"; the rename dialog opens and Escape closes it.
@@ -60,6 +74,32 @@ TEST_F(AreaSettingsJourney, UnsavedPrivilegesHoldThePageUntilSaved)
     click(QStringLiteral("返回"));
     waitForNode(QStringLiteral("大厅"));
     expectNotBlank();
+}
+
+// A guest opens on "身份组" without the owner's entries, and sees a role's active items only,
+// with nothing to edit.
+TEST_F(GuestAreaSettingsJourney, OpensOnTheRolesWithoutTheOwnersEntries)
+{
+    openSettings(QStringLiteral("使用身份组管理你的域成员并自定义其权限"));
+    const AccessibleTree shown = tree();
+    for (const char *absent : {"域头像", "封禁", "删除域"}) {
+        EXPECT_EQ(shown.first(QString::fromUtf8(absent)), nullptr) << absent;
+    }
+    click(QStringLiteral("管理员"));
+    click(QStringLiteral("权限"));
+    waitForNode(QStringLiteral("禁言"));
+    EXPECT_EQ(tree().first(QStringLiteral("编辑权限")), nullptr);
+    expectNotBlank();
+}
+
+// A tourist's area menu offers no "域设置".
+TEST_F(TouristAreaSettingsJourney, FindsNoSettingsInTheAreaMenu)
+{
+    click(QStringLiteral("areaMoreIcon"), QStringLiteral("push button"));
+    waitForNode(QStringLiteral("开启免打扰"));
+    EXPECT_EQ(tree().first(QStringLiteral("域设置")), nullptr);
+    person().press(escape);
+    waitForGone(QStringLiteral("开启免打扰"));
 }
 
 } // namespace
