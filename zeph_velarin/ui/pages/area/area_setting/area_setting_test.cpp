@@ -370,6 +370,22 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
     EXPECT_EQ(basic->nameText()->props().text, "版主");
 }
 
+// An owner who is not a member is offered the membership instead of the rename dialog.
+TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
+{
+    m_service.data()["users"]["10001"]["personRole"] = "NORMAL";
+    open("10001");
+    m_page->choose(SelectedMenu::identity);
+    ASSERT_TRUE(waitFor([&] {
+        auto *basic = qobject_cast<AreaRoleBasicInfo *>(identity()->content());
+        return basic && basic->renameButton() && basic->renameButton()->labelProps().text == "认证公民更改名称";
+    }));
+    QTest::mouseClick(qobject_cast<AreaRoleBasicInfo *>(identity()->content())->renameButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_toasts.contains("info 认证公民暂未开放"); })) << m_toasts.join(',').toStdString();
+    EXPECT_EQ(dialogContent<ChangeIdentityName>(), nullptr);
+    EXPECT_EQ(count(kRenameRole), 0);
+}
+
 TEST_F(AreaSettingTest, PicturesAreCheckedBeforeAnythingIsSent)
 {
     open("10001");
