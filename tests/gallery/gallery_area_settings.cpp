@@ -156,7 +156,8 @@ bool areaSettingsSheets(const QString &out)
     http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
     installApplicationViewSources(SessionContext::application());
     timing::ScopedTimeScale fast(0.05);
-    SettingsProvider settings;
+    // Outlives the sheets: a page's refresh may still be waiting for its answer at the end.
+    static SettingsProvider settings;
     CurrentUserSource user(settings);
     bool ok = true;
 

@@ -162,9 +162,16 @@ protected:
         return nullptr;
     }
 
+    /// As in the client, the settings provider outlives every page: a refresh a page started may
+    /// still be waiting for its answer when the test ends.
+    static SettingsProvider &settings()
+    {
+        static SettingsProvider provider;
+        return provider;
+    }
+
     timing::ScopedTimeScale m_scale{0.01};
-    SettingsProvider m_settings;
-    CurrentUserSource m_user{m_settings};
+    CurrentUserSource m_user{settings()};
     std::unique_ptr<NavBloc> m_nav;
     std::unique_ptr<AreaBloc> m_bloc;
     QPointer<AreaSetting> m_page;
