@@ -6,7 +6,9 @@
 #include "etc/api/api_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "bloc/bloc_observer.h"
 #include "logic/bloc/permission/permission_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
 #include "timing/durations.h"
@@ -71,6 +73,18 @@ void retype(ui::UnderLineInput *input, const QString &text)
     typeText(input->field(), text);
 }
 
+/// Counts the refreshes of the user's area list.
+class AreaListRefreshes final : public bloc::BlocObserver {
+public:
+    void onEvent(const bloc::BlocBase &, const bloc::ValueRef &event) override
+    {
+        if (const auto *areas = event.as<MyAreasEvent>(); areas && std::holds_alternative<MyAreasFetchAreaList>(*areas)) {
+            ++count;
+        }
+    }
+    int count = 0;
+};
+
 class AreaSettingTest : public ProviderTest {
 protected:
     void SetUp() override
@@ -102,7 +116,8 @@ protected:
         m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().roles.isEmpty(); }));
-        m_page = new AreaSetting(*m_bloc, *m_nav, AreaSetting::Dependencies{.user = &m_user}, &m_window);
+        m_page = new AreaSetting(*m_bloc, *m_nav,
+                                 AreaSetting::Dependencies{.myAreas = [this] { return &m_areas; }, .user = &m_user}, &m_window);
         m_page->resize(1000, 760);
         m_page->show();
     }
@@ -172,6 +187,7 @@ protected:
 
     timing::ScopedTimeScale m_scale{0.01};
     CurrentUserSource m_user{settings()};
+    MyAreasBloc m_areas{SessionContext::application(), QString()};
     std::unique_ptr<NavBloc> m_nav;
     std::unique_ptr<AreaBloc> m_bloc;
     QPointer<AreaSetting> m_page;
@@ -340,8 +356,12 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
     EXPECT_EQ(dialog->input()->text(), family.repeated(20));
     EXPECT_FALSE(dialog->saveButton()->isUnavailable());
     retype(dialog->input(), "  新名字 ");
+    auto refreshes = std::make_shared<AreaListRefreshes>();
+    bloc::setObserver(refreshes);
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return m_bloc->state().areaName == "新名字"; }));
+    EXPECT_TRUE(waitFor([&] { return refreshes->count >= 1; })) << "the area list learns the new name";
+    bloc::setObserver(nullptr);
     EXPECT_EQ(count(kRenameArea), 1);
     EXPECT_EQ(m_service.lastRequest(kRenameArea)->json()["name"], "新名字");
     ASSERT_TRUE(waitFor([&] { return dialogContent<ChangeAreaName>() == nullptr; }));
