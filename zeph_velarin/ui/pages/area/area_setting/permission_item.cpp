@@ -6,49 +6,37 @@
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/value_controls/customer_switch.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QPainter>
 
 using app_theme::AppColors;
 using app_theme::AppTextStyle;
 
 namespace zeph {
 
+namespace {
+
+constexpr int kMarkSize = 20;
+
+} // namespace
+
 PermissionItem::PermissionItem(Props props, QWidget *parent)
     : QWidget(parent)
     , m_props(std::move(props))
 {
     setObjectName(QStringLiteral("permissionItem"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(m_props.inset, 7, m_props.inset, 7);
-    column->setSpacing(0);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    // Boxes of known size: a list of many rows lays out without measuring their texts.
-    const qreal textWidth = m_props.width - 2 * m_props.inset;
-    m_name = new ui::FixedText(
-        {.style = AppTextStyle::of(18, 500, AppColors::textHighlight), .width = textWidth - 40, .height = 26, .maxLines = 1});
-    row->addWidget(m_name, 1);
-    m_switch = new ui::CustomerSwitch(ui::CustomerSwitchProps{});
-    m_switch->setObjectName(QStringLiteral("permissionSwitch"));
-    m_switch->setFixedSize(m_switch->sizeHint());
-    row->addWidget(m_switch);
-    m_mark = new ui::FixedIcon({.source = QStringLiteral("assets/vectors/Checkmark.svg"), .size = 20, .colorType = ui::IconColorType::fixed});
-    m_mark->setObjectName(QStringLiteral("permissionMark"));
-    row->addWidget(m_mark);
-    column->addLayout(row);
-    column->addSpacing(8);
-    m_note = new ui::FixedText(
-        {.style = AppTextStyle::of(14, 400, AppColors::textSecondary), .width = textWidth, .height = 20, .maxLines = 1});
-    column->addWidget(m_note);
-    setFixedSize(m_props.width, 7 + 26 + 8 + 20 + 7);
+    setFixedSize(m_props.width, kHeight);
     apply();
 }
 
 void PermissionItem::setProps(Props props)
 {
+    const bool looksSame = props.name == m_props.name && props.note == m_props.note && props.status == m_props.status
+        && props.active == m_props.active;
     m_props = std::move(props);
     apply();
+    if (!looksSame) {
+        update();
+    }
 }
 
 ui::CustomerSwitch *PermissionItem::toggle() const
@@ -63,34 +51,61 @@ bool PermissionItem::marked() const
 
 void PermissionItem::apply()
 {
-    if (m_name->props().text != m_props.name) {
-        ui::FixedTextProps name = m_name->props();
-        name.text = m_props.name;
-        m_name->setProps(name);
-    }
-    if (m_note->props().text != m_props.note) {
-        ui::FixedTextProps note = m_note->props();
-        note.text = m_props.note;
-        m_note->setProps(note);
+    // What assistive tools (and journeys) call the row: its name, not the note beside it.
+    if (accessibleName() != m_props.name) {
+        setAccessibleName(m_props.name);
     }
     const bool editing = m_props.status == AuthorityItemStatus::editor;
-    // What assistive tools (and journeys) call the switch.
+    if (!editing) {
+        if (m_switch) {
+            m_switch->hide();
+        }
+        return;
+    }
+    if (!m_switch) {
+        // Made on the first edit only: a list of many rows shown read-only makes none.
+        m_switch = new ui::CustomerSwitch(ui::CustomerSwitchProps{}, this);
+        m_switch->setObjectName(QStringLiteral("permissionSwitch"));
+        const QSize size = m_switch->sizeHint();
+        m_switch->setGeometry(m_props.width - m_props.inset - size.width(), 7 + (26 - size.height()) / 2, size.width(),
+                              size.height());
+    }
     if (const QString label = m_props.name + QStringLiteral("开关"); m_switch->accessibleName() != label) {
         m_switch->setAccessibleName(label);
     }
-    m_switch->setVisible(editing);
     m_switch->setProps({.value = m_props.active, .onToggle = [this](bool value) {
-                            // Copied first: the callback may rebuild the list this row is in.
+                            // Copied first: the callback may change this row's props.
                             auto changed = m_props.onChanged;
                             if (changed) {
                                 changed(value);
                             }
                         }});
-    // The mark keeps its room when hidden, so names line up whether a row is active or not.
-    QSizePolicy policy = m_mark->sizePolicy();
-    policy.setRetainSizeWhenHidden(!editing);
-    m_mark->setSizePolicy(policy);
-    m_mark->setVisible(marked());
+    m_switch->show();
+}
+
+void PermissionItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const qreal left = m_props.inset;
+    const qreal textWidth = m_props.width - 2 * m_props.inset;
+    ui::FixedText::paint(painter, QRectF(left, 7, textWidth - 40, 26),
+                         {.text = m_props.name,
+                          .style = AppTextStyle::of(18, 500, AppColors::textHighlight),
+                          .width = textWidth - 40,
+                          .height = 26,
+                          .maxLines = 1});
+    ui::FixedText::paint(painter, QRectF(left, 7 + 26 + 8, textWidth, 20),
+                         {.text = m_props.note,
+                          .style = AppTextStyle::of(14, 400, AppColors::textSecondary),
+                          .width = textWidth,
+                          .height = 20,
+                          .maxLines = 1});
+    if (marked()) {
+        ui::FixedIcon::paint(painter, QPointF(m_props.width - m_props.inset - kMarkSize, 7 + (26 - kMarkSize) / 2.0),
+                             {.source = QStringLiteral("assets/vectors/Checkmark.svg"),
+                              .size = kMarkSize,
+                              .colorType = ui::IconColorType::fixed});
+    }
 }
 
 } // namespace zeph

@@ -8,14 +8,13 @@
 
 namespace ui {
 class CustomerSwitch;
-class FixedIcon;
-class FixedText;
-} // namespace ui
+}
 
 namespace zeph {
 
 /// One privilege row: the name with, at the right, a switch while editing or a check mark for
-/// an active privilege while not; the note below it.
+/// an active privilege while not; the note below it. The row paints its texts and mark itself
+/// (a list holds many rows); only the switch is a widget of its own.
 class PermissionItem final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +28,7 @@ public:
         int inset = 10;
         std::function<void(bool)> onChanged;
     };
+    static constexpr int kHeight = 7 + 26 + 8 + 20 + 7;
 
     explicit PermissionItem(Props props, QWidget *parent = nullptr);
     /// Takes new props; the row keeps its widgets.
@@ -39,13 +39,13 @@ public:
     /// Whether the check mark shows.
     [[nodiscard]] bool marked() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void apply();
     Props m_props;
-    ui::FixedText *m_name;
-    ui::FixedText *m_note;
-    ui::CustomerSwitch *m_switch;
-    ui::FixedIcon *m_mark;
+    ui::CustomerSwitch *m_switch = nullptr;
 };
 
 } // namespace zeph
