@@ -30,7 +30,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
-	scripts/run-local $(BUILD_DIR)
+	MEMBERS=$(MEMBERS) scripts/run-local $(BUILD_DIR)
 
 bench: build
 	$(BUILD_DIR)/bin/wendro_benchmarks

@@ -43,6 +43,11 @@
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
+#include "logic/bloc/area_members/area_members_bloc.h"
+#include "logic/cubit/member_level/area_change_member_level_cubit.h"
+#include "logic/cubit/member_panel/user_store_member_panel_flag.h"
+#include "data/data/account/settings_provider.h"
+#include "service/store/store_service.h"
 #include "process_extend/process_runner.h"
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
@@ -78,6 +83,8 @@
 #include "ui/accessibility/painted_text.h"
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
+#include "ui/pages/area/area_setting/area_setting_install.h"
+#include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
@@ -151,6 +158,11 @@ QCoro::Task<> startServices()
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillRelationshipsSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
+    fillMemberLevelSlot(session);
+    // The member panel's flag, per user until the settings holder keeps it (this line swaps it).
+    MemberPanelFlag::install(new UserStoreMemberPanelFlag(StoreService::instance().userStore(), [] { return StoreService::instance().uid(); },
+                                                          SettingsProvider::instance(), QCoreApplication::instance()));
+    installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();
@@ -376,6 +388,7 @@ QCoro::Task<> initApp()
     prepareRootWindow();
     NavRouteSource::install();
     installAreaPage();
+    installAreaSettingPage(SettingsProvider::instance());
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

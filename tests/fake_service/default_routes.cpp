@@ -7,6 +7,8 @@
 #include "fake_service/routes_mixer.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_relationships.h"
+#include "fake_service/routes_area_settings.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_user_settings.h"
@@ -35,6 +37,8 @@ void installDefaultRoutes(FakeService &service)
     installMusicRobotRoutes(service, socket);
     installMixerRoutes(service, socket);
     installUserSettingsRoutes(service);
+    installAreaMemberRoutes(service);
+    installAreaSettingRoutes(service, socket);
 }
 
 } // namespace fake_service

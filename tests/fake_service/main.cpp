@@ -1,6 +1,7 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
+#include "fake_service/routes_area_members.h"
 #include "fake_service/routes_rtc.h"
 #include "rtc_standin/room_server.h"
 #include "fake_service/state_file.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 
 // Standalone service for `make run` and for tests that want it in a child process.
@@ -30,6 +32,9 @@ int main(int argc, char **argv)
     const QCommandLineOption rtcPortOption(QStringLiteral("rtc-port"), QStringLiteral("Port of the real-time room server (0: any free port)."),
                                            QStringLiteral("port"), QStringLiteral("0"));
     parser.addOption(stateOption);
+    const QCommandLineOption membersOption(QStringLiteral("members"), QStringLiteral("Generated members added to the test area."),
+                                           QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOption(membersOption);
     parser.addOption(rtcPortOption);
     parser.process(application);
 
@@ -49,6 +54,7 @@ int main(int argc, char **argv)
     fake_service::installDefaultRoutes(service);
     fake_service::seedVoiceRooms(service);
     fake_service::seedProtectedVoiceChannel(service);
+    fake_service::addGeneratedMembers(service, std::clamp(parser.value(membersOption).toInt(), 0, 1000000));
     std::unique_ptr<fake_service::StateFile> state;
     if (parser.isSet(stateOption)) {
         state = std::make_unique<fake_service::StateFile>(service, parser.value(stateOption));

@@ -1,6 +1,8 @@
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_settings.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_music_robot.h"
+#include "fake_service/routes_area_members.h"
 
 #include <QDateTime>
 
@@ -124,36 +126,17 @@ std::optional<Json> refuseSmsCode(FakeService &service, const std::string &phone
 }
 
 
-// The member level of `uid` in an area as its info answers it: owner 16, admin 4, member 2,
-// anyone else 1.
+// The member level of `uid` in an area as its info answers it.
 int areaLevelOf(FakeService &service, const std::string &area, const std::string &uid)
 {
-    const Json &areas = service.data()["areas"];
-    if (uid.empty() || !areas.contains(area)) {
-        return 1;
-    }
-    const Json &record = areas[area];
-    if (record.value("owner", "") == uid) {
-        return 16;
-    }
-    auto contains = [&](const char *key) {
-        const Json list = record.value(key, Json::array());
-        return list.is_array() && std::find(list.begin(), list.end(), Json(uid)) != list.end();
-    };
-    return contains("admins") ? 4 : contains("members") ? 2 : 1;
+    return areaMemberLevel(service, area, uid);
 }
 
 // The privilege keys a level holds in the test areas (the area info's list).
-bool levelHolds(int level, const char *key)
+bool levelHolds(FakeService &service, int level, const char *key)
 {
-    static const char *const kAdmin[] = {"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"};
-    if (level >= 16) {
-        return true;
-    }
-    if (level >= 4) {
-        return std::any_of(std::begin(kAdmin), std::end(kAdmin), [key](const char *held) { return std::strcmp(held, key) == 0; });
-    }
-    return false;
+    const Json keys = privilegeKeysOf(service, level);
+    return std::find(keys.begin(), keys.end(), Json(key)) != keys.end();
 }
 
 // Moderation is the service's decision: the caller needs the key and a level above the target's.
@@ -161,7 +144,7 @@ std::optional<Reply> refuseModeration(FakeService &service, const RecordedReques
                                       const std::string &target, const char *key)
 {
     const int caller = areaLevelOf(service, area, requestUid(service, request).toStdString());
-    if (!levelHolds(caller, key) || areaLevelOf(service, area, target) >= caller) {
+    if (!levelHolds(service, caller, key) || areaLevelOf(service, area, target) >= caller) {
         return Reply::json(envelope(false, false, QStringLiteral("权限不足，无法操作该成员")));
     }
     return std::nullopt;
@@ -262,7 +245,9 @@ void installAreaRoutes(FakeService &service)
         if (target.empty() || std::find(members.begin(), members.end(), Json(target)) == members.end()) {
             return Reply::json(envelope(false, false, QStringLiteral("转让对象不是域成员")));
         }
+        setAreaMemberLevel(*s, area, record["owner"].get<std::string>(), 2);
         record["owner"] = target;
+        setAreaMemberLevel(*s, area, target, 16);
         return Reply::json(envelope(true, true, QStringLiteral("转让成功")));
     });
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/channel/v1/enter"), [s](const RecordedRequest &r) {
@@ -578,7 +563,7 @@ void installAreaRoutes(FakeService &service)
                 Json info = areaInfo(*s, area.get<std::string>());
                 if (!info.is_null()) {
                     info["id"] = info["area"];
-                    info["level"] = info.value("owner", "") == requestUid(*s, r).toStdString() ? 16 : 2;
+                    info["level"] = areaMemberLevel(*s, area.get<std::string>(), requestUid(*s, r).toStdString());
                     list.push_back(info);
                 }
             }

@@ -1,6 +1,8 @@
 #include "fake_service/routes_providers.h"
 
 #include "fake_service/api_routes.h"
+#include "fake_service/routes_area_members.h"
+#include "fake_service/routes_area_settings.h"
 
 #include <algorithm>
 
@@ -21,27 +23,19 @@ void installProviderRoutes(FakeService &service)
         }
         Json info = areas[area];
         const std::string uid = requestUid(*s, r).toStdString();
-        const bool owner = info.value("owner", "") == uid;
-        const bool admin = !owner && info.value("admins", Json::array()).is_array()
-            && std::find(info["admins"].begin(), info["admins"].end(), Json(uid)) != info["admins"].end();
+        const int level = areaMemberLevel(*s, area, uid);
         info["memberCount"] = info["members"].size();
         info.erase("members");
         info.erase("admins");
+        info.erase("levels");
         info["id"] = area;
-        info["role"] = owner ? "owner" : admin ? "admin" : "member";
-        info["level"] = owner ? 16 : admin ? 4 : 2;
+        info["role"] = level >= 16 ? "owner" : level >= 8 ? "senior" : level >= 4 ? "admin" : level >= 2 ? "member" : "tourist";
+        info["level"] = level;
         info["isPublic"] = info.value("isPublic", false);
-        // The owner holds every key; an admin may mute and move members; guests hold none.
-        info["privilegeKeys"] = owner ? Json::array({"BLOCK_MEMBER", "DISABLE_TEXT", "DISABLE_VOICE", "IMPORTANT_MESSAGE",
-                                                     "MANAGE_CHANNEL", "MANAGE_GROUP", "MANAGE_ROLE_MEMBER",
-                                                     "MENTION_ALL", "MOVE_MEMBER", "MOVE_VOICE", "ORGANIZE_LOTTERY",
-                                                     "RECALL_MESSAGE", "TOP_MESSAGE"})
-            : admin ? Json::array({"DISABLE_TEXT", "DISABLE_VOICE", "MOVE_MEMBER", "MOVE_VOICE"})
-                    : Json::array();
+        // The keys of the member's role in the privilege catalogue.
+        info["privilegeKeys"] = privilegeKeysOf(*s, level);
         info["privateChannels"] = Json::array();
-        info["areaRoles"] = Json::array({Json{{"role", "owner"}, {"name", "区主"}, {"level", 16}},
-                                         Json{{"role", "admin"}, {"name", "管理员"}, {"level", 4}},
-                                         Json{{"role", "member"}, {"name", "成员"}, {"level", 2}}});
+        info["areaRoles"] = areaRolesOf(*s, area);
         info["subscribed"] = true;
         info["editCount"] = 0;
         return Reply::json(envelope(info));

@@ -13,6 +13,7 @@
 #include "gallery_join_channel.h"
 #include "gallery_voice_tools.h"
 #include "gallery_area_menus.h"
+#include "gallery_area_settings.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -410,6 +411,7 @@ int main(int argc, char **argv)
     ok = gallery::discoverSheets(out) && ok;
     ok = gallery::areaSmallViewsSheet(out) && ok;
     ok = gallery::areaPageSheet(out) && ok;
+    ok = gallery::areaSettingsSheets(out) && ok;
     ok = gallery::textMessagesSheet(out) && ok;
     ok = gallery::messageMenusSheet(out) && ok;
     ok = gallery::reportDialogSheet(out) && ok;

@@ -279,21 +279,21 @@ void Journey::waitForGone(const QString &text, std::chrono::milliseconds patienc
 
 void Journey::click(const QString &name, const QString &role) { click(waitForNode(name, role)); }
 
-void Journey::submitPassword(const QString &password)
+void Journey::submitPassword(const QString &password, const QString &phone)
 {
     click(QStringLiteral("使用密码登录"));
     waitForNode(QStringLiteral("忘记密码?"));
     const QList<AccessibleNode> fields = waitForFields(2);
     click(fields.at(0));
-    person().type(QStringLiteral("13800000001"));
+    person().type(phone);
     click(fields.at(1));
     person().type(password);
     click(QStringLiteral("登录"), QStringLiteral("push button"));
 }
 
-void Journey::signIn()
+void Journey::signIn(const QString &phone)
 {
-    submitPassword(QStringLiteral("Test1234"));
+    submitPassword(QStringLiteral("Test1234"), phone);
     waitForMainWindow();
     passGuide();
 }

@@ -80,10 +80,10 @@ protected:
 
     // --- paths most journeys start with -------------------------------------------------------
     /// From the login window: the password form, the test user's phone and `password`, "登录".
-    void submitPassword(const QString &password);
+    void submitPassword(const QString &password, const QString &phone = QStringLiteral("13800000001"));
     /// Signs the test user in with the password and waits for the main window; passes the
     /// first-run guide a new user gets.
-    void signIn();
+    void signIn(const QString &phone = QStringLiteral("13800000001"));
     /// Waits for the first-run guide and passes its steps.
     void passGuide();
     /// Opens area 20001 from the area strip (once signed in) and waits for its channel list.

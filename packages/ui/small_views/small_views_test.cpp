@@ -10,6 +10,7 @@
 #include "ui/loading/card_loading.h"
 #include "ui/small_views/message_capsule.h"
 #include "ui/small_views/radio_icon.h"
+#include "ui/small_views/update_image_mask_layer.h"
 #include "ui/loading/random_message_loading_block.h"
 #include "ui/badges/session_badge.h"
 #include "ui/loading/timer_bar.h"
@@ -195,4 +196,29 @@ TEST(EmptyResultTest, TopGapAndLightDialogCaption)
     dark.resize(200, 300);
     EXPECT_EQ(dark.captionSize(), 14);
     EXPECT_EQ(dark.imageRect().top(), 114);
+}
+
+// The veil of a replaceable picture shows while the pointer is over it, and a click asks for a
+// new picture.
+TEST(UpdateImageMaskLayerTest, VeilFollowsThePointerAndAClickAsks)
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto *picture = new QWidget;
+    int taps = 0;
+    auto *mask = new ui::UpdateImageMaskLayer(picture, {.icon = QStringLiteral("assets/vectors/hint.svg"), .radius = 20, .onTap = [&taps] { ++taps; }},
+                                              &window);
+    mask->setGeometry(40, 40, 120, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 120, 120));
+    EXPECT_FALSE(mask->veiled());
+    QEnterEvent enter(QPointF(60, 60), QPointF(100, 100), mask->mapToGlobal(QPointF(60, 60)));
+    QApplication::sendEvent(mask, &enter);
+    EXPECT_TRUE(mask->veiled());
+    QTest::mouseClick(mask, Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_EQ(taps, 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(mask, &leave);
+    EXPECT_FALSE(mask->veiled());
 }

@@ -16,6 +16,8 @@ std::optional<AreaRole> AreaRole::fromAreaRoleJson(const json_qt::Json &map)
 
 std::optional<AreaRole> AreaRoleExtensionList::getRole(const QList<AreaRole> &roles, IdentityType identity)
 {
+    if (identity == IdentityType::unknown)
+        return std::nullopt;
     const int level = identityLevel(identity);
     for (const auto &role : roles) {
         if (role.level == level)

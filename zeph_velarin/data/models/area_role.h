@@ -22,8 +22,13 @@ struct AreaRole {
     friend bool operator==(const AreaRole &, const AreaRole &) = default;
 };
 
+namespace AreaRoleExtension {
+/// The identity the role's level stands for (`unknown` for a level no identity has).
+[[nodiscard]] inline IdentityType identityType(const AreaRole &role) { return identityFromLevel(role.level); }
+} // namespace AreaRoleExtension
+
 namespace AreaRoleExtensionList {
-/// The first role whose level is the identity's level.
+/// The first role whose level is the identity's level; none for `unknown`.
 [[nodiscard]] std::optional<AreaRole> getRole(const QList<AreaRole> &roles, IdentityType identity);
 } // namespace AreaRoleExtensionList
 

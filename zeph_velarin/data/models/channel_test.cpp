@@ -1,6 +1,7 @@
 #include "data/data/area_voice_member_data_provider.h"
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
+#include "data/models/privilege_key.h"
 #include "data/models/session.h"
 #include "service/account/auth_data_provider.h"
 
@@ -104,6 +105,54 @@ TEST(AreaRoles, LookupByIdentityAndPermissionItems)
     const auto items = areaPermissionItemFormJson(Json::array({Json{{"id", "p"}, {"active", true}, {"sort", 2}}}));
     EXPECT_EQ(areaPermissionItemToJson(items).dump(),
               R"([{"id":"p","name":"","note":"","category":"","active":true,"sort":2,"key":""}])");
+}
+
+TEST(AreaRoles, IdentitiesConvertFromLevelsAndUnknownMatchesNoRole)
+{
+    struct Case {
+        int level;
+        IdentityType identity;
+        const char *text;
+    };
+    const QList<Case> cases{
+        {16, IdentityType::owner, "IdentityType.owner"},   {8, IdentityType::seniorAdmin, "IdentityType.seniorAdmin"},
+        {4, IdentityType::admin, "IdentityType.admin"},    {2, IdentityType::guest, "IdentityType.guest"},
+        {1, IdentityType::tourist, "IdentityType.tourist"}, {0, IdentityType::unknown, "IdentityType.unknown"},
+        {3, IdentityType::unknown, "IdentityType.unknown"}, {32, IdentityType::unknown, "IdentityType.unknown"},
+        {-1, IdentityType::unknown, "IdentityType.unknown"},
+    };
+    const QList<AreaRole> roles{{"o", "区主", 16}, {"s", "高管", 8}, {"a", "管理员", 4},
+                                {"g", "成员", 2},  {"t", "路人", 1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(identityFromLevel(c.level), c.identity) << c.level;
+        EXPECT_EQ(identityTypeText(c.identity), c.text) << c.level;
+        EXPECT_EQ(AreaRoleExtension::identityType(AreaRole{"r", "n", c.level}), c.identity) << c.level;
+        const auto role = AreaRoleExtensionList::getRole(roles, c.identity);
+        if (c.identity == IdentityType::unknown) {
+            EXPECT_FALSE(role) << c.level;
+        } else {
+            ASSERT_TRUE(role) << c.level;
+            EXPECT_EQ(role->level, c.level);
+            EXPECT_EQ(identityLevel(c.identity), c.level);
+        }
+    }
+    // No role has the level `unknown` carries, so an unknown member never shows as a tourist.
+    EXPECT_NE(identityLevel(IdentityType::unknown), identityLevel(IdentityType::tourist));
+    EXPECT_FALSE(AreaRoleExtensionList::getRole({{"zero", "零", 0}}, IdentityType::unknown));
+}
+
+TEST(AreaRoles, PrivilegeKeysRoundTripThroughTheirTexts)
+{
+    QStringList texts;
+    for (PrivilegeKey key : kAllPrivilegeKeys) {
+        texts << privilegeKeyText(key);
+        EXPECT_EQ(privilegeKeyFromText(privilegeKeyText(key)), key) << privilegeKeyText(key).toStdString();
+    }
+    EXPECT_EQ(texts, QStringList({"BLOCK_MEMBER", "DISABLE_TEXT", "DISABLE_VOICE", "IMPORTANT_MESSAGE", "MANAGE_CHANNEL",
+                                  "MANAGE_GROUP", "MANAGE_ROLE_MEMBER", "MENTION_ALL", "MOVE_MEMBER", "MOVE_VOICE",
+                                  "ORGANIZE_LOTTERY", "RECALL_MESSAGE", "TOP_MESSAGE"}));
+    EXPECT_FALSE(privilegeKeyFromText("block_member"));
+    EXPECT_FALSE(privilegeKeyFromText(""));
 }
 
 TEST(Session, UnreadNoticesAndSelf)

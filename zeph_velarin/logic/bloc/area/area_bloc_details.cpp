@@ -132,7 +132,7 @@ void AreaBloc::onChangeIdentityName(AreaChangeIdentityName event, Emitter out)
     }
     AreaStateChanges changes;
     changes.roles = std::move(roles);
-    out(state().copyWith(changes)); // equal by role ids: kept until the next detail change
+    out(state().copyWith(changes));
 }
 
 } // namespace zeph

@@ -9,19 +9,6 @@ namespace zeph {
 
 namespace {
 
-const QString kTopMessage = QStringLiteral("TOP_MESSAGE");
-const QString kRecallMessage = QStringLiteral("RECALL_MESSAGE");
-const QString kLottery = QStringLiteral("ORGANIZE_LOTTERY");
-const QString kMentionAll = QStringLiteral("MENTION_ALL");
-const QString kImportantMessage = QStringLiteral("IMPORTANT_MESSAGE");
-const QString kManageChannel = QStringLiteral("MANAGE_CHANNEL");
-const QString kManageGroup = QStringLiteral("MANAGE_GROUP");
-const QString kBlockMember = QStringLiteral("BLOCK_MEMBER");
-const QString kDisableVoice = QStringLiteral("DISABLE_VOICE");
-const QString kDisableText = QStringLiteral("DISABLE_TEXT");
-const QString kMoveMember = QStringLiteral("MOVE_MEMBER");
-const QString kMoveVoice = QStringLiteral("MOVE_VOICE");
-const QString kManageRoleMember = QStringLiteral("MANAGE_ROLE_MEMBER");
 const QString kOwnChannelAlias = QStringLiteral("我所在的频道");
 
 template <class T>
@@ -50,10 +37,11 @@ bool sameSelectorIds(const QList<ui::SliderValue> &a, const QList<ui::SliderValu
                       [](const ui::SliderValue &x, const ui::SliderValue &y) { return x.id == y.id; });
 }
 
-bool sameRoleIds(const QList<AreaRole> &a, const QList<AreaRole> &b)
+// Ids and names: a renamed role is a new state, so the views showing the name follow it.
+bool sameRoles(const QList<AreaRole> &a, const QList<AreaRole> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const AreaRole &x, const AreaRole &y) { return x.id == y.id; });
+                      [](const AreaRole &x, const AreaRole &y) { return x.id == y.id && x.name == y.name; });
 }
 
 // Group id, name and children; the expanded flag is compared apart, as a sorted id list.
@@ -158,38 +146,103 @@ AreaState AreaState::copyWithGroupListRetainCollapsed(const QList<ChannelGroup> 
     return copyWith(changes);
 }
 
-bool AreaState::canEditTopMessage() const { return !privilegeKeys.isEmpty() && holds(kTopMessage); }
-bool AreaState::canRecallTopMessage() const { return !privilegeKeys.isEmpty() && holds(kRecallMessage); }
-bool AreaState::canLottery() const { return holds(kLottery); }
-bool AreaState::canMentionAll() const { return holds(kMentionAll); }
-bool AreaState::canSendImportantMessage() const { return holds(kImportantMessage); }
-bool AreaState::canManageChannel() const { return holds(kManageChannel); }
-bool AreaState::canManageGroup() const { return holds(kManageGroup); }
-bool AreaState::canBanned() const { return holds(kBlockMember); }
-bool AreaState::canBannedVoice() const { return holds(kDisableVoice); }
-bool AreaState::canBannedPost() const { return holds(kDisableText); }
-bool AreaState::canManageMember() const { return !privilegeKeys.isEmpty() && holds(kMoveMember); }
+PrivilegeKey memberActionKey(MemberAction action)
+{
+    switch (action) {
+    case MemberAction::ban: return PrivilegeKey::blockMember;
+    case MemberAction::muteText: return PrivilegeKey::disableText;
+    case MemberAction::muteVoice: return PrivilegeKey::disableVoice;
+    case MemberAction::moveToChannel: return PrivilegeKey::moveMember;
+    case MemberAction::moveOutOfVoice: return PrivilegeKey::moveVoice;
+    case MemberAction::changeLevel: return PrivilegeKey::manageRoleMember;
+    }
+    return PrivilegeKey::manageRoleMember;
+}
+
+bool AreaState::canEditTopMessage() const { return holds(PrivilegeKey::topMessage); }
+bool AreaState::canRecallTopMessage() const { return holds(PrivilegeKey::recallMessage); }
+bool AreaState::canLottery() const { return holds(PrivilegeKey::organizeLottery); }
+bool AreaState::canMentionAll() const { return holds(PrivilegeKey::mentionAll); }
+bool AreaState::canSendImportantMessage() const { return holds(PrivilegeKey::importantMessage); }
+bool AreaState::canManageChannel() const { return holds(PrivilegeKey::manageChannel); }
+bool AreaState::canManageGroup() const { return holds(PrivilegeKey::manageGroup); }
+bool AreaState::canBanned() const { return holds(PrivilegeKey::blockMember); }
+bool AreaState::canBannedVoice() const { return holds(PrivilegeKey::disableVoice); }
+bool AreaState::canBannedPost() const { return holds(PrivilegeKey::disableText); }
+bool AreaState::canManageMember() const { return holds(PrivilegeKey::moveMember); }
 
 bool AreaState::canEditChannel(const Channel &channel) const
 {
-    return holds(kManageChannel) && (!isPrivateChannel(channel) || privateChannels.contains(channel.id));
+    return holds(PrivilegeKey::manageChannel) && (!isPrivateChannel(channel) || privateChannels.contains(channel.id));
 }
 
 bool AreaState::canMoveOut(const QString &uid, const AreaVoiceMemberDataProvider &members) const
 {
-    return holds(kMoveVoice) && getVoiceChannelWhoIn(uid, members).has_value();
+    return holds(PrivilegeKey::moveVoice) && getVoiceChannelWhoIn(uid, members).has_value();
 }
 
-bool AreaState::canMoveUseSync(int memberLevel) const
+bool AreaState::canMoveUseSync(int memberLevel) const { return canActOn(MemberAction::moveToChannel, memberLevel); }
+
+bool AreaState::canEditIdentitySync(int memberLevel) const { return canActOn(MemberAction::changeLevel, memberLevel); }
+
+bool AreaState::canActOn(MemberAction action, int memberLevel) const
 {
     // The area detail carries the same keys and level as the state.
-    return holds(kMoveMember) && level > memberLevel;
+    return holds(memberActionKey(action)) && memberLevel < level;
 }
 
-bool AreaState::canEditIdentitySync(int memberLevel) const
+QList<AreaRole> AreaState::levelChoices(int memberLevel) const
 {
-    return holds(kManageRoleMember) && level > memberLevel;
+    QList<AreaRole> choices;
+    if (!canActOn(MemberAction::changeLevel, memberLevel)) {
+        return choices;
+    }
+    for (const AreaRole &role : roles) {
+        if (role.level < level) {
+            choices.append(role);
+        }
+    }
+    return choices;
 }
+
+bool AreaState::canEditRolePrivileges(int roleLevel) const
+{
+    return ownsArea() &&
+           (roleLevel == area_levels::seniorAdmin || roleLevel == area_levels::admin || roleLevel == area_levels::guest);
+}
+
+PrivilegeView AreaState::privilegeView(int roleLevel) const
+{
+    if (roleLevel == area_levels::tourist) {
+        return PrivilegeView::none;
+    }
+    return ownsArea() ? PrivilegeView::all : PrivilegeView::activeOnly;
+}
+
+QList<AreaPermissionItem> AreaState::visiblePrivilegeItems(int roleLevel, const QList<AreaPermissionItem> &items) const
+{
+    const PrivilegeView view = privilegeView(roleLevel);
+    QList<AreaPermissionItem> shown;
+    if (view == PrivilegeView::none) {
+        return shown;
+    }
+    const QString &manageRole = privilegeKeyText(PrivilegeKey::manageRoleMember);
+    for (const AreaPermissionItem &item : items) {
+        if (roleLevel == area_levels::guest && item.key == manageRole) {
+            continue;
+        }
+        if (view == PrivilegeView::all || item.active) {
+            shown.append(item);
+        }
+    }
+    return shown;
+}
+
+bool AreaState::canRenameRole() const { return ownsArea(); }
+
+bool AreaState::canOpenAreaSettings() const { return level != area_levels::tourist; }
+
+bool AreaState::ownsArea() const { return level == area_levels::owner; }
 
 QStringList AreaState::channelsId() const
 {
@@ -438,7 +491,7 @@ bool operator==(const AreaState &a, const AreaState &b)
 {
     // Cheap fields first; the channel list last.
     return a.timestamp == b.timestamp && a.areaAvatar == b.areaAvatar && a.areaBanner == b.areaBanner && a.id == b.id
-        && a.areaName == b.areaName && sameRoleIds(a.roles, b.roles) && a.code == b.code && a.level == b.level
+        && a.areaName == b.areaName && sameRoles(a.roles, b.roles) && a.code == b.code && a.level == b.level
         && a.privateChannels == b.privateChannels && a.privilegeKeys == b.privilegeKeys
         && a.selectedTextChannelId == b.selectedTextChannelId && a.isVoiceForbidden == b.isVoiceForbidden
         && endMillis(a.voiceForbiddenEndTime) == endMillis(b.voiceForbiddenEndTime)

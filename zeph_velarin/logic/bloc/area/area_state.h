@@ -3,6 +3,7 @@
 #include "data/models/area_detail.h"
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
+#include "data/models/privilege_key.h"
 #include "ui/value_controls/slider_with_buttons.h"
 
 #include <QDateTime>
@@ -19,6 +20,20 @@ namespace zeph {
 
 class AreaVoiceMemberDataProvider;
 class ChannelDataProvider;
+
+/// An action on another member. Each needs its privilege key and a member of a strictly lower
+/// level than the user's own; equal levels never act on each other.
+enum class MemberAction { ban, muteText, muteVoice, moveToChannel, moveOutOfVoice, changeLevel };
+
+/// The key an action on a member needs.
+[[nodiscard]] PrivilegeKey memberActionKey(MemberAction action);
+
+/// What the user sees of a role's privilege items.
+enum class PrivilegeView {
+    none,       ///< no privilege view (the tourist role)
+    activeOnly, ///< only the items switched on
+    all,        ///< every item, the active ones marked (the owner)
+};
 
 /// The fields `AreaState::copyWith` replaces; a field left empty keeps its value.
 struct AreaStateChanges {
@@ -87,6 +102,27 @@ struct AreaState {
 
     // Privileges.
     [[nodiscard]] bool holds(const QString &key) const { return privilegeKeys.contains(key); }
+    [[nodiscard]] bool holds(PrivilegeKey key) const { return privilegeKeys.contains(privilegeKeyText(key)); }
+    /// The action's key is held and `memberLevel` is below the own level.
+    [[nodiscard]] bool canActOn(MemberAction action, int memberLevel) const;
+    /// The roles a member of `memberLevel` may be given: those below the own level, in the order
+    /// of `roles`; none unless the user may change that member's level at all.
+    [[nodiscard]] QList<AreaRole> levelChoices(int memberLevel) const;
+    /// Only the owner edits privileges, and only of the roles of level 8, 4 and 2.
+    [[nodiscard]] bool canEditRolePrivileges(int roleLevel) const;
+    /// How the privileges of the role of `roleLevel` show to the user.
+    [[nodiscard]] PrivilegeView privilegeView(int roleLevel) const;
+    /// The items of the role of `roleLevel` the user sees, in their order: every item for the
+    /// owner, the active ones for everyone else, none for the tourist role; the guest role never
+    /// shows "MANAGE_ROLE_MEMBER".
+    [[nodiscard]] QList<AreaPermissionItem> visiblePrivilegeItems(int roleLevel,
+                                                                  const QList<AreaPermissionItem> &items) const;
+    /// Only the owner renames roles, any of them (a paid membership is checked where it renames).
+    [[nodiscard]] bool canRenameRole() const;
+    /// The area settings open for every level but the tourist's.
+    [[nodiscard]] bool canOpenAreaSettings() const;
+    /// The user owns the area: base information, deletion; an owner cannot leave.
+    [[nodiscard]] bool ownsArea() const;
     [[nodiscard]] bool canEditTopMessage() const;
     [[nodiscard]] bool canRecallTopMessage() const;
     [[nodiscard]] bool canLottery() const;
@@ -142,7 +178,7 @@ struct AreaState {
     /// The log form: avatar, id, code and each channel's name.
     [[nodiscard]] QString toString() const;
 
-    /// Role names and `role` do not take part; see the source for the compared fields.
+    /// Role levels and `role` do not take part; see the source for the compared fields.
     friend bool operator==(const AreaState &a, const AreaState &b);
 
 private:

@@ -92,6 +92,117 @@ TEST_F(AreaStateTest, PrivilegeQueriesFollowTheKeysAndStrictlyLowerLevels)
     EXPECT_EQ(full.getVoiceChannelWhoIn("u9", members)->id, "v1");
 }
 
+AreaState standing(int level, QStringList keys)
+{
+    AreaState state = AreaState::initial("a1", 1);
+    state.level = level;
+    state.privilegeKeys = std::move(keys);
+    // Server order, which every list of roles keeps.
+    state.roles = {{"r16", "区主", 16}, {"r8", "高管", 8}, {"r4", "管理员", 4}, {"r2", "成员", 2}, {"r1", "路人", 1}};
+    return state;
+}
+
+QList<int> levelsOf(const QList<AreaRole> &roles)
+{
+    QList<int> levels;
+    for (const AreaRole &role : roles) {
+        levels << role.level;
+    }
+    return levels;
+}
+
+TEST(AreaRules, ActionsOnAMemberNeedTheirKeyAndALowerLevel)
+{
+    const QList<std::pair<MemberAction, const char *>> actions{
+        {MemberAction::ban, "BLOCK_MEMBER"},           {MemberAction::muteText, "DISABLE_TEXT"},
+        {MemberAction::muteVoice, "DISABLE_VOICE"},    {MemberAction::moveToChannel, "MOVE_MEMBER"},
+        {MemberAction::moveOutOfVoice, "MOVE_VOICE"}, {MemberAction::changeLevel, "MANAGE_ROLE_MEMBER"},
+    };
+    for (const auto &[action, key] : actions) {
+        EXPECT_EQ(privilegeKeyText(memberActionKey(action)), key);
+        const AreaState holder = standing(8, {key});
+        EXPECT_TRUE(holder.canActOn(action, 4)) << key;
+        EXPECT_TRUE(holder.canActOn(action, 1)) << key;
+        EXPECT_TRUE(holder.canActOn(action, 0)) << key << ": an unknown level is below every role";
+        EXPECT_FALSE(holder.canActOn(action, 8)) << key << ": equal levels never act on each other";
+        EXPECT_FALSE(holder.canActOn(action, 16)) << key;
+        EXPECT_FALSE(standing(16, {}).canActOn(action, 1)) << key << ": no keys, no actions, whatever the levels";
+        EXPECT_FALSE(standing(16, {"MENTION_ALL"}).canActOn(action, 1)) << key;
+    }
+}
+
+TEST(AreaRules, LevelChoicesAreTheRolesBelowTheOwnLevelInServerOrder)
+{
+    struct Case {
+        const char *who;
+        int ownLevel;
+        int memberLevel;
+        QList<int> choices;
+    };
+    const QList<Case> cases{
+        {"owner for an admin", 16, 4, {8, 4, 2, 1}},
+        {"owner for a senior admin", 16, 8, {8, 4, 2, 1}},
+        {"senior admin for an admin", 8, 4, {4, 2, 1}},
+        {"senior admin for a tourist", 8, 1, {4, 2, 1}},
+        {"senior admin for an unknown level", 8, 0, {4, 2, 1}},
+        {"senior admin for another senior admin", 8, 8, {}},
+        {"senior admin for the owner", 8, 16, {}},
+        {"admin for a guest", 4, 2, {2, 1}},
+        {"guest for a tourist", 2, 1, {1}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(levelsOf(standing(c.ownLevel, {"MANAGE_ROLE_MEMBER"}).levelChoices(c.memberLevel)), c.choices)
+            << c.who;
+        EXPECT_TRUE(standing(c.ownLevel, {"BLOCK_MEMBER"}).levelChoices(c.memberLevel).isEmpty())
+            << c.who << " without the key";
+    }
+    AreaState reordered = standing(16, {"MANAGE_ROLE_MEMBER"});
+    reordered.roles = {{"r2", "成员", 2}, {"r16", "区主", 16}, {"r8", "高管", 8}};
+    EXPECT_EQ(levelsOf(reordered.levelChoices(2)), QList<int>({2, 8})) << "the server's order, not sorted";
+}
+
+TEST(AreaRules, PrivilegeViewsEditsAndRenames)
+{
+    const QList<AreaPermissionItem> items{
+        {"p1", "禁言", "", "MEMBER", true, 1, "DISABLE_TEXT"},
+        {"p2", "管理身份组", "", "MEMBER", true, 2, "MANAGE_ROLE_MEMBER"},
+        {"p3", "封禁", "", "MEMBER", false, 3, "BLOCK_MEMBER"},
+    };
+    auto ids = [](const QList<AreaPermissionItem> &shown) {
+        QStringList out;
+        for (const auto &item : shown) {
+            out << item.id;
+        }
+        return out.join(',');
+    };
+    struct Case {
+        int ownLevel;
+        int roleLevel;
+        bool edits;
+        PrivilegeView view;
+        const char *shown;
+    };
+    const QList<Case> cases{
+        {16, 16, false, PrivilegeView::all, "p1,p2,p3"}, {16, 8, true, PrivilegeView::all, "p1,p2,p3"},
+        {16, 4, true, PrivilegeView::all, "p1,p2,p3"},   {16, 2, true, PrivilegeView::all, "p1,p3"},
+        {16, 1, false, PrivilegeView::none, ""},        {8, 8, false, PrivilegeView::activeOnly, "p1,p2"},
+        {8, 4, false, PrivilegeView::activeOnly, "p1,p2"}, {4, 2, false, PrivilegeView::activeOnly, "p1"},
+        {2, 1, false, PrivilegeView::none, ""},
+    };
+    for (const Case &c : cases) {
+        const AreaState state = standing(c.ownLevel, {"MANAGE_ROLE_MEMBER"});
+        EXPECT_EQ(state.canEditRolePrivileges(c.roleLevel), c.edits) << c.ownLevel << " on " << c.roleLevel;
+        EXPECT_EQ(state.privilegeView(c.roleLevel), c.view) << c.ownLevel << " on " << c.roleLevel;
+        EXPECT_EQ(ids(state.visiblePrivilegeItems(c.roleLevel, items)), c.shown) << c.ownLevel << " on " << c.roleLevel;
+    }
+    for (int level : {16, 8, 4, 2, 1}) {
+        const AreaState state = standing(level, {});
+        EXPECT_EQ(state.canRenameRole(), level == 16) << level;
+        EXPECT_EQ(state.ownsArea(), level == 16) << level;
+        EXPECT_EQ(state.canOpenAreaSettings(), level != 1) << level;
+    }
+}
+
 TEST_F(AreaStateTest, ChannelQueriesTable)
 {
     const AreaState state = sample();
@@ -175,7 +286,8 @@ TEST_F(AreaStateTest, EqualityComparesListedFieldsOnly)
     }();
     using Change = std::function<void(AreaState &)>;
     const QList<std::tuple<const char *, Change, bool>> cases{
-        {"role name", [](AreaState &s) { s.roles[0].name = "新名"; }, true},
+        // A renamed role must reach the role row and the role's page at once.
+        {"role name", [](AreaState &s) { s.roles[0].name = "新名"; }, false},
         {"role level", [](AreaState &s) { s.roles[0].level = 8; }, true},
         {"role text", [](AreaState &s) { s.role = "owner"; }, true},
         {"role id", [](AreaState &s) { s.roles[0].id = "r2"; }, false},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/bloc/create_status/create_status.h"
+
 #include "bloc/bloc.h"
 
 #include <QString>
@@ -11,8 +13,6 @@
 namespace zeph {
 
 class AuthDataProvider;
-
-enum class CreateStatus { pending, succeeded };
 
 struct AreaDetailBasicState {
     /// The name as typed.

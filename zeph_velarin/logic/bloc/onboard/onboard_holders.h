@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/bloc/create_status/create_status.h"
+
 #include "bloc/bloc.h"
 #include "bloc/cubit.h"
 
@@ -53,8 +55,6 @@ struct ModelType {
     QString desc;
     friend bool operator==(const ModelType &, const ModelType &) = default;
 };
-
-enum class CreateStatus { initial, loading, succeeded, failed };
 
 struct CreateAreaState {
     QString name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/bloc/create_status/create_status.h"
+
 #include "data/models/channel.h"
 
 #include <QObject>
@@ -8,8 +10,6 @@
 #include <optional>
 
 namespace zeph {
-
-enum class CreateStatus { creating, succeeded, failed };
 
 /// What the copy dialog reads of a channel copy in progress.
 struct CopyChannelView {

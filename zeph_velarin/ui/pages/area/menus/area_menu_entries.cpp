@@ -12,14 +12,6 @@ namespace zeph {
 
 namespace {
 
-const QString kManageChannel = QStringLiteral("MANAGE_CHANNEL");
-const QString kDisableText = QStringLiteral("DISABLE_TEXT");
-const QString kDisableVoice = QStringLiteral("DISABLE_VOICE");
-const QString kBlockMember = QStringLiteral("BLOCK_MEMBER");
-
-constexpr int kTouristLevel = 1;
-constexpr int kOwnerLevel = 16;
-
 ContextMenuAction plain(const QString &name, MenuSink sink, MenuCommand command, MenuArg arg = {}, bool warning = false)
 {
     return ContextMenuAction::make(name, {.onTap = [sink = std::move(sink), command, arg] {
@@ -47,8 +39,6 @@ ContextMenuAction named(ContextMenuAction action, const QString &name)
     action.name = name;
     return action;
 }
-
-bool lower(const AreaState &state, int memberLevel) { return memberLevel < state.level; }
 
 /// The role's level as a small badge before its name; the area's role pictures come later.
 select_ui::ViewBuilder roleBadge(int level)
@@ -106,10 +96,7 @@ std::optional<ContextMenuAction> identityGroupEntry(const AreaState &state, int 
         return std::nullopt;
     }
     std::vector<ContextMenuAction> roles;
-    for (const AreaRole &role : state.roles) {
-        if (role.level >= state.level) {
-            continue;
-        }
+    for (const AreaRole &role : state.levelChoices(memberLevel)) {
         const bool checked = role.level == heldLevel;
         MenuArg arg{.id = role.id, .level = role.level};
         roles.push_back(ContextMenuAction::selectable(
@@ -127,7 +114,7 @@ std::optional<ContextMenuAction> identityGroupEntry(const AreaState &state, int 
 
 std::optional<ContextMenuAction> bannedEntry(const AreaState &state, int memberLevel, const MenuSink &sink)
 {
-    if (!state.holds(kBlockMember) || !lower(state, memberLevel)) {
+    if (!state.canActOn(MemberAction::ban, memberLevel)) {
         return std::nullopt;
     }
     return plain(QStringLiteral("封禁"), sink, MenuCommand::banFromArea);
@@ -136,7 +123,7 @@ std::optional<ContextMenuAction> bannedEntry(const AreaState &state, int memberL
 std::optional<ContextMenuAction> muteEntry(const AreaState &state, int memberLevel, qint64 voiceBanEnd,
                                            const MenuSink &sink)
 {
-    if (!state.holds(kDisableVoice) || !lower(state, memberLevel)) {
+    if (!state.canActOn(MemberAction::muteVoice, memberLevel)) {
         return std::nullopt;
     }
     return voiceBanEnd == 0 ? plain(QStringLiteral("静音"), sink, MenuCommand::muteVoice)
@@ -146,7 +133,7 @@ std::optional<ContextMenuAction> muteEntry(const AreaState &state, int memberLev
 std::optional<ContextMenuAction> silenceEntry(const AreaState &state, int memberLevel, qint64 textBanEnd,
                                               const MenuSink &sink)
 {
-    if (!state.holds(kDisableText) || !lower(state, memberLevel)) {
+    if (!state.canActOn(MemberAction::muteText, memberLevel)) {
         return std::nullopt;
     }
     return textBanEnd == 0 ? plain(QStringLiteral("禁言"), sink, MenuCommand::muteText)
@@ -161,18 +148,18 @@ std::vector<ContextMenuAction> moreMenuEntries(const AreaState &state, bool area
     entries.push_back(plain(areaAllowed ? QStringLiteral("开启免打扰") : QStringLiteral("关闭免打扰"), sink,
                             MenuCommand::setAreaDisturb, {.id = state.id, .flag = areaAllowed}));
     entries.push_back(ContextMenuAction::divider());
-    if (state.level != kTouristLevel) {
+    if (state.canOpenAreaSettings()) {
         entries.push_back(plain(QStringLiteral("域设置"), sink, MenuCommand::areaSettings, {.id = state.id}));
     }
     entries.push_back(ContextMenuAction::divider());
-    if (state.holds(kManageChannel)) {
+    if (state.canManageChannel()) {
         entries.push_back(createChannelEntry({}, sink));
     }
     if (state.canManageGroup()) {
         entries.push_back(createCategoryEntry(sink));
     }
     entries.push_back(ContextMenuAction::divider());
-    if (state.level != kOwnerLevel) {
+    if (!state.ownsArea()) {
         entries.push_back(quitAreaEntry(state.id, sink));
     }
     return entries;
@@ -184,7 +171,7 @@ std::vector<ContextMenuAction> channelMenuEntries(const AreaState &state, const 
 {
     const bool text = isTextChannel(channel);
     const bool voice = isVoiceChannel(channel);
-    const bool manage = state.holds(kManageChannel);
+    const bool manage = state.canManageChannel();
     const bool home = channel.tag == ChannelTag::homePage;
     std::vector<ContextMenuAction> entries;
     entries.push_back(plain(QStringLiteral("邀请其他人"), sink, MenuCommand::inviteOthers, {.id = channel.id}));
@@ -234,7 +221,7 @@ std::vector<ContextMenuAction> channelMenuEntries(const AreaState &state, const 
 std::vector<ContextMenuAction> groupMenuEntries(const AreaState &state, const ChannelGroup &group, const MenuSink &sink)
 {
     std::vector<ContextMenuAction> entries;
-    if (state.holds(kManageChannel)) {
+    if (state.canManageChannel()) {
         entries.push_back(createChannelEntry(group.id, sink));
         entries.push_back(ContextMenuAction::divider());
     }
@@ -290,10 +277,9 @@ std::vector<ContextMenuAction> memberMenuEntries(const AreaState &state, const M
         entries.push_back(plain(QStringLiteral("加入黑名单"), sink, MenuCommand::block, {.id = uid}));
     }
     entries.push_back(ContextMenuAction::divider());
-    const bool below = lower(state, in.memberLevel);
     ContextMenuAction moveOut = plain(QStringLiteral("移出语音频道"), sink, MenuCommand::moveOut,
                                       {.id = in.memberVoiceChannelId});
-    moveOut.visible = in.canMoveOut && below;
+    moveOut.visible = in.canMoveOut && state.canActOn(MemberAction::moveOutOfVoice, in.memberLevel);
     entries.push_back(std::move(moveOut));
     for (auto entry : {silenceEntry(state, in.memberLevel, in.textBanEnd, sink),
                        muteEntry(state, in.memberLevel, in.voiceBanEnd, sink), bannedEntry(state, in.memberLevel, sink)}) {

@@ -375,14 +375,51 @@ void AreaMenuServices::mention(const QString &uid)
     holder->bloc().add(MentionAddMention{uid, false, false});
 }
 
-void AreaMenuServices::initMemberLevel(int level, const QString &, const QString &)
+namespace {
+
+AreaChangeMemberLevelHolder *memberLevelHolder(MainBlocsProvider *tree)
 {
-    m_heldLevel = level;
+    return tree != nullptr ? tree->holderAs<AreaChangeMemberLevelHolder>(MainHolderRow::areaChangeMemberLevel) : nullptr;
 }
 
-void AreaMenuServices::changeMemberLevel(const QString &, int, const QString &, const QString &)
+// Started by a menu entry; the menu may be gone by the answer.
+QCoro::Task<> changeLevel(QPointer<AreaChangeMemberLevelHolder> holder, QString areaId, int level, QString roleId,
+                          QString uid)
 {
-    notYet(QStringLiteral("身份组"));
+    auto changing = holder->memberLevelChangeIdentity(std::move(areaId), identityFromLevel(level), std::move(roleId),
+                                                      std::move(uid));
+    const MemberLevelChangeResult result = co_await std::move(changing);
+    if (!result.changed && !result.message.isEmpty()) {
+        ToastService::error(result.message);
+    }
+}
+
+} // namespace
+
+int AreaMenuServices::heldLevel() const
+{
+    if (AreaChangeMemberLevelHolder *holder = memberLevelHolder(m_tree.data())) {
+        return identityLevel(holder->heldIdentity());
+    }
+    return m_heldLevel;
+}
+
+void AreaMenuServices::initMemberLevel(int level, const QString &uid, const QString &areaId)
+{
+    m_heldLevel = level;
+    if (AreaChangeMemberLevelHolder *holder = memberLevelHolder(m_tree.data())) {
+        holder->memberLevelInitLevel(identityFromLevel(level), uid, areaId);
+    }
+}
+
+void AreaMenuServices::changeMemberLevel(const QString &areaId, int level, const QString &roleId, const QString &uid)
+{
+    AreaChangeMemberLevelHolder *holder = memberLevelHolder(m_tree.data());
+    if (holder == nullptr) {
+        ToastService::info(QStringLiteral("身份组暂不可用"));
+        return;
+    }
+    auto changing = changeLevel(holder, areaId, level, roleId, uid); // started, not awaited
 }
 
 } // namespace zeph

@@ -103,8 +103,9 @@ public:
     virtual void startSession(const QString &uid);
     [[nodiscard]] virtual QString currentSession() const;
     virtual void mention(const QString &uid);
-    /// The level the role holder holds now.
-    [[nodiscard]] virtual int heldLevel() const { return m_heldLevel; }
+    /// The level the role holder holds now (the main window's member level holder's, when there
+    /// is one).
+    [[nodiscard]] virtual int heldLevel() const;
     virtual void initMemberLevel(int level, const QString &uid, const QString &areaId);
     virtual void changeMemberLevel(const QString &areaId, int level, const QString &roleId, const QString &uid);
 
