@@ -1,5 +1,7 @@
 #include "ui/pages/area/page/area_chatting_page.h"
 
+#include "logic/cubit/member_panel/member_panel_flag.h"
+
 #include "ui/pages/area/page/area_page_parts.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
@@ -252,7 +254,10 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
         props.controller = &self->m_text;
         props.sender = senderGuard;
         props.focus = focus;
-        props.isPopupMemberView = [] { return false; };
+        props.isPopupMemberView = [] {
+            const MemberPanelFlag *flag = MemberPanelFlag::installed();
+            return flag != nullptr && flag->shown();
+        };
         props.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
         return new SendEmojiButton(std::move(props));
     };

@@ -1,5 +1,7 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 
+#include "logic/cubit/member_panel/member_panel_flag.h"
+
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
@@ -70,7 +72,10 @@ SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
     props.controller = context.controller;
     props.sender = context.sender;
     props.focus = context.focus;
-    props.isPopupMemberView = [] { return false; }; // no member panel setting yet
+    props.isPopupMemberView = [] {
+        const MemberPanelFlag *flag = MemberPanelFlag::installed();
+        return flag != nullptr && flag->shown();
+    };
     props.route = context.route;
     return props;
 }
