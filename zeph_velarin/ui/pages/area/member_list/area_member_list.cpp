@@ -44,7 +44,6 @@ AreaMemberList::AreaMemberList(AreaMembersBloc &members, AreaMemberSearchBloc &s
     };
     m_icon = new ui::BoxedIcon(props, this);
     m_icon->setObjectName(QStringLiteral("memberSearchIcon"));
-    m_icon->setAccessibleName(QStringLiteral("搜索成员"));
     m_push.setDuration(int(timing::scaled(std::chrono::milliseconds(300)).count()));
     m_push.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_push, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -36,7 +36,6 @@ void AreaOnlineMemberPopupButton::present(bool shown)
     next.tooltip = shown ? QStringLiteral("收起成员列表") : QStringLiteral("展开成员列表");
     m_icon->setProps(next);
     m_icon->setObjectName(shown ? QStringLiteral("memberListHide") : QStringLiteral("memberListShow"));
-    m_icon->setAccessibleName(next.tooltip);
 }
 
 } // namespace zeph
