@@ -99,6 +99,11 @@ void AreaOnlineMembers::scrollTo(int offset)
     }
 }
 
+int AreaOnlineMembers::verticalScrollOffset() const
+{
+    return m_list ? m_list->verticalScrollBar()->value() : 0;
+}
+
 void AreaOnlineMembers::follow()
 {
     QStringList wanted;

@@ -62,6 +62,7 @@ public:
     [[nodiscard]] AreaOnlineMembersModel *model() const { return m_model; }
     /// Scrolls the list to `offset` pixels at once (as a drag of the list would).
     void scrollTo(int offset);
+    [[nodiscard]] int verticalScrollOffset() const;
 
 private:
     void userPublished(const UserPtr &user) override;

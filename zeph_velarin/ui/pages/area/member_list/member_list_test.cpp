@@ -2,6 +2,24 @@
 #include "ui/pages/area/member_list/area_online_members_model.h"
 #include "ui/pages/area/member_list/online_member_rows.h"
 
+#include "data/data/provider_test_support.h"
+#include "fake_service/routes_area_members.h"
+#include "data/sdk/repository/im_repository.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area_member_search/area_member_search_bloc.h"
+#include "logic/bloc/area_members/area_members_bloc.h"
+#include "logic/cubit/member_panel/user_store_member_panel_flag.h"
+#include "data/data/account/settings_provider.h"
+#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/inputs/input_field.h"
+#include "ui/inputs/single_line_search_bar.h"
+#include "ui/pages/area/member_list/area_member_list.h"
+#include "ui/pages/area/member_list/area_online_search_bar.h"
+#include "ui/pages/area/member_list/all_area_member_list.h"
+#include "ui/pages/area/member_list/search_area_member_list.h"
+
+#include <QScrollBar>
+#include <QTest>
 #include "support/async_test.h"
 
 #include <QSignalSpy>
@@ -106,6 +124,115 @@ TEST(AreaOnlineMembersModel, AChangedMemberRepaintsItsRowOnlyAndANewCountRepaint
     model.setRows(OnlineMemberRows(members, 1000, kRoles, {0}), 2, 998);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(model.rowCount(), 1004);
+}
+
+} // namespace
+
+// ---- the panel over the test service, driven by real input ----
+
+namespace {
+
+using namespace provider_test;
+using test_support::processEventsFor;
+using test_support::waitFor;
+
+class MemberPanelTest : public ProviderTest {
+protected:
+    MemberPanelTest()
+        : ProviderTest(ProviderTestOptions{.timeScale = 0.05})
+    {
+    }
+
+    QStringList requests(const QString &path, const char *key = "offset") const
+    {
+        QStringList found;
+        for (const RecordedRequest &request : requestsTo(path)) {
+            found << request.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+        }
+        return found;
+    }
+
+    AreaBloc m_area{SessionContext::application(), QStringLiteral("20001"), 1};
+    AreaMembersBloc m_members{QStringLiteral("20001"), ImRepository::instance(), AreaMemberDataProvider::instance(),
+                              AreaMembersBloc::Polling{}};
+    AreaMemberSearchBloc m_search{QStringLiteral("20001"), AreaMemberDataProvider::instance()};
+};
+
+TEST_F(MemberPanelTest, TheListAsksForTheTopPageOnceBuiltAndForTheNextOnePastItsTenthRow)
+{
+    fake_service::addGeneratedMembers(m_service, 200);
+    AreaMemberList panel(m_members, m_search, m_area, {});
+    panel.resize(240, 600);
+    panel.show();
+    ASSERT_TRUE(waitFor([&] { return m_members.state().userCount == 204 && !m_members.isBusy(); }));
+    EXPECT_EQ(requests("/area/v2/members"), QStringList({"0-49"}));
+    AreaOnlineMembers *list = panel.allList()->list();
+    EXPECT_EQ(list->model()->rowCount(), 204 + 2) << "members and the two status headings (no roles loaded here)";
+    // A drag to rows 10 and 60: each gesture asks once, 500 ms (shortened) after it stops.
+    list->scrollTo(460);
+    list->scrollTo(470);
+    ASSERT_TRUE(waitFor([&] { return requests("/area/v2/members").size() == 2 && !m_members.isBusy(); }));
+    EXPECT_EQ(requests("/area/v2/members").last(), "0-49,50-99");
+    list->scrollTo(2760);
+    ASSERT_TRUE(waitFor([&] { return m_members.state().pages == QList<int>({1, 2}); }));
+    EXPECT_EQ(requests("/area/v2/members").size(), 3);
+    EXPECT_EQ(list->verticalScrollOffset(), 2760) << "new pages keep the position";
+}
+
+TEST_F(MemberPanelTest, FourQuickCharactersInTheFieldGiveOneSearchAndAnEmptyFieldClosesOnLeaving)
+{
+    AreaMemberList panel(m_members, m_search, m_area, {});
+    panel.resize(240, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_NE(panel.searchIcon(), nullptr);
+    QTest::mouseClick(panel.searchIcon(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return panel.header()->bar() != nullptr; }));
+    EXPECT_FALSE(panel.searchIcon()->isVisible());
+    ui::InputField *field = panel.header()->bar()->field()->field();
+    field->setFocus();
+    // Four characters as key presses (keyClicks takes ASCII only), the last one taken back.
+    for (const QChar c : QStringLiteral("路人乙x")) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(m_search.state().searchText, "路人乙");
+    ASSERT_TRUE(waitFor([&] { return !m_search.state().memberList.isEmpty() && !m_search.state().isPending; }));
+    EXPECT_EQ(requests("/area/v2/searchMembers", "memberName"), QStringList({"路人乙"}));
+    ASSERT_TRUE(waitFor([&] { return panel.showsSearchResults() && panel.searchList()->list() != nullptr; }));
+    processEventsFor(timing::scaled(AreaOnlineMembers::kScrollReportDelay) * 2); // the fresh list's report
+    EXPECT_EQ(requests("/area/v2/searchMembers", "memberName").size(), 1) << "one request per keyword";
+
+    // Cleared, the full list comes back; leaving the empty field closes it.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_TRUE(waitFor([&] { return !panel.showsSearchResults(); }));
+    field->clearFocus();
+    ASSERT_TRUE(waitFor([&] { return !m_search.state().searchBarActive && panel.header()->bar() == nullptr; }));
+    EXPECT_TRUE(panel.searchIcon()->isVisible());
+}
+
+TEST_F(MemberPanelTest, ThePanelFlagIsKeptPerUserAndShownUntilHidden)
+{
+    SettingsProvider settings;
+    QString uid = QStringLiteral("10001");
+    UserStoreMemberPanelFlag flag(StoreService::instance().userStore(), [&] { return uid; }, settings);
+    EXPECT_TRUE(flag.shown()) << "never set";
+    EXPECT_TRUE(settings.memberPanelShown());
+    QList<bool> changes;
+    QObject::connect(&flag, &MemberPanelFlag::shownChanged, &m_context, [&](bool shown) { changes.append(shown); });
+    flag.setShown(false);
+    flag.setShown(false);
+    EXPECT_EQ(changes, QList<bool>({false}));
+    EXPECT_FALSE(settings.memberPanelShown());
+    StoreService::instance().flushAll();
+
+    // Read again by a fresh flag (a restart) and by another user.
+    UserStoreMemberPanelFlag again(StoreService::instance().userStore(), [&] { return uid; }, settings);
+    EXPECT_FALSE(again.shown());
+    signIn(QStringLiteral("10002"));
+    uid = QStringLiteral("10002");
+    EXPECT_TRUE(again.shown()) << "another user's own flag";
 }
 
 } // namespace
