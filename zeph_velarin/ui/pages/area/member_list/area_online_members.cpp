@@ -24,6 +24,10 @@ AreaOnlineMembers::AreaOnlineMembers(OnlineMembersInput input, std::function<voi
     , m_scrollReport(new QTimer(this))
 {
     setObjectName(QStringLiteral("areaOnlineMembers"));
+    m_model->setNames([users = &m_users](const QString &uid) {
+        const UserPtr user = users->userSync(UserId::fromUid(uid));
+        return user ? user->name : QString();
+    });
     m_scrollReport->setSingleShot(true);
     m_scrollReport->setInterval(timing::scaled(kScrollReportDelay));
     connect(m_scrollReport, &QTimer::timeout, this, [this] {
@@ -39,6 +43,8 @@ AreaOnlineMembers::AreaOnlineMembers(OnlineMembersInput input, std::function<voi
             list->setModel(m_model);
             list->setItemDelegate(m_delegate);
             list->setUniformItemSizes(true);
+            // Laid out again on resize: rows take the width the list shows.
+            list->setResizeMode(QListView::Adjust);
             list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -81,6 +81,10 @@ QVariant AreaOnlineMembersModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::DisplayRole:
+        if (const auto *member = std::get_if<Member>(&entry)) {
+            const QString name = m_names ? m_names(member->person) : QString();
+            return name.isEmpty() ? member->person : name;
+        }
         return headingText(entry, m_online, m_offline);
     default:
         return {};

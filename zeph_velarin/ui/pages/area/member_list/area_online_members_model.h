@@ -5,6 +5,8 @@
 #include <QAbstractListModel>
 #include <QHash>
 
+#include <functional>
+
 namespace zeph {
 
 /// The member list's rows for a `QListView`: every row of the whole list, of which only the
@@ -24,6 +26,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setRows(OnlineMemberRows rows, int onlineCount, int offlineCount);
+    /// How a member row names its member to assistive tools (the display role); none: the uid.
+    void setNames(std::function<QString(const QString &uid)> names) { m_names = std::move(names); }
     [[nodiscard]] const OnlineMemberRows &rows() const { return m_rows; }
     /// The row of the loaded member `uid`, or -1.
     [[nodiscard]] int rowOf(const QString &uid) const { return m_rowByUid.value(uid, -1); }
@@ -34,6 +38,7 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    std::function<QString(const QString &)> m_names;
     OnlineMemberRows m_rows;
     QHash<QString, int> m_rowByUid;
     int m_online = 0;

@@ -8,6 +8,7 @@
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +52,9 @@ OnlineMemberDelegate::OnlineMemberDelegate(UserSource &users, ImageSource &image
 
 QSize OnlineMemberDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), OnlineMemberRows::kRowHeight);
+    // As wide as the list shows, so a row's extents are where it is drawn.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    return QSize(view != nullptr ? view->viewport()->width() : 0, OnlineMemberRows::kRowHeight);
 }
 
 void OnlineMemberDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
