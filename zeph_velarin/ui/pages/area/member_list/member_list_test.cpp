@@ -128,6 +128,26 @@ TEST(AreaOnlineMembersModel, AChangedMemberRepaintsItsRowOnlyAndANewCountRepaint
 
 } // namespace
 
+TEST(AreaOnlineMembers, ALeftClickOpensTheCardAndARightClickTheMenuOfTheMemberUnderThePointer)
+{
+    QStringList opened;
+    OnlineMemberActions actions;
+    actions.openCard = [&](QPointF, const Member &member) { opened << "card:" + member.person; };
+    actions.openMenu = [&](QPoint, const Member &member) { opened << "menu:" + member.person + "/" + QString::number(member.level); };
+    const QList<Member> members{{"a", 16, true}, {"b", 4, false}};
+    AreaOnlineMembers list(OnlineMembersInput{members, 2, kRoles, {0}, 1, 1}, {}, actions);
+    list.resize(240, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QWidget *viewport = list.listView()->viewport();
+    // Rows: 在线, 区主, a, 离线, b.
+    const int rowB = 4 * OnlineMemberRows::kRowHeight + 23;
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(120, rowB));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(120, 2 * OnlineMemberRows::kRowHeight + 23));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(120, 23)); // a heading does nothing
+    EXPECT_EQ(opened, QStringList({"menu:b/4", "card:a"}));
+}
+
 // ---- the panel over the test service, driven by real input ----
 
 namespace {
