@@ -45,7 +45,7 @@
 #include "logic/debug/app_bloc_observer.h"
 #include "logic/bloc/area_members/area_members_bloc.h"
 #include "logic/cubit/member_level/area_change_member_level_cubit.h"
-#include "logic/cubit/member_panel/user_store_member_panel_flag.h"
+#include "logic/bloc/setting/setting_member_panel_flag.h"
 #include "data/data/account/settings_provider.h"
 #include "service/store/store_service.h"
 #include "process_extend/process_runner.h"
@@ -159,9 +159,8 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
     fillMemberLevelSlot(session);
-    // The member panel's flag, per user until the settings holder keeps it (this line swaps it).
-    MemberPanelFlag::install(new UserStoreMemberPanelFlag(StoreService::instance().userStore(), [] { return StoreService::instance().uid(); },
-                                                          SettingsProvider::instance(), QCoreApplication::instance()));
+    // The member panel's flag: the signed-in user's setting holder keeps it.
+    MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();

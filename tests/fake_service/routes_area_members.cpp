@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fake_service {
@@ -14,29 +16,6 @@ namespace fake_service {
 namespace {
 
 constexpr const char *kArea = "20001";
-
-bool hasSession(FakeService &service, const std::string &uid)
-{
-    const Json &sessions = service.data()["sessions"];
-    if (!sessions.is_object()) {
-        return false;
-    }
-    return std::any_of(sessions.begin(), sessions.end(), [&](const Json &owner) { return owner == uid; });
-}
-
-bool isOnline(FakeService &service, const std::string &area, const std::string &uid)
-{
-    const Json &online = service.data()["memberOnline"];
-    if (online.is_object()) {
-        if (online.contains(area) && online[area].is_object() && online[area].contains(uid)) {
-            return online[area][uid].get<bool>();
-        }
-        if (online.contains("*") && online["*"].is_object() && online["*"].contains(uid)) {
-            return online["*"][uid].get<bool>();
-        }
-    }
-    return hasSession(service, uid);
-}
 
 struct Row {
     std::string uid;
@@ -47,23 +26,58 @@ struct Row {
 };
 
 // Every member of the area matching `name`, online first, then by level, then in join order.
+// The data's objects keep their insertion order and look keys up one by one, so the users,
+// levels and online marks are indexed once per request.
 std::vector<Row> orderedMembers(FakeService &service, const std::string &area, const QString &name)
 {
     std::vector<Row> rows;
-    const Json &record = service.data()["areas"][area];
-    const Json &users = service.data()["users"];
-    const Json members = record.value("members", Json::array());
+    Json &data = service.data();
+    const Json &record = data["areas"][area];
+    std::unordered_map<std::string, std::string> names;
+    for (const auto &[uid, user] : data["users"].items()) {
+        names.emplace(uid, user.value("name", ""));
+    }
+    std::unordered_map<std::string, int> levels;
+    if (record.contains("levels") && record["levels"].is_object()) {
+        for (const auto &[uid, level] : record["levels"].items()) {
+            levels.emplace(uid, level.get<int>());
+        }
+    }
+    std::unordered_map<std::string, bool> online;
+    for (const char *scope : {"*", area.c_str()}) {
+        const Json &marks = data["memberOnline"];
+        if (marks.is_object() && marks.contains(scope) && marks[scope].is_object()) {
+            for (const auto &[uid, mark] : marks[scope].items()) {
+                online[uid] = mark.get<bool>();
+            }
+        }
+    }
+    std::unordered_set<std::string> sessions;
+    if (data["sessions"].is_object()) {
+        for (const auto &owner : data["sessions"]) {
+            if (owner.is_string()) {
+                sessions.insert(owner.get<std::string>());
+            }
+        }
+    }
+    const std::string owner = record.value("owner", "");
+    static const Json kNone = Json::array();
+    const Json &members = record.contains("members") && record["members"].is_array() ? record["members"] : kNone;
     std::size_t order = 0;
     for (const auto &member : members) {
         if (!member.is_string()) {
             continue;
         }
         const std::string uid = member.get<std::string>();
-        const std::string userName = users.contains(uid) ? users[uid].value("name", "") : "";
+        const auto named = names.find(uid);
+        const std::string userName = named == names.end() ? std::string() : named->second;
         if (!name.isEmpty() && !QString::fromStdString(userName).contains(name)) {
             continue;
         }
-        rows.push_back(Row{uid, userName, areaMemberLevel(service, area, uid), isOnline(service, area, uid), order++});
+        const auto level = levels.find(uid);
+        const auto mark = online.find(uid);
+        rows.push_back(Row{uid, userName, level != levels.end() ? level->second : uid == owner ? 16 : 2,
+                           mark != online.end() ? mark->second : sessions.contains(uid), order++});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         if (a.online != b.online) {
@@ -125,7 +139,10 @@ int areaMemberLevel(FakeService &service, const std::string &area, const std::st
     if (record.value("owner", "") == uid) {
         return 16;
     }
-    const Json members = record.value("members", Json::array());
+    if (!record.contains("members") || !record["members"].is_array()) {
+        return 1;
+    }
+    const Json &members = record["members"];
     return std::find(members.begin(), members.end(), Json(uid)) != members.end() ? 2 : 1;
 }
 

@@ -27,6 +27,7 @@
 #include "gallery_composer_extras.h"
 #include "gallery_send_bar.h"
 #include "gallery_screen_share.h"
+#include "gallery_member_panel.h"
 #include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
@@ -393,6 +394,7 @@ int main(int argc, char **argv)
     ok = gallery::joinChannelSheet(out) && ok;
     ok = gallery::lotterySheet(out) && ok;
     ok = gallery::voiceToolsSheet(out) && ok;
+    ok = gallery::memberPanelSheet(out) && ok;
     ok = gallery::areaMenusSheets(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;

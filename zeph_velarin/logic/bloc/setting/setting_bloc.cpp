@@ -1,4 +1,5 @@
 #include "logic/bloc/setting/setting_bloc.h"
+#include "logic/bloc/setting/setting_member_panel_flag.h"
 
 #include "data/data/account/settings_provider.h"
 #include "etc/error/error_service.h"
@@ -182,7 +183,15 @@ void SettingHolder::install(SettingsProvider &settings)
 {
     MainHolderSlots::installed().fill(MainHolderRow::setting, [&settings](QObject *parent, const QString &) -> MainHolder * {
         auto *tree = qobject_cast<MainBlocsProvider *>(parent);
-        return tree != nullptr ? new SettingHolder(tree->session().identity(), settings, parent) : nullptr;
+        if (tree == nullptr) {
+            return nullptr;
+        }
+        auto *holder = new SettingHolder(tree->session().identity(), settings, parent);
+        // The window's holder keeps the member panel flag from now on.
+        if (auto *flag = qobject_cast<SettingMemberPanelFlag *>(MemberPanelFlag::installed())) {
+            flag->attach(holder);
+        }
+        return holder;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "logic/bloc/setting/setting_bloc.h"
+#include "logic/bloc/setting/setting_member_panel_flag.h"
 
 #include "bloc/storage.h"
 #include "data/data/account/settings_provider.h"
@@ -165,6 +166,36 @@ TEST_F(SettingBlocTest, HolderAnnouncesOnlyRealPanelChanges)
     holder.close();
     holder.setPopupMemberView(true);
     EXPECT_FALSE(holder.isPopupMemberView());
+}
+
+// The flag the member panel follows is the window's setting holder: shown before a holder is
+// attached, the holder's value after, kept for the user across a restart, shown again once the
+// holder is gone.
+TEST_F(SettingBlocTest, TheMemberPanelFlagFollowsTheAttachedHolder)
+{
+    SettingMemberPanelFlag flag;
+    EXPECT_TRUE(flag.shown());
+    flag.setShown(false); // nothing to keep it yet
+    EXPECT_TRUE(flag.shown());
+    QList<bool> changes;
+    QObject::connect(&flag, &MemberPanelFlag::shownChanged, [&](bool shown) { changes.append(shown); });
+    {
+        SettingHolder holder(AuthDataProvider::instance(), m_settings);
+        flag.attach(&holder);
+        EXPECT_TRUE(changes.isEmpty()) << "a first start shows the panel";
+        flag.setShown(false);
+        flag.setShown(false);
+        EXPECT_EQ(changes, QList<bool>{false});
+        EXPECT_FALSE(m_settings.memberPanelShown());
+        holder.close();
+    }
+    EXPECT_TRUE(flag.shown()) << "the holder is gone";
+
+    SettingHolder restarted(AuthDataProvider::instance(), m_settings);
+    flag.attach(&restarted);
+    EXPECT_FALSE(flag.shown());
+    EXPECT_EQ(changes, QList<bool>{false}) << "the kept value is the one last announced";
+    restarted.close();
 }
 
 } // namespace

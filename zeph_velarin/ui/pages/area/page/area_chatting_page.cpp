@@ -1,11 +1,12 @@
 #include "ui/pages/area/page/area_chatting_page.h"
 
+#include "logic/cubit/member_panel/member_panel_flag.h"
+
 #include "ui/pages/area/page/area_page_parts.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
-#include "logic/bloc/setting/setting_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "logic/bloc/top_message/top_message_holder.h"
@@ -253,7 +254,10 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
         props.controller = &self->m_text;
         props.sender = senderGuard;
         props.focus = focus;
-        props.isPopupMemberView = [tree] { return SettingHolder::popupMemberViewOf(tree); };
+        props.isPopupMemberView = [] {
+            const MemberPanelFlag *flag = MemberPanelFlag::installed();
+            return flag != nullptr && flag->shown();
+        };
         props.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };
         return new SendEmojiButton(std::move(props));
     };

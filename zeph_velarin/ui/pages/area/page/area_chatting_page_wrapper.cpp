@@ -7,6 +7,8 @@
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_chatting_list_header.h"
+#include "logic/cubit/member_panel/member_panel_flag.h"
+#include "ui/pages/area/member_list/area_online_member_popup_button.h"
 
 #include <QEasingCurve>
 #include <QResizeEvent>
@@ -40,6 +42,7 @@ AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPa
         delete m_header;
         m_header = new AreaChattingListHeader(channel, m_bloc);
         headerLayout->addWidget(m_header);
+        fillMemberButton();
     };
     rebuildHeader();
     // Rebuilt only when the selected channel's name changes (no channel is a value of its own).
@@ -95,6 +98,34 @@ void AreaChattingPageWrapper::setMemberPanelShown(bool shown)
     animate(m_right, shown ? 240 : 0, m_rightAnimation);
 }
 
+void AreaChattingPageWrapper::setMemberPanel(QWidget *panel, MemberPanelFlag *flag)
+{
+    delete m_memberPanel;
+    m_memberPanel = panel;
+    m_memberFlag = flag;
+    if (panel != nullptr) {
+        panel->setParent(this);
+        panel->show();
+    }
+    if (flag != nullptr) {
+        connect(flag, &MemberPanelFlag::shownChanged, this, [this](bool shown) { setMemberPanelShown(shown); });
+        setMemberPanelShown(flag->shown());
+    }
+    fillMemberButton();
+    place();
+}
+
+void AreaChattingPageWrapper::fillMemberButton()
+{
+    auto *slot = m_header ? m_header->findChild<QWidget *>(QStringLiteral("memberListButtonSlot")) : nullptr;
+    if (slot == nullptr || !m_memberFlag || slot->layout() != nullptr) {
+        return;
+    }
+    auto *layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AreaOnlineMemberPopupButton(*m_memberFlag));
+}
+
 void AreaChattingPageWrapper::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -104,6 +135,13 @@ void AreaChattingPageWrapper::resizeEvent(QResizeEvent *event)
 void AreaChattingPageWrapper::place()
 {
     m_column->setGeometry(0, m_top, std::max(0, width() - m_right), std::max(0, height() - m_top));
+    if (m_memberPanel) {
+        // The panel keeps its width and stays at the right edge; the chat's inset uncovers it.
+        constexpr int kPanelWidth = 240;
+        constexpr int kPanelTop = 21;
+        m_memberPanel->setGeometry(width() - kPanelWidth, kPanelTop, kPanelWidth, std::max(0, height() - kPanelTop));
+        m_memberPanel->raise();
+    }
 }
 
 } // namespace zeph

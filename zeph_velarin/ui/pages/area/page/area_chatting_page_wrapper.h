@@ -8,6 +8,7 @@ namespace zeph {
 
 class AreaBloc;
 class AreaChattingListHeader;
+class MemberPanelFlag;
 
 /// The chat area: header over the channel column, the member panel place at the right (240 px
 /// while shown) and the 309 px top inset while the voice detail shows, both animated 300 ms.
@@ -17,6 +18,10 @@ public:
     AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent = nullptr);
     void setVoiceDetailShown(bool shown);
     void setMemberPanelShown(bool shown);
+    /// Puts the member panel at the right edge, 21 px down, its header button in the header's
+    /// slot, and makes the chat give way to it while `flag` shows it.
+    void setMemberPanel(QWidget *panel, MemberPanelFlag *flag);
+    [[nodiscard]] QWidget *memberPanel() const { return m_memberPanel; }
     [[nodiscard]] int topInset() const { return m_top; }
     [[nodiscard]] int memberInset() const { return m_right; }
     [[nodiscard]] AreaChattingListHeader *header() const { return m_header; }
@@ -27,7 +32,10 @@ protected:
 private:
     void animate(int &value, int target, QVariantAnimation &animation);
     void place();
+    void fillMemberButton();
     QPointer<AreaBloc> m_bloc;
+    QPointer<QWidget> m_memberPanel;
+    QPointer<MemberPanelFlag> m_memberFlag;
     QWidget *m_column;
     QWidget *m_headerSlot;
     AreaChattingListHeader *m_header = nullptr;

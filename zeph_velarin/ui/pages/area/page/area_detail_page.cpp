@@ -13,6 +13,7 @@
 #include "ui/pages/area/page/area_chatting_page.h"
 #include "ui/pages/area/page/area_chatting_page_wrapper.h"
 #include "ui/pages/area/page/area_page_parts.h"
+#include "ui/pages/area/member_list/area_member_wrapper.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@ using namespace area_page_parts;
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                                MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
+    , m_bloc(bloc)
+    , m_tree(tree)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +47,11 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
     m_chat = new AreaChattingPageWrapper(bloc, m_page);
     row->addWidget(m_chat, 1);
+}
+
+void AreaDetailPage::setMemberPanel(AreaMembersBloc &members, MemberPanelFlag &flag)
+{
+    m_chat->setMemberPanel(new AreaMemberWrapper(members, m_bloc, flag, m_tree), &flag);
 }
 
 } // namespace zeph

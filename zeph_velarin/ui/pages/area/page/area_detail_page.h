@@ -9,6 +9,8 @@ class AreaBloc;
 class AreaChatDriver;
 class AreaChattingPage;
 class AreaChattingPageWrapper;
+class AreaMembersBloc;
+class MemberPanelFlag;
 class ChattingBloc;
 class MainBlocsProvider;
 class NavBloc;
@@ -21,11 +23,15 @@ public:
     /// `tree`: the main window's holder tree, handed to the bar and the chat column.
     AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
                    MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
+    /// Adds the member panel of `members` beside the chat, shown with `flag`.
+    void setMemberPanel(AreaMembersBloc &members, MemberPanelFlag &flag);
     [[nodiscard]] AreaBar *bar() const { return m_bar; }
     [[nodiscard]] AreaChattingPageWrapper *chatArea() const { return m_chat; }
     [[nodiscard]] AreaChattingPage *chatPage() const { return m_page; }
 
 private:
+    AreaBloc &m_bloc;
+    MainBlocsProvider *m_tree;
     AreaBar *m_bar;
     AreaChattingPageWrapper *m_chat;
     AreaChattingPage *m_page;

@@ -2,6 +2,8 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/area_members/area_members_bloc.h"
+#include "logic/cubit/member_panel/member_panel_flag.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"
@@ -101,7 +103,8 @@ QCoro::Task<> MainAreaBlocProvider::enterChannel(std::shared_ptr<AreaBloc> bloc,
 void MainAreaBlocProvider::enter(const QString &areaId)
 {
     auto [cached, members] = AreaBlocCache::instance().activateMainAreaBloc(areaId);
-    Q_UNUSED(members);
+    // The page keeps the member-list holder it shows; the cache closes it on the next area.
+    m_members = std::dynamic_pointer_cast<AreaMembersBloc>(members);
     auto bloc = std::dynamic_pointer_cast<AreaBloc>(cached);
     if (!bloc) {
         return;
@@ -140,7 +143,14 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     };
     auto *pages = new AreaDetailPages(
         nav,
-        [raw, driver, &nav, timeline, tree = m_tree] { return new AreaDetailPage(*raw, *driver, nav, timeline, tree); },
+        [raw, driver, &nav, timeline, tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
+            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree);
+            MemberPanelFlag *flag = MemberPanelFlag::installed();
+            if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
+                page->setMemberPanel(*membersBloc, *flag);
+            }
+            return page;
+        },
         settingPage(&AreaSettingPages::areaSetting), settingPage(&AreaSettingPages::channelSetting));
     m_pages = pages;
     auto *l = new QVBoxLayout(content);

@@ -14,6 +14,7 @@
 namespace zeph {
 
 class AreaBloc;
+class AreaMembersBloc;
 class AreaDetailPage;
 class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
@@ -60,6 +61,7 @@ private:
     Invitations m_invitations;
     QString m_areaId;
     std::shared_ptr<AreaBloc> m_bloc;
+    std::shared_ptr<AreaMembersBloc> m_members;
     QPointer<QWidget> m_content;
     QPointer<AreaDetailPages> m_pages;
     QPointer<HolderAreaChatDriver> m_driver;

@@ -1,10 +1,11 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 
+#include "logic/cubit/member_panel/member_panel_flag.h"
+
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/sender/sender_bloc.h"
-#include "logic/bloc/setting/setting_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -78,13 +79,16 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
     return button;
 }
 
-SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, std::shared_ptr<QPointer<QWidget>> owner)
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
 {
     SendEmojiButton::Props props;
     props.controller = context.controller;
     props.sender = context.sender;
     props.focus = context.focus;
-    props.isPopupMemberView = [owner] { return *owner && SettingHolder::popupMemberViewOf(MainBlocsProvider::maybeOf(*owner)); };
+    props.isPopupMemberView = [] {
+        const MemberPanelFlag *flag = MemberPanelFlag::installed();
+        return flag != nullptr && flag->shown();
+    };
     props.route = context.route;
     return props;
 }
@@ -98,10 +102,7 @@ void installSendBarExtras()
         if (!context.controller || !context.sender) {
             return nullptr;
         }
-        auto owner = std::make_shared<QPointer<QWidget>>();
-        auto *button = new SendEmojiButton(emojiProps(context, owner));
-        *owner = button;
-        return button;
+        return new SendEmojiButton(emojiProps(context));
     };
     bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
         return addonButton(SendBarButtonType::file, context);
