@@ -365,7 +365,7 @@ TEST_F(EndpointsTest, signInWithTheTestCodeGivesASignatureThatWorksForLaterCalls
     EXPECT_EQ((*channels.data)[0]["channels"][0]["id"], "c1");
     const ApiResponse page = test_support::runTask(
         AreaServiceV2().members("20001", AreaServiceV2::pageOffset({0}), uid, signature));
-    EXPECT_EQ((*page.data)["total"], 3);
+    EXPECT_EQ((*page.data)["userCount"], 4);
     const ApiResponse again = test_support::runTask(LoginService().autoLogin(LoginExt::autoLogin(signature, "13800000001"), uid, signature));
     EXPECT_TRUE(again.status);
 }

@@ -82,9 +82,10 @@ bool isOwner(FakeService &service, const RecordedRequest &request, const std::st
     return areas.contains(area) && areas[area].value("owner", "") == requestUid(service, request).toStdString();
 }
 
+// A refusal carries no data, so whatever kind the route answers the message still reads.
 Reply refused(const QString &message)
 {
-    return Reply::json(envelope(false, false, message));
+    return Reply::json(envelope(nullptr, false, message));
 }
 
 } // namespace

@@ -41,10 +41,11 @@ void installMixerRoutes(FakeService &service, SocketBehaviour &socket)
               [s](const RecordedRequest &request) {
                   const Json body = request.json();
                   if (!body.is_object() || !body.contains("mixer") || !body["mixer"].is_string()) {
-                      return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+                      return Reply::json(envelope(nullptr, false, QStringLiteral("参数错误")));
                   }
                   s->data()["mixerDocuments"][requestUid(*s, request).toStdString()] = body["mixer"];
-                  return Reply::json(envelope(true));
+                  // The service answers this route with text.
+                  return Reply::json(envelope(""));
               });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/mixer"), [s](const RecordedRequest &request) {
         const Json body = request.json();

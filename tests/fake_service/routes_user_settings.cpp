@@ -96,7 +96,8 @@ void installUserSettingsRoutes(FakeService &service)
         if (user == nullptr) {
             return Reply::json(envelope(false, false, QStringLiteral("用户不存在")));
         }
-        (*user)["displayPlayingState"] = r.json().value("displayPlayingState", false);
+        const Json body = r.json();
+        (*user)["displayPlayingState"] = body.is_object() && body.contains("displayPlayingState") ? body["displayPlayingState"] : Json(false);
         return Reply::json(envelope(true));
     });
 

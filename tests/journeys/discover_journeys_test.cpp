@@ -27,6 +27,8 @@ protected:
         startClient();
         submitPassword(QStringLiteral("Test1234"));
         waitForMainWindow();
+        // Past the guide on a machine new to this version: the change log comes first.
+        closeChangelog();
         click(QStringLiteral("navIcon-发现域"));
         waitFor(QStringLiteral("the grid with its heat"), [](const AccessibleTree &t) {
             return t.contains(kHeat) && t.contains(QStringLiteral("推荐游戏域"));

@@ -308,6 +308,12 @@ void Journey::passGuide()
     }
 }
 
+void Journey::closeChangelog()
+{
+    click(QStringLiteral("立即体验"), QStringLiteral("push button"));
+    waitForGone(QStringLiteral("更新已完成"));
+}
+
 void Journey::openArea()
 {
     waitForNode(QStringLiteral("大厅"));

@@ -86,6 +86,9 @@ protected:
     void signIn(const QString &phone = QStringLiteral("13800000001"));
     /// Waits for the first-run guide and passes its steps.
     void passGuide();
+    /// Closes the "更新已完成" dialog a machine that has not seen this version shows once its
+    /// user's guide is done.
+    void closeChangelog();
     /// Opens area 20001 from the area strip (once signed in) and waits for its channel list.
     void openArea();
 

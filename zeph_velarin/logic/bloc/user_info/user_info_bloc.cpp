@@ -40,7 +40,8 @@ QCoro::Task<> UserInfoBloc::onRequest(UserInfoRequest event, Emitter out)
     if (!answer.status || !answer.data) {
         co_return;
     }
-    std::optional<UserDetail> detail = asUserDetail(*answer.data);
+    // The own detail answers in the self shape, without the playing-state fields of a profile.
+    std::optional<UserDetail> detail = own ? asSelfDetail(*answer.data) : asUserDetail(*answer.data);
     if (!detail) {
         providers::reportMalformed(QStringLiteral("person detail"), uid);
         co_return;

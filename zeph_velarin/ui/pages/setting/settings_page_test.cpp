@@ -22,6 +22,7 @@
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/toggle_setting.h"
 #include "ui/pages/setting/user_card_source.h"
+#include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/setting/changelog_dialog.h"
 #include "ui/pages/setting/changelog_holder.h"
@@ -356,6 +357,15 @@ TEST_F(OwnCardTest, TheOwnCardFollowsTheUserHolderAndOthersComeFromTheReplacedSo
     cards.requestDetail(QStringLiteral("10002"), &m_context, [&](const UserDetail &detail) { other = detail; });
     ASSERT_TRUE(waitFor([&] { return other.has_value(); }));
     EXPECT_EQ(other->name, QStringLiteral("好友甲"));
+
+    // Another user's whole card still brings what both users share from the replaced source.
+    UserInfoCardSource full(SessionContext::application(), others);
+    UserBlocCardDataSource window(user, full);
+    std::optional<CardDataSource::Shared> shared;
+    window.requestCard(QStringLiteral("10002"), &m_context,
+                       [&](const UserDetail &, const CardDataSource::Shared &both) { shared = both; });
+    ASSERT_TRUE(waitFor([&] { return shared.has_value(); }));
+    EXPECT_EQ(shared->areaNames, QStringList{QStringLiteral("测试区域")});
 }
 
 } // namespace

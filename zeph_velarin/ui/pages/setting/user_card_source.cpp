@@ -21,6 +21,14 @@ void UserBlocCardDataSource::requestDetail(const QString &uid, QObject *context,
     }
 }
 
+void UserBlocCardDataSource::requestCard(const QString &uid, QObject *context,
+                                         std::function<void(const UserDetail &, const Shared &)> done)
+{
+    if (m_others) {
+        m_others->requestCard(uid, context, std::move(done));
+    }
+}
+
 void UserBlocCardDataSource::refreshSelf()
 {
     if (m_user && !m_user->isClosed()) {
