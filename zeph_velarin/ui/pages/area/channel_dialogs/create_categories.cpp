@@ -49,6 +49,7 @@ CreateCategories::CreateCategories(CreateEditGroupBloc &bloc, QWidget *parent)
     layout->addLayout(row);
     connect(&bloc, &CreateEditGroupBloc::stateChanged, this, &CreateCategories::render);
     render();
+    setFixedSize(kChannelDialogWidth, sizeHint().height());
 }
 
 void CreateCategories::createOrEditGroup()

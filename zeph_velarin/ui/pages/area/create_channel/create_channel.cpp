@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/light_dialog_theme_provider.h"
 #include "constants/text_tools.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/create_channel/create_channel_bloc.h"
@@ -43,6 +44,8 @@ CreateChannel::CreateChannel(CreateChannelBloc &bloc, AreaBloc *area, bool vendo
 {
     setObjectName(QStringLiteral("createChannel"));
     setFixedWidth(kWidth);
+    // Light before any child is made: the group choice reads the theme when it builds.
+    app_theme::LightDialogThemeProvider::apply(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(0);
@@ -91,7 +94,7 @@ CreateChannel::CreateChannel(CreateChannelBloc &bloc, AreaBloc *area, bool vendo
 
     layout->addWidget(new CreateChannelOptionTitle(QStringLiteral("频道分类")));
     layout->addSpacing(4);
-    m_groups = new ChannelGroupSelector(bloc, area);
+    m_groups = new ChannelGroupSelector(bloc, area, this);
     layout->addWidget(m_groups);
 
     m_voice = new QWidget(this);
@@ -129,14 +132,16 @@ CreateChannel::CreateChannel(CreateChannelBloc &bloc, AreaBloc *area, bool vendo
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);
     row->addStretch(1);
-    m_cancel = new ui::BoxedText({.text = QStringLiteral("取消"),
-                                  .style = AppTextStyle::of(16, 400, AppColors::lightTextSecondary),
-                                  .height = 24,
-                                  .action = [this] {
-                                      if (auto *route = ui::DialogRoute::of(this)) {
-                                          route->pop();
-                                      }
-                                  }});
+    ui::BoxedTextProps cancel{.text = QStringLiteral("取消"),
+                              .style = AppTextStyle::of(16, 400, AppColors::lightTextSecondary),
+                              .height = 24,
+                              .action = [this] {
+                                  if (auto *route = ui::DialogRoute::of(this)) {
+                                      route->pop();
+                                  }
+                              }};
+    cancel.buttonTextType = ui::ButtonTextType::lightCancelButtonType;
+    m_cancel = new ui::BoxedText(cancel);
     m_cancel->setObjectName(QStringLiteral("createChannelCancel"));
     row->addWidget(m_cancel);
     m_create = new ui::BoxedText({.text = QStringLiteral("创建频道"), .height = 24});
@@ -190,10 +195,8 @@ void CreateChannel::buildBody()
     ++m_bodyBuilds;
     m_switcher->setType(type);
     m_voice->setVisible(type == ChannelType::voice);
-    adjustSize();
-    if (auto *route = ui::DialogRoute::of(this)) {
-        route->updateGeometry();
-    }
+    // The dialog is as tall as its sections; the route places it again when that changes.
+    setFixedHeight(sizeHint().height());
 }
 
 void CreateChannel::renderSlider()
@@ -219,9 +222,9 @@ void CreateChannel::renderSlider()
 void CreateChannel::renderButton()
 {
     const bool invalid = m_bloc->state().nameIsNotValid();
-    ui::BoxedTextProps create{.text = QStringLiteral("创建频道"),
-                              .style = AppTextStyle::of(16, 500, invalid ? AppColors::lightTextDisabled : AppColors::accent),
-                              .height = 24};
+    ui::BoxedTextProps create{.text = QStringLiteral("创建频道"), .style = AppTextStyle::of(16, 500, AppColors::accent), .height = 24};
+    // Accent while it can create, the light grey of a disabled light button otherwise.
+    create.buttonTextType = ui::ButtonTextType::confirmButtonType;
     create.disabled = invalid;
     if (!invalid) {
         create.action = [this] { createChannel(); };

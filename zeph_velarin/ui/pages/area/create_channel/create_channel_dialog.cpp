@@ -1,7 +1,6 @@
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 
 #include "app_theme/app_colors.h"
-#include "app_theme/light_dialog_theme_provider.h"
 #include "env_service/env_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
@@ -34,9 +33,7 @@ ui::DialogRoute *showCreateChannelDialog(QWidget *context, AreaBloc *bloc, const
         [area, preselected, vendorSwitch](ui::DialogRoute &route) -> QWidget * {
             // A holder per opening, gone with its dialog.
             auto *state = new CreateChannelBloc(preselected, &route);
-            auto *view = new CreateChannel(*state, area, vendorSwitch);
-            app_theme::LightDialogThemeProvider::apply(view);
-            return view;
+            return new CreateChannel(*state, area, vendorSwitch);
         },
         ui::BasicDialogOptions{.backgroundColor = QColor::fromRgba(app_theme::AppColors::textBright),
                                .width = CreateChannel::kWidth});
