@@ -30,7 +30,8 @@ protected:
         click(QStringLiteral("areaMoreIcon"), QStringLiteral("push button"));
         waitForNode(QStringLiteral("开启免打扰"));
         if (!entry.isEmpty()) {
-            click(entry);
+            // The menu is the newest window: the home page's welcome card also says "创建频道".
+            click(newest(entry));
         }
     }
     /// The newest node named `name` (dialogs and menus come after the page).
@@ -103,17 +104,21 @@ TEST_F(ChannelAdminJourney, CreatesRenamesAndDeletesACategory)
 
 TEST_F(GuestChannelAdminJourney, SeesNoCreateCopyOrCategoryEntries)
 {
+    // Names the page shows anyway (the welcome card's "创建频道") do not count.
+    AccessibleTree page = tree();
+    const auto added = [&](const AccessibleTree &t, const QString &name) { return t.named(name).size() - page.named(name).size(); };
     openMoreMenu({});
     const AccessibleTree more = tree();
-    EXPECT_EQ(more.first(QStringLiteral("创建频道")), nullptr);
-    EXPECT_EQ(more.first(QStringLiteral("创建分类")), nullptr);
+    EXPECT_EQ(added(more, QStringLiteral("创建频道")), 0);
+    EXPECT_EQ(added(more, QStringLiteral("创建分类")), 0);
     person().press(escape);
     waitForGone(QStringLiteral("开启免打扰"), 15s);
+    page = tree();
     rightClick(waitForNode(kChat));
     waitForNode(QStringLiteral("开启免打扰"));
     const AccessibleTree menu = tree();
-    EXPECT_EQ(menu.first(QStringLiteral("复制频道")), nullptr);
-    EXPECT_EQ(menu.first(QStringLiteral("创建频道")), nullptr);
+    EXPECT_EQ(added(menu, QStringLiteral("复制频道")), 0);
+    EXPECT_EQ(added(menu, QStringLiteral("创建频道")), 0);
 }
 
 } // namespace

@@ -202,7 +202,11 @@ TEST_F(CreateChannelTest, AVoiceChannelReachesTheServiceAndItsGroup)
 {
     CreateChannel *dialog = open("g1");
     ASSERT_NE(dialog, nullptr);
+    const int textHeight = m_route->content()->height();
     QTest::mouseClick(dialog->switcher()->position(1), Qt::LeftButton, {}, dialog->switcher()->position(1)->rect().center());
+    // The capacity section makes the dialog taller, bottom row included.
+    ASSERT_TRUE(waitFor([&] { return m_route->content()->height() > textHeight; }));
+    EXPECT_TRUE(m_route->content()->rect().contains(dialog->createButton()->mapTo(m_route->content(), QPoint(0, 0))));
     dialog->slider()->props().onChanged(20);
     // The user's pick of group.
     dialog->groupSelector()->choose("g2");
