@@ -84,6 +84,7 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/area_setting/area_setting_install.h"
+#include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
 
@@ -387,6 +388,7 @@ QCoro::Task<> initApp()
     prepareRootWindow();
     NavRouteSource::install();
     installAreaPage();
+    installCreateChannelEntry();
     installAreaSettingPage(SettingsProvider::instance());
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);

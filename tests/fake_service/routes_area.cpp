@@ -150,6 +150,16 @@ std::optional<Reply> refuseModeration(FakeService &service, const RecordedReques
     return std::nullopt;
 }
 
+// Channel and group administration: the caller's role must hold the key.
+std::optional<Reply> refuseWithout(FakeService &service, const RecordedRequest &request, const std::string &area,
+                                   const char *key, const QString &message)
+{
+    if (!levelHolds(service, areaLevelOf(service, area, requestUid(service, request).toStdString()), key)) {
+        return Reply::json(envelope(nullptr, false, message));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void installAreaRoutes(FakeService &service)
@@ -278,6 +288,9 @@ void installAreaRoutes(FakeService &service)
     safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/channel/v1/create"), [s](const RecordedRequest &r) {
         const Json body = r.json();
         const std::string area = bodyText(r, "area");
+        if (const auto refused = refuseWithout(*s, r, area, "MANAGE_CHANNEL", QStringLiteral("没有管理频道的权限"))) {
+            return *refused;
+        }
         Json &groups = s->data()["channelGroups"][area];
         if (!groups.is_array() || groups.empty()) {
             return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
@@ -329,6 +342,80 @@ void installAreaRoutes(FakeService &service)
             }
         }
         return Reply::json(envelope(false, false, QStringLiteral("分组不存在")));
+    });
+    // Channel copy: a new channel at the end of the source's group, with the source's
+    // settings, access and password; the data is the new id.
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/channel/v1/copy"), [s](const RecordedRequest &r) {
+        const std::string area = bodyText(r, "area");
+        if (const auto refused = refuseWithout(*s, r, area, "MANAGE_CHANNEL", QStringLiteral("没有管理频道的权限"))) {
+            return *refused;
+        }
+        const std::string source = bodyText(r, "channel");
+        const std::string name = bodyText(r, "name");
+        if (name.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("频道名称不能为空")));
+        }
+        Json &groups = s->data()["channelGroups"][area];
+        if (!groups.is_array()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        for (auto &group : groups) {
+            Json &channels = group["channels"];
+            for (auto it = channels.begin(); it != channels.end(); ++it) {
+                if ((*it)["id"] != source) {
+                    continue;
+                }
+                Json copy = *it;
+                const std::string id = "c" + nextId(*s);
+                copy["id"] = id;
+                copy["name"] = name;
+                if (copy.value("tag", "") == "HOME_PAGE") {
+                    copy["tag"] = "COMMON";
+                }
+                Json &passwords = s->data()["channelPasswords"];
+                if (passwords.contains(source)) {
+                    passwords[id] = passwords[source];
+                }
+                channels.push_back(copy);
+                return Reply::json(envelope(id, true, QStringLiteral("复制成功")));
+            }
+        }
+        return Reply::json(envelope(nullptr, false, QStringLiteral("频道不存在")));
+    });
+    // Group create: a new empty group at the end; the data is its id.
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/group/v1/create"), [s](const RecordedRequest &r) {
+        const std::string area = bodyText(r, "area");
+        if (const auto refused = refuseWithout(*s, r, area, "MANAGE_GROUP", QStringLiteral("没有管理分类的权限"))) {
+            return *refused;
+        }
+        const std::string name = bodyText(r, "name");
+        Json &groups = s->data()["channelGroups"][area];
+        if (!groups.is_array() || name.empty()) {
+            return Reply::json(envelope(nullptr, false, groups.is_array() ? QStringLiteral("分类名称不能为空")
+                                                                          : QStringLiteral("区域不存在")));
+        }
+        const std::string id = "g" + nextId(*s);
+        groups.push_back(Json{{"id", id}, {"name", name}, {"channels", Json::array()}});
+        return Reply::json(envelope(id, true, QStringLiteral("创建成功")));
+    });
+    // Group rename.
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/group/v1/change"), [s](const RecordedRequest &r) {
+        const std::string area = bodyText(r, "area");
+        if (const auto refused = refuseWithout(*s, r, area, "MANAGE_GROUP", QStringLiteral("没有管理分类的权限"))) {
+            return *refused;
+        }
+        const std::string name = bodyText(r, "name");
+        const std::string id = bodyText(r, "id");
+        Json &groups = s->data()["channelGroups"][area];
+        if (groups.is_array() && !name.empty()) {
+            for (auto &group : groups) {
+                if (group["id"] == id) {
+                    group["name"] = name;
+                    return Reply::json(envelope(true, true, QStringLiteral("修改成功")));
+                }
+            }
+        }
+        return Reply::json(envelope(false, false, name.empty() ? QStringLiteral("分类名称不能为空") : QStringLiteral("分组不存在")));
     });
     // Channel drag: the group's channels become exactly the listed ones, in that order.
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/area/v2/channel/drag"), [s](const RecordedRequest &r) {

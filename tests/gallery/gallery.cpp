@@ -27,6 +27,7 @@
 #include "gallery_composer_extras.h"
 #include "gallery_send_bar.h"
 #include "gallery_screen_share.h"
+#include "gallery_create_channel.h"
 #include "gallery_member_panel.h"
 #include "gallery_mentions.h"
 
@@ -421,6 +422,7 @@ int main(int argc, char **argv)
     ok = gallery::sendFileConfirmSheet(out) && ok;
     ok = gallery::screenShareSheets(out) && ok;
     ok = gallery::settingsSheets(out) && ok;
+    ok = gallery::createChannelSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

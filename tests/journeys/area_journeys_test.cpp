@@ -187,13 +187,15 @@ TEST_F(AreaJourney, SendsStyledTextWithAMention)
     expectNotBlank();
 }
 
-// A menu entry either acts or says it is not available yet.
-TEST_F(AreaJourney, ChannelMenuEntryShowsItsNotice)
+// A menu entry acts: "复制频道" opens its dialog, which Escape closes.
+TEST_F(AreaJourney, ChannelMenuCopyOpensItsDialog)
 {
     rightClick(waitForNode(kChat));
     click(QStringLiteral("复制频道"));
-    waitFor(QStringLiteral("the notice"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("暂未开放")); });
+    waitForNode(QStringLiteral("频道名称"));
     waitForGone(QStringLiteral("编辑频道"));
+    person().press(escape);
+    waitForGone(QStringLiteral("频道名称"));
 }
 
 // Every entry of a channel's menu does something a person sees: a dialog, a page, a changed

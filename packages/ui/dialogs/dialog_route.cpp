@@ -67,6 +67,8 @@ void DialogRoute::setContent(QWidget *content, Placement placement)
     m_content = content;
     m_placement = placement;
     content->setParent(this);
+    // A content that grows or shrinks (a section shown) is placed again.
+    content->installEventFilter(this);
     content->show();
     layoutContent();
     if (m_appBar) {
@@ -118,6 +120,9 @@ bool DialogRoute::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+    }
+    if (watched == m_content && event->type() == QEvent::LayoutRequest) {
+        layoutContent();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "ui/title_bar/create_channel_top_title.h"
 
+#include "ui/accessibility/painted_text.h"
+
 #include "app_theme/app_text_style.h"
 #include "app_theme/app_colors.h"
 
@@ -52,6 +54,7 @@ void CreateChannelTopTitle::paintEvent(QPaintEvent *)
     const QRectF box(0, 0, 73, 26);
     const QString text = QFontMetricsF(style.font()).elidedText(shownText(), Qt::ElideRight, box.width());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    accessibility::notePaintedText(painter, shownText());
 }
 
 } // namespace ui

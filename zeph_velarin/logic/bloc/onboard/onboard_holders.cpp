@@ -160,12 +160,12 @@ QCoro::Task<> CreateAreaBloc::onInit(CreateAreaInitMyCreateArea, Emitter out)
 QCoro::Task<> CreateAreaBloc::onSubmit(CreateAreaSubmitCreateArea, Emitter out)
 {
     const CreateAreaState current = state();
-    if (current.name.trimmed().isEmpty() || current.modelId.isEmpty() || current.createStatus == CreateStatus::loading) {
+    if (current.name.trimmed().isEmpty() || current.modelId.isEmpty() || current.createStatus == CreateStatus::creating) {
         co_return;
     }
     {
         CreateAreaState loading = current;
-        loading.createStatus = CreateStatus::loading;
+        loading.createStatus = CreateStatus::creating;
         out(loading);
     }
     QPointer<CreateAreaBloc> self(this);

@@ -61,7 +61,7 @@ struct CreateAreaState {
     QString avatarFile;
     QString modelId;
     QList<ModelType> modelList;
-    CreateStatus createStatus = CreateStatus::initial;
+    CreateStatus createStatus = CreateStatus::pending;
     QString createdAreaId;
     friend bool operator==(const CreateAreaState &, const CreateAreaState &) = default;
 };

@@ -91,7 +91,7 @@ bool SelectModel::showsTemplates() const
 void SelectModel::rebuild()
 {
     const CreateAreaState &state = m_bloc->state();
-    setAvailable(m_submit, !state.name.trimmed().isEmpty() && state.createStatus != CreateStatus::loading,
+    setAvailable(m_submit, !state.name.trimmed().isEmpty() && state.createStatus != CreateStatus::creating,
                  [this] { m_bloc->add(CreateAreaSubmitCreateArea{}); });
     m_stack->setCurrentWidget(state.modelId.isEmpty() ? m_templates : m_editor);
     // The template list is rebuilt when its items change.

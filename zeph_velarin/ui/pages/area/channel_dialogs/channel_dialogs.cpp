@@ -1,10 +1,12 @@
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/create_edit_group/create_edit_group_bloc.h"
 #include "logic/cubit/channel_copy/copy_channel_holder.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area/channel_dialogs/copy_channel.h"
+#include "ui/pages/area/channel_dialogs/create_categories.h"
 #include "ui/pages/area/channel_dialogs/delete_channel.h"
 #include "ui/pages/area/channel_dialogs/delete_group.h"
 
@@ -55,6 +57,48 @@ ui::DialogRoute *openCopyChannelDialog(QWidget *context, AreaBloc *bloc, CopyCha
             }
             open->pop();
         } else if (view.status == CreateStatus::failed) {
+            open->pop();
+        }
+    });
+    return route;
+}
+
+ui::DialogRoute *openCategoryDialog(QWidget *context, AreaBloc *bloc, AuthDataProvider &identity,
+                                    const std::optional<ChannelGroup> &group)
+{
+    if (bloc == nullptr || bloc->isClosed()) {
+        return nullptr;
+    }
+    CreateEditGroupBloc::Options options;
+    if (group) {
+        options = {.categoriesName = group->name, .editOrCreateState = EditOrCreateState::edit, .groupId = group->id};
+    }
+    auto *holder = new CreateEditGroupBloc(identity, bloc->state().id, options);
+    QPointer<CreateEditGroupBloc> state(holder);
+    ui::DialogRoute *route = openChannelDialog(context, [state] { return new CreateCategories(*state); });
+    if (route == nullptr) {
+        delete holder;
+        return nullptr;
+    }
+    holder->setParent(route);
+    QPointer<AreaBloc> target(bloc);
+    QPointer<ui::DialogRoute> open(route);
+    QObject::connect(holder, &CreateEditGroupBloc::stateChanged, route, [state, target, open] {
+        if (!state || !open || !open->isOpen()) {
+            return;
+        }
+        const CreateEditGroupState &now = state->state();
+        const bool edit = now.editOrCreateState == EditOrCreateState::edit;
+        if (now.createStatus == CreateStatus::succeeded) {
+            if (target && !target->isClosed()) {
+                if (edit) {
+                    target->add(AreaChangeGroup{state->groupId(), now.nameToSend()});
+                } else if (now.successChannelGroup) {
+                    target->add(AreaAddCategories{*now.successChannelGroup});
+                }
+            }
+            open->pop();
+        } else if (now.createStatus == CreateStatus::failed && !edit) {
             open->pop();
         }
     });

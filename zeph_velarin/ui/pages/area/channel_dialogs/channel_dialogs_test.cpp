@@ -1,12 +1,18 @@
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/channel_dialogs/copy_channel.h"
+#include "ui/pages/area/channel_dialogs/create_categories.h"
 #include "ui/pages/area/channel_dialogs/delete_channel.h"
 #include "ui/pages/area/channel_dialogs/delete_group.h"
 
 #include "bloc/bloc_observer.h"
 #include "data/data/area/area_data_provider.h"
 #include "data/data/provider_test_support.h"
+#include "etc/api/api_service.h"
+#include "http_api/api_base.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/create_edit_group/create_edit_group_bloc.h"
+#include "logic/cubit/channel_copy/copy_channel_bloc.h"
+#include "service/account/auth_data_provider.h"
 #include "logic/cubit/channel_copy/fake_copy_channel_holder.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
@@ -183,6 +189,185 @@ TEST_F(ChannelDialogsTest, DeletionsSendTheirEventAndCloseAtOnce)
     EXPECT_TRUE(!route || !route->isOpen());
     processEventsFor(20ms);
     EXPECT_EQ(m_observer->of<AreaDeleteGroup>().size(), 1);
+}
+
+// A family emoji: several code points, one user-perceived character.
+const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+
+TEST(ChannelDialogNames, CopyAndCategoryNamesFollowUserPerceivedCharactersAndBlanks)
+{
+    const QString twenty = QStringLiteral("abcdefghijklmnopqrs") + kFamily;
+    struct Case {
+        QString name;
+        bool canSave;
+        QString sent;
+    } const cases[] = {
+        {"", false, ""},          {"   ", false, "   "}, {twenty, true, twenty}, {twenty + "t", false, twenty + "t"},
+        {"分类  ", true, "分类"}, {"  分类", true, "  分类"},
+    };
+    for (const Case &c : cases) {
+        CopyChannelView copy;
+        copy.name = c.name;
+        const CreateEditGroupState group{.categoriesName = c.name};
+        EXPECT_EQ(copy.canSave(), c.canSave) << c.name.toStdString();
+        EXPECT_EQ(group.canSave(), c.canSave) << c.name.toStdString();
+        if (c.canSave) {
+            EXPECT_EQ(copy.nameToSend(), c.sent);
+            EXPECT_EQ(group.nameToSend(), c.sent);
+        }
+    }
+}
+
+class ChannelAdminTest : public ChannelDialogsTest {
+protected:
+    void TearDown() override
+    {
+        http_api::ApiBase::setHooks({});
+        ChannelDialogsTest::TearDown();
+    }
+    void toastRefusals() { http_api::ApiBase::setHooks({.onApiResponseToast = &ApiService::onApiResponseToast}); }
+    [[nodiscard]] bool toasted(const QString &text) const { return m_toasts.join('|').contains(text); }
+    [[nodiscard]] const Json *serviceChannel(const std::string &name)
+    {
+        for (const Json &group : m_service.data()["channelGroups"]["20001"]) {
+            for (const Json &channel : group["channels"]) {
+                if (channel["name"] == name) {
+                    return &channel;
+                }
+            }
+        }
+        return nullptr;
+    }
+    static bool closed(const QPointer<ui::DialogRoute> &route) { return !route || !route->isOpen(); }
+};
+
+TEST_F(ChannelAdminTest, ACopyBurstMakesOneCopyUnderTheSourceGroupAndOpensIt)
+{
+    m_service.data()["channelPasswords"]["c2"] = "1357";
+    auto *holder = new CopyChannelBloc(AuthDataProvider::instance(), "20001", channel("c2"));
+    QPointer<ui::DialogRoute> route = openCopyChannelDialog(&m_window, m_bloc.get(), holder);
+    holder->setParent(route);
+    CopyChannel *dialog = content<CopyChannel>(route);
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit *field = dialog->input()->field();
+    field->selectAll();
+    typeText(field, " 闲聊副本  ");
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return closed(route); }));
+    EXPECT_EQ(requestsTo("/channel/v1/copy").size(), 1);
+    EXPECT_EQ(requestsTo("/channel/v1/copy")[0].json()["name"], " 闲聊副本");
+    EXPECT_TRUE(toasted("频道已复制"));
+
+    const Json *copy = serviceChannel(" 闲聊副本");
+    ASSERT_NE(copy, nullptr);
+    const QString id = QString::fromStdString((*copy)["id"].get<std::string>());
+    EXPECT_EQ((*copy)["settings"], (*serviceChannel("闲聊"))["settings"]);
+    EXPECT_EQ(m_service.data()["channelPasswords"][id.toStdString()], "1357");
+    ASSERT_TRUE(waitFor([&] { return m_bloc->state().groupList[0].children.contains(id); }));
+    ASSERT_FALSE(m_observer->of<AreaJoinChannel>().isEmpty());
+    EXPECT_EQ(m_observer->of<AreaJoinChannel>().constLast().channelId, id);
+}
+
+TEST_F(ChannelAdminTest, ACopyRefusedOrAnsweredWithoutAnIdClosesWithoutARow)
+{
+    struct Case {
+        const char *what;
+        bool guest;
+        const char *toast;
+    } const cases[] = {{"a guest is refused", true, "没有管理频道的权限"}, {"no id in the answer", false, "频道已复制"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        toastRefusals();
+        if (c.guest) {
+            signIn("10002");
+        } else {
+            signIn("10001");
+            answer("POST", "/client/v1/area/v1/channel/v1/copy", nullptr);
+        }
+        const qsizetype before = m_bloc->state().channelList.size();
+        auto *holder = new CopyChannelBloc(AuthDataProvider::instance(), "20001", channel("c2"));
+        QPointer<ui::DialogRoute> route = openCopyChannelDialog(&m_window, m_bloc.get(), holder);
+        holder->setParent(route);
+        QTest::mouseClick(content<CopyChannel>(route)->createButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return closed(route); }));
+        EXPECT_TRUE(toasted(QString::fromUtf8(c.toast)));
+        EXPECT_TRUE(m_observer->of<AreaAddChannel>().isEmpty());
+        EXPECT_EQ(m_bloc->state().channelList.size(), before);
+    }
+}
+
+TEST_F(ChannelAdminTest, ACreatedCategoryTakesTheNameAsSentAndTwoPressesSendOne)
+{
+    QPointer<ui::DialogRoute> route = openCategoryDialog(&m_window, m_bloc.get(), AuthDataProvider::instance(), std::nullopt);
+    CreateCategories *dialog = content<CreateCategories>(route);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->saveButton()->isUnavailable());
+    QLineEdit *field = dialog->input()->field();
+    QTest::keyClicks(field, "   ");
+    EXPECT_TRUE(dialog->saveButton()->isUnavailable());
+    QTest::keyClick(field, Qt::Key_Return);
+    typeText(field, "新分类  ");
+    EXPECT_FALSE(dialog->saveButton()->isUnavailable());
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return closed(route); }));
+    EXPECT_EQ(requestsTo("/group/v1/create").size(), 1);
+    const ChannelGroup added = m_bloc->state().groupList.constLast();
+    EXPECT_EQ(added.name, "   新分类");
+    EXPECT_TRUE(added.groupExpanded);
+    EXPECT_TRUE(added.children.isEmpty());
+    EXPECT_EQ(m_service.data()["channelGroups"]["20001"].back()["name"], "   新分类");
+    EXPECT_EQ(m_service.data()["channelGroups"]["20001"].back()["id"], added.id.toStdString());
+}
+
+TEST_F(ChannelAdminTest, ARenameWithoutChangeIsStillSent)
+{
+    const ChannelGroup group = m_bloc->state().groupList[2];
+    QPointer<ui::DialogRoute> route = openCategoryDialog(&m_window, m_bloc.get(), AuthDataProvider::instance(), group);
+    CreateCategories *dialog = content<CreateCategories>(route);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->input()->text(), "活动");
+    EXPECT_FALSE(dialog->saveButton()->isUnavailable());
+    QTest::keyClick(dialog->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return closed(route); }));
+    ASSERT_EQ(requestsTo("/group/v1/change").size(), 1);
+    EXPECT_EQ(requestsTo("/group/v1/change")[0].json()["name"], "活动");
+    EXPECT_EQ(requestsTo("/group/v1/change")[0].json()["id"], "g3");
+    ASSERT_EQ(m_observer->of<AreaChangeGroup>().size(), 1);
+    EXPECT_EQ(m_observer->of<AreaChangeGroup>()[0].groupId, "g3");
+}
+
+TEST_F(ChannelAdminTest, AGuestsRenameStaysOpenWithTheTypedNameAndItsCreateCloses)
+{
+    toastRefusals();
+    signIn("10002");
+    const QList<ChannelGroup> before = m_bloc->state().groupList;
+    QPointer<ui::DialogRoute> rename = openCategoryDialog(&m_window, m_bloc.get(), AuthDataProvider::instance(), before[2]);
+    CreateCategories *dialog = content<CreateCategories>(rename);
+    ASSERT_NE(dialog, nullptr);
+    dialog->input()->field()->end(false);
+    typeText(dialog->input()->field(), "改");
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return toasted("没有管理分类的权限"); }));
+    CreateEditGroupBloc *holder = nullptr;
+    for (QObject *child : rename->children()) {
+        holder = holder ? holder : dynamic_cast<CreateEditGroupBloc *>(child);
+    }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !holder->isBusy(); }));
+    EXPECT_FALSE(closed(rename));
+    EXPECT_EQ(dialog->input()->text(), "活动改");
+    EXPECT_FALSE(dialog->saveButton()->isUnavailable()) << "the user may try again";
+    rename->pop();
+
+    QPointer<ui::DialogRoute> create = openCategoryDialog(&m_window, m_bloc.get(), AuthDataProvider::instance(), std::nullopt);
+    typeText(content<CreateCategories>(create)->input()->field(), "guest");
+    QTest::keyClick(content<CreateCategories>(create)->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return closed(create); }));
+    EXPECT_EQ(m_bloc->state().groupList, before);
+    EXPECT_EQ(m_service.data()["channelGroups"]["20001"].size(), 3u);
 }
 
 } // namespace

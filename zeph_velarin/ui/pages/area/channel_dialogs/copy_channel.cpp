@@ -49,6 +49,7 @@ CopyChannel::CopyChannel(CopyChannelHolder &holder, QWidget *parent)
                                           }
                                       },
                                       .showCounter = true});
+    m_input->field()->setAccessibleName(QStringLiteral("频道名称"));
     layout->addWidget(m_input);
     layout->addSpacing(16);
     QHBoxLayout *row = buttonRow();

@@ -6,6 +6,7 @@
 #include "data/data/user_data_provider.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/cubit/channel_copy/copy_channel_bloc.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
@@ -15,6 +16,8 @@
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
+#include "ui/pages/area/channel_dialogs/channel_dialogs.h"
+#include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/widgets/user/user_card.h"
@@ -257,14 +260,14 @@ void AreaMenuServices::showInvitation(QWidget *, const AreaDetail &, const QStri
     notYet(QStringLiteral("邀请其他人"));
 }
 
-void AreaMenuServices::showCreateChannel(QWidget *, AreaBloc *, const QString &)
+void AreaMenuServices::showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId)
 {
-    notYet(QStringLiteral("创建频道"));
+    showCreateChannelDialog(context, bloc, groupId);
 }
 
-void AreaMenuServices::showCategoryForm(QWidget *, AreaBloc *, std::optional<ChannelGroup> group)
+void AreaMenuServices::showCategoryForm(QWidget *context, AreaBloc *bloc, std::optional<ChannelGroup> group)
 {
-    notYet(group ? QStringLiteral("编辑分类") : QStringLiteral("创建分类"));
+    openCategoryDialog(context, bloc, m_session.identity(), group);
 }
 
 void AreaMenuServices::openAreaSettings(const QString &areaId)
@@ -285,10 +288,9 @@ void AreaMenuServices::openChannelSettings(const QString &areaId, const Channel 
     navigate(QStringLiteral("/area/channel/setting?areaId=%1&&channelId=%2").arg(areaId, channel.id));
 }
 
-CopyChannelHolder *AreaMenuServices::copyChannelHolder(const QString &, const Channel &, QObject *)
+CopyChannelHolder *AreaMenuServices::copyChannelHolder(const QString &areaId, const Channel &channel, QObject *parent)
 {
-    notYet(QStringLiteral("复制频道"));
-    return nullptr;
+    return new CopyChannelBloc(m_session.identity(), areaId, channel, parent);
 }
 
 void AreaMenuServices::showAreaBan(QWidget *, AreaBloc *, const User &)

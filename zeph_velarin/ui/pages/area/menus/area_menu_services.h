@@ -33,7 +33,7 @@ class UserCardPresenter;
 /// What the area menus need from the rest of the application. The defaults are the
 /// application's: they use the holders that exist (navigation, joined areas, do-not-disturb)
 /// and leave what belongs to later parts (relationships, direct chats, mentions, the
-/// create-channel, category, invitation and area-ban dialogs, role changes, voice) as a notice.
+/// invitation and area-ban dialogs, role changes, voice) as a notice.
 /// Tests replace the whole object (`setFactory`) with one that records.
 class AreaMenuServices : public QObject {
     Q_OBJECT
@@ -82,7 +82,7 @@ public:
     /// The per-member playback volume row (a stand-in until the voice rooms exist).
     [[nodiscard]] virtual QWidget *buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent);
 
-    // Dialogs of later parts.
+    // Dialogs.
     virtual void showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId);
     virtual void showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId);
     /// The category form; `group` set: edit that group, else create one.
@@ -90,7 +90,7 @@ public:
     /// The area's and a channel's settings pages; "not yet" while their slot is empty.
     virtual void openAreaSettings(const QString &areaId);
     virtual void openChannelSettings(const QString &areaId, const Channel &channel);
-    /// The copy holder of the channel administration; null until it exists.
+    /// A new copy holder of the channel, owned by `parent`.
     [[nodiscard]] virtual CopyChannelHolder *copyChannelHolder(const QString &areaId, const Channel &channel,
                                                                QObject *parent);
     virtual void showAreaBan(QWidget *context, AreaBloc *bloc, const User &member);

@@ -1,6 +1,8 @@
 #include "ui/pages/area/small_views/channel_type_switcher.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/theme_data_helper.h"
+#include "ui/accessibility/painted_text.h"
 #include "ui/interaction/interactive_view.h"
 #include "ui/text_and_icons/icon_painter.h"
 
@@ -42,20 +44,28 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        // In a light dialog (the create-channel dialog) dark marks on a faint fill.
+        const bool light = app_theme::ThemeDataHelper::lightDialog(this);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
         if (m_selected) {
-            QPainterPath path;
-            path.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
-            painter.fillPath(path, QColor::fromRgba(AppColors::raised));
+            painter.fillPath(frame, QColor::fromRgba(light ? AppColors::lightInputFill : AppColors::raised));
+        } else if (light) {
+            painter.setPen(QPen(QColor::fromRgba(AppColors::lightLine), 1));
+            painter.drawPath(frame);
         }
-        const QColor colour = QColor::fromRgba(m_selected ? AppColors::textHighlight : AppColors::textSecondary);
+        const QColor colour = QColor::fromRgba(light ? (m_selected ? AppColors::lightText : AppColors::lightTextSecondary)
+                                                     : (m_selected ? AppColors::textHighlight : AppColors::textSecondary));
+        const QString icon = m_selected ? QString(m_icon).replace(QStringLiteral(".svg"), QStringLiteral("_selected.svg")) : m_icon;
         QFont font = painter.font();
         font.setPixelSize(14);
         painter.setFont(font);
         const int textWidth = QFontMetrics(font).horizontalAdvance(m_label);
         const qreal left = (width() - (16 + 6 + textWidth)) / 2.0;
-        ui::IconPainter::paint(painter, QRectF(left, (height() - 16) / 2.0, 16, 16), m_icon, ui::BoxFit::contain, colour);
+        ui::IconPainter::paint(painter, QRectF(left, (height() - 16) / 2.0, 16, 16), icon, ui::BoxFit::contain, colour);
         painter.setPen(colour);
         painter.drawText(QRectF(left + 22, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
+        ui::accessibility::notePaintedText(painter, m_label);
     }
 
 private:
