@@ -15,6 +15,7 @@
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
+#include "ui/pages/area/area_setting/banned.h"
 #include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/widgets/user/user_card.h"
@@ -291,9 +292,10 @@ CopyChannelHolder *AreaMenuServices::copyChannelHolder(const QString &, const Ch
     return nullptr;
 }
 
-void AreaMenuServices::showAreaBan(QWidget *, AreaBloc *, const User &)
+void AreaMenuServices::showAreaBan(QWidget *context, AreaBloc *bloc, const User &member)
 {
-    notYet(QStringLiteral("封禁"));
+    QWidget *opener = context != nullptr ? context : m_context.data();
+    auto banning = showBannedDialog(opener, bloc, member); // started, not awaited
 }
 
 void AreaMenuServices::showCard(QWidget *context, QPoint, const User &member, bool self)
