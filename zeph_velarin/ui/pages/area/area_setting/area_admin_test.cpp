@@ -283,9 +283,9 @@ TEST_F(AreaAdminTest, TheBanPageListsUnbansAndKeepsARefusedDialogOpen)
     ASSERT_TRUE(waitFor([&] { return blocked->list()->countLine() == QStringLiteral("封禁人数(1)"); }));
     ASSERT_EQ(blocked->list()->rows().size(), 1);
     BannedListItem *row = blocked->list()->rows().first();
-    EXPECT_FALSE(row->unbanIcon()->isVisible());
+    EXPECT_FALSE(row->isUnbanIconShown());
     row->setHovered(true);
-    EXPECT_TRUE(row->unbanIcon()->isVisible());
+    EXPECT_TRUE(row->isUnbanIconShown());
     EXPECT_EQ(row->nameColour(), app_theme::AppColors::textHighlight);
 
     typeInto(blocked->filerBar()->field()->field(), "zz");

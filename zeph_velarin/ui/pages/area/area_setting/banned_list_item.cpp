@@ -1,19 +1,31 @@
 #include "ui/pages/area/area_setting/banned_list_item.h"
 
 #include "app_theme/app_colors.h"
+#include "service/media/image_cache_type.h"
 #include "ui/accessibility/painted_text.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "ui/text_and_icons/icon_painter.h"
+#include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_avatar.h"
 
 #include <QFontMetricsF>
-#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QToolTip>
 
 using app_theme::AppColors;
 
 namespace zeph {
+
+namespace {
+
+constexpr int kAvatar = 20;
+constexpr int kIcon = 20;
+const QString kUnbanIcon = QStringLiteral("assets/vectors/login_out.svg");
+
+} // namespace
 
 BannedListItem::BannedListItem(User user, Actions actions, QWidget *parent)
     : QWidget(parent)
@@ -25,26 +37,27 @@ BannedListItem::BannedListItem(User user, Actions actions, QWidget *parent)
     setFixedHeight(kHeight);
     setMaximumWidth(kMaxWidth);
     setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 10, 0);
-    row->setSpacing(0);
-    auto *avatar = new UserAvatar({.source = m_user.avatar, .size = 20});
-    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(avatar);
-    row->addStretch(1);
-    m_unban = new ui::BoxedIcon({.tooltip = QStringLiteral("解除封禁"),
-                                 .source = QStringLiteral("assets/vectors/login_out.svg"),
-                                 .size = 20,
-                                 .onTap = [this] {
-                                     if (m_actions.unban) {
-                                         m_actions.unban(m_user);
-                                     }
-                                 }});
-    m_unban->setObjectName(QStringLiteral("bannedUnbanIcon"));
-    m_unban->setAccessibleName(QStringLiteral("解除封禁"));
-    m_unban->hide();
-    row->addWidget(m_unban);
+    setMouseTracking(true);
+    if (!m_user.avatar.isEmpty()) {
+        ImageSource &images = ImageSource::current();
+        const QString path = images.cachedPath(m_user.avatar);
+        if (!path.isEmpty()) {
+            m_avatar = QPixmap(path);
+        } else {
+            QPointer<BannedListItem> self(this);
+            images.cache(ImageCacheType::avatar(), m_user.avatar, this, [self](const QString &loaded) {
+                if (self && !loaded.isEmpty()) {
+                    self->m_avatar = QPixmap(loaded);
+                    self->update();
+                }
+            });
+        }
+    }
+}
+
+QRect BannedListItem::unbanIconRect() const
+{
+    return QRect(width() - 10 - kIcon, (height() - kIcon) / 2, kIcon, kIcon);
 }
 
 QRgb BannedListItem::nameColour() const
@@ -67,8 +80,21 @@ void BannedListItem::setHovered(bool hovered)
     if (!hovered) {
         m_pressed = false;
     }
-    m_unban->setVisible(hovered);
     update();
+}
+
+bool BannedListItem::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (m_hovered && unbanIconRect().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("解除封禁"), this, unbanIconRect());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void BannedListItem::paintEvent(QPaintEvent *)
@@ -80,16 +106,31 @@ void BannedListItem::paintEvent(QPaintEvent *)
         background.addRoundedRect(QRectF(rect()), 10, 10);
         painter.fillPath(background, QColor::fromRgba(m_pressed ? AppColors::pressVeil : AppColors::hoverVeil));
     }
+    const QRectF avatarBox(10, (height() - kAvatar) / 2.0, kAvatar, kAvatar);
+    if (m_avatar.isNull()) {
+        EmptyUserAvatar::paint(painter, avatarBox);
+    } else {
+        QPainterPath circle;
+        circle.addEllipse(avatarBox);
+        painter.save();
+        painter.setClipPath(circle);
+        painter.drawPixmap(avatarBox.toRect(), m_avatar);
+        painter.restore();
+    }
     QFont font = painter.font();
     font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(nameColour()));
-    const qreal left = 10 + 20 + 8;
-    const qreal right = width() - 10 - (m_unban->isVisible() ? 28 : 0);
+    const qreal left = avatarBox.right() + 8;
+    const qreal right = width() - 10 - (m_hovered ? kIcon + 8 : 0);
     const QRectF box(left, 0, std::max<qreal>(0, right - left), height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetricsF(font).elidedText(m_user.name, Qt::ElideRight, box.width()));
     ui::accessibility::notePaintedText(painter, m_user.name);
+    if (m_hovered) {
+        ui::IconPainter::paint(painter, unbanIconRect(), kUnbanIcon, ui::BoxFit::contain, std::nullopt);
+        ui::accessibility::notePaintedCell(painter, QRectF(unbanIconRect()), QStringLiteral("解除封禁"));
+    }
 }
 
 void BannedListItem::enterEvent(QEnterEvent *)
@@ -115,10 +156,19 @@ void BannedListItem::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     update();
-    const bool inside = rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && wasPressed && inside && m_actions.card) {
-        m_actions.card(m_user, event->globalPosition().toPoint());
-    } else if (event->button() == Qt::RightButton && inside && m_actions.menu) {
+    const QPoint at = event->position().toPoint();
+    if (!rect().contains(at)) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton && wasPressed) {
+        if (m_hovered && unbanIconRect().contains(at)) {
+            if (m_actions.unban) {
+                m_actions.unban(m_user);
+            }
+        } else if (m_actions.card) {
+            m_actions.card(m_user, event->globalPosition().toPoint());
+        }
+    } else if (event->button() == Qt::RightButton && m_actions.menu) {
         m_actions.menu(m_user, event->globalPosition().toPoint());
     }
 }

@@ -2,20 +2,18 @@
 
 #include "data/models/user.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
 #include <functional>
 
-namespace ui {
-class BoxedIcon;
-}
-
 namespace zeph {
 
 /// One banned member: avatar, name coloured by membership and by hover and press, and while
-/// hovered the unban icon at the right. A primary click asks for the card, a secondary one for
-/// the menu (both with the pointer in global coordinates).
+/// hovered the unban icon at the right. A primary click asks for the card (on the icon: the
+/// unban), a secondary one for the menu (both with the pointer in global coordinates). It paints
+/// everything itself, so a list of a thousand rows is placed quickly.
 class BannedListItem final : public QWidget {
     Q_OBJECT
 public:
@@ -33,13 +31,16 @@ public:
     [[nodiscard]] const User &user() const { return m_user; }
     [[nodiscard]] bool isHovered() const { return m_hovered; }
     [[nodiscard]] bool isPressed() const { return m_pressed; }
-    [[nodiscard]] ui::BoxedIcon *unbanIcon() const { return m_unban; }
+    [[nodiscard]] bool isUnbanIconShown() const { return m_hovered; }
+    /// Where the unban icon sits (it shows only while hovered).
+    [[nodiscard]] QRect unbanIconRect() const;
     /// The name's colour as drawn now.
     [[nodiscard]] QRgb nameColour() const;
     /// Marks the row hovered as the pointer would (gallery, tests).
     void setHovered(bool hovered);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -49,7 +50,7 @@ protected:
 private:
     User m_user;
     Actions m_actions;
-    ui::BoxedIcon *m_unban = nullptr;
+    QPixmap m_avatar;
     bool m_hovered = false;
     bool m_pressed = false;
 };
