@@ -12,6 +12,8 @@
 #include "ui/widgets/user/image_source.h"
 
 #include <QAbstractListModel>
+
+#include <functional>
 #include <QHash>
 #include <QListView>
 #include <QMouseEvent>
@@ -27,6 +29,9 @@ namespace zeph {
 class MemberListModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
+
+    /// The name a row gives assistive tools (the live user's; the uid while none is loaded).
+    void setNames(std::function<QString(const QString &uid)> names) { m_names = std::move(names); }
 
     void setRows(QList<Member> members, QHash<int, QString> roleNames)
     {
@@ -70,6 +75,11 @@ public:
             return member.level;
         case MemberListItem::RoleNameRole:
             return m_roleNames.value(member.level);
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: {
+            const QString name = m_names ? m_names(member.person) : QString();
+            return name.isEmpty() ? member.person : name;
+        }
         default:
             return {};
         }
@@ -83,6 +93,7 @@ private:
     QList<Member> m_members;
     QHash<int, QString> m_roleNames;
     QHash<QString, int> m_rowOf;
+    std::function<QString(const QString &)> m_names;
 };
 
 QHash<int, QString> MemberList::roleNamesOf(const QList<AreaRole> &roles)
@@ -120,6 +131,10 @@ MemberList::MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *par
     m_heading->setObjectName(QStringLiteral("memberListHeading"));
     column->addWidget(m_heading);
     m_model = new MemberListModel(this);
+    m_model->setNames([users = &m_users](const QString &uid) {
+        const UserPtr user = users->userSync(UserId::fromUid(uid));
+        return user ? user->name : QString();
+    });
     m_delegate = new MemberListItem(m_users, images != nullptr ? *images : ImageSource::current(), this);
     m_view = new QListView;
     m_view->setObjectName(QStringLiteral("memberListView"));
