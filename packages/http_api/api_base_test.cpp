@@ -314,6 +314,10 @@ TEST(RedactionTest, masksSecretsInUrlsHeadersAndBodies)
     // The share channel's token answer.
     EXPECT_EQ(http_api::Redaction::body(R"({"data":{"signPid":"tok","sign":"s","pid":7}})", Side::answer),
               QByteArray(R"({"data":{"signPid":"***","sign":"***","pid":7}})"));
+    // A transfer's body names the owner's phone and code; nothing of them is shown.
+    const QByteArray transfer = R"({"area":"9","target":"2","phone":"13800000001","code":"123456"})";
+    EXPECT_EQ(http_api::Redaction::body(transfer, Side::request),
+              QByteArray(R"({"area":"9","target":"2","phone":"***","code":"***"})"));
     // Too deep to walk for secrets: withheld rather than shown unmasked.
     const QByteArray deep = R"({"password":"p","d":)" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
     for (const Side side : {Side::request, Side::answer}) {

@@ -15,10 +15,10 @@ const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("pa
                                  QStringLiteral("smsCode"), QStringLiteral("mobileAuthToken"),
                                  QStringLiteral("token"), QStringLiteral("playToken"),
                                  QStringLiteral("sign"), QStringLiteral("signPid")};
-// In what the client sends, the typed password or SMS code (or an automatic sign-in's signature).
-const QStringList kTypedCodeKeys = {QStringLiteral("code")};
-// Stays in a URL by contract for account deletion, so it is masked there too.
-const QStringList kSecretQueryKeys = kSecretKeys + kTypedCodeKeys + QStringList{QStringLiteral("phone")};
+// In what the client sends, the typed password or SMS code (or an automatic sign-in's signature),
+// and the phone an SMS-confirmed request names (an area transfer's body).
+const QStringList kTypedCodeKeys = {QStringLiteral("code"), QStringLiteral("phone")};
+const QStringList kSecretQueryKeys = kSecretKeys + kTypedCodeKeys;
 
 void maskJson(Json &value, Redaction::Side side)
 {

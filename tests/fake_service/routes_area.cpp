@@ -255,7 +255,8 @@ void installAreaRoutes(FakeService &service)
         if (target.empty() || std::find(members.begin(), members.end(), Json(target)) == members.end()) {
             return Reply::json(envelope(false, false, QStringLiteral("转让对象不是域成员")));
         }
-        setAreaMemberLevel(*s, area, record["owner"].get<std::string>(), 2);
+        // The former owner stays as a senior administrator.
+        setAreaMemberLevel(*s, area, record["owner"].get<std::string>(), 8);
         record["owner"] = target;
         setAreaMemberLevel(*s, area, target, 16);
         return Reply::json(envelope(true, true, QStringLiteral("转让成功")));
@@ -500,6 +501,11 @@ void installAreaRoutes(FakeService &service)
         Json &members = s->data()["areas"][area]["members"];
         if (members.is_array()) {
             members.erase(std::remove(members.begin(), members.end(), Json(target)), members.end());
+        }
+        // A banned member loses the role too.
+        Json &levels = s->data()["areas"][area]["levels"];
+        if (levels.is_object()) {
+            levels.erase(target);
         }
         s->data()["areaBlocks"][area].push_back(target);
         return Reply::json(envelope(true));

@@ -16,6 +16,7 @@
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
+#include "ui/pages/area/area_setting/banned.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area/page/area_setting_pages.h"
@@ -293,9 +294,10 @@ CopyChannelHolder *AreaMenuServices::copyChannelHolder(const QString &areaId, co
     return new CopyChannelBloc(m_session.identity(), areaId, channel, parent);
 }
 
-void AreaMenuServices::showAreaBan(QWidget *, AreaBloc *, const User &)
+void AreaMenuServices::showAreaBan(QWidget *context, AreaBloc *bloc, const User &member)
 {
-    notYet(QStringLiteral("封禁"));
+    QWidget *opener = context != nullptr ? context : m_context.data();
+    auto banning = showBannedDialog(opener, bloc, member); // started, not awaited
 }
 
 void AreaMenuServices::showCard(QWidget *context, QPoint, const User &member, bool self)

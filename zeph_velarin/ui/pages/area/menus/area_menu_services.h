@@ -33,7 +33,7 @@ class UserCardPresenter;
 /// What the area menus need from the rest of the application. The defaults are the
 /// application's: they use the holders that exist (navigation, joined areas, do-not-disturb)
 /// and leave what belongs to later parts (relationships, direct chats, mentions, the
-/// invitation and area-ban dialogs, role changes, voice) as a notice.
+/// invitation dialog, role changes, voice) as a notice; "封禁" opens the ban confirmation.
 /// Tests replace the whole object (`setFactory`) with one that records.
 class AreaMenuServices : public QObject {
     Q_OBJECT

@@ -1,0 +1,54 @@
+#include "ui/pages/area/area_setting/area_admin_pages.h"
+
+#include "etc/toast/toast_service.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/area_setting_member/area_setting_member_bloc.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/user/current_user_source.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "ui/pages/area/area_setting/area_admin_dialogs.h"
+#include "ui/pages/area/area_setting/area_deleting_content.h"
+#include "ui/pages/area/area_setting/area_setting_banned.h"
+#include "ui/pages/area/area_setting/member_info.h"
+
+#include <QVBoxLayout>
+
+namespace zeph {
+
+void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSource> user)
+{
+    const QString phone = user ? user->phone() : QString();
+    if (phone.isEmpty()) {
+        ToastService::info(QStringLiteral("未能读取手机号，请稍后再试"));
+        return;
+    }
+    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(context);
+    QPointer<NavBloc> nav = tree ? &tree->navBloc() : nullptr;
+    QPointer<MyAreasBloc> myAreas = tree ? &tree->myAreasBloc() : nullptr;
+    QPointer<AreaBloc> bloc(&area);
+    const QString name = area.state().areaDetail().name;
+    showAreaDeletingDialog(context, [=]() -> QWidget * {
+        // Built at once, while the area is there.
+        return bloc ? new AreaDeletingContent(name, phone, *bloc, nav, myAreas) : new QWidget;
+    });
+}
+
+AreaSettingSlots areaAdminPages(QPointer<CurrentUserSource> user)
+{
+    AreaSettingSlots pages;
+    pages.memberPage = [user](AreaBloc &area) -> QWidget * {
+        auto *page = new QWidget;
+        auto *members = new AreaSettingMemberBloc(area.areaId(), area.session().identity(), page);
+        members->add(AreaSettingMemberSearch{QString(), {}});
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new MemberInfo(area, *members, MemberInfo::Dependencies{.user = user}));
+        return page;
+    };
+    pages.bannedPage = [](AreaBloc &area) -> QWidget * { return new AreaSettingBanned(area); };
+    pages.deleteArea = [user](QWidget *context, AreaBloc &area) { openAreaDeleting(context, area, user); };
+    return pages;
+}
+
+} // namespace zeph

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/models/user.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+namespace select_ui {
+class ContextMenuMixin;
+}
+
+namespace zeph {
+
+class AreaBloc;
+class AreaSettingBannedBloc;
+class BannedFilerBar;
+class BannedList;
+class UserCardPresenter;
+
+/// The area settings' "封禁" page: the search field over the ban list. It makes its own holder
+/// and loads the whole list at once; rows open the card, their menu and the unban dialog.
+class AreaSettingBanned final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AreaSettingBanned(AreaBloc &area, QWidget *parent = nullptr);
+
+    [[nodiscard]] AreaSettingBannedBloc &bloc() const { return *m_bloc; }
+    [[nodiscard]] BannedFilerBar *filerBar() const { return m_bar; }
+    [[nodiscard]] BannedList *list() const { return m_list; }
+    [[nodiscard]] select_ui::ContextMenuMixin *menu() const { return m_menu; }
+
+    void showCard(const User &user, QPoint globalPos);
+    void showMenu(const User &user, QPoint globalPos);
+    void showCancelBanned(const User &user);
+
+private:
+    QPointer<AreaBloc> m_area;
+    AreaSettingBannedBloc *m_bloc = nullptr;
+    BannedFilerBar *m_bar = nullptr;
+    BannedList *m_list = nullptr;
+    select_ui::ContextMenuMixin *m_menu = nullptr;
+    UserCardPresenter *m_cards = nullptr;
+};
+
+} // namespace zeph
