@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeph {
@@ -68,7 +69,9 @@ void VolumeBar::paintEvent(QPaintEvent *)
     painter.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
     const qreal x = m_slider->geometry().left() + m_slider->thumbCentre().x();
     const QString text = label();
-    const QRectF box(x - 20, m_slider->geometry().bottom() + 1, 40, kLabelHeight);
+    // Under the thumb, kept whole inside the bar at either end.
+    const qreal left = std::clamp(x - 20, 0.0, std::max(0.0, qreal(width()) - 40));
+    const QRectF box(left, m_slider->geometry().bottom() + 1, 40, kLabelHeight);
     painter.drawText(box, Qt::AlignCenter, text);
     ui::accessibility::notePaintedText(painter, text);
 }

@@ -68,6 +68,7 @@ VoiceSettingPage::VoiceSettingPage(MixerContext context, VoiceSettingBloc &devic
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme{}));
     outer->addWidget(scroll);
     auto *body = new QWidget;
