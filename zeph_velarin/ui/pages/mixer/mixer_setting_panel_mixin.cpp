@@ -1,6 +1,7 @@
 #include "ui/pages/mixer/mixer_setting_panel_mixin.h"
 
 #include "ui/dialogs/dialog_presenters.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/pages/mixer/mixer_setting_panel.h"
 
 #include <QPointer>
@@ -13,13 +14,19 @@ void MixerSettingPanelMixin::showMixerPanel(QWidget *context, const MixerContext
         return;
     }
     auto shown = ui::showPositionedDialog( // started, not awaited
-        context, [mixer](ui::DialogRoute &route) -> QWidget * {
+        context, [mixer, window = QPointer<QWidget>(context)](ui::DialogRoute &route) -> QWidget * {
             QPointer<ui::DialogRoute> target(&route);
-            return new MixerSettingPanel(mixer, [target] {
+            const auto close = [target] {
                 if (target) {
                     target->pop();
                 }
-            });
+            };
+            auto *panel = new MixerSettingPanel(mixer, close);
+            // Escape reaches the panel wherever the focus was when the right button opened it.
+            if (window) {
+                new ui::EscapeCloser(window, close, panel);
+            }
+            return panel;
         });
 }
 
