@@ -1,4 +1,6 @@
 #include "ui/pages/mixer/disabled_count_down.h"
+#include "ui/pages/mixer/first_speech_with_button_switch.h"
+#include "ui/pages/mixer/mixer_listener.h"
 #include "ui/pages/mixer/disabled_tooltip.h"
 #include "ui/pages/mixer/headset_icon_wrapper.h"
 #include "ui/pages/mixer/microphone_disabled_wrapper.h"
@@ -38,6 +40,7 @@
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/overlay/overlay_host.h"
+#include "ui/text_and_icons/fixed_text.h"
 #include "ui/value_controls/gradient_slider.h"
 #include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
@@ -503,6 +506,27 @@ TEST_F(MixerViewsTest, TheMenuVolumeRowMovesWithoutStoringAndStoresAtTheEndAndTh
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_FALSE(sent.front().on);
     EXPECT_TRUE(sent.front().save);
+}
+
+TEST_F(MixerViewsTest, TheFirstPushToTalkNoticeOpensOnceAndIsRecorded)
+{
+    MixerListener::resetForTest();
+    auto *wrapper = place(new MicrophoneIconWrapper(context()), QPoint(300, 40));
+    const auto notices = [this] { return m_window.findChildren<FirstSpeechWithButtonSwitch *>().size(); };
+    seed([](MixerState &s) { s.isFreeSpeech = false; });
+    EXPECT_EQ(notices(), 0) << "not outside a voice channel";
+    seed([](MixerState &s) {
+        s.voiceEntered = true;
+        s.channelId = QStringLiteral("v1");
+    });
+    ASSERT_EQ(notices(), 1);
+    auto *notice = m_window.findChild<FirstSpeechWithButtonSwitch *>();
+    EXPECT_NE(notice->findChild<ui::FixedText *>(), nullptr);
+    EXPECT_EQ(m_events->of<MixerDidFinishFirstSpeechWithButton>().size(), 1U);
+    seed([](MixerState &s) { s.isFreeSpeech = true; });
+    seed([](MixerState &s) { s.isFreeSpeech = false; });
+    EXPECT_EQ(notices(), 1) << "once a run";
+    Q_UNUSED(wrapper);
 }
 
 TEST_F(MixerViewsTest, DeviceRowsOfferTheDefaultByItsChoiceAndShowTheVolumesOnTheirScales)
