@@ -37,9 +37,11 @@
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "data/data/account/notification_data_provider.h"
 #include "ui/widgets/user/user_info_card_source.h"
+#include "ui/pages/setting/voice/voice_setting_page.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/mixer/mixer_holder.h"
+#include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -157,6 +159,8 @@ QCoro::Task<> startServices()
     fillReactionSlot(session);
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
+    fillVoiceSettingSlot();
+    installVoiceSettingPage();
     fillRelationshipsSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
     fillMemberLevelSlot(session);

@@ -5,6 +5,7 @@
 #include "gallery_settings.h"
 #include "gallery_rewards.h"
 #include "gallery_discover.h"
+#include "gallery_mixer.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -425,6 +426,7 @@ int main(int argc, char **argv)
     ok = gallery::screenShareSheets(out) && ok;
     ok = gallery::settingsSheets(out) && ok;
     ok = gallery::createChannelSheet(out) && ok;
+    ok = gallery::mixerSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -357,6 +357,12 @@ TEST_F(TrtcAdapter, DeviceListsPutTheFirstDeviceInFrontAsTheDefault)
 
     EXPECT_TRUE(zeph::TRTCTools::parseDeviceList(Json::object()).isEmpty());
     EXPECT_TRUE(zeph::TRTCTools::parseDeviceList(Json{{"deviceList", Json::array()}}).isEmpty());
+
+    // Entries without an id are dropped and a repeated id keeps its first entry.
+    control::setDevices(&sdk(), 1, {{"", "Nameless"}, {"s1", "Speaker"}, {"s2", "Other"}, {"s1", "Speaker again"}});
+    const QList<zeph::VoiceDevice> cleaned = test_support::runTask(engine().getVoiceDeviceList(zeph::VoiceDeviceType::headset));
+    EXPECT_EQ(cleaned, (QList<zeph::VoiceDevice>{{"s1", "Speaker", true}, {"s1", "Speaker", false}, {"s2", "Other", false}}));
+    control::clearDevices(&sdk(), 1);
 }
 
 TEST_F(TrtcAdapter, TwoClientsInOneRoomHearAndSeeEachOther)

@@ -3,6 +3,8 @@
 #include "app_api/rtc_service_audio.h"
 #include "logging/logger.h"
 
+#include <QSet>
+
 #include <limits>
 
 namespace zeph {
@@ -93,8 +95,16 @@ QList<VoiceDevice> TRTCTools::parseDeviceList(const Json &answer)
 {
     QList<VoiceDevice> devices;
     const Json list = json_qt::arrayOr(answer, "deviceList");
+    QSet<QString> seen;
     for (const Json &entry : list) {
-        devices.append(VoiceDevice{json_qt::textOr(entry, "deviceId"), json_qt::textOr(entry, "deviceName"), false});
+        // An entry without an id cannot be chosen, and a repeated id would be two rows for one
+        // device: the first of each id is kept.
+        const QString id = json_qt::textOr(entry, "deviceId");
+        if (id.isEmpty() || seen.contains(id)) {
+            continue;
+        }
+        seen.insert(id);
+        devices.append(VoiceDevice{id, json_qt::textOr(entry, "deviceName"), false});
     }
     if (!devices.isEmpty()) {
         devices.prepend(devices.first().copyWith());

@@ -21,9 +21,8 @@
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area/page/area_setting_pages.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
+#include "ui/pages/mixer/remote_user_volume_bar.h"
 #include "ui/widgets/user/user_card.h"
-#include "ui/value_controls/customer_switch.h"
-#include "ui/value_controls/gradient_slider.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -210,50 +209,22 @@ void AreaMenuServices::exitVoice(const QString &reason)
 
 QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent)
 {
-    // A stand-in of the voice rooms' volume row: the label, the toolkit's slider and switch.
-    auto *row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("memberVolumeRow"));
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(8);
-    auto *top = new QHBoxLayout;
-    auto *label = new QLabel(QStringLiteral("用户音量"));
-    label->setStyleSheet(QStringLiteral("color:%1;font-size:12px;background:transparent").arg(app_theme::cssColour(app_theme::AppColors::menuHint)));
-    top->addWidget(label);
-    top->addStretch(1);
+    // Moves apply the volume at once; a drag's end and the mute icon store it.
     QPointer<AreaBloc> target(bloc);
-    auto enabled = std::make_shared<bool>(true);
-    auto volume = std::make_shared<double>(1.0);
-    auto *toggle = new ui::CustomerSwitch({.value = true});
-    toggle->setProps({.value = true, .onToggle = [=](bool on) {
-                          *enabled = on;
-                          toggle->setProps({.value = on, .onToggle = toggle->props().onToggle});
-                          if (target && !target->isClosed()) {
-                              target->add(AreaUserVolumeChange{uid, *volume, on, true});
-                          }
-                      }});
-    top->addWidget(toggle);
-    column->addLayout(top);
-    auto *slider = new ui::GradientSlider({.value = 1.0});
-    QPointer<ui::GradientSlider> shown(slider);
-    // The slider shows what it is given back: each move is echoed, then sent.
-    auto send = [=](qreal value, bool save) {
-        *volume = value;
-        if (shown) {
-            ui::GradientSliderProps props = shown->props();
-            props.value = value;
-            shown->setProps(props);
-        }
-        if (target && !target->isClosed()) {
-            target->add(AreaUserVolumeChange{uid, value, *enabled, save});
-        }
+    const auto send = [target, uid](bool save) {
+        return [target, uid, save](double volume, bool on) {
+            if (target && !target->isClosed()) {
+                target->add(AreaUserVolumeChange{uid, volume, on, save});
+            }
+        };
     };
-    ui::GradientSliderProps props = slider->props();
-    props.onChanged = [send](qreal value) { send(value, false); };
-    props.onChangeEnd = [send](qreal value) { send(value, true); };
-    slider->setProps(props);
-    column->addWidget(slider);
-    return row;
+    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(parent);
+    RemoteUserVolumeBarProps props;
+    props.uid = uid;
+    props.onChanged = send(false);
+    props.onChangeEnd = send(true);
+    props.onSwitch = send(true);
+    return new RemoteUserVolumeBar(std::move(props), tree ? &tree->session().userVoices() : nullptr, parent);
 }
 
 void AreaMenuServices::showInvitation(QWidget *, const AreaDetail &, const QString &)

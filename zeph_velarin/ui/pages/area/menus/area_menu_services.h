@@ -79,7 +79,7 @@ public:
     [[nodiscard]] virtual QString currentVoiceAreaId() const;
     /// Leaves the current voice channel on the server (`reason` for logs).
     virtual void exitVoice(const QString &reason);
-    /// The per-member playback volume row (a stand-in until the voice rooms exist).
+    /// The per-member playback volume row ("用户音量").
     [[nodiscard]] virtual QWidget *buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent);
 
     // Dialogs.

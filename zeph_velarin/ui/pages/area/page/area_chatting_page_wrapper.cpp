@@ -1,6 +1,8 @@
 #include "ui/pages/area/page/area_chatting_page_wrapper.h"
 
 #include "ui/pages/area/page/area_page_parts.h"
+#include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "bloc/observe.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
@@ -30,6 +32,11 @@ AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPa
     , m_headerSlot(new QWidget)
     , m_page(chatPage)
 {
+    m_divider = new QWidget(this);
+    m_divider->setObjectName(QStringLiteral("PopupDivider"));
+    m_divider->setAttribute(Qt::WA_StyledBackground, true);
+    m_divider->setStyleSheet(QStringLiteral("background:%1").arg(app_theme::cssColour(app_theme::AppColors::rule)));
+    m_divider->hide();
     auto *column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -90,6 +97,7 @@ void AreaChattingPageWrapper::animate(int &value, int target, QVariantAnimation 
 
 void AreaChattingPageWrapper::setVoiceDetailShown(bool shown)
 {
+    m_voiceDetail = shown;
     animate(m_top, shown ? 309 : 0, m_topAnimation);
 }
 
@@ -141,6 +149,14 @@ void AreaChattingPageWrapper::place()
         constexpr int kPanelTop = 21;
         m_memberPanel->setGeometry(width() - kPanelWidth, kPanelTop, kPanelWidth, std::max(0, height() - kPanelTop));
         m_memberPanel->raise();
+    }
+    // Starts under the voice detail's 29 px strip while the detail shows.
+    const bool panelShown = m_memberFlag && m_memberFlag->shown();
+    m_divider->setVisible(panelShown);
+    if (panelShown) {
+        const int top = m_voiceDetail ? 29 : 0;
+        m_divider->setGeometry(std::max(0, width() - m_right - 1), top, 1, std::max(0, height() - top));
+        m_divider->raise();
     }
 }
 

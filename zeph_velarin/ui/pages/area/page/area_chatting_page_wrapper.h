@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QWidget *memberPanel() const { return m_memberPanel; }
     [[nodiscard]] int topInset() const { return m_top; }
     [[nodiscard]] int memberInset() const { return m_right; }
+    /// The divider beside the member panel (hidden while the panel is).
+    [[nodiscard]] QWidget *divider() const { return m_divider; }
     [[nodiscard]] AreaChattingListHeader *header() const { return m_header; }
 
 protected:
@@ -44,6 +46,9 @@ private:
     QVariantAnimation m_rightAnimation;
     int m_top = 0;
     int m_right = 0;
+    bool m_voiceDetail = false;
+    /// The thin line between the chat and the member panel while the panel shows.
+    QWidget *m_divider = nullptr;
 };
 
 } // namespace zeph

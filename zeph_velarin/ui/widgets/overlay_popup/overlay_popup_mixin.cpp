@@ -1,9 +1,10 @@
-#include "ui/pages/chat/send_bar/addons/hovering_popup.h"
+#include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
 #include "timing/durations.h"
 #include "ui/overlay/escape_closer.h"
 #include "ui/overlay/overlay_host.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,26 +13,28 @@
 
 namespace zeph {
 
-HoveringPopup::HoveringPopup(QWidget *button)
-    : QObject(button)
-    , m_button(button)
+OverlayPopupMixin::OverlayPopupMixin(QWidget *icon, Placement placement, QString name)
+    : QObject(icon)
+    , m_icon(icon)
+    , m_placement(placement)
+    , m_name(std::move(name))
     , m_hideTimer(new QTimer(this))
 {
     m_hideTimer->setInterval(timing::scaled(std::chrono::milliseconds(300)));
-    connect(m_hideTimer, &QTimer::timeout, this, &HoveringPopup::periodicTryHideOverlay);
+    connect(m_hideTimer, &QTimer::timeout, this, &OverlayPopupMixin::periodicTryHideOverlay);
 }
 
-HoveringPopup::~HoveringPopup()
+OverlayPopupMixin::~OverlayPopupMixin()
 {
     disposeOverlay();
 }
 
-bool HoveringPopup::checking() const
+bool OverlayPopupMixin::checking() const
 {
     return m_hideTimer->isActive();
 }
 
-int HoveringPopup::shiftFor(int cx, int width)
+int OverlayPopupMixin::shiftFor(int cx, int width)
 {
     int shift = width - cx - kEdgeRoom;
     if (shift >= 0) {
@@ -43,7 +46,7 @@ int HoveringPopup::shiftFor(int cx, int width)
     return shift;
 }
 
-int HoveringPopup::leftFor(int cx, int popupWidth, int width)
+int OverlayPopupMixin::leftFor(int cx, int popupWidth, int width)
 {
     // The shift keeps 90 px on either side of the centre; a popup wider than that is moved in
     // whole, so no edge of it is cut by the window.
@@ -51,38 +54,38 @@ int HoveringPopup::leftFor(int cx, int popupWidth, int width)
     return std::max(std::min(kEdgeSpace, std::max(0, width - popupWidth)), std::min(left, width - popupWidth - kEdgeSpace));
 }
 
-void HoveringPopup::showOverlay(QWidget *content)
+void OverlayPopupMixin::showOverlay(QWidget *content)
 {
     m_hoveringButton = true;
     disposeOverlay();
-    if (!m_button) {
+    if (!m_icon) {
         delete content;
         return;
     }
-    ui::OverlayHost *host = ui::OverlayHost::of(m_button);
+    ui::OverlayHost *host = ui::OverlayHost::of(m_icon);
     auto *popup = new QWidget;
-    popup->setObjectName(QStringLiteral("SendBarAddonPopup"));
+    popup->setObjectName(m_name);
     auto *column = new QVBoxLayout(popup);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // A small transparent strip on top of the content: a hover area of its own.
-    m_strip = new QWidget(popup);
-    m_strip->setObjectName(QStringLiteral("SendBarAddonPopupStrip"));
-    m_strip->setFixedSize(20, 18);
-    column->addWidget(m_strip, 0, Qt::AlignHCenter);
+    m_bridge = new QWidget(popup);
+    m_bridge->setObjectName(m_name + QStringLiteral("Bridge"));
+    m_bridge->setFixedSize(kBridgeWidth, kBridgeHeight);
     content->setParent(popup);
-    column->addWidget(content, 0, Qt::AlignHCenter);
+    const bool bridgeFirst = m_placement != Placement::above;
+    column->addWidget(bridgeFirst ? m_bridge : content, 0, Qt::AlignHCenter);
+    column->addWidget(bridgeFirst ? content : m_bridge, 0, Qt::AlignHCenter);
     m_content = content;
-    for (QWidget *area : {m_strip, m_content}) {
+    for (QWidget *area : {m_bridge, m_content}) {
         area->installEventFilter(this);
     }
-    // Presses land on the items: each of them reports to the pressed flag too.
+    // Presses land on the controls inside: each of them reports to the pressed flag too.
     for (QWidget *child : m_content->findChildren<QWidget *>()) {
         child->installEventFilter(this);
     }
     popup->adjustSize();
     m_popup = popup;
-    new ui::EscapeCloser(m_button, [self = QPointer<HoveringPopup>(this)] {
+    new ui::EscapeCloser(m_icon, [self = QPointer<OverlayPopupMixin>(this)] {
         if (self) {
             self->disposeOverlay();
         }
@@ -93,38 +96,55 @@ void HoveringPopup::showOverlay(QWidget *content)
     m_hideTimer->start();
 }
 
-void HoveringPopup::place()
+void OverlayPopupMixin::place()
 {
-    if (!m_popup || !m_button) {
+    if (!m_popup || !m_icon) {
         return;
     }
-    ui::OverlayHost *host = ui::OverlayHost::of(m_button);
-    const QPoint centre = host->mapFromView(m_button, QPoint(m_button->width() / 2, 0));
+    ui::OverlayHost *host = ui::OverlayHost::of(m_icon);
     const QSize size = m_popup->sizeHint();
-    m_popup->setGeometry(leftFor(centre.x(), size.width(), host->width()), centre.y() - kLift - size.height(), size.width(),
-                         size.height());
+    switch (m_placement) {
+    case Placement::below: {
+        const QPoint anchor = host->mapFromView(m_icon, QPoint(m_icon->width() / 2, m_icon->height()));
+        m_popup->setGeometry(anchor.x() + shiftFor(anchor.x(), host->width()) - size.width() / 2, anchor.y(), size.width(),
+                             size.height());
+        break;
+    }
+    case Placement::above: {
+        const QPoint anchor = host->mapFromView(m_icon, QPoint(m_icon->width() / 2, 0));
+        m_popup->setGeometry(anchor.x() + shiftFor(anchor.x(), host->width()) - size.width() / 2, anchor.y() - size.height(),
+                             size.width(), size.height());
+        break;
+    }
+    case Placement::aboveLifted: {
+        const QPoint anchor = host->mapFromView(m_icon, QPoint(m_icon->width() / 2, 0));
+        m_popup->setGeometry(leftFor(anchor.x(), size.width(), host->width()), anchor.y() - kLift - size.height(), size.width(),
+                             size.height());
+        break;
+    }
+    }
 }
 
-void HoveringPopup::hideOverlay()
+void OverlayPopupMixin::hideOverlay()
 {
     m_hoveringButton = false;
     m_hoveringPopup = false;
     periodicTryHideOverlay();
 }
 
-void HoveringPopup::onExitButton()
+void OverlayPopupMixin::onExitButton()
 {
     m_hoveringButton = false;
 }
 
-void HoveringPopup::periodicTryHideOverlay()
+void OverlayPopupMixin::periodicTryHideOverlay()
 {
     if (!m_hoveringButton && !m_hoveringPopup && !m_pressedInPopup) {
         disposeOverlay();
     }
 }
 
-void HoveringPopup::disposeOverlay()
+void OverlayPopupMixin::disposeOverlay()
 {
     m_hideTimer->stop();
     if (!m_popup) {
@@ -132,7 +152,7 @@ void HoveringPopup::disposeOverlay()
     }
     QWidget *popup = m_popup;
     m_popup = nullptr;
-    m_strip = nullptr;
+    m_bridge = nullptr;
     m_content = nullptr;
     m_hoveringPopup = false;
     m_pressedInPopup = false;
@@ -144,9 +164,9 @@ void HoveringPopup::disposeOverlay()
     }
 }
 
-bool HoveringPopup::eventFilter(QObject *watched, QEvent *event)
+bool OverlayPopupMixin::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool area = watched == m_strip || watched == m_content;
+    const bool area = watched == m_bridge || watched == m_content;
     if (area || (m_popup && watched->isWidgetType() && m_popup->isAncestorOf(static_cast<QWidget *>(watched)))) {
         switch (event->type()) {
         case QEvent::Enter:
