@@ -2,16 +2,14 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/invitation_colors.h"
-#include "app_theme/style_sheets.h"
-#include "app_theme/theme_data.h"
 #include "ui/inputs/single_line_search_bar.h"
 #include "ui/small_views/empty_result.h"
 #include "ui/widgets/access_members/access_member_item.h"
+#include "ui/widgets/access_members/lazy_row_list.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -171,14 +169,27 @@ QString CreateChannelSelectPeople::rightEmptyText() const
     return m_search.isEmpty() ? kNoMembers : kNoMatch;
 }
 
+QList<AccessMemberItem *> CreateChannelSelectPeople::rowsOf(const Panel &panel)
+{
+    QList<AccessMemberItem *> rows;
+    if (panel.list) {
+        for (QWidget *row : panel.list->builtRows()) {
+            if (auto *item = qobject_cast<AccessMemberItem *>(row)) {
+                rows.append(item);
+            }
+        }
+    }
+    return rows;
+}
+
 QList<AccessMemberItem *> CreateChannelSelectPeople::leftRows() const
 {
-    return m_leftPanel.rows;
+    return rowsOf(m_leftPanel);
 }
 
 QList<AccessMemberItem *> CreateChannelSelectPeople::rightRows() const
 {
-    return m_rightPanel.rows;
+    return rowsOf(m_rightPanel);
 }
 
 void CreateChannelSelectPeople::setFilter()
@@ -256,7 +267,7 @@ void CreateChannelSelectPeople::drawPanel(Panel &panel, const std::optional<QStr
     }
     panel.content = nullptr;
     panel.empty = nullptr;
-    panel.rows.clear();
+    panel.list = nullptr;
     if (!ids) {
         return; // still computing: nothing
     }
@@ -270,22 +281,15 @@ void CreateChannelSelectPeople::drawPanel(Panel &panel, const std::optional<QStr
         bodyLayout->addWidget(empty);
         return;
     }
-    auto *scroll = new QScrollArea(panel.body);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    app_theme::ScrollBarTheme bar;
-    bar.thumbColor = QColor::fromRgba(app_theme::AppColors::lightLine);
-    scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(bar));
-    auto *list = new QWidget;
-    list->setAutoFillBackground(false);
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(added ? 0 : kRowGap);
-    panel.rows.reserve(ids->size());
+    const int rowHeight = AccessMemberItem::kHeight + (added ? 0 : kRowGap);
+    auto *list = new LazyRowList(rowHeight, 0, panel.body, added ? 0 : kRowGap);
     QPointer<CreateChannelSelectPeople> self(this);
-    for (const QString &id : *ids) {
-        AccessMemberItemProps props{.userId = id, .added = added, .theme = AccessMemberTheme::light};
+    const QStringList shown = *ids;
+    UserSource *users = m_users;
+    CardDataSource *cards = m_cards;
+    ImageSource *images = m_images;
+    list->setRows(int(shown.size()), [self, shown, added, users, cards, images](int index, QWidget *parent) -> QWidget * {
+        AccessMemberItemProps props{.userId = shown.at(index), .added = added, .theme = AccessMemberTheme::light};
         if (added) {
             props.onRemove = [self](const QString &uid) {
                 if (self) {
@@ -299,16 +303,11 @@ void CreateChannelSelectPeople::drawPanel(Panel &panel, const std::optional<QStr
                 }
             };
         }
-        auto *row = new AccessMemberItem(std::move(props), list, m_users, m_cards, m_images);
-        layout->addWidget(row);
-        panel.rows.append(row);
-    }
-    layout->addStretch(1);
-    scroll->setWidget(list);
-    scroll->viewport()->setAutoFillBackground(false);
-    list->setAttribute(Qt::WA_TranslucentBackground);
-    panel.content = scroll;
-    bodyLayout->addWidget(scroll);
+        return new AccessMemberItem(std::move(props), parent, users, cards, images);
+    });
+    panel.list = list;
+    panel.content = list;
+    bodyLayout->addWidget(list);
 }
 
 } // namespace zeph

@@ -22,6 +22,7 @@ class SingleLineSearchBar;
 namespace zeph {
 
 class AccessMemberItem;
+class LazyRowList;
 class CardDataSource;
 class ImageSource;
 
@@ -71,6 +72,7 @@ public:
     /// The empty panel's text, "" while the panel lists rows or computes.
     [[nodiscard]] QString leftEmptyText() const;
     [[nodiscard]] QString rightEmptyText() const;
+    /// The rows built now (those in view), in order.
     [[nodiscard]] QList<AccessMemberItem *> leftRows() const;
     [[nodiscard]] QList<AccessMemberItem *> rightRows() const;
     [[nodiscard]] ui::SingleLineSearchBar *searchBar() const { return m_searchBar; }
@@ -83,10 +85,11 @@ private:
     struct Panel {
         QWidget *body = nullptr;
         QPointer<QWidget> content;
-        QList<AccessMemberItem *> rows;
+        QPointer<LazyRowList> list;
         QPointer<ui::EmptyResult> empty;
         QVBoxLayout *layout = nullptr;
     };
+    [[nodiscard]] static QList<AccessMemberItem *> rowsOf(const Panel &panel);
     void setFilter();
     void setFilterAll();
     void drawLeft();

@@ -16,6 +16,7 @@
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/widgets/user/user_card.h"
 #include "ui/value_controls/customer_switch.h"
@@ -252,9 +253,10 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
     return row;
 }
 
-void AreaMenuServices::showInvitation(QWidget *, const AreaDetail &, const QString &)
+void AreaMenuServices::showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId,
+                                      const QString &channelName)
 {
-    notYet(QStringLiteral("邀请其他人"));
+    InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
 }
 
 void AreaMenuServices::showCreateChannel(QWidget *, AreaBloc *, const QString &)
