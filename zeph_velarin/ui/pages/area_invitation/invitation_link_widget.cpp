@@ -38,7 +38,7 @@ protected:
         ui::FixedText::paint(painter, QRectF(rect()),
                              ui::FixedTextProps{.text = m_link,
                                                 .style = app_theme::AppTextStyle::of(13, std::nullopt, AppColors::lightText),
-                                                .width = qreal(width()), .height = qreal(height())});
+                                                .width = qreal(width()), .height = qreal(height()), .maxLines = 1});
     }
 
 private:

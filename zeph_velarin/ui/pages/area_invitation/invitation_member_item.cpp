@@ -50,6 +50,7 @@ InvitationMemberItem::InvitationMemberItem(UserPtr user, AreaDetail area, Channe
     m_invite->setObjectName(QStringLiteral("invitationInvite"));
     m_sentText = new ui::FixedText({.text = kSent,
                                     .style = app_theme::AppTextStyle::of(14, std::nullopt, AppColors::lightTextSecondary),
+                                    .height = 28.0,
                                     .centred = true},
                                    this);
     m_sentText->hide();
@@ -121,7 +122,8 @@ void InvitationMemberItem::paintEvent(QPaintEvent *)
     ui::FixedText::paint(painter, QRectF(left, 0, qMax(0, right - left), height()),
                          ui::FixedTextProps{.text = m_user->name,
                                             .style = app_theme::AppTextStyle::of(14, std::nullopt, nameColor().rgba()),
-                                            .width = qreal(qMax(0, right - left)), .height = qreal(height())});
+                                            .width = qreal(qMax(0, right - left)), .height = qreal(height()),
+                                            .maxLines = 1});
 }
 
 } // namespace zeph

@@ -57,10 +57,10 @@ void MessageResult::setSearch(const QString &text)
     m_search = text;
     const quint64 round = ++m_round;
     if (text.isEmpty() || !m_services.filterUsers) {
-        show(m_sessions);
+        present(m_sessions);
         return;
     }
-    show(std::nullopt);
+    present(std::nullopt);
     QStringList peers;
     peers.reserve(m_sessions.size());
     for (const Session &session : m_sessions) {
@@ -82,7 +82,7 @@ void MessageResult::setSearch(const QString &text)
                 kept.append(session);
             }
         }
-        show(kept);
+        present(kept);
     });
 }
 
@@ -94,7 +94,7 @@ QString MessageResult::emptyText() const
     return m_search.isEmpty() ? kEmpty : kNoMatch;
 }
 
-void MessageResult::show(std::optional<QList<Session>> result)
+void MessageResult::present(std::optional<QList<Session>> result)
 {
     m_result = std::move(result);
     const bool empty = m_result && m_result->isEmpty();

@@ -43,7 +43,7 @@ Q_SIGNALS:
     void resultShown();
 
 private:
-    void show(std::optional<QList<Session>> result);
+    void present(std::optional<QList<Session>> result);
     AreaDetail m_area;
     InvitationServices m_services;
     QList<Session> m_sessions;

@@ -237,6 +237,7 @@ void AccessMemberItem::apply()
     m_avatar->setVisible(known);
     ui::BoxedIconProps icon = m_icon->props();
     icon.source = m_props.added ? kRemoveIcon : kAddIcon;
+    icon.color = QColor::fromRgba(m_props.added ? AppColors::error : AppColors::accent);
     m_icon->setProps(icon);
     m_icon->setAccessibleName(m_props.added ? kRemoveAccess : kAddAccess);
     m_icon->setVisible(iconShown());
@@ -279,7 +280,8 @@ void AccessMemberItem::paintEvent(QPaintEvent *)
     ui::FixedText::paint(painter, QRectF(left, 0, qMax(0, right - left), height()),
                          ui::FixedTextProps{.text = shown->name,
                                             .style = app_theme::AppTextStyle::of(14, std::nullopt, nameColor().rgba()),
-                                            .width = qreal(qMax(0, right - left)), .height = qreal(height())});
+                                            .width = qreal(qMax(0, right - left)), .height = qreal(height()),
+                                            .maxLines = 1});
 }
 
 } // namespace zeph
