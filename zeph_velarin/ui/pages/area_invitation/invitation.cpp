@@ -3,12 +3,15 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "ui/boxed_rows/boxed_icon.h"
+#include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area_invitation/friends_result.h"
 #include "ui/pages/area_invitation/invite_link_builder.h"
 #include "ui/pages/area_invitation/message_result.h"
 #include "ui/text_and_icons/fixed_text.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
+#include <QResizeEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVariantAnimation>
@@ -92,6 +95,17 @@ Invitation::Invitation(AreaDetail area, ChannelInviteDetail detail, InvitationSe
                                         this));
     m_link = new InviteLinkBuilder(detail, services.generateLink, services.copy, this);
     column->addWidget(m_link);
+    connect(m_link, &InviteLinkBuilder::linkAnswered, this, [this] {
+        // The link box arrives after the dialog was placed: the dialog grows, and its route
+        // places a box by its size only when the route itself is resized.
+        if (layout() != nullptr) {
+            layout()->activate();
+        }
+        if (ui::DialogRoute *route = ui::DialogRoute::of(this)) {
+            QResizeEvent again(route->size(), route->size());
+            QCoreApplication::sendEvent(route, &again);
+        }
+    });
 
     m_slide = new QVariantAnimation(this);
     m_slide->setDuration(kPageSwitchMs);
