@@ -87,6 +87,7 @@
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/area_setting/area_setting_install.h"
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
+#include "ui/pages/area_invitation/area_invitation_presenter.h"
 #include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
 
@@ -170,6 +171,7 @@ QCoro::Task<> startServices()
     SendBarPanel::install(session.emojis());
     StickerPanelSwitcher::install();
     installSendBarExtras();
+    installAreaInvitation();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

@@ -686,8 +686,63 @@ void installAreaRoutes(FakeService &service)
         joined = order;
         return Reply::json(envelope(true));
     });
+    // An invitation link: the area's own code for the whole area, else a code of 11 letters and
+    // digits minted for the channel (kept in "inviteCodes", so "/invite/v1/codeDetail" knows it).
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/inviteLink"), [s](const RecordedRequest &r) {
+        const std::string areaId = queryText(r, "area");
+        const std::string channelId = queryText(r, "channel");
+        const Json &areas = s->data()["areas"];
+        if (!areas.contains(areaId)) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        std::string code = areas[areaId].value("code", "");
+        if (!channelId.empty()) {
+            const Json *channel = findChannel(*s, channelId);
+            if (channel == nullptr) {
+                return Reply::json(envelope(nullptr, false, QStringLiteral("频道不存在")));
+            }
+            Json &minted = s->data()["inviteCodes"];
+            if (!minted.is_object()) {
+                minted = Json::object();
+            }
+            code.clear();
+            for (const auto &[known, target] : minted.items()) {
+                if (target.value("area", "") == areaId && target.value("channel", "") == channelId) {
+                    code = known;
+                }
+            }
+            if (code.empty()) {
+                const std::string digits = std::to_string(10000000 + minted.size());
+                code = "CH" + digits.substr(digits.size() - 8) + "X";
+                minted[code] = Json{{"area", areaId}, {"channel", channelId}};
+            }
+        }
+        if (code.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("邀请链接生成失败")));
+        }
+        return Reply::json(envelope(Json{{"url", "https://wendro.invalid/i/" + code}}));
+    });
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/codeDetail"), [s](const RecordedRequest &r) {
         const std::string code = queryText(r, "code");
+        const Json &minted = s->data()["inviteCodes"];
+        if (minted.is_object() && minted.contains(code)) {
+            const std::string areaId = minted[code].value("area", "");
+            const std::string channelId = minted[code].value("channel", "");
+            const Json &area = s->data()["areas"][areaId];
+            const Json *channel = findChannel(*s, channelId);
+            if (area.is_object() && channel != nullptr) {
+                Json info = areaInfo(*s, areaId);
+                info["status"] = "INVITE_NORMAL";
+                info["inviteUid"] = area.value("owner", "");
+                info["area"] = areaId;
+                info["areaName"] = area.value("name", "");
+                info["areaAvatar"] = area.value("avatar", "");
+                info["channel"] = channelId;
+                info["channelName"] = channel->value("name", "");
+                info["channelType"] = channel->value("type", "") == "VOICE" ? "VOICE" : "TEXT";
+                return Reply::json(envelope(info));
+            }
+        }
         // "OLD999" stands for a code whose invitation has run out.
         const bool expired = code == "OLD999";
         for (const auto &[id, area] : s->data()["areas"].items()) {

@@ -31,6 +31,7 @@
 #include "gallery_screen_share.h"
 #include "gallery_create_channel.h"
 #include "gallery_member_panel.h"
+#include "gallery_area_invitation.h"
 #include "gallery_mentions.h"
 
 #include "app_theme/app_palette.h"
@@ -398,6 +399,8 @@ int main(int argc, char **argv)
     ok = gallery::lotterySheet(out) && ok;
     ok = gallery::voiceToolsSheet(out) && ok;
     ok = gallery::memberPanelSheet(out) && ok;
+    ok = gallery::areaInvitationSheet(out) && ok;
+    ok = gallery::accessMembersSheet(out) && ok;
     ok = gallery::areaMenusSheets(out) && ok;
     ok = gallery::mainWindowSheet(out) && ok;
     ok = gallery::loginSheets(out) && ok;

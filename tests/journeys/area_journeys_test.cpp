@@ -425,5 +425,27 @@ TEST_F(AreaJourney, ClosingTheWindowEndsTheClient)
     EXPECT_EQ(*exit, 0);
 }
 
+// "邀请其他人" in the area's "more" menu opens the invitation dialog of the whole area: the
+// direct chats, the friends on their tab, the link that copies, and Escape closes it.
+TEST_F(AreaMenus, InviteOthersOpensTheInvitationDialog)
+{
+    const AccessibleTree menu = openMenu(QStringLiteral("more"), QStringLiteral("邀请其他人"));
+    click(*menu.named(QStringLiteral("邀请其他人")).constLast());
+    waitForNode(QStringLiteral("邀请用户进入"));
+    waitForNode(QStringLiteral("主页/测试区域"));
+    expectNotBlank();
+    // The dialog is the newest window: its tab comes after the chat button of the window.
+    const AccessibleTree open = waitFor(QStringLiteral("the friends tab"), [](const AccessibleTree &t) {
+        return t.named(QStringLiteral("好友")).size() >= 1;
+    });
+    click(*open.named(QStringLiteral("好友")).constLast());
+    waitForNode(QStringLiteral("好友甲"));
+    click(QStringLiteral("复制邀请"), QStringLiteral("push button"));
+    waitForNode(QStringLiteral("已复制"));
+    person().press(escape);
+    waitForGone(QStringLiteral("邀请用户进入"), 15s);
+    expectNotBlank();
+}
+
 } // namespace
 } // namespace journeys

@@ -337,10 +337,22 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
         return;
     }
     std::vector<select_ui::ContextMenuAction> actions;
-    // Invitations come with their own dialog; until then the entry says so, as every invite
-    // control does. Leaving waits for the area menus to reach the strip.
+    // The invite-others dialog of the area, as every invite control opens it. Leaving waits for
+    // the area menus to reach the strip.
+    AreaDetail area;
+    area.id = areaId;
+    if (const std::optional<AreaItem> item = m_myAreas->state().getAreaById(areaId)) {
+        area.name = item->name;
+        area.avatar = item->avatar;
+        area.banner = item->banner;
+    }
+    QPointer<AreaIconsWrapper> self(this);
     actions.push_back(select_ui::ContextMenuAction::make(
-        QStringLiteral("邀请其他人"), {.onTap = [] { ToastService::info(TokenOnlyInvitationPresenter::kWaiting); }}));
+        QStringLiteral("邀请其他人"), {.onTap = [self, area] {
+            if (self) {
+                InvitationPresenter::current().showInvitation(self, area, ChannelInviteDetail{{}, {}, area.id});
+            }
+        }}));
     actions.push_back(select_ui::ContextMenuAction::divider());
     const bool allowed = notificationsAllowed(areaId);
     const QString disturbText = allowed ? QStringLiteral("开启免打扰") : QStringLiteral("关闭免打扰");

@@ -20,6 +20,7 @@
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/pages/mixer/remote_user_volume_bar.h"
 #include "ui/widgets/user/user_card.h"
@@ -227,9 +228,10 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
     return new RemoteUserVolumeBar(std::move(props), tree ? &tree->session().userVoices() : nullptr, parent);
 }
 
-void AreaMenuServices::showInvitation(QWidget *, const AreaDetail &, const QString &)
+void AreaMenuServices::showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId,
+                                      const QString &channelName)
 {
-    notYet(QStringLiteral("邀请其他人"));
+    InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
 }
 
 void AreaMenuServices::showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId)

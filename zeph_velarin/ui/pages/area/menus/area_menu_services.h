@@ -83,7 +83,10 @@ public:
     [[nodiscard]] virtual QWidget *buildVolumeRow(const QString &uid, AreaBloc *bloc, QWidget *parent);
 
     // Dialogs.
-    virtual void showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId);
+    /// The invite-others dialog (through the current invitation presenter); `channelName`
+    /// names the channel in the dialog ("" for the whole area).
+    virtual void showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId,
+                                const QString &channelName = {});
     virtual void showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId);
     /// The category form; `group` set: edit that group, else create one.
     virtual void showCategoryForm(QWidget *context, AreaBloc *bloc, std::optional<ChannelGroup> group);

@@ -308,7 +308,12 @@ void AreaMenus::run(MenuCommand command, MenuArg arg)
     switch (command) {
     case MenuCommand::inviteOthers:
         // From a channel row the id is the channel's; from the "more" menu the area's.
-        m_services->showInvitation(m_host, state.areaDetail(), arg.id == areaId ? QString() : arg.id);
+        if (arg.id == areaId || arg.id.isEmpty()) {
+            m_services->showInvitation(m_host, state.areaDetail(), QString());
+        } else {
+            const Channel *channel = state.findChannel(arg.id);
+            m_services->showInvitation(m_host, state.areaDetail(), arg.id, channel ? channel->name : QString());
+        }
         break;
     case MenuCommand::setAreaDisturb:
         m_services->setAreaDisturb(areaId, arg.flag);

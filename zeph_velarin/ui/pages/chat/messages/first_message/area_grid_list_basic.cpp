@@ -10,9 +10,10 @@ std::function<void(const QString &, const QString &)> &AreaGridListBasic::showCr
     return hook;
 }
 
-std::function<void(const AreaDetail &, const QString &, const QString &, const QString &)> &AreaGridListBasic::showInvitation()
+std::function<void(QWidget *, const AreaDetail &, const QString &, const QString &, const QString &)> &
+AreaGridListBasic::showInvitation()
 {
-    static std::function<void(const AreaDetail &, const QString &, const QString &, const QString &)> hook;
+    static std::function<void(QWidget *, const AreaDetail &, const QString &, const QString &, const QString &)> hook;
     return hook;
 }
 

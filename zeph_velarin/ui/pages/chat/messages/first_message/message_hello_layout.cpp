@@ -143,7 +143,7 @@ void MessageHelloLayout::inviteTapped()
     if (!m_services.area) {
         return;
     }
-    open(m_services.area->state().areaDetail(), QString(), QString(), m_areaId);
+    open(this, m_services.area->state().areaDetail(), QString(), QString(), m_areaId);
 }
 
 void MessageHelloLayout::chatBotTapped()
