@@ -11,6 +11,7 @@
 #include "fake_service/routes_area_members.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
+#include "fake_service/routes_screen_share_purchase.h"
 #include "fake_service/routes_user_settings.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -39,6 +40,7 @@ void installDefaultRoutes(FakeService &service)
     installUserSettingsRoutes(service);
     installAreaMemberRoutes(service);
     installAreaSettingRoutes(service, socket);
+    installScreenSharePurchaseRoutes(service, socket);
 }
 
 } // namespace fake_service
