@@ -52,10 +52,18 @@ ScreenSharePurchaseBloc::ScreenSharePurchaseBloc(Parts parts, ScreenSharePurchas
         m_parts.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     }
     m_expiry.setSingleShot(true);
+    m_expiry.setTimerType(Qt::PreciseTimer);
     connect(&m_expiry, &QTimer::timeout, this, [this] {
-        if (!isClosed()) {
-            add(ScreenSharePurchaseQrCodeTimeout{});
+        if (isClosed()) {
+            return;
         }
+        // A timer may fire a little early: the views test the expiry when told, so tell them
+        // only once the code has really expired.
+        if (!isEmptyOrder(state().currentPurchaseOrder) && !currentOrderExpired()) {
+            m_expiry.start(1);
+            return;
+        }
+        add(ScreenSharePurchaseQrCodeTimeout{});
     });
     registerHandlers();
 }

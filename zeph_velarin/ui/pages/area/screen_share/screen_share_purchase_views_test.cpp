@@ -288,12 +288,26 @@ TEST_F(ScreenSharePurchaseViewsTest, LeavingTheVoiceChannelClosesTheOpenDialog)
     ASSERT_TRUE(test_support::waitFor([&] { return openRoutes() == 0; }));
 }
 
-TEST_F(ScreenSharePurchaseViewsTest, TwoAnchorsOnOneHolderOpenOneDialogAndTheAgreementOpensTheStorePage)
+TEST_F(ScreenSharePurchaseViewsTest, TwoPlacesOnOneHolderOpenOneDialogAndTheAgreementOpensTheStorePage)
 {
     init();
-    auto *second = zeph::ScreenSharePurchaseDialogAnchor::around(holders(), new QWidget, &m_window);
-    second->show();
-    ScreenSharePurchaseDialog *dialog = openDialog();
+    // The share button's listener nests the anchors around its button.
+    zeph::ShareScreenActionMixin::Holders share;
+    share.share = m_bloc.get();
+    share.purchase = m_purchase.get();
+    share.user = m_user.get();
+    share.openPurchase = [this] { m_purchase->add(zeph::ScreenSharePurchaseDialogOpen{}); };
+    auto *listener = zeph::ScreenShareIconListener::ownCardShareButton(share, &m_window);
+    listener->show();
+    auto *dialogAnchor = listener->findChild<zeph::ScreenSharePurchaseDialogAnchor *>();
+    ASSERT_NE(dialogAnchor, nullptr);
+    auto *resultAnchor = dialogAnchor->findChild<zeph::ScreenSharePurchaseResultDialogAnchor *>();
+    ASSERT_NE(resultAnchor, nullptr);
+    EXPECT_EQ(listener->child()->parentWidget(), resultAnchor);
+
+    share.openPurchase();
+    ASSERT_TRUE(test_support::waitFor([&] { return shown<ScreenSharePurchaseDialog>() != nullptr && !m_purchase->isBusy(); }));
+    ScreenSharePurchaseDialog *dialog = shown<ScreenSharePurchaseDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(openRoutes(), 1);
     EXPECT_TRUE(zeph::ScreenSharePurchaseOrderCard::agreementUrl().toString().endsWith(QStringLiteral("/agreement/store")));
