@@ -23,6 +23,8 @@ struct SharePurchaseColors {
     static constexpr QRgb priceBoxFrom = 0xFFE8F3FD;  // the price box's light blue gradient
     static constexpr QRgb priceBoxTo = 0xFFD3E8FB;
     static constexpr QRgb cover = 0xCCFFFFFF;         // the expired code's cover (80 % white)
+    static constexpr QRgb ink = 0xFF000000;           // titles, plan names, the code box's frame
+    static constexpr QRgb paper = 0xFFFFFFFF;         // the code box, the refresh disc, the Pro ring
 };
 
 } // namespace app_theme

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_theme/app_colors.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -49,7 +51,8 @@ private:
     QString m_content;
     std::optional<QrMatrix> m_matrix;
     int m_inset = kDefaultInset;
-    QColor m_color = Qt::black;
+    // Pure black on the box's white: scanners want the full contrast.
+    QColor m_color = QColor::fromRgba(app_theme::AppColors::black);
 };
 
 } // namespace ui

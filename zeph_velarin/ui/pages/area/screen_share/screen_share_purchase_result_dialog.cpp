@@ -3,11 +3,15 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/share_purchase_colors.h"
 #include "ui/boxed_rows/boxed_text.h"
+#include "ui/pages/area/screen_share/screen_share_purchase_paint.h"
 #include "ui/pages/area/screen_share/share_paint.h"
 
 #include <QPainter>
 
 namespace zeph {
+
+using Colors = app_theme::SharePurchaseColors;
+using purchase_paint::rgba;
 
 namespace {
 constexpr int kPadding = 24;
@@ -45,9 +49,9 @@ void ScreenSharePurchaseResultDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal w = width() - 2 * kPadding;
-    share_paint::text(painter, QRectF(kPadding, 20, w, 26), QStringLiteral("支付成功"), Qt::black, 18, 500);
+    share_paint::text(painter, QRectF(kPadding, 20, w, 26), QStringLiteral("支付成功"), rgba(Colors::ink), 18, 500);
     const qreal gained = share_paint::textWidth(kGained, 14);
-    share_paint::text(painter, QRectF(kPadding, 56, gained + 1, 20), kGained, Qt::black, 14);
+    share_paint::text(painter, QRectF(kPadding, 56, gained + 1, 20), kGained, rgba(Colors::ink), 14);
     share_paint::text(painter, QRectF(kPadding + gained, 56, std::max<qreal>(0, w - gained), 20), m_goodsName,
                       QColor::fromRgba(app_theme::AppColors::accent), 14, 500);
     share_paint::text(painter, QRectF(kPadding, 82, w, 20), m_endTime, QColor::fromRgba(app_theme::SharePurchaseColors::text60), 14);
