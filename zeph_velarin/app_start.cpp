@@ -29,6 +29,7 @@
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
+#include "logic/bloc/screen_share/screen_share_purchase_holder.h"
 #include "data/data/voice/screen_share_data_provider.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
@@ -156,6 +157,7 @@ QCoro::Task<> startServices()
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
     fillMentionSlot(session);
     ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
+    ScreenSharePurchaseHolder::install(session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(session);
     fillReactionSlot(session);
     fillStickersSlot(session);

@@ -12,6 +12,7 @@
 #include "fake_service/routes_area_admin.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
+#include "fake_service/routes_screen_share_purchase.h"
 #include "fake_service/routes_user_settings.h"
 #include "fake_service/socket_behaviour.h"
 
@@ -41,6 +42,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaMemberRoutes(service);
     installAreaSettingRoutes(service, socket);
     installAreaAdminRoutes(service);
+    installScreenSharePurchaseRoutes(service, socket);
 }
 
 } // namespace fake_service

@@ -25,8 +25,10 @@ Json paramLists()
     return Json::array({Json{{"type", "FREE"}, {"params", free}}, Json{{"type", "PRO"}, {"params", pro}}});
 }
 
+} // namespace
+
 // The caller's plan record, made on first use: unclaimed trial of seven days, no Pro.
-Json &planOf(FakeService &service, const std::string &uid)
+Json &screenSharePlanOf(FakeService &service, const std::string &uid)
 {
     Json &plans = service.data()["screenSharePlans"];
     if (!plans.contains(uid)) {
@@ -35,6 +37,8 @@ Json &planOf(FakeService &service, const std::string &uid)
     return plans[uid];
 }
 
+namespace {
+Json &planOf(FakeService &service, const std::string &uid) { return screenSharePlanOf(service, uid); }
 } // namespace
 
 void installScreenSharePlanRoutes(FakeService &service)

@@ -14,5 +14,7 @@ namespace fake_service {
 /// (seconds, or the text to answer), "paramsFail"?} sets a user's trial and Pro end, or makes the
 /// format list fail.
 void installScreenSharePlanRoutes(FakeService &service);
+/// A user's plan record {"received", "days", "proEnd" (seconds as text)}, made on first use.
+Json &screenSharePlanOf(FakeService &service, const std::string &uid);
 
 } // namespace fake_service

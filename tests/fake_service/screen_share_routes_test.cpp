@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -203,6 +204,49 @@ TEST_F(ScreenShareRoutesTest, TheSyntheticSharerIsSeenInTheMemberListAndThroughT
     call("POST", QStringLiteral("/__fake/screenShare/sharerStop"), {}, Json{{"channel", "v1"}, {"uid", "10002"}});
     EXPECT_FALSE(memberRow("10002").contains("screenSharingState"));
     EXPECT_EQ(call("POST", QStringLiteral("/__fake/screenShare/sharer"), {}, Json{{"channel", "v1"}, {"uid", "nobody"}})["status"], false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenShareRoutesTest, AnOrderPaidAtItsAddressMovesTheProEndByThePlansPeriodOnce)
+{
+    const Json goods = call("GET", QStringLiteral("/screenSharing/v1/goods"));
+    ASSERT_EQ(goods["data"].size(), 3U);
+    EXPECT_EQ(goods["data"][2]["monthAvgPrice"], "12.5元/月");
+    EXPECT_FALSE(goods["data"][0].contains("days"));
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const Json order = call("POST", QStringLiteral("/screenSharing/v1/createOrder"), {}, Json{{"goodsId", 2}, {"payType", "ALIPAY"}})["data"];
+    const Json again = call("POST", QStringLiteral("/screenSharing/v1/createOrder"), {}, Json{{"goodsId", 2}, {"payType", "ALIPAY"}})["data"];
+    EXPECT_NE(order["orderNo"], again["orderNo"]);
+    const qint64 expireAt = QString::fromStdString(order["qrCodeExpireAt"].get<std::string>()).toLongLong();
+    EXPECT_NEAR(double(expireAt - now), 120.0, 2.0);
+    const QUrl pay(QString::fromStdString(order["qrCodeContent"].get<std::string>()));
+    EXPECT_EQ(pay.port(), service.httpPort());
+    for (const Json &bad : {Json{{"goodsId", 9}, {"payType", "ALIPAY"}}, Json{{"goodsId", 1}, {"payType", "CASH"}}}) {
+        EXPECT_EQ(call("POST", QStringLiteral("/screenSharing/v1/createOrder"), {}, bad)["status"], false) << bad.dump();
+    }
+
+    const auto open = [&](const QUrl &url) {
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    EXPECT_EQ(open(pay), 200);
+    EXPECT_EQ(open(pay), 409); // once
+    const Json status = call("GET", QStringLiteral("/screenSharing/v1/vipStatus"))["data"];
+    EXPECT_EQ(status["isVip"], true);
+    const qint64 end = QString::fromStdString(status["vipEndTime"].get<std::string>()).toLongLong();
+    EXPECT_NEAR(double(end - now), 90.0 * 86400, 5.0);
+    // A second plan paid later adds to the end, not to now.
+    EXPECT_EQ(open(QUrl(QString::fromStdString(again["qrCodeContent"].get<std::string>()))), 200);
+    const Json extended = call("GET", QStringLiteral("/screenSharing/v1/vipStatus"))["data"];
+    EXPECT_EQ(QString::fromStdString(extended["vipEndTime"].get<std::string>()).toLongLong(), end + 90 * 86400);
+
+    call("POST", QStringLiteral("/__fake/screenShare/purchase"), {}, Json{{"orderFail", true}});
+    EXPECT_EQ(call("POST", QStringLiteral("/screenSharing/v1/createOrder"), {}, Json{{"goodsId", 1}, {"payType", "WECHATPAY"}})["status"], false);
 }
 
 } // namespace

@@ -11,16 +11,20 @@
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
+#include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "share_rtc/test_control.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/radio_dot.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"
+#include "ui/pages/area/screen_share/screen_share_purchase_dialog.h"
+#include "ui/pages/area/screen_share/screen_share_purchase_result_dialog.h"
 #include "ui/pages/area/screen_share/screen_share_vip_info.h"
 #include "ui/pages/area/screen_share/share_screen_mask.h"
 #include "ui/pages/area/screen_share/video_player_icon.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
@@ -76,6 +80,54 @@ protected:
         painter.drawImage(rect(), picture(QColor(0x5a, 0x8f, 0xc0), QColor(0xe8, 0xd9, 0xa0)));
     }
 };
+
+QList<ScreenSharePurchasePlan> purchasePlans()
+{
+    return {{1, QStringLiteral("1个月"), QStringLiteral("¥30"), QStringLiteral("25元/月"), QStringLiteral("¥25"), QStringLiteral("8.3折")},
+            {2, QStringLiteral("3个月"), QStringLiteral("¥90"), QStringLiteral("20元/月"), QStringLiteral("¥60"), QStringLiteral("6.7折")},
+            {3, QStringLiteral("12个月"), QStringLiteral("¥360"), QStringLiteral("12.5元/月"), QStringLiteral("¥150"), QString()}};
+}
+
+// The purchase dialog and the result dialog in their states, over preset purchase states.
+bool purchaseSheets(const QString &out, ScreenShareBloc &free, ScreenShareBloc &pro)
+{
+    ScreenSharePurchaseBloc::Parts parts;
+    parts.server = &ScreenShareDataProvider::instance();
+    parts.repository = &ImRepository::instance();
+    parts.channels = &ChannelDataProvider::instance();
+    const QString later = QString::number(QDateTime::currentSecsSinceEpoch() + 120);
+    ScreenSharePurchaseState shown;
+    shown.purchasePlans = purchasePlans();
+    shown.selectedPurchasePlanId = 1;
+    shown.currentPurchaseOrder = {QStringLiteral("SS1"), QStringLiteral("http://127.0.0.1:8080/__fake/screenShare/pay?order=SS1"), later};
+    ScreenSharePurchaseState proShown = shown;
+    proShown.selectedPurchasePlanId = 3;
+    proShown.selectedPurchasePayMethod = ScreenSharePurchasePayMethod::alipay;
+    proShown.currentPurchaseOrder.qrCodeContent = QStringLiteral("http://127.0.0.1:8080/__fake/screenShare/pay?order=SS2");
+    ScreenSharePurchaseState noPlans;
+    ScreenSharePurchaseState expired = shown;
+    expired.currentPurchaseOrder.qrCodeExpireAt = QStringLiteral("1000");
+    expired.purchaseQrCodeExpireNotifier = 1;
+    ScreenSharePurchaseState failed = shown;
+    failed.selectedPurchasePlanId = 2;
+    failed.currentPurchaseOrder = {};
+    failed.purchaseOrderFailed = true;
+
+    GallerySheet sheet(QStringLiteral("Share plan purchase 购买屏幕共享"), {QStringLiteral("a"), QStringLiteral("b")});
+    const auto dialog = [&](const ScreenSharePurchaseState &state, ScreenShareBloc &share) {
+        auto *holder = new ScreenSharePurchaseBloc(parts, state, &sheet);
+        return new ScreenSharePurchaseDialog(ScreenSharePurchaseHolders{holder, &share, nullptr}, {});
+    };
+    sheet.addRow(QStringLiteral("free user / Pro user, alipay"), {{dialog(shown, free), Drive::none}, {dialog(proShown, pro), Drive::none}});
+    sheet.addRow(QStringLiteral("no plans / expired code"), {{dialog(noPlans, free), Drive::none}, {dialog(expired, free), Drive::none}});
+    auto *result = new ScreenSharePurchaseResultDialog(QStringLiteral("Pro版有效期：2027-05-06"), QStringLiteral("3个月"), {});
+    result->setAutoFillBackground(true);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
+    result->setPalette(palette);
+    sheet.addRow(QStringLiteral("failed order / result"), {{dialog(failed, free), Drive::none}, {result, Drive::none}});
+    return sheet.save(out, QStringLiteral("screen_share_purchase"));
+}
 
 } // namespace
 
@@ -182,6 +234,8 @@ bool screenShareSheets(const QString &out)
                      {{new RadioDot(false, {}), Drive::none}, {new RadioDot(true, {}), Drive::hover}});
         ok = sheet.save(out, QStringLiteral("screen_share_small")) && ok;
     }
+
+    ok = purchaseSheets(out, bloc, pro) && ok;
 
     bloc.closeHolder();
     pro.closeHolder();

@@ -9,6 +9,7 @@
 #include "ui/loading/loading_blocks.h"
 #include "ui/loading/card_loading.h"
 #include "ui/small_views/message_capsule.h"
+#include "ui/small_views/qr_code_view.h"
 #include "ui/small_views/radio_icon.h"
 #include "ui/small_views/update_image_mask_layer.h"
 #include "ui/loading/random_message_loading_block.h"
@@ -221,4 +222,65 @@ TEST(UpdateImageMaskLayerTest, VeilFollowsThePointerAndAClickAsks)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(mask, &leave);
     EXPECT_FALSE(mask->veiled());
+}
+
+TEST(QrCodeViewTest, EncodesAtLevelLWithTheSmallestVersion)
+{
+    // Version 1 at level L holds 17 bytes, version 2 holds 32: the size follows the data.
+    const struct {
+        int bytes;
+        int size;
+    } cases[] = {{1, 21}, {17, 21}, {18, 25}, {32, 25}, {33, 29}};
+    for (const auto &c : cases) {
+        const auto matrix = QrMatrix::encode(QString(c.bytes, QLatin1Char('a')));
+        ASSERT_TRUE(matrix.has_value()) << c.bytes;
+        EXPECT_EQ(matrix->size, c.size) << c.bytes;
+        // The three finder patterns: dark corners, a light ring inside, a light separator.
+        for (const auto &[x, y] : {std::pair{0, 0}, std::pair{c.size - 1, 0}, std::pair{0, c.size - 1}}) {
+            EXPECT_TRUE(matrix->isDark(x, y)) << c.bytes;
+        }
+        EXPECT_FALSE(matrix->isDark(1, 1)) << c.bytes;
+        EXPECT_FALSE(matrix->isDark(7, 0)) << c.bytes; // the separator beside it
+        EXPECT_TRUE(matrix->isDark(6, 8)) << c.bytes;   // the timing pattern starts dark
+    }
+    // Non-ASCII text goes in as its UTF-8 bytes (six characters, 18 bytes).
+    EXPECT_EQ(QrMatrix::encode(QStringLiteral("屏幕共享支付"))->size, 25);
+    EXPECT_FALSE(QrMatrix::encode(QString()).has_value());
+    EXPECT_FALSE(QrMatrix::encode(QString(4000, QLatin1Char('a'))).has_value()); // beyond version 40
+}
+
+TEST(QrCodeViewTest, DrawsBlackModulesEightInFromEachSideOnATransparentGround)
+{
+    QrCodeView view(QStringLiteral("https://pay.invalid/order/1"));
+    view.resize(100, 100);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, {}, {}, QWidget::RenderFlags());
+    const QRect symbol = view.symbolRect();
+    const int size = view.matrix()->size;
+    // 84 px of room: whole-pixel modules, centred, never nearer an edge than the inset.
+    EXPECT_EQ(symbol.width() % size, 0);
+    EXPECT_GE(symbol.left(), QrCodeView::kDefaultInset);
+    EXPECT_LE(symbol.right(), 100 - 1 - QrCodeView::kDefaultInset);
+    EXPECT_LE(symbol.left() - QrCodeView::kDefaultInset, size);
+    EXPECT_EQ(image.pixel(symbol.topLeft()), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(symbol.left() - 1, symbol.top())), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    // Each module is drawn where the matrix has it.
+    const int module = symbol.width() / size;
+    int mismatches = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(symbol.left() + x * module + module / 2, symbol.top() + y * module + module / 2);
+            mismatches += (qAlpha(pixel) == 255) != view.matrix()->isDark(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    view.setContent(QString());
+    EXPECT_FALSE(view.matrix().has_value());
+    EXPECT_TRUE(view.symbolRect().isEmpty());
+    image.fill(Qt::transparent);
+    view.render(&image, {}, {}, QWidget::RenderFlags());
+    EXPECT_EQ(qAlpha(image.pixel(50, 50)), 0);
 }

@@ -28,7 +28,7 @@ struct StX final : SocketPackageObject {
 struct StPaymentRet final : SocketPackageObject {
     QString transactionId;
     QString status;
-    qint64 endTime = 0; ///< end of the bought period, ms since the epoch; -1 when not a number
+    qint64 endTime = 0; ///< end of the bought period, seconds since the epoch; -1 when not a number
     QString goodsName;
     QString orderType;
 

@@ -1,6 +1,7 @@
 #include "ui/pages/area/screen_share/screen_share_icon_listener.h"
 
 #include "logic/bloc/screen_share/screen_share_bloc.h"
+#include "ui/pages/area/screen_share/screen_share_purchase_anchors.h"
 #include "ui/pages/area/screen_share/video_player_icon.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,13 @@ ScreenShareIconListener::ScreenShareIconListener(ShareScreenActionMixin::Holders
     setObjectName(QStringLiteral("ScreenShareIconListener"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(child);
+    if (m_holders.purchase) {
+        // The purchase opens from the picker's plan strip; its dialogs hang on this button.
+        row->addWidget(ScreenSharePurchaseDialogAnchor::around(ScreenSharePurchaseHolders{m_holders.purchase, m_holders.share, m_holders.user},
+                                                               child));
+    } else {
+        row->addWidget(child);
+    }
     if (m_holders.share) {
         m_openTimes = m_holders.share->state().dialogOperationOpenTimes;
         connect(m_holders.share, &bloc::BlocBase::stateChanged, this, &ScreenShareIconListener::onState);

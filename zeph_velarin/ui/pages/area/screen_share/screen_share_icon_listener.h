@@ -10,7 +10,8 @@ namespace zeph {
 /// Wraps a share button (the own member card's, the share viewer's settings icon) and opens the
 /// share dialogs when the share holder asks: at each new dialog request, the trial dialog or the
 /// picker; a picker closed through its invitation link opens the rewards page while this
-/// listener is still shown.
+/// listener is still shown. Given the purchase holder, it nests the purchase dialogs' anchors
+/// around the button (`ScreenSharePurchaseDialogAnchor::around`).
 class ScreenShareIconListener final : public QWidget {
     Q_OBJECT
 public:

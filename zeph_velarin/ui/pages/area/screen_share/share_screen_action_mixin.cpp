@@ -6,6 +6,8 @@
 #include "logic/provider/main_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
+#include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
+#include "logic/bloc/screen_share/screen_share_purchase_holder.h"
 #include "timing/durations.h"
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
@@ -67,6 +69,15 @@ ShareScreenActionMixin::Holders ShareScreenActionMixin::holdersOf(MainBlocsProvi
     }
     holders.share = ScreenShareHolder::of(provider);
     holders.accompaniment = provider->holderAs<LocalAccompanimentHolder>(MainHolderRow::localAccompaniment);
+    if (ScreenSharePurchaseHolder *purchase = ScreenSharePurchaseHolder::of(provider)) {
+        holders.purchase = &purchase->bloc();
+        holders.user = purchase->user();
+        holders.openPurchase = [bloc = holders.purchase] {
+            if (bloc && !bloc->isClosed()) {
+                bloc->add(ScreenSharePurchaseDialogOpen{});
+            }
+        };
+    }
     holders.openInvitation = [tree = QPointer<MainBlocsProvider>(provider)] {
         if (tree) {
             InvitationRewardsPage::navigate(*tree);

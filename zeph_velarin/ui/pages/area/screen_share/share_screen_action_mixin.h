@@ -13,9 +13,11 @@
 
 namespace zeph {
 
+class CurrentUserSource;
 class LocalAccompanimentHolder;
 class MainBlocsProvider;
 class ScreenShareBloc;
+class ScreenSharePurchaseBloc;
 
 /// Opens the share dialogs for whoever holds it (the share-button listener, the trial dialog):
 /// the picker and the trial dialog, each closed whenever the share holder raises its close
@@ -28,8 +30,12 @@ public:
     struct Holders {
         QPointer<ScreenShareBloc> share;
         QPointer<LocalAccompanimentHolder> accompaniment;
-        /// The plan purchase; until it exists the upgrade only closes the picker.
+        /// The plan purchase; without it the upgrade only closes the picker.
         std::function<void()> openPurchase;
+        /// The purchase holder and the user its dialog names: with them the listener places
+        /// the purchase dialogs' anchors around its button.
+        QPointer<ScreenSharePurchaseBloc> purchase;
+        QPointer<CurrentUserSource> user;
         /// The invitation rewards page.
         std::function<void()> openInvitation;
     };
