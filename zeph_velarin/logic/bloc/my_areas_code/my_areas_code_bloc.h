@@ -1,0 +1,70 @@
+#pragma once
+
+#include "bloc/bloc.h"
+#include "logic/bloc/my_areas_code/area_visited_item.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <variant>
+
+namespace zeph {
+
+class AuthDataProvider;
+
+/// What the code search shows: the latest code looked up, whether a finished lookup's result is
+/// to be shown, whether a lookup runs, and the area found.
+struct MyAreasCodeState {
+    /// Absent before the first lookup, "" after an empty input.
+    std::optional<QString> areaSearchCode;
+    bool isCodeSearching = false;
+    bool findingMyAreasLoading = false;
+    AreaVisitedItemPtr areaFindItem;
+
+    struct Changes {
+        std::optional<std::optional<QString>> areaSearchCode;
+        std::optional<bool> isCodeSearching;
+        std::optional<bool> findingMyAreasLoading;
+        AreaVisitedItemPtr areaFindItem;
+        /// `areaFindItem` replaces the current one (none included) only when this is set.
+        bool isSettingAreaFindItem = false;
+    };
+    [[nodiscard]] MyAreasCodeState copyWith(const Changes &changes) const;
+
+    /// Nothing was found for a non-empty code.
+    [[nodiscard]] bool showsNotFound() const;
+    /// A lookup runs and no "not found" is to be shown.
+    [[nodiscard]] bool showsSearching() const { return !showsNotFound() && findingMyAreasLoading; }
+    /// The found area, when neither "not found" nor "searching" shows.
+    [[nodiscard]] AreaVisitedItemPtr shownArea() const;
+
+    friend bool operator==(const MyAreasCodeState &, const MyAreasCodeState &) = default;
+};
+
+/// The code as typed (the views trim it).
+struct MyAreaCodeFindById {
+    QString id;
+};
+using MyAreasCodeEvent = std::variant<MyAreaCodeFindById>;
+
+/// Looks an area up by the short code its members share, and joins it.
+class MyAreasCodeBloc final : public bloc::Bloc<MyAreasCodeEvent, MyAreasCodeState> {
+public:
+    explicit MyAreasCodeBloc(AuthDataProvider &auth, QObject *parent = nullptr);
+
+    /// Enters and joins the area; true when the join succeeded. Changes no state.
+    QCoro::Task<bool> onMyAreasCodeJoinArea(QString areaId);
+
+    /// Only codes of these lengths are looked up.
+    [[nodiscard]] static bool lookedUp(const QString &code) { return code.size() == 6 || code.size() == 9; }
+
+private:
+    QCoro::Task<> onFind(MyAreaCodeFindById event, Emitter out);
+
+    AuthDataProvider &m_auth;
+    quint64 m_lookups = 0;
+};
+
+} // namespace zeph
