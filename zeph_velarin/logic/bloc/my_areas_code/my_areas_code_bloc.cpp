@@ -52,7 +52,7 @@ MyAreasCodeState MyAreasCodeState::copyWith(const Changes &changes) const
 
 bool MyAreasCodeState::showsNotFound() const
 {
-    return isCodeSearching && !areaFindItem && areaSearchCode && !areaSearchCode->isEmpty();
+    return !findingMyAreasLoading && isCodeSearching && !areaFindItem && areaSearchCode && !areaSearchCode->isEmpty();
 }
 
 AreaVisitedItemPtr MyAreasCodeState::shownArea() const

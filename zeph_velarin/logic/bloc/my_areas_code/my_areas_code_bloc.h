@@ -33,11 +33,12 @@ struct MyAreasCodeState {
     };
     [[nodiscard]] MyAreasCodeState copyWith(const Changes &changes) const;
 
-    /// Nothing was found for a non-empty code.
+    // What the views show, in this order: "searching" while a lookup runs (so typing a code
+    // digit by digit never flashes "not found" for its first five), "not found", the area.
+    [[nodiscard]] bool showsSearching() const { return findingMyAreasLoading; }
+    /// Nothing was found for a non-empty code, and no lookup runs.
     [[nodiscard]] bool showsNotFound() const;
-    /// A lookup runs and no "not found" is to be shown.
-    [[nodiscard]] bool showsSearching() const { return !showsNotFound() && findingMyAreasLoading; }
-    /// The found area, when neither "not found" nor "searching" shows.
+    /// The found area, when neither "searching" nor "not found" shows.
     [[nodiscard]] AreaVisitedItemPtr shownArea() const;
 
     friend bool operator==(const MyAreasCodeState &, const MyAreasCodeState &) = default;

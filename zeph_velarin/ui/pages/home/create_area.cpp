@@ -37,6 +37,7 @@ CreateArea::CreateArea(CreateAreaScope scope, bool isCreate, QWidget *parent)
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(0);
     setMinimumWidth(440);
+    layout->addStretch();
     showStep(isCreate);
 }
 
@@ -88,7 +89,7 @@ void CreateArea::showStep(bool isCreate)
         close->setAccessibleName(QStringLiteral("关闭"));
         m_close = close;
     }
-    layout()->addWidget(m_step);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_step);
     if (m_close != nullptr) {
         m_close->adjustSize();
         placeClose();

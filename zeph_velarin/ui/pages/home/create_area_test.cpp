@@ -207,6 +207,7 @@ TEST_F(CreateAreaDialogTest, TheChoiceFindsByCodeEntersTheFoundAreaAndAnyEnterCl
     }
     EXPECT_TRUE(requestsTo("/area/v1/find").isEmpty());
     type(choice, QStringLiteral("210010"));
+    EXPECT_EQ(choice->shownResult(), QStringLiteral("搜索中")) << "the sixth digit searches, after five that found nothing";
     ASSERT_TRUE(test_support::waitFor([&] { return choice->shownResult() == QStringLiteral("开黑小队"); }));
     auto *found = find<RightAreaListItem>();
     ASSERT_NE(found, nullptr);

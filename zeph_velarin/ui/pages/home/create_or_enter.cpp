@@ -126,6 +126,7 @@ CreateOrEnter::CreateOrEnter(CreateAreaScope scope, std::function<void()> onCrea
     m_result->setMinimumHeight(64);
     cardLayout->addWidget(m_result);
     layout->addWidget(card);
+    layout->addStretch();
 
     connect(m_codes.get(), &MyAreasCodeBloc::stateChanged, this, [this] { renderResult(); });
     if (m_scope.myAreas) {
@@ -160,10 +161,10 @@ void CreateOrEnter::renderResult()
     const MyAreasCodeState &state = m_codes->state();
     QString shown;
     AreaVisitedItemPtr area;
-    if (state.showsNotFound()) {
-        shown = QStringLiteral("未找到匹配结果");
-    } else if (state.findingMyAreasLoading) {
+    if (state.showsSearching()) {
         shown = ui::EmptyResult::searching;
+    } else if (state.showsNotFound()) {
+        shown = QStringLiteral("未找到匹配结果");
     } else if (state.areaFindItem) {
         area = state.areaFindItem;
         shown = area->name;
