@@ -616,11 +616,8 @@ void installAreaRoutes(FakeService &service)
         }
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
     });
-    // An invitation token of the seed names an area by its code and invites to its first text
-    // channel "c1"; the owner invites, or the member whose uid follows the code after "_"
-    // ("ABC123_10002"). "OLD999" is a token whose invitation has run out.
     // A token for the caller's invitation to an area (and channel, when named), which
-    // "tokenDetail" resolves; "" for an area the service does not know.
+    // "tokenDetail" resolves; none for an area the service does not know.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/token"), [s](const RecordedRequest &r) {
         const std::string area = queryText(r, "area");
         const std::string channel = queryText(r, "channel");
@@ -632,6 +629,9 @@ void installAreaRoutes(FakeService &service)
         s->data()["inviteTokens"][token] = Json{{"area", area}, {"channel", channel}, {"inviter", uid}};
         return Reply::json(envelope(Json{{"token", token}}));
     });
+    // An invitation token of the seed names an area by its code and invites to its first text
+    // channel "c1"; the owner invites, or the member whose uid follows the code after "_"
+    // ("ABC123_10002"). "OLD999" is a token whose invitation has run out.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/tokenDetail"), [s](const RecordedRequest &r) {
         std::string token = queryText(r, "token");
         if (const Json &made = s->data()["inviteTokens"]; made.is_object() && made.contains(token)) {
