@@ -27,6 +27,8 @@
 #include "data/data/robots/music_robot_data_provider.h"
 #include "data/data/robots/process_music_bot.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
+#include "logic/bloc/my_areas_code/my_areas_code_holder.h"
+#include "logic/bloc/user/current_user_source.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_purchase_holder.h"
@@ -70,6 +72,7 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/discover/discover_install.h"
+#include "ui/pages/home/create_area.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
@@ -145,7 +148,7 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install();
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
-    installDiscoverPage();
+    installDiscoverPage([](QWidget *context) { (void)openCreateAreaDialog(context, true); });
     installSettings(SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
@@ -155,6 +158,7 @@ QCoro::Task<> startServices()
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
+    fillMyAreasCodeSlot(session);
     fillMentionSlot(session);
     ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     ScreenSharePurchaseHolder::install(session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
@@ -276,7 +280,7 @@ QWidget *makeOnboardPages(const SessionContext &context)
     if (!g_session) {
         return nullptr;
     }
-    OnboardScope scope{g_session->login(), context.identity(), [] { goToMainWindow(); }, {}};
+    OnboardScope scope{g_session->login(), context.identity(), [] { goToMainWindow(); }, {}, context};
     return new OnboardPages(std::move(scope));
 }
 
@@ -398,6 +402,16 @@ QCoro::Task<> initApp()
     installAreaPage();
     installCreateChannelEntry();
     installAreaSettingPage(SettingsProvider::instance());
+    {
+        // A new area's picture may move for members and service accounts.
+        QPointer<CurrentUserSource> user = new CurrentUserSource(SettingsProvider::instance(), QCoreApplication::instance());
+        setCreateAreaAnimatedAvatars([user] {
+            if (user) {
+                user->reload();
+            }
+            return user && user->animatedPreview();
+        });
+    }
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

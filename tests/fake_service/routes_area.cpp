@@ -636,6 +636,9 @@ void installAreaRoutes(FakeService &service)
         if (!s->data()["areas"].contains(area)) {
             return Reply::json(envelope(false, false, QStringLiteral("区域不存在")));
         }
+        if (s->data()["areas"][area].value("owner", "") == uid) {
+            return Reply::json(envelope(false, false, QStringLiteral("域主不能退出域")));
+        }
         Json &members = s->data()["areas"][area]["members"];
         members.erase(std::remove(members.begin(), members.end(), Json(uid)), members.end());
         Json &joined = s->data()["joined"][uid];
@@ -761,11 +764,39 @@ void installAreaRoutes(FakeService &service)
         }
         return Reply::json(envelope(nullptr, false, QStringLiteral("邀请码无效")));
     });
+    // A token for the caller's invitation to an area (and channel, when named), which
+    // "tokenDetail" resolves; none for an area the service does not know.
+    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/token"), [s](const RecordedRequest &r) {
+        const std::string area = queryText(r, "area");
+        const std::string channel = queryText(r, "channel");
+        const std::string uid = requestUid(*s, r).toStdString();
+        if (!s->data()["areas"].contains(area) || uid.empty()) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("区域不存在")));
+        }
+        const std::string token = "TK" + area + (channel.empty() ? "" : "-" + channel) + "-" + uid;
+        s->data()["inviteTokens"][token] = Json{{"area", area}, {"channel", channel}, {"inviter", uid}};
+        return Reply::json(envelope(Json{{"token", token}}));
+    });
     // An invitation token of the seed names an area by its code and invites to its first text
     // channel "c1"; the owner invites, or the member whose uid follows the code after "_"
     // ("ABC123_10002"). "OLD999" is a token whose invitation has run out.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/invite/v1/tokenDetail"), [s](const RecordedRequest &r) {
         std::string token = queryText(r, "token");
+        if (const Json &made = s->data()["inviteTokens"]; made.is_object() && made.contains(token)) {
+            const std::string id = made[token].value("area", "");
+            const std::string channelId = made[token].value("channel", "");
+            Json info = areaInfo(*s, id);
+            const Json *channel = channelId.empty() ? nullptr : findChannel(*s, channelId);
+            info["status"] = "INVITE_NORMAL";
+            info["inviteUid"] = made[token].value("inviter", "");
+            info["area"] = id;
+            info["areaName"] = s->data()["areas"][id].value("name", "");
+            info["areaAvatar"] = s->data()["areas"][id].value("avatar", "");
+            info["channel"] = channel ? channelId : "";
+            info["channelName"] = channel ? channel->value("name", "") : "";
+            info["channelType"] = channel ? channel->value("type", "") : "";
+            return Reply::json(envelope(info));
+        }
         std::string inviter;
         if (const auto cut = token.find('_'); cut != std::string::npos) {
             inviter = token.substr(cut + 1);

@@ -64,6 +64,11 @@ void installUserSettingsRoutes(FakeService &service)
         if (settings.value("gameJson", "") == "[]") {
             settings["gameJson"] = (s->httpUrl().toString(QUrl::StripTrailingSlash) + QLatin1String(kWhiteListPath)).toStdString();
         }
+        for (Json &avatar : settings["areaDefaultAvatars"]) {
+            if (avatar.is_object() && avatar.value("url", "").starts_with('/')) {
+                avatar["url"] = s->httpUrl().toString(QUrl::StripTrailingSlash).toStdString() + avatar["url"].get<std::string>();
+            }
+        }
         return Reply::json(envelope(settings));
     });
     safeRoute(service, QStringLiteral("GET"), QLatin1String(kWhiteListPath),

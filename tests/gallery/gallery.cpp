@@ -6,6 +6,7 @@
 #include "gallery_rewards.h"
 #include "gallery_discover.h"
 #include "gallery_mixer.h"
+#include "gallery_create_area.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
 #include "gallery_main_window.h"
@@ -417,6 +418,7 @@ int main(int argc, char **argv)
     ok = gallery::messageHelloSheet(out) && ok;
     ok = gallery::rewardsSheets(out) && ok;
     ok = gallery::discoverSheets(out) && ok;
+    ok = gallery::createAreaSheets(out) && ok;
     ok = gallery::areaSmallViewsSheet(out) && ok;
     ok = gallery::areaPageSheet(out) && ok;
     ok = gallery::areaSettingsSheets(out) && ok;

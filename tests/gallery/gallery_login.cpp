@@ -148,7 +148,7 @@ bool loginSheets(const QString &out)
         GallerySheet sheet(QStringLiteral("First run: profile and area pages"), {QStringLiteral("page")});
         Login2Bloc session(SessionContext::application(), Login2Bloc::Services{});
         const auto firstRun = [&session](UserInfoView::Page page, const std::function<void(OnboardPages &)> &prepare) {
-            auto *pages = new OnboardPages(OnboardScope{session, AuthDataProvider::instance(), {}, [] { return true; }});
+            auto *pages = new OnboardPages(OnboardScope{session, AuthDataProvider::instance(), {}, [] { return true; }, SessionContext::application()});
             pages->setFixedSize(630, 380);
             pages->view()->goPage(page);
             prepare(*pages);

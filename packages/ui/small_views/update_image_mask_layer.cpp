@@ -14,8 +14,9 @@ namespace {
 /// The veil is a child above the picture, so it paints over whatever the picture draws.
 class Veil final : public QWidget {
 public:
-    Veil(const UpdateImageMaskLayer::Props &props, QWidget *parent)
+    Veil(const UpdateImageMaskLayer::Props &props, UpdateImageMaskLayer *parent)
         : QWidget(parent)
+        , m_owner(parent)
         , m_props(props)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -26,15 +27,19 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), m_props.radius, m_props.radius);
-        painter.fillPath(path, QColor::fromRgba(app_theme::AppColors::shade));
+        painter.fillPath(UpdateImageMaskLayer::veilShape(size(), m_props.radius, m_props.topOnly),
+                         QColor::fromRgba(app_theme::AppColors::avatarShade));
         const QSizeF size = m_props.iconSize;
         const QRectF box(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-        IconPainter::paint(painter, box, m_props.icon, BoxFit::contain, QColor::fromRgba(app_theme::AppColors::textBright));
+        // The icon's normal look is white at half strength; hovered it brightens, pressed dims.
+        const QRgb tint = m_owner->isPressed() ? app_theme::AppColors::textSecondary
+                          : m_owner->isHovering() ? app_theme::AppColors::textBright
+                                                  : app_theme::AppColors::textSecondary;
+        IconPainter::paint(painter, box, m_props.icon, BoxFit::contain, QColor::fromRgba(tint));
     }
 
 private:
+    UpdateImageMaskLayer *m_owner;
     UpdateImageMaskLayer::Props m_props;
 };
 
@@ -58,8 +63,23 @@ QSize UpdateImageMaskLayer::sizeHint() const
     return m_child->sizeHint();
 }
 
+QPainterPath UpdateImageMaskLayer::veilShape(const QSizeF &size, qreal radius, bool topOnly)
+{
+    QPainterPath path;
+    const QRectF box(QPointF(0, 0), size);
+    path.addRoundedRect(box, radius, radius);
+    if (topOnly) {
+        // Square lower corners: the lower half is filled as a plain rectangle.
+        path.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+        path.setFillRule(Qt::WindingFill);
+        path = path.simplified();
+    }
+    return path;
+}
+
 void UpdateImageMaskLayer::tapped(const QPoint &)
 {
+    m_veil->update();
     if (auto tap = m_props.onTap) {
         tap();
     }

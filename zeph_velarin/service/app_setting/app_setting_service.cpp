@@ -52,6 +52,20 @@ QStringList AppSettingService::areaDefaultAvatars() const
     return m_settings ? json_qt::textListOr(*m_settings, "areaDefaultAvatars") : QStringList();
 }
 
+QList<json_qt::Json> AppSettingService::areaDefaultAvatarMaps() const
+{
+    QList<json_qt::Json> maps;
+    if (!m_settings) {
+        return maps;
+    }
+    for (const json_qt::Json &entry : json_qt::arrayOr(*m_settings, "areaDefaultAvatars")) {
+        if (entry.is_object()) {
+            maps.append(entry);
+        }
+    }
+    return maps;
+}
+
 QStringList AppSettingService::avatarHosts() const
 {
     return m_settings ? json_qt::textListOr(*m_settings, "avatarHosts") : QStringList();

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] QString captchaAppid() const;
     [[nodiscard]] QString gameJson() const;
     [[nodiscard]] QStringList areaDefaultAvatars() const;
+    /// The map entries of "areaDefaultAvatars" (each an "url" and a "path").
+    [[nodiscard]] QList<json_qt::Json> areaDefaultAvatarMaps() const;
     /// Hosts a profile picture of a sign-in partner may be fetched from ("avatarHosts").
     [[nodiscard]] QStringList avatarHosts() const;
     /// True exactly when "inviteActivitySwitchV2" is 2.

@@ -5,12 +5,14 @@
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/nav/area_icon.h"
+#include "ui/pages/area/menus/area_menus.h"
 #include "ui/nav/nav_geometry.h"
 #include "ui/nav/nav_scroll_controller.h"
 
@@ -368,7 +370,25 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
     }
     if (m_myAreas->isNotAreaOwner(areaId)) {
         actions.push_back(select_ui::ContextMenuAction::divider());
-        actions.push_back(disabledEntry(QStringLiteral("退出域")));
+        // Leaving goes through the area menus' confirmation; outside a main window it cannot.
+        MainBlocsProvider *tree = MainBlocsProvider::maybeOf(this);
+        if (tree != nullptr) {
+            const std::optional<AreaItem> area = m_myAreas->state().getAreaById(areaId);
+            const QString name = area ? area->name : QString();
+            QPointer<AreaIconsWrapper> self(this);
+            QPointer<MainBlocsProvider> scope(tree);
+            actions.push_back(select_ui::ContextMenuAction::make(
+                QStringLiteral("退出域"), {.onTap = [self, scope, areaId, name] {
+                    if (!self || !scope) {
+                        return;
+                    }
+                    AreaMenus *menus = AreaMenus::withoutArea(self, scope->session(), scope);
+                    // A page showing the area left goes to discovery; the strip drops it with the next fetch.
+                    QCoro::connect(menus->quitArea(areaId, name), self.data(), [] {});
+                }}));
+        } else {
+            actions.push_back(disabledEntry(QStringLiteral("退出域")));
+        }
     }
     m_menu->showContextMenu(window()->mapFromGlobal(globalPos), std::move(actions));
 }

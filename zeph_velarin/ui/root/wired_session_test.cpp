@@ -11,6 +11,10 @@
 #include "ui/routes/customer_route_observer.h"
 #include "ui/screens/main_window/main_window_content.h"
 #include "ui/screens/main_window/main_window_page_view.h"
+#include "ui/pages/home/create_or_enter.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace zeph {
 namespace {
@@ -141,6 +145,37 @@ TEST_F(WiredSessionTest, AWrongPasswordStaysOnTheLoginWindow)
     ASSERT_TRUE(waitFor([&] { return source->auth().state().isPasswordError || !source->auth().state().passwordError.isEmpty(); }, 5s));
     EXPECT_FALSE(source->loginSuccess());
     EXPECT_EQ(app->router()->location(), "/login");
+}
+
+} // namespace
+} // namespace zeph
+
+namespace zeph {
+namespace {
+
+// The navigation bar's create button opens the create-or-join choice over the main window.
+TEST_F(WiredSessionTest, TheCreateButtonOpensTheCreateOrJoinChoice)
+{
+    start();
+    ASSERT_TRUE(lands("/login"));
+    source->auth().add(AuthLoginWithPassword{QStringLiteral("13800000001"), QStringLiteral("Test1234")});
+    ASSERT_TRUE(waitFor([&] { return app->router()->location().startsWith("/?initArea="); }, 10s));
+    window->resize(1080, 720);
+    window->show();
+    QWidget *create = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        create = window->findChild<QWidget *>(QStringLiteral("navIcon-创建/加入域"));
+        return create != nullptr && create->isVisible();
+    }, 10s));
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    EXPECT_TRUE(waitFor([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->findChild<CreateOrEnter *>() != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }, 5s));
 }
 
 } // namespace

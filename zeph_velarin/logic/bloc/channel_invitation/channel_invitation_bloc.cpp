@@ -1,4 +1,5 @@
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
+#include "logic/bloc/channel_invitation/invite_message_builder.h"
 
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"
@@ -212,17 +213,9 @@ QCoro::Task<> ChannelInvitationBloc::sendOne(ChannelInvitationSend event)
         ToastService::debug(kCannotInviteToast);
         co_return;
     }
-    InviteMessage message;
-    message.link = QString::fromLatin1(kLocalInviteLink);
-    message.invitationToken = token;
-    message.areaDetail = event.area;
-    message.senderUid = m_dependencies.currentUid();
-    message.receiverId = event.uid;
-    message.channelId = *session;
-    message.fromSelf = true;
-    message.state = MessageStatus::unknown;
-    message.timestamp = m_dependencies.nowMs() * 1000; // records keep microseconds
-    message.refresh = 0;
+    const InviteMessage message = buildInviteMessage({.token = token, .area = event.area,
+                                                      .senderUid = m_dependencies.currentUid(), .receiverUid = event.uid,
+                                                      .sessionId = *session, .nowMs = m_dependencies.nowMs()});
     m_dependencies.sendMessage(Message(message));
 }
 

@@ -4,6 +4,8 @@
 #include "app_api/my_areas_service_v2.h"
 #include "app_api/area_service.h"
 #include "data/data/area/area_data_provider.h"
+#include "data/data/area/invitation_channel_provider.h"
+#include "logic/bloc/channel_invitation/invite_message_builder.h"
 #include "data/data/area_data_detail_provider.h"
 #include "data/sdk/repository/area_message.h"
 #include "data/sdk/repository/im_repository.h"
@@ -80,7 +82,29 @@ MyAreasBloc::MyAreasBloc(SessionContext session, QString initArea, QObject *pare
             return im->getSingleAreaMentionUnreadCountFromRemote(areaId);
         };
     }
+    if (!m_dependencies.generateToken) {
+        InvitationChannelProvider *invitations = &session.invitations();
+        m_dependencies.generateToken = [invitations](QString areaId) {
+            return invitations->generateInvitationToken(std::move(areaId));
+        };
+    }
+    if (!m_dependencies.requestSession) {
+        m_dependencies.requestSession = [im](QString uid) { return im->requestSession(std::move(uid)); };
+    }
+    if (!m_dependencies.sendMessage) {
+        // Not awaited: delivery is learnt from the status stream.
+        m_dependencies.sendMessage = [im](Message message) { (void)im->sendMessage(std::move(message)); };
+    }
+    if (!m_dependencies.messageStatusChanged) {
+        m_dependencies.messageStatusChanged = [im](QObject *context, MessageHandler onStatus) {
+            return im->messageStatusChanged(context, std::move(onStatus));
+        };
+    }
+    if (!m_dependencies.nowMs) {
+        m_dependencies.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    }
     on<MyAreasInitialize>(&MyAreasBloc::onInitialize);
+    on<MyAreasAreaInvite>(&MyAreasBloc::onAreaInvite);
     on<MyAreasFetchAreaList>(&MyAreasBloc::onFetch);
     on<MyAreasInfoUpdated>(&MyAreasBloc::onInfoUpdated);
     on<MyAreasEnterAndJoinArea>(&MyAreasBloc::onEnterAndJoin, bloc::Policy::sequential());
@@ -95,11 +119,13 @@ MyAreasBloc::MyAreasBloc(SessionContext session, QString initArea, QObject *pare
 
 MyAreasBloc::~MyAreasBloc()
 {
+    endInviteWatches();
     unregisterEvents();
 }
 
 void MyAreasBloc::close()
 {
+    endInviteWatches();
     unregisterEvents();
     Bloc::close();
 }
@@ -364,6 +390,68 @@ QCoro::Task<> MyAreasBloc::onSortChanged(MyAreasSortChanged event, Emitter out)
         next.subscribedAreaList = sorted;
     }
     out(next);
+}
+
+// ---- Invitations --------------------------------------------------------------------------
+
+QCoro::Task<> MyAreasBloc::onAreaInvite(MyAreasAreaInvite event, Emitter out)
+{
+    QPointer<MyAreasBloc> self(this);
+    auto tokenTask = m_dependencies.generateToken(event.areaId);
+    const QString token = co_await std::move(tokenTask);
+    if (!self || out.isDone() || token.isEmpty()) {
+        co_return;
+    }
+    auto sessionTask = m_dependencies.requestSession(event.user.uid);
+    const std::optional<QString> session = co_await std::move(sessionTask);
+    if (!self || out.isDone()) {
+        co_return;
+    }
+    if (!session || session->isEmpty()) {
+        ToastService::debug(kCannotInviteToast);
+        co_return;
+    }
+    watchInvitation(token);
+    AreaDetail area;
+    area.id = event.areaId;
+    m_dependencies.sendMessage(Message(buildInviteMessage({.token = token, .area = area,
+                                                           .senderUid = m_session.identity().uid(),
+                                                           .receiverUid = event.user.uid, .sessionId = *session,
+                                                           .nowMs = m_dependencies.nowMs()})));
+}
+
+void MyAreasBloc::watchInvitation(const QString &token)
+{
+    const QString self = m_session.identity().uid();
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    const QMetaObject::Connection watch
+        = m_dependencies.messageStatusChanged(timer, [self, token](const Message &message) {
+              const auto *invite = message.as<InviteMessage>();
+              if (invite != nullptr && invite->senderUid == self && invite->invitationToken == token
+                  && invite->state == MessageStatus::success) {
+                  ToastService::success(kInviteSentToast);
+              }
+          });
+    m_inviteWatches.emplace(timer, watch);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        const auto it = m_inviteWatches.find(timer);
+        if (it != m_inviteWatches.end()) {
+            QObject::disconnect(it->second);
+            m_inviteWatches.erase(it);
+        }
+        timer->deleteLater();
+    });
+    timer->start(timing::scaled(kInviteWatch));
+}
+
+void MyAreasBloc::endInviteWatches()
+{
+    for (auto &[timer, watch] : m_inviteWatches) {
+        QObject::disconnect(watch);
+        delete timer;
+    }
+    m_inviteWatches.clear();
 }
 
 QCoro::Task<bool> MyAreasBloc::quitArea(QString areaId)

@@ -39,6 +39,13 @@ protected:
         deps.singleMentionCount = [this](QString areaId) -> QCoro::Task<AreaMentionCount> {
             co_return m_single.value(areaId, AreaMentionCount{});
         };
+        deps.requestSession = [](QString uid) -> QCoro::Task<std::optional<QString>> {
+            if (uid == "nobody") {
+                co_return std::nullopt;
+            }
+            co_return QStringLiteral("s-") + uid;
+        };
+        deps.sendMessage = [this](Message message) { m_sent.append(message); };
         return std::make_unique<MyAreasBloc>(SessionContext::application(), initArea, nullptr, deps);
     }
     std::unique_ptr<MyAreasBloc> started(const QString &initArea = {})
@@ -59,6 +66,7 @@ protected:
     QList<bool> m_mentionAsks;
     QList<AreaMentionCount> m_mentions;
     QHash<QString, AreaMentionCount> m_single;
+    QList<Message> m_sent;
     timing::ScopedTimeScale m_scale{0.01};
 };
 
@@ -264,6 +272,72 @@ TEST_F(MyAreasBlocTest, QuitLeavesOnlyOnATrueAnswerAndRefetches)
     EXPECT_EQ(exited, QStringList{"20003"});
     EXPECT_FALSE(runTask(bloc->quitArea("nope")));
     bloc->close();
+}
+
+// The watch lasts 300 ms here: a success inside it is toasted once, one after it is not.
+TEST_F(MyAreasBlocTest, AnInvitationIsToastedOnlyForItsOwnSuccessWhileWatched)
+{
+    timing::ScopedTimeScale scale{0.1};
+    auto bloc = make();
+    User invitee;
+    invitee.uid = QStringLiteral("10002");
+    bloc->add(MyAreasAreaInvite{invitee, QStringLiteral("20001")});
+    ASSERT_TRUE(waitFor([&] { return m_sent.size() == 1; }));
+    const auto *invite = m_sent.first().as<InviteMessage>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->link, "zephchat://area/invite");
+    EXPECT_EQ(invite->areaDetail.id, "20001");
+    EXPECT_EQ(invite->areaDetail.level, 1);
+    EXPECT_EQ(invite->receiverId, "10002");
+    EXPECT_EQ(invite->senderUid, "10001");
+    EXPECT_EQ(invite->channelId, "s-10002");
+    EXPECT_EQ(invite->state, MessageStatus::unknown);
+    EXPECT_EQ(bloc->inviteWatches(), 1);
+    const QString token = invite->invitationToken;
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(requestsTo("/invite/v1/token").last().query.queryItemValue("channel"), QString()) << "no channel";
+
+    const auto status = [&](const QString &sender, const QString &withToken, MessageStatus state) {
+        InviteMessage copy = *invite;
+        copy.senderUid = sender;
+        copy.invitationToken = withToken;
+        copy.state = state;
+        Q_EMIT ImRepository::instance().streams().messageStatusChanged(Message(copy));
+    };
+    status("10001", token, MessageStatus::sending);
+    status("10001", token + "x", MessageStatus::success);
+    status("10003", token, MessageStatus::success);
+    status("10001", token, MessageStatus::success);
+    ASSERT_TRUE(waitFor([&] { return m_toasts.contains(QStringLiteral("success 邀请已发送")); }));
+    EXPECT_EQ(m_toasts.count(QStringLiteral("success 邀请已发送")), 1);
+
+    ASSERT_TRUE(waitFor([&] { return bloc->inviteWatches() == 0; }));
+    status("10001", token, MessageStatus::success);
+    EXPECT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(m_toasts.count(QStringLiteral("success 邀请已发送")), 1) << "a late success is silent";
+}
+
+TEST_F(MyAreasBlocTest, AnInvitationWithoutTokenOrSessionSendsNothingAndCloseEndsTheWatches)
+{
+    auto bloc = make();
+    User nobody;
+    nobody.uid = QStringLiteral("nobody");
+    User known;
+    known.uid = QStringLiteral("10002");
+    bloc->add(MyAreasAreaInvite{known, QStringLiteral("no-such-area")});
+    bloc->add(MyAreasAreaInvite{nobody, QStringLiteral("20001")});
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy() && requestsTo("/invite/v1/token").size() == 2; }));
+    EXPECT_TRUE(m_sent.isEmpty());
+    EXPECT_EQ(bloc->inviteWatches(), 0);
+
+    timing::ScopedTimeScale scale{1.0};
+    for (int i = 0; i < 3; ++i) {
+        bloc->add(MyAreasAreaInvite{known, QStringLiteral("20001")});
+    }
+    ASSERT_TRUE(waitFor([&] { return m_sent.size() == 3; }));
+    EXPECT_EQ(bloc->inviteWatches(), 3);
+    bloc->close();
+    EXPECT_EQ(bloc->inviteWatches(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/user.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,11 @@ struct MyAreasInfoUpdated {
 /// Enters an area, joining it first when the user is not a member yet.
 struct MyAreasEnterAndJoinArea {
     QString channelAreaId;
+};
+/// Invites one user into an area by a direct message.
+struct MyAreasAreaInvite {
+    User user;
+    QString areaId;
 };
 struct MyAreasAllUnreadMessageOrNot {};
 struct MyAreasUnreadMessageOrNot {
@@ -42,7 +49,7 @@ struct MyAreasSortChanged {
 };
 
 using MyAreasEvent = std::variant<MyAreasInitialize, MyAreasFetchAreaList, MyAreasInfoUpdated, MyAreasEnterAndJoinArea,
-                                  MyAreasAllUnreadMessageOrNot, MyAreasUnreadMessageOrNot, MyAreasRefreshedMentionCount,
+                                  MyAreasAreaInvite, MyAreasAllUnreadMessageOrNot, MyAreasUnreadMessageOrNot, MyAreasRefreshedMentionCount,
                                   MyAreasRefreshedMentionCountWithAreaIdFromRemote, MyAreaHasAreaQuit,
                                   MyAreasClearEnterId, MyAreasSortChanged>;
 

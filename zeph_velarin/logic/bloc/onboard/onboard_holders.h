@@ -1,6 +1,7 @@
 #pragma once
 
-#include "logic/bloc/create_status/create_status.h"
+#include "logic/bloc/create_area/create_area_bloc.h"
+#include "logic/bloc/my_areas_code/my_areas_code_bloc.h"
 
 #include "bloc/bloc.h"
 #include "bloc/cubit.h"
@@ -16,8 +17,8 @@ namespace zeph {
 
 class AuthDataProvider;
 
-// The least of the first-run pages' state holders: the profile name and avatar, area creation
-// from a template (no picture upload yet) and finding an area by its id.
+// The first-run pages' own state holders: the profile name and avatar, and the inviter's code.
+// Creating an area and finding one by its code are the main window's holders, included here.
 
 struct AvatarAndNameUpdateInitial {
     QString name;
@@ -46,90 +47,6 @@ public:
 
 private:
     AuthDataProvider &m_auth;
-};
-
-/// A template of area creation.
-struct ModelType {
-    QString id;
-    QString name;
-    QString desc;
-    friend bool operator==(const ModelType &, const ModelType &) = default;
-};
-
-struct CreateAreaState {
-    QString name;
-    QString avatarFile;
-    QString modelId;
-    QList<ModelType> modelList;
-    CreateStatus createStatus = CreateStatus::pending;
-    QString createdAreaId;
-    friend bool operator==(const CreateAreaState &, const CreateAreaState &) = default;
-};
-
-struct CreateAreaInitMyCreateArea {
-    friend bool operator==(const CreateAreaInitMyCreateArea &, const CreateAreaInitMyCreateArea &) = default;
-};
-struct CreateAreaChangeModelId {
-    QString id;
-    friend bool operator==(const CreateAreaChangeModelId &, const CreateAreaChangeModelId &) = default;
-};
-struct CreateAreaNameChanged {
-    QString name;
-    friend bool operator==(const CreateAreaNameChanged &, const CreateAreaNameChanged &) = default;
-};
-/// A cropped picture chosen for the area; kept for the later picture upload.
-struct CreateAreaAvatar {
-    QString file;
-    friend bool operator==(const CreateAreaAvatar &, const CreateAreaAvatar &) = default;
-};
-struct CreateAreaSubmitCreateArea {
-    friend bool operator==(const CreateAreaSubmitCreateArea &, const CreateAreaSubmitCreateArea &) = default;
-};
-using CreateAreaEvent = std::variant<CreateAreaInitMyCreateArea, CreateAreaChangeModelId, CreateAreaNameChanged,
-                                     CreateAreaAvatar, CreateAreaSubmitCreateArea>;
-
-class CreateAreaBloc final : public bloc::Bloc<CreateAreaEvent, CreateAreaState> {
-public:
-    explicit CreateAreaBloc(AuthDataProvider &auth, QObject *parent = nullptr);
-
-private:
-    QCoro::Task<> onInit(CreateAreaInitMyCreateArea event, Emitter out);
-    QCoro::Task<> onSubmit(CreateAreaSubmitCreateArea event, Emitter out);
-    AuthDataProvider &m_auth;
-};
-
-/// An area found by its id.
-struct AreaVisitedItem {
-    QString id;
-    QString name;
-    QString avatar;
-    QString banner;
-    friend bool operator==(const AreaVisitedItem &, const AreaVisitedItem &) = default;
-};
-
-struct MyAreasCodeState {
-    QString areaSearchCode;
-    bool isCodeSearching = false;
-    std::optional<AreaVisitedItem> areaFindItem;
-    friend bool operator==(const MyAreasCodeState &, const MyAreasCodeState &) = default;
-};
-
-struct MyAreaCodeFindById {
-    QString code;
-    friend bool operator==(const MyAreaCodeFindById &, const MyAreaCodeFindById &) = default;
-};
-using MyAreasCodeEvent = std::variant<MyAreaCodeFindById>;
-
-class MyAreasCodeBloc final : public bloc::Bloc<MyAreasCodeEvent, MyAreasCodeState> {
-public:
-    explicit MyAreasCodeBloc(AuthDataProvider &auth, QObject *parent = nullptr);
-    /// Enters and joins the area; whether the join succeeded.
-    QCoro::Task<bool> onMyAreasCodeJoinArea(QString areaId);
-
-private:
-    QCoro::Task<> onFind(MyAreaCodeFindById event, Emitter out);
-    AuthDataProvider &m_auth;
-    quint64 m_lookup = 0;
 };
 
 /// Submits an inviter's code; the answer's toast shows this long after it arrives, once the

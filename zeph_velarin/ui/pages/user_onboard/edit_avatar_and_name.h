@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "logic/bloc/onboard/onboard_holders.h"
 #include "ui/inputs/text_editing_controller.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -28,6 +30,8 @@ struct OnboardScope {
     std::function<void()> toMain;
     /// Whether the area pages follow the profile page (default: the development switch).
     std::function<bool()> areaStep;
+    /// The session the area pages create areas through (required by them).
+    std::optional<SessionContext> sessionContext;
 };
 
 /// The profile page: avatar, name, optional inviter code and "创建".

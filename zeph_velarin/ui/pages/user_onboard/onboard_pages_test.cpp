@@ -34,7 +34,8 @@ protected:
 
     std::unique_ptr<zeph::UserInfoView> open(bool areaStep)
     {
-        zeph::OnboardScope scope{*m_login, zeph::AuthDataProvider::instance(), [this] { ++m_toMain; }, [areaStep] { return areaStep; }};
+        zeph::OnboardScope scope{*m_login, zeph::AuthDataProvider::instance(), [this] { ++m_toMain; }, [areaStep] { return areaStep; },
+                                 zeph::SessionContext::application()};
         auto view = std::make_unique<zeph::UserInfoView>(std::move(scope));
         view->resize(630, 380);
         view->show();
@@ -129,7 +130,7 @@ TEST_F(OnboardPagesTest, CreatingFromATemplateOpensTheMainWindowOnce)
     auto view = open(true);
     view->goPage(zeph::UserInfoView::create);
     zeph::SelectModel *select = view->selectModel();
-    ASSERT_TRUE(test_support::waitFor([&] { return select->findChildren<zeph::PlayerTypeItemLogin *>().size() == 2; }));
+    ASSERT_TRUE(test_support::waitFor([&] { return select->findChildren<zeph::PlayerTypeItemLogin *>().size() == 4; }));
     EXPECT_TRUE(select->showsTemplates());
     click(select->findChildren<zeph::PlayerTypeItemLogin *>().first());
     EXPECT_FALSE(select->showsTemplates());

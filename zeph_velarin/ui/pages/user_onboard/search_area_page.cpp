@@ -62,8 +62,8 @@ SearchAreaPage::SearchAreaPage(const OnboardScope &scope, MyAreasCodeBloc &codes
 void SearchAreaPage::refresh()
 {
     const MyAreasCodeState &state = m_codes.state();
-    m_empty->setVisible(state.isCodeSearching && !state.areaFindItem && !state.areaSearchCode.isEmpty());
-    m_found->setVisible(state.areaFindItem.has_value());
+    m_empty->setVisible(state.showsNotFound());
+    m_found->setVisible(state.areaFindItem != nullptr);
     if (state.areaFindItem) {
         m_foundName->setText(state.areaFindItem->name);
     }
@@ -71,7 +71,7 @@ void SearchAreaPage::refresh()
 
 QCoro::Task<> SearchAreaPage::join()
 {
-    const std::optional<AreaVisitedItem> item = m_codes.state().areaFindItem;
+    const AreaVisitedItemPtr item = m_codes.state().areaFindItem;
     if (!item) {
         co_return;
     }

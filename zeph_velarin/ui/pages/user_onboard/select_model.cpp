@@ -3,11 +3,14 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
 #include "ui/inputs/single_line_input.h"
+#include "ui/pages/area/area_setting/area_base_info_mixin.h"
+#include "ui/pages/home/item_change_name_and_avatar.h"
 #include "ui/inputs/text_editing_controller.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
 #include "ui/pages/user_onboard/player_type_item_login.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -29,7 +32,7 @@ using zeph::onboard_parts::setAvailable;
 
 SelectModel::SelectModel(const OnboardScope &scope, std::function<void()> onBack, QWidget *parent)
     : QWidget(parent)
-    , m_bloc(std::make_unique<CreateAreaBloc>(scope.auth))
+    , m_bloc(std::make_unique<CreateAreaBloc>(*scope.sessionContext))
     , m_onBack(std::move(onBack))
 {
     auto *layout = column(this, 20);
@@ -43,33 +46,26 @@ SelectModel::SelectModel(const OnboardScope &scope, std::function<void()> onBack
     auto *editor = column(m_editor);
     editor->addWidget(label(QStringLiteral("创建域"), 16));
     editor->addSpacing(16);
-    auto *pictureRow = new QHBoxLayout;
-    auto *picture = new QLabel(QStringLiteral("域"));
-    picture->setFixedSize(94, 94);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;color:%2;").arg(app_theme::cssColour(app_theme::AppColors::avatarBack), app_theme::cssColour(app_theme::AppColors::onboardDim)));
-    pictureRow->addWidget(picture);
-    auto *pictureTexts = new QVBoxLayout;
-    pictureTexts->addWidget(label(QStringLiteral("上传域图片"), 12));
-    pictureTexts->addWidget(label(QStringLiteral("域图片最小为128*128"), 9, kDimText));
-    pictureTexts->addWidget(label(QStringLiteral("建议尺寸512*512"), 9, kDimText));
-    pictureRow->addSpacing(14);
-    pictureRow->addLayout(pictureTexts);
-    pictureRow->addStretch();
-    editor->addLayout(pictureRow);
-    editor->addSpacing(14);
-    editor->addWidget(label(QStringLiteral("服务器名称"), 11));
-    editor->addSpacing(8);
-    auto *nameController = new ui::TextEditingController(QString(), m_editor);
-    editor->addWidget(new ui::SingleLineInput({.hintText = QStringLiteral("请输入域名"), .controller = nameController,
-                                               .onChanged = [this](const QString &text) { m_bloc->add(CreateAreaNameChanged{text}); },
-                                               .maxLength = 20}));
+    m_editorSlot = new QWidget;
+    (new QVBoxLayout(m_editorSlot))->setContentsMargins(0, 0, 0, 0);
+    editor->addWidget(m_editorSlot);
     editor->addStretch();
     m_submit = textLink(QStringLiteral("创建"), [this] { m_bloc->add(CreateAreaSubmitCreateArea{}); });
     editor->addWidget(bottomRow([this] { m_bloc->add(CreateAreaChangeModelId{QString()}); }, m_submit));
     m_stack->addWidget(m_editor);
 
-    connect(m_bloc.get(), &CreateAreaBloc::stateChanged, this, [this] { rebuild(); });
+    rebuildEditor();
+    connect(m_bloc.get(), &CreateAreaBloc::stateChanged, this, [this] {
+        // The editor is built again only for a new picture; typing keeps it.
+        if (m_editorPicture != m_bloc->state().localPath) {
+            rebuildEditor();
+        }
+        // The proposed name may arrive after the editor was built.
+        if (m_nameEditor->nameController()->text() != m_bloc->state().areaName) {
+            m_nameEditor->nameController()->setText(m_bloc->state().areaName);
+        }
+        rebuild();
+    });
     // The main window opens once, on the change to a successful creation.
     std::shared_ptr<CreateStatus> last = std::make_shared<CreateStatus>(m_bloc->state().createStatus);
     connect(m_bloc.get(), &CreateAreaBloc::stateChanged, this, [this, last, &scope] {
@@ -83,6 +79,43 @@ SelectModel::SelectModel(const OnboardScope &scope, std::function<void()> onBack
     rebuild();
 }
 
+SelectModel::~SelectModel()
+{
+    // The views read the holder until they go.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    m_bloc->close();
+}
+
+void SelectModel::rebuildEditor()
+{
+    delete m_nameEditor;
+    const CreateAreaState &state = m_bloc->state();
+    m_editorPicture = state.localPath;
+    m_nameEditor = new ItemChangeNameAndAvatar(
+        {.localPath = state.localPath,
+         .initialName = state.areaName,
+         .onAvatar = [this] { QCoro::connect(chooseAvatar(), this, [] {}); },
+         .onNameChanged = [this](const QString &text) { m_bloc->add(CreateAreaNameChanged{text}); },
+         .onNameSubmitted = [this](const QString &text) {
+             if (CreateAreaState::canSaveName(text)) {
+                 m_bloc->add(CreateAreaSubmitCreateArea{});
+             }
+         }});
+    m_editorSlot->layout()->addWidget(m_nameEditor);
+}
+
+QCoro::Task<> SelectModel::chooseAvatar()
+{
+    QPointer<SelectModel> self(this);
+    // The first-run pages come before membership: only still pictures.
+    auto choosing = AreaBaseInfoMixin::showUpdateAvatar(this, false);
+    const std::optional<ImageCropperConfig> crop = co_await std::move(choosing);
+    if (!self || !crop || showsTemplates()) {
+        co_return;
+    }
+    m_bloc->add(CreateAreaAvatar{*crop});
+}
+
 bool SelectModel::showsTemplates() const
 {
     return m_stack->currentWidget() == m_templates;
@@ -91,7 +124,7 @@ bool SelectModel::showsTemplates() const
 void SelectModel::rebuild()
 {
     const CreateAreaState &state = m_bloc->state();
-    setAvailable(m_submit, !state.name.trimmed().isEmpty() && state.createStatus != CreateStatus::creating,
+    setAvailable(m_submit, state.canSave() && state.createStatus != CreateStatus::creating,
                  [this] { m_bloc->add(CreateAreaSubmitCreateArea{}); });
     m_stack->setCurrentWidget(state.modelId.isEmpty() ? m_templates : m_editor);
     // The template list is rebuilt when its items change.

@@ -9,6 +9,7 @@
 #include "service/account/auth_data_provider.h"
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_icon.h"
+#include "ui/pages/home/create_area.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/mixer/mixer_install.h"
@@ -34,7 +35,15 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
                 NavBar::Options options;
                 options.chatDot = scope->holderAs<ChatDotHolder>(MainHolderRow::sessions);
                 options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
-                return new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
+                auto bar = std::make_shared<QPointer<QWidget>>();
+                options.openCreateArea = [bar] {
+                    if (*bar) {
+                        (void)openCreateAreaDialog(*bar, false);
+                    }
+                };
+                auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
+                *bar = navBar;
+                return navBar;
             };
             panels.navBanner = [scope] {
                 auto *banner = new NavBanner(NavBanner::Type::defaultType);

@@ -1,5 +1,7 @@
 #include "ui/widgets/user/info_detail_widget.h"
 
+#include "ui/small_views/update_image_mask_layer.h"
+
 #include "ui/widgets/user/info_card_parts.h"
 
 #include "ui/boxed_rows/boxed_icon.h"
@@ -23,54 +25,6 @@ namespace {
 using app_theme::AppTextStyle;
 using ui::FixedText;
 using ui::FixedTextProps;
-
-/// The "change picture" mask of the editable card: black at 70 % with a camera in the middle.
-class UpdateImageMask final : public QWidget {
-public:
-    UpdateImageMask(QSize size, qreal radius, bool topCornersOnly, QString icon)
-        : m_radius(radius)
-        , m_topOnly(topCornersOnly)
-        , m_icon(std::move(icon))
-    {
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        const QRectF box(rect());
-        shape.addRoundedRect(box, m_radius, m_radius);
-        if (m_topOnly) {
-            shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
-            shape.setFillRule(Qt::WindingFill);
-        }
-        painter.fillPath(shape, QColor::fromRgba(AppColors::avatarShade));
-        const qreal side = std::min<qreal>(24, box.height() / 2);
-        const QRectF iconBox(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-        if (!m_renderer && ui::AssetPaths::exists(m_icon)) {
-            // Parsed on the first paint, drawn from then on.
-            m_renderer = std::make_unique<QSvgRenderer>(ui::AssetPaths::resolve(m_icon));
-        }
-        if (m_renderer) {
-            m_renderer->render(&painter, iconBox);
-            return;
-        }
-        // Without the icon file: a plain camera outline.
-        painter.setPen(QPen(QColor::fromRgba(AppColors::textStandard), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(iconBox.adjusted(0, side * 0.2, 0, -side * 0.1), 3, 3);
-        painter.drawEllipse(iconBox.center() + QPointF(0, side * 0.05), side * 0.2, side * 0.2);
-    }
-
-private:
-    qreal m_radius;
-    bool m_topOnly;
-    QString m_icon;
-    std::unique_ptr<QSvgRenderer> m_renderer;
-};
 
 /// The 58-px dark disc behind the card's avatar.
 class AvatarFrame final : public QWidget {
@@ -138,13 +92,10 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
 {
     QWidget *banner = new Banner(m_data, nullptr, images, users);
     if (m_data.editable) {
-        banner = new TopContentWidget(
-            banner,
-            [] {
-                return new UpdateImageMask(QSize(292, 116), 10, true,
-                                           QStringLiteral("assets/vectors/setting/camera_add_large.svg"));
-            },
-            true, m_data.bannerAction);
+        auto *mask = new ui::UpdateImageMaskLayer(
+            banner, {.icon = QStringLiteral("assets/vectors/setting/camera_add_large.svg"), .radius = 10, .onTap = m_data.bannerAction, .topOnly = true});
+        mask->setFixedSize(292, 116);
+        banner = mask;
         banner->setObjectName(QStringLiteral("editableBanner"));
     }
     banner->setParent(this);
@@ -163,10 +114,9 @@ InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSo
     avatar->move(4, 4);
     if (m_data.editable) {
         // Clicking the avatar or its mask runs the avatar action.
-        auto *editable = new TopContentWidget(
-            new QWidget,
-            [] { return new UpdateImageMask(QSize(50, 50), 25, false, QStringLiteral("assets/vectors/setting/camera_add.svg")); },
-            true, m_data.avatarAction, avatarBox);
+        auto *editable = new ui::UpdateImageMaskLayer(
+            new QWidget, {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"), .radius = 25, .onTap = m_data.avatarAction},
+            avatarBox);
         editable->setObjectName(QStringLiteral("editableAvatar"));
         editable->setGeometry(4, 4, 50, 50);
         editable->raise();

@@ -162,9 +162,14 @@ QCoro::Task<bool> AreaMenuServices::quitArea(QString areaId)
     co_return co_await std::move(task);
 }
 
-void AreaMenuServices::inviteToArea(const User &, const QString &)
+void AreaMenuServices::inviteToArea(const User &member, const QString &areaId)
 {
-    notYet(QStringLiteral("邀请至域"));
+    auto *provider = m_tree.data();
+    if (!provider) {
+        notYet(QStringLiteral("邀请至域"));
+        return;
+    }
+    provider->myAreasBloc().add(MyAreasAreaInvite{member, areaId});
 }
 
 bool AreaMenuServices::areaNotificationsAllowed(const QString &areaId) const
