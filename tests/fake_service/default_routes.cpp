@@ -9,6 +9,7 @@
 #include "fake_service/routes_relationships.h"
 #include "fake_service/routes_area_settings.h"
 #include "fake_service/routes_area_members.h"
+#include "fake_service/routes_channel_settings.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_user_settings.h"
@@ -39,6 +40,7 @@ void installDefaultRoutes(FakeService &service)
     installUserSettingsRoutes(service);
     installAreaMemberRoutes(service);
     installAreaSettingRoutes(service, socket);
+    installChannelSettingRoutes(service, socket);
 }
 
 } // namespace fake_service
