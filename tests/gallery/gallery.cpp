@@ -14,6 +14,7 @@
 #include "gallery_voice_tools.h"
 #include "gallery_area_menus.h"
 #include "gallery_area_settings.h"
+#include "gallery_channel_settings.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -414,6 +415,7 @@ int main(int argc, char **argv)
     ok = gallery::areaSmallViewsSheet(out) && ok;
     ok = gallery::areaPageSheet(out) && ok;
     ok = gallery::areaSettingsSheets(out) && ok;
+    ok = gallery::channelSettingsSheets(out) && ok;
     ok = gallery::textMessagesSheet(out) && ok;
     ok = gallery::messageMenusSheet(out) && ok;
     ok = gallery::reportDialogSheet(out) && ok;

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using app_theme::AppColors;
@@ -24,6 +25,7 @@ namespace {
 
 const QString kNoMembers = QStringLiteral("暂无可访问成员");
 const QString kNoMatch = QStringLiteral("未找到匹配结果");
+constexpr int kRowsPerChunk = 12;
 
 class Divider final : public QWidget {
 public:
@@ -91,11 +93,33 @@ ChannelSettingSelectPeople::~ChannelSettingSelectPeople()
     *m_alive = false;
 }
 
+namespace {
+
+// People the cache holds are filtered at once; any other id goes through the fetches.
+QCoro::Task<ChannelSettingSelectPeople::UserList> resolveThrough(UserDataProvider *users, QStringList ids, QString filter)
+{
+    ChannelSettingSelectPeople::UserList cached;
+    cached.reserve(ids.size());
+    for (const QString &id : ids) {
+        auto user = users->getUserSync(UserId::fromUid(id));
+        if (!user) {
+            cached.clear();
+            break;
+        }
+        cached.append(std::move(user));
+    }
+    if (cached.size() == ids.size()) {
+        co_return IterableUserExt::filterByName(cached, filter);
+    }
+    auto fetch = users->getUsersFilterByNames(std::move(ids), std::move(filter));
+    co_return co_await std::move(fetch);
+}
+
+} // namespace
+
 ChannelSettingSelectPeople::Resolve ChannelSettingSelectPeople::providerResolve(UserDataProvider &users)
 {
-    return [&users](QStringList ids, QString filter) -> QCoro::Task<UserList> {
-        return users.getUsersFilterByNames(std::move(ids), std::move(filter));
-    };
+    return [users = &users](QStringList ids, QString filter) { return resolveThrough(users, std::move(ids), std::move(filter)); };
 }
 
 void ChannelSettingSelectPeople::setProps(Props props)
@@ -215,23 +239,44 @@ void ChannelSettingSelectPeople::fill(bool left, const UserList &users)
     auto *layout = new QVBoxLayout(list);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const int width = m_props.showCandidates ? 260 : 540;
-    for (const auto &user : users) {
-        if (!user) {
-            continue;
-        }
-        shown.append(user->uid);
-        AccessMemberItem::Props row{.addedSide = left, .uid = user->uid, .user = user, .editable = m_props.editable,
-                                    .light = m_props.light, .width = width};
-        if (left) {
-            row.onRemove = [this](const QString &uid) { onRemoveMember(uid); };
-        } else {
-            row.onAdd = [this](const QString &uid) { onAddMember(uid); };
-        }
-        layout->addWidget(new AccessMemberItem(std::move(row)));
-    }
     layout->addStretch(1);
+    for (const auto &user : users) {
+        if (user) {
+            shown.append(user->uid);
+        }
+    }
+    UserList people;
+    for (const auto &user : users) {
+        if (user) {
+            people.append(user);
+        }
+    }
     scroll->setWidget(list);
+    // Rows are made as the list scrolls to them: a pane shows a handful of 1,000 people.
+    auto placed = std::make_shared<int>(0);
+    auto more = [this, left, list, layout, people, placed] {
+        const int width = m_props.showCandidates ? 260 : 540;
+        const int end = std::min(int(people.size()), *placed + kRowsPerChunk);
+        for (int i = *placed; i < end; ++i) {
+            const auto &user = people[i];
+            AccessMemberItem::Props row{.addedSide = left, .uid = user->uid, .user = user, .editable = m_props.editable,
+                                        .light = m_props.light, .width = width};
+            if (left) {
+                row.onRemove = [this](const QString &uid) { onRemoveMember(uid); };
+            } else {
+                row.onAdd = [this](const QString &uid) { onAddMember(uid); };
+            }
+            layout->insertWidget(layout->count() - 1, new AccessMemberItem(std::move(row), list));
+        }
+        *placed = end;
+    };
+    more();
+    QScrollBar *bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, list, [bar, more, placed, total = int(people.size())](int value) {
+        if (*placed < total && value >= bar->maximum() - 2 * 46) {
+            more();
+        }
+    });
 }
 
 } // namespace zeph

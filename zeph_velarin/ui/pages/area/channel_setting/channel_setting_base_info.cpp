@@ -217,6 +217,8 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
             m_gap->setObjectName(QStringLiteral("speakingInterval"));
             m_gap->setAccessibleName(QStringLiteral("发言间隔"));
             m_gap->setEnabled(edit);
+            // The column scrolls: controls keep their height instead of being squeezed.
+            m_gap->setFixedHeight(m_gap->sizeHint().height());
             section(m_gap, 8);
             if (n >= 2) {
                 m_gapEnds = {choices.first().label, choices.last().label};
@@ -245,6 +247,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         m_quality = new select_ui::Select<VoiceQuality>();
         m_quality->setObjectName(QStringLiteral("voiceQualitySelect"));
         m_quality->setAccessibleName(QStringLiteral("语音质量"));
+        m_quality->setFixedHeight(m_quality->sizeHint().height());
         qualityColumn->addWidget(m_quality);
         row->addLayout(qualityColumn, 1);
         auto *latencyColumn = new QVBoxLayout;
@@ -262,6 +265,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         m_latency = new select_ui::Select<VoiceLatency>();
         m_latency->setObjectName(QStringLiteral("voiceLatencySelect"));
         m_latency->setAccessibleName(QStringLiteral("语音延迟"));
+        m_latency->setFixedHeight(m_latency->sizeHint().height());
         latencyColumn->addWidget(m_latency);
         row->addLayout(latencyColumn, 1);
         section(selects, 24);
@@ -279,6 +283,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         m_members->setObjectName(QStringLiteral("memberSlider"));
         m_members->setAccessibleName(QStringLiteral("频道最大人数"));
         m_members->setEnabled(edit);
+        m_members->setFixedHeight(m_members->sizeHint().height());
         if (!edit) {
             // Outside edit mode the value shows over the thumb on hover.
             const int value = std::clamp(state.maxMembers, 1, 100);

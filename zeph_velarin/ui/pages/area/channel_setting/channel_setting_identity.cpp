@@ -46,7 +46,7 @@ QWidget *ownerRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(8);
-    layout->addWidget(new AreaRoleIcon(16));
+    layout->addWidget(new AreaRoleIcon(16), 0, Qt::AlignVCenter);
     layout->addWidget(new ui::FixedText({.text = QStringLiteral("域主"), .style = AppTextStyle::of(14, 400, AppColors::textStandard), .height = 20}));
     layout->addStretch(1);
     layout->addWidget(new ui::FixedText({.text = QStringLiteral("默认开启"), .style = AppTextStyle::of(14, 400, AppColors::textSecondary), .height = 20}));
