@@ -8,7 +8,7 @@
 #include "ui/inputs/input_field.h"
 #include "ui/inputs/single_line_search_bar.h"
 #include "ui/small_views/empty_result.h"
-#include "ui/widgets/user/access_member_item.h"
+#include "ui/widgets/user/channel_setting_member_row.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -259,14 +259,14 @@ void ChannelSettingSelectPeople::fill(bool left, const UserList &users)
         const int end = std::min(int(people.size()), *placed + kRowsPerChunk);
         for (int i = *placed; i < end; ++i) {
             const auto &user = people[i];
-            AccessMemberItem::Props row{.addedSide = left, .uid = user->uid, .user = user, .editable = m_props.editable,
+            ChannelSettingMemberRow::Props row{.addedSide = left, .uid = user->uid, .user = user, .editable = m_props.editable,
                                         .light = m_props.light, .width = width};
             if (left) {
                 row.onRemove = [this](const QString &uid) { onRemoveMember(uid); };
             } else {
                 row.onAdd = [this](const QString &uid) { onAddMember(uid); };
             }
-            layout->insertWidget(layout->count() - 1, new AccessMemberItem(std::move(row), list));
+            layout->insertWidget(layout->count() - 1, new ChannelSettingMemberRow(std::move(row), list));
         }
         *placed = end;
     };

@@ -25,7 +25,7 @@ class UserDataProvider;
 /// The access-member picker: the members with access at the left and, when `showCandidates`,
 /// the members that may be added at the right under a search line. It keeps no selection:
 /// every addition or removal calls `onSelectionChanged` with the whole new list, and the owner
-/// gives it the new `selectedIds` back (`setProps`). Rows are `AccessMemberItem`s; ids whose
+/// gives it the new `selectedIds` back (`setProps`). Rows are `ChannelSettingMemberRow`s; ids whose
 /// person cannot be resolved are left out.
 class ChannelSettingSelectPeople final : public QWidget {
     Q_OBJECT

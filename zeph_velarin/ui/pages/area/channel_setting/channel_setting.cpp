@@ -108,6 +108,14 @@ ChannelSetting::ChannelSetting(AreaBloc &area, NavBloc &nav, ChannelSettingBloc 
 
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] {
         followLock();
+        // A save that ended edit mode: the channel list shows the new values at once, also
+        // without the pushed change.
+        if (m_saving && m_bloc && !m_bloc->state().edit && m_area && !m_area->isClosed()) {
+            m_saving = false;
+            m_area->add(AreaChannelListFetching{});
+            m_area->add(AreaGetAreaInfo{});
+        }
+        checkRoute();
         renderAll();
     });
     connect(&nav, &bloc::BlocBase::stateChanged, this, [this] { renderAll(); });
@@ -146,7 +154,12 @@ void ChannelSetting::checkRoute()
         return;
     }
     const Channel *listed = m_area->state().findChannel(m_channelId);
-    m_editable = listed != nullptr && m_area->state().canEditChannel(*listed);
+    // A channel made private right now is not yet among the area's private channels; a load
+    // the service answered proves access to it (it refuses anyone else).
+    const ChannelSettingState &held0 = m_bloc->state();
+    const bool loadedHere = held0.channel && held0.channel->id == m_channelId && held0.channelPermission;
+    m_editable = listed != nullptr
+        && (m_area->state().canEditChannel(*listed) || (m_area->state().canManageChannel() && loadedHere));
     if (!m_editable || m_bloc->isClosed()) {
         return;
     }
@@ -346,8 +359,9 @@ void ChannelSetting::renderBar(const ChannelSettingState &state)
                            .editLabel = permission ? QStringLiteral("编辑权限") : QStringLiteral("编辑信息")};
     if (state.canSave()) {
         // The lock follows the answer: a failed save keeps it with the edits.
-        props.onSave = [bloc, areaId] {
+        props.onSave = [this, bloc, areaId] {
             if (bloc && !bloc->isClosed()) {
+                m_saving = true;
                 bloc->add(ChannelSettingSubmit{areaId});
             }
         };

@@ -76,6 +76,7 @@ private:
     QString m_channelId;
     bool m_editable = false;
     bool m_deleting = false;
+    bool m_saving = false;
     QString m_menuKey;
     QString m_pageKey;
     QString m_barKey;

@@ -16,7 +16,7 @@
 #include "ui/pages/area/channel_setting/identity_item_check.h"
 #include "ui/pages/area/small_views/float_save.h"
 #include "ui/value_controls/customer_switch.h"
-#include "ui/widgets/user/access_member_item.h"
+#include "ui/widgets/user/channel_setting_member_row.h"
 #include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/channel_setting_select_people.h"
 
@@ -137,13 +137,13 @@ TEST(ChannelSettingSelectPeopleTable, PanesSearchAndSelection)
     EXPECT_EQ(picker.props().selectedIds, QStringList{"1"}) << "the owner keeps the selection";
 
     // The rows: the candidate's menu and icon add, the added side's remove; read-only rows offer neither.
-    auto rows = picker.findChildren<AccessMemberItem *>();
+    auto rows = picker.findChildren<ChannelSettingMemberRow *>();
     ASSERT_EQ(rows.size(), 2);
-    for (AccessMemberItem *row : rows) {
+    for (ChannelSettingMemberRow *row : rows) {
         EXPECT_EQ(row->menuEntries(), row->props().addedSide ? (QStringList{"个人资料", "移除访问权限"})
                                                              : (QStringList{"个人资料", "添加访问权限"}));
     }
-    AccessMemberItem readOnly({.addedSide = true, .uid = "1", .user = person("1", "Alice")});
+    ChannelSettingMemberRow readOnly({.addedSide = true, .uid = "1", .user = person("1", "Alice")});
     EXPECT_EQ(readOnly.menuEntries(), QStringList{"个人资料"});
 }
 
@@ -259,6 +259,10 @@ TEST_F(ChannelSettingPageTest, ARouteLoadsItsChannelAndAnUnsavedRenameLocksTheWa
     QTest::mouseClick(m_page->saveBar()->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return loaded() && !m_holder->state().edit && !m_nav->state().isLock; }));
     EXPECT_EQ(m_holder->state().channel->name, QStringLiteral("闲聊改名"));
+    ASSERT_TRUE(waitFor([&] {
+        const Channel *row = m_area->state().findChannel(QStringLiteral("c2"));
+        return row != nullptr && row->name == QStringLiteral("闲聊改名");
+    })) << "the channel list shows the new name";
     m_page->back();
     ASSERT_TRUE(waitFor([&] { return m_nav->state().route == "/area/detail?areaId=20001"; }));
 }

@@ -1,4 +1,4 @@
-#include "ui/widgets/user/access_member_item.h"
+#include "ui/widgets/user/channel_setting_member_row.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
@@ -25,11 +25,11 @@ const QString kProfile = QStringLiteral("个人资料");
 
 } // namespace
 
-AccessMemberItem::AccessMemberItem(Props props, QWidget *parent)
+ChannelSettingMemberRow::ChannelSettingMemberRow(Props props, QWidget *parent)
     : QWidget(parent)
     , m_props(std::move(props))
 {
-    setObjectName(QStringLiteral("accessMemberItem"));
+    setObjectName(QStringLiteral("channelSettingMemberRow"));
     setAccessibleName(m_props.user ? m_props.user->name : m_props.uid);
     auto user = m_props.user;
     if (!user) {
@@ -68,9 +68,9 @@ AccessMemberItem::AccessMemberItem(Props props, QWidget *parent)
     m_menu = new select_ui::ContextMenuMixin(this);
 }
 
-AccessMemberItem::~AccessMemberItem() = default;
+ChannelSettingMemberRow::~ChannelSettingMemberRow() = default;
 
-void AccessMemberItem::runAction()
+void ChannelSettingMemberRow::runAction()
 {
     if (!m_props.editable) {
         return;
@@ -84,7 +84,7 @@ void AccessMemberItem::runAction()
     }
 }
 
-QStringList AccessMemberItem::menuEntries() const
+QStringList ChannelSettingMemberRow::menuEntries() const
 {
     QStringList entries{kProfile};
     if (m_props.editable) {
@@ -93,7 +93,7 @@ QStringList AccessMemberItem::menuEntries() const
     return entries;
 }
 
-void AccessMemberItem::openMenu(QPointF windowPos)
+void ChannelSettingMemberRow::openMenu(QPointF windowPos)
 {
     std::vector<select_ui::ContextMenuAction> actions;
     actions.push_back(select_ui::ContextMenuAction::make(kProfile, {.isLight = m_props.light, .onTap = [this, windowPos] {
@@ -102,7 +102,7 @@ void AccessMemberItem::openMenu(QPointF windowPos)
     if (m_props.editable) {
         actions.push_back(select_ui::ContextMenuAction::make(
             m_props.addedSide ? kRemove : kAdd,
-            {.isLight = m_props.light, .onTap = [self = QPointer<AccessMemberItem>(this)] {
+            {.isLight = m_props.light, .onTap = [self = QPointer<ChannelSettingMemberRow>(this)] {
                 if (self) {
                     self->runAction();
                 }

@@ -21,7 +21,7 @@ class UserItem;
 /// side) at its end. A click opens the person's card; a secondary click a menu with "个人资料"
 /// and, while editable, "添加访问权限" or "移除访问权限". Drawn dark (the channel settings);
 /// `light` gives its menu the light look.
-class AccessMemberItem final : public QWidget {
+class ChannelSettingMemberRow final : public QWidget {
     Q_OBJECT
 public:
     struct Props {
@@ -36,8 +36,8 @@ public:
         int width = 260;
     };
 
-    explicit AccessMemberItem(Props props, QWidget *parent = nullptr);
-    ~AccessMemberItem() override;
+    explicit ChannelSettingMemberRow(Props props, QWidget *parent = nullptr);
+    ~ChannelSettingMemberRow() override;
 
     [[nodiscard]] const Props &props() const { return m_props; }
     [[nodiscard]] UserItem *row() const { return m_row; }
