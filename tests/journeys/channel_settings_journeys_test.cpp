@@ -52,10 +52,10 @@ TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
 TEST_F(AdminChannelSettingsJourney, FindsNoEditEntry)
 {
     rightClick(waitForNode(kChat));
-    waitForNode(QStringLiteral("复制频道"));
+    waitForNode(QStringLiteral("开启免打扰"));
     EXPECT_EQ(tree().first(QStringLiteral("编辑频道")), nullptr);
     person().press(client_session::keys::escape);
-    waitForGone(QStringLiteral("复制频道"));
+    waitForGone(QStringLiteral("开启免打扰"));
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace zeph {
 
 namespace {
 
-// Paying members and service accounts show their names in this green.
-constexpr QRgb kDistinguishedName = 0xFFBBE4DD;
 const QString kAdd = QStringLiteral("添加访问权限");
 const QString kRemove = QStringLiteral("移除访问权限");
 const QString kProfile = QStringLiteral("个人资料");
@@ -39,7 +37,7 @@ ChannelSettingMemberRow::ChannelSettingMemberRow(Props props, QWidget *parent)
         user = placeholder;
     }
     const bool distinguished = user->isVip();
-    const QRgb nameColour = distinguished ? kDistinguishedName : AppColors::textStandard;
+    const QRgb nameColour = distinguished ? AppColors::memberName : AppColors::textStandard;
     UserItemProps row{.user = user,
                       .gapBelow = 0,
                       .width = qreal(m_props.width - 8),
