@@ -49,6 +49,8 @@
 #include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
 #include "logic/bloc/area_members/area_members_bloc.h"
+#include "logic/bloc/channel_setting/channel_setting_holder.h"
+#include "ui/pages/area/channel_setting/channel_setting_install.h"
 #include "logic/cubit/member_level/area_change_member_level_cubit.h"
 #include "logic/bloc/setting/setting_member_panel_flag.h"
 #include "data/data/account/settings_provider.h"
@@ -175,6 +177,7 @@ QCoro::Task<> startServices()
     MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
+    ChannelSettingHolder::install(session.identity());
     StickerPanelSwitcher::install();
     installSendBarExtras();
     installAreaInvitation();
@@ -412,6 +415,7 @@ QCoro::Task<> initApp()
             return user && user->animatedPreview();
         });
     }
+    installChannelSettingPage();
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

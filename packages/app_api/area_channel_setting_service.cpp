@@ -11,7 +11,7 @@ QCoro::Task<ApiResponse> AreaChannelSettingService::info(QString channel, QStrin
                     .withUser(uid, signature));
 }
 
-QCoro::Task<ApiResponse> AreaChannelSettingService::edit(QString channel, QString name, QString disableVoice, QString disableText, qint64 textGapSecond, QString voiceQuality, QString voiceDelay, QString area, QString maxMember, QString uid, QString signature, bool toastMessage) const
+QCoro::Task<ApiResponse> AreaChannelSettingService::edit(QString channel, QString name, Json disableVoice, Json disableText, qint64 textGapSecond, QString voiceQuality, QString voiceDelay, QString area, Json maxMember, QString uid, QString signature, bool toastMessage) const
 {
     return call(Call::make("POST", "/area/v1/areaChannelSettings/v1/edit", DataKind::boolean)
                     .withBody(params({{"channel", channel}, {"name", name}, {"disableVoice", disableVoice}, {"disableText", disableText}, {"textGapSecond", textGapSecond}, {"voiceQuality", voiceQuality}, {"voiceDelay", voiceDelay}, {"area", area}, {"maxMember", maxMember}}))

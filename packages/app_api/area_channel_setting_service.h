@@ -10,7 +10,7 @@ namespace app_api {
 class AreaChannelSettingService final : public ApiBaseApp {
 public:
     [[nodiscard]] QCoro::Task<ApiResponse> info(QString channel, QString uid, QString signature) const;
-    [[nodiscard]] QCoro::Task<ApiResponse> edit(QString channel, QString name, QString disableVoice, QString disableText, qint64 textGapSecond, QString voiceQuality, QString voiceDelay, QString area, QString maxMember, QString uid, QString signature, bool toastMessage = true) const;
+    [[nodiscard]] QCoro::Task<ApiResponse> edit(QString channel, QString name, Json disableVoice, Json disableText, qint64 textGapSecond, QString voiceQuality, QString voiceDelay, QString area, Json maxMember, QString uid, QString signature, bool toastMessage = true) const;
 };
 
 } // namespace app_api

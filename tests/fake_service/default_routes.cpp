@@ -10,6 +10,7 @@
 #include "fake_service/routes_area_settings.h"
 #include "fake_service/routes_area_members.h"
 #include "fake_service/routes_area_admin.h"
+#include "fake_service/routes_channel_settings.h"
 #include "fake_service/routes_screen_share.h"
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_screen_share_purchase.h"
@@ -43,6 +44,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaSettingRoutes(service, socket);
     installAreaAdminRoutes(service);
     installScreenSharePurchaseRoutes(service, socket);
+    installChannelSettingRoutes(service, socket);
 }
 
 } // namespace fake_service

@@ -3,6 +3,7 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/routes_area_members.h"
 #include "fake_service/routes_area_settings.h"
+#include "fake_service/routes_channel_settings.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ void installProviderRoutes(FakeService &service)
         info["isPublic"] = info.value("isPublic", false);
         // The keys of the member's role in the privilege catalogue.
         info["privilegeKeys"] = privilegeKeysOf(*s, level);
-        info["privateChannels"] = Json::array();
+        info["privateChannels"] = privateChannelsFor(*s, area, uid);
         info["areaRoles"] = areaRolesOf(*s, area);
         info["subscribed"] = true;
         info["editCount"] = 0;

@@ -17,6 +17,7 @@
 #include "gallery_area_menus.h"
 #include "gallery_area_settings.h"
 #include "gallery_area_admin.h"
+#include "gallery_channel_settings.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -423,6 +424,7 @@ int main(int argc, char **argv)
     ok = gallery::areaPageSheet(out) && ok;
     ok = gallery::areaSettingsSheets(out) && ok;
     ok = gallery::areaAdminSheets(out) && ok;
+    ok = gallery::channelSettingsSheets(out) && ok;
     ok = gallery::textMessagesSheet(out) && ok;
     ok = gallery::messageMenusSheet(out) && ok;
     ok = gallery::reportDialogSheet(out) && ok;

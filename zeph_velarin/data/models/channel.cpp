@@ -160,9 +160,8 @@ std::optional<ChannelPermission> ChannelPermission::fromMap(const std::optional<
             permission.members.append(QString::fromStdString(element.get<std::string>()));
         }
     }
-    if (!identify->contains(16) && env_service::EnvService::enableMoreError())
-        ErrorService::error(std::runtime_error(json_qt::dump(*map).toStdString()),
-                            QStringLiteral("频道权限可访问身份组返回值不包含域主"));
+    // A missing owner level is reported by the reader, which knows the channel; the answer
+    // itself holds the password and is never reported.
     permission.identify = accessiblesAbsent ? QList<int>{16} : *identify;
     return permission;
 }

@@ -6,6 +6,8 @@
 #include "data/data/user_data_provider.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/channel_setting/channel_setting_bloc.h"
+#include "logic/bloc/channel_setting/channel_setting_holder.h"
 #include "logic/cubit/channel_copy/copy_channel_bloc.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
@@ -263,6 +265,13 @@ void AreaMenuServices::openChannelSettings(const QString &areaId, const Channel 
     if (!AreaSettingPages::installed().channelSetting) {
         notYet(QStringLiteral("编辑频道"));
         return;
+    }
+    // The page opens on the channel's name while its settings load.
+    auto *tree = m_tree.data();
+    if (auto *holder = tree ? tree->holderAs<ChannelSettingHolder>(MainHolderRow::channelSetting) : nullptr;
+        holder != nullptr && !holder->bloc().isClosed()) {
+        holder->bloc().add(SetChannelSettingName{channel.name});
+        holder->bloc().add(InitChannelSettingEvent{channel, areaId, SelectChannelSettingMenu::baseInfo});
     }
     navigate(QStringLiteral("/area/channel/setting?areaId=%1&&channelId=%2").arg(areaId, channel.id));
 }

@@ -1,5 +1,9 @@
 #include "ui/pages/area/page/main_area_bloc_provider.h"
 
+#include "logic/bloc/channel_setting/channel_setting_bloc.h"
+#include "logic/bloc/channel_setting/channel_setting_holder.h"
+#include "ui/pages/area/channel_setting/channel_setting.h"
+
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/area_members/area_members_bloc.h"
@@ -151,7 +155,27 @@ void MainAreaBlocProvider::enter(const QString &areaId)
             }
             return page;
         },
-        settingPage(&AreaSettingPages::areaSetting), settingPage(&AreaSettingPages::channelSetting));
+        settingPage(&AreaSettingPages::areaSetting),
+        [raw, navGuard = QPointer<NavBloc>(&nav), tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members),
+         fallback = settingPage(&AreaSettingPages::channelSetting)]() -> QWidget * {
+            if (!AreaSettingPages::installed().channelSetting || !navGuard) {
+                return nullptr;
+            }
+            // The window's holder keeps the settings the channel menu loaded; the picker offers
+            // the area's loaded members but its owner.
+            auto *holder = tree ? tree->holderAs<ChannelSettingHolder>(MainHolderRow::channelSetting) : nullptr;
+            if (holder == nullptr || holder->bloc().isClosed()) {
+                return fallback();
+            }
+            auto candidates = [membersGuard] {
+                const auto members = membersGuard.lock();
+                return members && !members->isClosed() ? members->state().getMemberWithoutDomain() : QStringList();
+            };
+            return new ChannelSetting(*raw, *navGuard, holder->bloc(),
+                                      {.route = navGuard->state().route,
+                                       .candidates = candidates,
+                                       .resolve = ChannelSettingSelectPeople::providerResolve(raw->session().users())});
+        });
     m_pages = pages;
     auto *l = new QVBoxLayout(content);
     l->setContentsMargins(0, 0, 0, 0);
