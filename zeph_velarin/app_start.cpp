@@ -67,6 +67,7 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/discover/discover_install.h"
+#include "ui/pages/setting/account/account_setting_install.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
@@ -145,6 +146,11 @@ QCoro::Task<> startServices()
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
+        }
+    });
+    installAccountSettingPage([] {
+        if (g_session) {
+            g_session->login().add(LoginUserDisable{});
         }
     });
     installApplicationViewSources(session);
