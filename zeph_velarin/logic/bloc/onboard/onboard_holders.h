@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/bloc/create_status/create_status.h"
+#include "service/media/image_cropper_config.h"
 
 #include "bloc/bloc.h"
 #include "bloc/cubit.h"
@@ -9,12 +10,16 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <variant>
 
 namespace zeph {
 
 class AuthDataProvider;
+class ImageUploadProvider;
+class SettingsProvider;
+class UpdateAvatarService;
 
 // The least of the first-run pages' state holders: the profile name and avatar, area creation
 // from a template (no picture upload yet) and finding an area by its id.
@@ -35,17 +40,39 @@ struct AvatarAndNameUpdateInitial {
 class AvatarAndNameUpdateCubit final : public bloc::Cubit<AvatarAndNameUpdateInitial> {
 public:
     static constexpr int kNameLimit = 10;
-    AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, QObject *parent = nullptr);
+    static inline const QString kAvatarFile = QStringLiteral("zeph_image.webp");
+    static inline const QString kAvatarTempFile = QStringLiteral("zeph_image_temp.webp");
 
-    /// Loads the profile: the saved name, else the WeChat nickname; the saved avatar, else the
-    /// WeChat picture.
+    /// Where the picture steps go; each empty one takes the application's service.
+    struct Services {
+        /// The local file of a picture address ("" when it cannot be had).
+        std::function<QCoro::Task<QString>(QString url)> cacheAvatar;
+        ImageUploadProvider *uploads = nullptr;
+        SettingsProvider *settings = nullptr;
+        UpdateAvatarService *avatars = nullptr;
+        /// The folder the cropped avatar is written to.
+        std::function<QCoro::Task<QString>()> sandboxFolder;
+    };
+
+    AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, QObject *parent = nullptr);
+    AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, Services services, QObject *parent = nullptr);
+
+    /// Loads the profile with its avatar cached locally; after a WeChat sign-in the WeChat
+    /// nickname and picture stand in for the generated ones the service marks as defaults,
+    /// and a default picture is replaced by the WeChat one at once.
     QCoro::Task<> onAvatarAndNameUpdate();
     void onAvatarAndNameUpdateChangeName(const QString &name);
     /// Whether the service accepted the name.
     QCoro::Task<bool> onNameSubmit();
+    /// Cuts the crop out of its file into the sandbox, uploads it as the avatar and shows the
+    /// service's address. Failures leave the state as it was.
+    QCoro::Task<> userInfoImageManualClipUpdate(ImageCropperConfig crop);
+    /// The whole picture at `path` (its top-left square) as the avatar; whether it worked.
+    QCoro::Task<bool> onUserInfoImageUpdateAutoRequest(QString path);
 
 private:
     AuthDataProvider &m_auth;
+    Services m_services;
 };
 
 /// A template of area creation.

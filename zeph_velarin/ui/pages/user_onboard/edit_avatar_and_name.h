@@ -8,10 +8,9 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-
 namespace ui {
 class Button;
+class UpdateImageMaskLayer;
 class TextEditingController;
 }
 
@@ -42,9 +41,13 @@ public:
     [[nodiscard]] ui::TextEditingController *nameController() const { return m_name.get(); }
     [[nodiscard]] ui::TextEditingController *codeController() const { return m_code.get(); }
     [[nodiscard]] ui::Button *createButton() const { return m_create; }
+    /// The avatar with its veil: a click picks, crops (190 round, no GIFs) and uploads a picture.
+    [[nodiscard]] ui::UpdateImageMaskLayer *avatarMask() const { return m_avatarMask; }
+    [[nodiscard]] QWidget *avatarPicture() const { return m_avatar; }
 
 private:
     QCoro::Task<> runSubmit();
+    QCoro::Task<> changeAvatar();
 
     const OnboardScope &m_scope;
     AvatarAndNameUpdateCubit &m_profile;
@@ -52,7 +55,8 @@ private:
     std::unique_ptr<ui::TextEditingController> m_name;
     std::unique_ptr<ui::TextEditingController> m_code;
     ui::Button *m_create = nullptr;
-    QLabel *m_avatar = nullptr;
+    QWidget *m_avatar = nullptr;
+    ui::UpdateImageMaskLayer *m_avatarMask = nullptr;
     bool m_submitting = false;
 };
 

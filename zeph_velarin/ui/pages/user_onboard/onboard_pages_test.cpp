@@ -1,5 +1,7 @@
 #include "ui/pages/user_onboard/back_and_icon.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
+#include "service/file/file_dialogs.h"
+#include "service/file/file_service.h"
 #include "ui/pages/user_onboard/player_type_item_login.h"
 #include "ui/pages/user_onboard/search_area_page.h"
 #include "ui/pages/user_onboard/select_model.h"
@@ -84,7 +86,7 @@ TEST_F(OnboardPagesTest, NameRulesSavingAndTheInviterCode)
     }
 }
 
-TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarSaysWhyItWaits)
+TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarOffersNoGifs)
 {
     struct Toasts final : zeph::ToastPresenter {
         void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
@@ -108,8 +110,26 @@ TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarSaysWh
     auto *create = view->editPage()->createButton();
     EXPECT_LE(create->mapTo(view.get(), QPoint(0, create->height())).y(), 380);
 
+    // The first-run form offers no moving pictures; a cancelled dialog ends silently.
+    struct Dialogs final : zeph::FileDialogs {
+        QCoro::Task<std::optional<QString>> openFile(QString, QStringList extensions) override
+        {
+            *offered = extensions;
+            co_return std::nullopt;
+        }
+        QCoro::Task<std::optional<QString>> saveFile(QString, QString) override { co_return std::nullopt; }
+        std::shared_ptr<QStringList> offered = std::make_shared<QStringList>();
+    };
+    auto dialogs = std::make_unique<Dialogs>();
+    const std::shared_ptr<QStringList> offered = dialogs->offered;
+    zeph::FileService::instance().setDialogsForTest(std::move(dialogs));
+    const auto restoreDialogs = qScopeGuard([] { zeph::FileService::instance().setDialogsForTest(std::make_unique<zeph::QtFileDialogs>()); });
     click(avatar);
-    EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("上传头像暂未开放")});
+    ASSERT_TRUE(test_support::waitFor([&] { return !offered->isEmpty(); }));
+    EXPECT_FALSE(offered->contains(QStringLiteral("gif")));
+    EXPECT_TRUE(offered->contains(QStringLiteral("png")));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_TRUE(toasts.shown.isEmpty());
 }
 
 TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)
