@@ -14,6 +14,7 @@
 #include "gallery_voice_tools.h"
 #include "gallery_area_menus.h"
 #include "gallery_area_settings.h"
+#include "gallery_account.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -421,6 +422,7 @@ int main(int argc, char **argv)
     ok = gallery::sendFileConfirmSheet(out) && ok;
     ok = gallery::screenShareSheets(out) && ok;
     ok = gallery::settingsSheets(out) && ok;
+    ok = gallery::accountSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

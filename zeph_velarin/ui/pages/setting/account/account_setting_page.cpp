@@ -36,6 +36,8 @@ AccountSettingList::AccountSettingList(UserBloc &user, AccountSettingActions::Se
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(48, 45, 48, 40);
+    // The scroll area never squeezes the list below what its rows need.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     column->setSpacing(28);
     column->addWidget(new ui::FixedText({.text = QStringLiteral("账号设置"), .style = AppTextStyle::of(24, 500, AppColors::textStandard), .height = 34}));
     m_personal = new PersonalInfoSetting(user, *actions);

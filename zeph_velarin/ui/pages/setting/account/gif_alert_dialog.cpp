@@ -2,11 +2,13 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "app_theme/style_sheets.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -32,7 +34,11 @@ GifAlertDialog::GifAlertDialog(bool avatar, QWidget *parent)
     layout->addWidget(new ui::FixedText(
         {.text = kTitle, .style = AppTextStyle::of(18, 500, AppColors::textStandard), .height = 26, .maxLines = 1}));
     layout->addSpacing(12);
-    layout->addWidget(new ui::FixedText({.text = text(avatar), .style = AppTextStyle::of(14, 400, AppColors::textSecondary), .maxLines = 3}));
+    auto *explanation = new QLabel(text(avatar));
+    explanation->setWordWrap(true);
+    explanation->setFont(AppTextStyle::of(14, 400, AppColors::textSecondary).font());
+    explanation->setStyleSheet(QStringLiteral("color:%1;").arg(app_theme::cssColour(AppColors::textSecondary)));
+    layout->addWidget(explanation);
     layout->addSpacing(20);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

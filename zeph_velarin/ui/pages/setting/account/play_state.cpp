@@ -65,7 +65,7 @@ PlayState::PlayState(UserBloc &user, QWidget *parent)
     m_selector = new select_ui::TagSelect<GameItem>();
     m_selector->setObjectName(QStringLiteral("gameSelector"));
     m_selector->field()->setAccessibleName(select_ui::TagSelectControl::kPlaceholder);
-    m_selector->setFixedWidth(300);
+    m_selector->setFixedSize(300, m_selector->sizeHint().height());
     selectorColumn->addWidget(m_selector);
     selectorColumn->addWidget(label(QStringLiteral("试试手动输入并回车，可生成你的自定义游戏"), 12, AppColors::textSecondary));
     addRow->addLayout(selectorColumn);

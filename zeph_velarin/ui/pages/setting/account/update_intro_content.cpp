@@ -37,6 +37,8 @@ UpdateIntroContent::UpdateIntroContent(UpdateIntroContentProps props, QWidget *p
                                       .onChanged = [this](const QString &) { render(); },
                                       .maxLength = kMaxLength});
     m_input->setObjectName(QStringLiteral("introInput"));
+    // Room for the five lines the input grows to, so the buttons never move out of the dialog.
+    m_input->setMinimumHeight(5 * 24 + 28);
     layout->addWidget(m_input);
     layout->addSpacing(15);
     auto *row = new QHBoxLayout;
