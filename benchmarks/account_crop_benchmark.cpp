@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 using namespace zeph;
@@ -62,6 +64,8 @@ void BM_CropDialogFirstPaint(benchmark::State &state)
     const QString path = photo(formatOf(state));
     qint64 peak = 0;
     for (auto _ : state) {
+        // Memory the allocator kept from earlier rounds would hide this round's peak.
+        malloc_trim(0);
         bench::resetPeakRss();
         const qint64 before = bench::statusKiB("VmRSS:");
         UpdateImageContent content(props(path, false));
@@ -102,6 +106,8 @@ void BM_CropConversion(benchmark::State &state)
     const QSizeF size = banner ? QSizeF(640, 256) : QSizeF(200, 200);
     qint64 peak = 0;
     for (auto _ : state) {
+        // Memory the allocator kept from earlier rounds would hide this round's peak.
+        malloc_trim(0);
         bench::resetPeakRss();
         const qint64 before = bench::statusKiB("VmRSS:");
         const ImageConverter::Outcome outcome = ImageConverter::run(ImageService::cropArguments(crop, target, size));

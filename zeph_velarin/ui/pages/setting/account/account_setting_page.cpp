@@ -1,20 +1,15 @@
 #include "ui/pages/setting/account/account_setting_page.h"
 
-#include "app_theme/app_colors.h"
-#include "app_theme/app_text_style.h"
 #include "app_theme/style_sheets.h"
 #include "app_theme/theme_data.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "ui/pages/setting/account/account_setting_rows.h"
 #include "ui/pages/setting/account/personal_info_setting.h"
 #include "ui/pages/setting/account/play_state.h"
-#include "ui/text_and_icons/fixed_text.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using app_theme::AppColors;
-using app_theme::AppTextStyle;
 
 namespace zeph {
 
@@ -35,11 +30,10 @@ AccountSettingList::AccountSettingList(UserBloc &user, AccountSettingActions::Se
     const AccountSecurityDialogs &security = actions->services().security;
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(48, 45, 48, 40);
+    column->setContentsMargins(48, 10, 48, 40);
     // The scroll area never squeezes the list below what its rows need.
     column->setSizeConstraint(QLayout::SetMinimumSize);
     column->setSpacing(28);
-    column->addWidget(new ui::FixedText({.text = QStringLiteral("账号设置"), .style = AppTextStyle::of(24, 500, AppColors::textStandard), .height = 34}));
     m_personal = new PersonalInfoSetting(user, *actions);
     column->addWidget(m_personal);
     m_play = new PlayState(user);

@@ -8,10 +8,13 @@
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/inputs/text_editing_controller.h"
+#include "ui/inputs/input_field.h"
 #include "ui/inputs/under_line_input.h"
 #include "ui/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -41,6 +44,12 @@ UpdateNameContent::UpdateNameContent(UserBloc &user, AccountUpdateNameCubit &cub
                                       .onSubmitted = [this](const QString &) { save(); },
                                       .showCounter = true});
     m_input->setObjectName(QStringLiteral("nameInput"));
+    // The name is ready for typing as the dialog opens.
+    QTimer::singleShot(0, m_input->field(), [field = QPointer<QWidget>(m_input->field())] {
+        if (field) {
+            field->setFocus();
+        }
+    });
     layout->addWidget(m_input);
     layout->addSpacing(15);
     auto *row = new QHBoxLayout;
@@ -90,6 +99,15 @@ void UpdateNameContent::save()
     if (m_onSaved) {
         m_onSaved();
     }
+}
+
+void UpdateNameContent::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(AppColors::panel));
+    painter.drawRoundedRect(QRectF(rect()), 8, 8);
 }
 
 void UpdateNameContent::render()

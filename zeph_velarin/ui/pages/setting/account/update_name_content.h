@@ -32,6 +32,10 @@ public:
     [[nodiscard]] ui::BoxedText *saveButton() const { return m_save; }
     [[nodiscard]] ui::BoxedText *cancelButton() const { return m_cancel; }
 
+protected:
+    /// Its own dark panel: the dialog around it is transparent.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void render();
 
