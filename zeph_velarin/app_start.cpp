@@ -5,7 +5,10 @@
 #include "bloc/storage.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
+#include "data/data/account/image_upload_provider.h"
 #include "data/data/account/settings_provider.h"
+#include "data/data/account/update_avatar_service.h"
+#include "data/data/media_cache/image_data_provider.h"
 #include "data/data/games/play_state_data_provider.h"
 #include "env_service/env_service.h"
 #include "etc/api/api_service.h"
@@ -274,6 +277,13 @@ QWidget *makeOnboardPages(const SessionContext &context)
         return nullptr;
     }
     OnboardScope scope{g_session->login(), context.identity(), [] { goToMainWindow(); }, {}};
+    scope.profileServices.cacheAvatar = [](QString url) -> QCoro::Task<QString> {
+        auto caching = ImageDataProvider::instance().cache(ImageCacheType::avatar(), url);
+        co_return co_await std::move(caching);
+    };
+    scope.profileServices.uploads = &ImageUploadProvider::instance();
+    scope.profileServices.settings = &SettingsProvider::instance();
+    scope.profileServices.avatars = &UpdateAvatarService::instance();
     return new OnboardPages(std::move(scope));
 }
 

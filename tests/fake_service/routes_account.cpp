@@ -226,21 +226,16 @@ void installAccountRoutes(FakeService &service)
         }
         return userUpdate(*s, r, "introduction", true);
     });
-    // The uploaded picture's path (as the pre-signed upload named it) becomes an address this
-    // service serves it back from.
+    // The uploaded picture's path is kept as the pre-signed upload named it; a chosen avatar is
+    // no longer the generated one.
     for (const char *key : {"avatar", "banner"}) {
         safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/") + QLatin1String(key),
                   [s, key](const RecordedRequest &r) {
                       Reply reply = userUpdate(*s, r, key, true, "path");
                       const std::string uid = requestUid(*s, r).toStdString();
                       Json &users = s->data()["users"];
-                      const Json body = r.json();
-                      if (users.contains(uid) && body.is_object() && body.value("path", "").rfind("upload/", 0) == 0) {
-                          users[uid][key] = s->httpUrl().toString(QUrl::StripTrailingSlash).toStdString() + "/__fake/" + body["path"].get<std::string>();
-                          if (std::string(key) == "avatar") {
-                              users[uid]["defaultAvatar"] = false;
-                          }
-                          reply = Reply::json(envelope(publicUser(users[uid]), true, QStringLiteral("修改成功")));
+                      if (std::string(key) == "avatar" && users.contains(uid) && r.json().is_object() && r.json().contains("path")) {
+                          users[uid]["defaultAvatar"] = false;
                       }
                       return reply;
                   });

@@ -21,7 +21,6 @@
 #include "data/data/account/image_upload_provider.h"
 #include "data/data/account/settings_provider.h"
 #include "data/data/account/update_avatar_service.h"
-#include "data/data/media_cache/image_data_provider.h"
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
 #include "service/path/path_service.h"
@@ -70,24 +69,6 @@ AvatarAndNameUpdateCubit::AvatarAndNameUpdateCubit(AuthDataProvider &auth, Avata
     , m_auth(auth)
     , m_services(std::move(services))
 {
-    if (!m_services.cacheAvatar) {
-        m_services.cacheAvatar = [](QString url) -> QCoro::Task<QString> {
-            if (url.isEmpty()) {
-                co_return QString();
-            }
-            auto caching = ImageDataProvider::instance().cache(ImageCacheType::avatar(), url);
-            co_return co_await std::move(caching);
-        };
-    }
-    if (m_services.uploads == nullptr) {
-        m_services.uploads = &ImageUploadProvider::instance();
-    }
-    if (m_services.settings == nullptr) {
-        m_services.settings = &SettingsProvider::instance();
-    }
-    if (m_services.avatars == nullptr) {
-        m_services.avatars = &UpdateAvatarService::instance();
-    }
     if (!m_services.sandboxFolder) {
         m_services.sandboxFolder = []() -> QCoro::Task<QString> {
             PathService paths;
@@ -128,8 +109,11 @@ QCoro::Task<> AvatarAndNameUpdateCubit::onAvatarAndNameUpdate()
             avatar = state().wxAvatar;
         }
     }
-    auto caching = m_services.cacheAvatar(avatar);
-    const QString local = co_await std::move(caching);
+    QString local;
+    if (m_services.cacheAvatar && !avatar.isEmpty()) {
+        auto caching = m_services.cacheAvatar(avatar);
+        local = co_await std::move(caching);
+    }
     if (!self || isClosed()) {
         co_return;
     }
@@ -176,6 +160,9 @@ QCoro::Task<> AvatarAndNameUpdateCubit::userInfoImageManualClipUpdate(ImageCropp
     const Services services = m_services;
     const QString uid = m_auth.uid();
     const QString signature = m_auth.signature();
+    if (services.uploads == nullptr || services.settings == nullptr) {
+        co_return;
+    }
     try {
         auto folding = services.sandboxFolder();
         const QString folder = co_await std::move(folding);
@@ -215,6 +202,9 @@ QCoro::Task<bool> AvatarAndNameUpdateCubit::onUserInfoImageUpdateAutoRequest(QSt
 {
     QPointer<AvatarAndNameUpdateCubit> self(this);
     UpdateAvatarService *avatars = m_services.avatars;
+    if (avatars == nullptr) {
+        co_return false;
+    }
     // Only the header is read for the size; a file that does not read is left alone.
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -43,7 +43,8 @@ public:
     static inline const QString kAvatarFile = QStringLiteral("zeph_image.webp");
     static inline const QString kAvatarTempFile = QStringLiteral("zeph_image_temp.webp");
 
-    /// Where the picture steps go; each empty one takes the application's service.
+    /// Where the picture steps go, handed in by the start-up code; without them the load
+    /// keeps no local copy and the uploads do nothing.
     struct Services {
         /// The local file of a picture address ("" when it cannot be had).
         std::function<QCoro::Task<QString>(QString url)> cacheAvatar;

@@ -215,6 +215,7 @@ TEST_F(OnboardHoldersTest, TheWeChatPictureIsUploadedOnceAndManualUploadsAlterna
     avatars.setSandboxFolderForTest(sandbox.path());
     zeph::AvatarAndNameUpdateCubit::Services services;
     services.cacheAvatar = [wxFile](QString url) -> QCoro::Task<QString> { co_return url.isEmpty() ? QString() : wxFile; };
+    services.uploads = &zeph::ImageUploadProvider::instance();
     services.settings = &settings;
     services.avatars = &avatars;
     services.sandboxFolder = [folder = sandbox.path()]() -> QCoro::Task<QString> { co_return folder; };

@@ -27,6 +27,8 @@ struct OnboardScope {
     std::function<void()> toMain;
     /// Whether the area pages follow the profile page (default: the development switch).
     std::function<bool()> areaStep;
+    /// The profile holder's picture steps (cache, uploads, avatar service).
+    AvatarAndNameUpdateCubit::Services profileServices = {};
 };
 
 /// The profile page: avatar, name, optional inviter code and "创建".

@@ -6,6 +6,8 @@
 #include "ui/pages/user_onboard/search_area_page.h"
 #include "ui/pages/user_onboard/select_model.h"
 #include "ui/pages/user_onboard/user_info_view.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
 #include "ui/pages/setting/account/gif_alert_dialog.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/widgets/image_crop/update_image_content.h"
@@ -44,6 +46,8 @@ protected:
     std::unique_ptr<zeph::UserInfoView> open(bool areaStep)
     {
         zeph::OnboardScope scope{*m_login, zeph::AuthDataProvider::instance(), [this] { ++m_toMain; }, [areaStep] { return areaStep; }};
+        scope.profileServices.uploads = &zeph::ImageUploadProvider::instance();
+        scope.profileServices.settings = &settings();
         auto view = std::make_unique<zeph::UserInfoView>(std::move(scope));
         view->resize(630, 380);
         view->show();
@@ -58,6 +62,13 @@ protected:
         QCoreApplication::processEvents();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         QCoreApplication::processEvents();
+    }
+
+    /// As in the client, the settings provider outlives the pages.
+    static zeph::SettingsProvider &settings()
+    {
+        static zeph::SettingsProvider provider;
+        return provider;
     }
 
     int m_toMain = 0;

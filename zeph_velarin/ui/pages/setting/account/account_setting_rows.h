@@ -47,10 +47,11 @@ private:
     QHBoxLayout *m_line;
 };
 
+// The rows below add no signals: only the base is a QObject class.
+
 /// "手机号": "加载中" until the phone has 11 characters, then the first three, " •••• " and
 /// the last four.
 class PhoneSettingRow final : public AccountValueRow {
-    Q_OBJECT
 public:
     PhoneSettingRow(std::function<void()> onTap, QWidget *parent = nullptr);
     void render(const UserState &state);
@@ -62,7 +63,6 @@ private:
 
 /// "密码": six bullets and "修改密码", or "未设置密码" and "设置密码".
 class PasswordSettingRow final : public AccountValueRow {
-    Q_OBJECT
 public:
     PasswordSettingRow(std::function<void()> onTap, QWidget *parent = nullptr);
     void render(const UserState &state);
@@ -74,7 +74,6 @@ private:
 /// "第三方账号": the WeChat mark and "微信账号", "ID: " and the nickname when known, "解绑" or
 /// "绑定".
 class WxBindingSettingRow final : public AccountValueRow {
-    Q_OBJECT
 public:
     WxBindingSettingRow(std::function<void(bool bound)> onTap, QWidget *parent = nullptr);
     void render(const UserState &state);
@@ -85,7 +84,6 @@ private:
 
 /// "注销账号" with its notice and the warning button.
 class DisableAccountRow final : public AccountValueRow {
-    Q_OBJECT
 public:
     static inline const QString kNotice = QStringLiteral("申请注销账号后有7天的冷静期，7天内登录此账号即视作撤回申请");
     explicit DisableAccountRow(std::function<void()> onTap, QWidget *parent = nullptr);

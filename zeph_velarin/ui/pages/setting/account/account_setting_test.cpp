@@ -442,6 +442,7 @@ TEST_F(AccountPageTest, ACroppedAvatarAndBannerAreUploadedAndShown)
         const std::string path = requestsTo(QLatin1String(c.route)).first().json().value("path", "");
         EXPECT_EQ(path.rfind("upload/", 0), 0u) << path;
         EXPECT_TRUE(m_service.data()["uploads"].contains(path.substr(7))) << "the picture reached the service";
+        EXPECT_EQ(self()[c.avatar ? "avatar" : "banner"], path) << "the service keeps the upload's path";
         const QString shownAt = m_base + QStringLiteral("/__fake/") + QString::fromStdString(path);
         ASSERT_TRUE(waitFor([&] {
             const InfoDetailData &data = list()->personalInfo()->card()->data();
