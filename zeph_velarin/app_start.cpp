@@ -5,7 +5,10 @@
 #include "bloc/storage.h"
 #include "service/account/auth_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
+#include "data/data/account/image_upload_provider.h"
 #include "data/data/account/settings_provider.h"
+#include "data/data/account/update_avatar_service.h"
+#include "data/data/media_cache/image_data_provider.h"
 #include "data/data/games/play_state_data_provider.h"
 #include "env_service/env_service.h"
 #include "etc/api/api_service.h"
@@ -75,6 +78,7 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/discover/discover_install.h"
 #include "ui/pages/home/create_area.h"
+#include "ui/pages/setting/account/account_setting_install.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
@@ -155,6 +159,11 @@ QCoro::Task<> startServices()
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
+        }
+    });
+    installAccountSettingPage([] {
+        if (g_session) {
+            g_session->login().add(LoginUserDisable{});
         }
     });
     installApplicationViewSources(session);
@@ -284,6 +293,13 @@ QWidget *makeOnboardPages(const SessionContext &context)
         return nullptr;
     }
     OnboardScope scope{g_session->login(), context.identity(), [] { goToMainWindow(); }, {}, context};
+    scope.profileServices.cacheAvatar = [](QString url) -> QCoro::Task<QString> {
+        auto caching = ImageDataProvider::instance().cache(ImageCacheType::avatar(), url);
+        co_return co_await std::move(caching);
+    };
+    scope.profileServices.uploads = &ImageUploadProvider::instance();
+    scope.profileServices.settings = &SettingsProvider::instance();
+    scope.profileServices.avatars = &UpdateAvatarService::instance();
     return new OnboardPages(std::move(scope));
 }
 

@@ -198,17 +198,48 @@ void installAccountRoutes(FakeService &service)
                                                    : envelope(nullptr, false, QStringLiteral("用户不存在")));
         });
     }
-    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/name"),
-                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "name"); });
-    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/createName"),
-                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "name"); });
+    // A name another user holds is refused; a chosen name is no longer the generated one.
+    for (const char *path : {"/person/v1/name", "/person/v1/createName"}) {
+        safeRoute(service, QStringLiteral("PUT"), base + QLatin1String(path), [s](const RecordedRequest &r) {
+            const Json body = r.json();
+            const std::string uid = requestUid(*s, r).toStdString();
+            if (body.is_object() && body.contains("name") && body["name"].is_string()) {
+                for (const auto &[id, user] : s->data()["users"].items()) {
+                    if (id != uid && user.value("name", "") == body["name"].get<std::string>()) {
+                        return Reply::json(envelope(false, false, QStringLiteral("该用户名已被占用")));
+                    }
+                }
+            }
+            Reply reply = userUpdate(*s, r, "name");
+            Json &users = s->data()["users"];
+            if (users.contains(uid) && body.is_object() && body.contains("name") && users[uid]["name"] == body["name"]) {
+                users[uid]["defaultName"] = false;
+            }
+            return reply;
+        });
+    }
     safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/introduction"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        if (body.is_object() && body.contains("introduction") && body["introduction"].is_string()
+            && QString::fromStdString(body["introduction"].get<std::string>()).toUcs4().size() > 200) {
+            return Reply::json(envelope(Json(), false, QStringLiteral("自我介绍最多200字")));
+        }
         return userUpdate(*s, r, "introduction", true);
     });
-    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/avatar"),
-                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "avatar", true, "path"); });
-    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/banner"),
-                  [s](const RecordedRequest &r) { return userUpdate(*s, r, "banner", true, "path"); });
+    // The uploaded picture's path is kept as the pre-signed upload named it; a chosen avatar is
+    // no longer the generated one.
+    for (const char *key : {"avatar", "banner"}) {
+        safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/person/v1/") + QLatin1String(key),
+                  [s, key](const RecordedRequest &r) {
+                      Reply reply = userUpdate(*s, r, key, true, "path");
+                      const std::string uid = requestUid(*s, r).toStdString();
+                      Json &users = s->data()["users"];
+                      if (std::string(key) == "avatar" && users.contains(uid) && r.json().is_object() && r.json().contains("path")) {
+                          users[uid]["defaultAvatar"] = false;
+                      }
+                      return reply;
+                  });
+    }
     safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/password"), [s](const RecordedRequest &r) {
         if (r.json().value("code", "") != kTestSmsCode) {
             return Reply::json(envelope(false, false, QStringLiteral("验证码错误")));

@@ -56,7 +56,17 @@ void installUserSettingsRoutes(FakeService &service)
 
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/person/v1/selfDetail"), [s](const RecordedRequest &r) {
         const Json *user = userOf(*s, r);
-        return Reply::json(user != nullptr ? envelope(selfDetailOf(*user)) : envelope(nullptr, false, QStringLiteral("用户不存在")));
+        if (user == nullptr) {
+            return Reply::json(envelope(nullptr, false, QStringLiteral("用户不存在")));
+        }
+        // A picture uploaded here is shown from where this service serves it back.
+        Json detail = selfDetailOf(*user);
+        for (const char *key : {"avatar", "banner"}) {
+            if (detail.value(key, "").rfind("upload/", 0) == 0) {
+                detail[key] = s->httpUrl().toString(QUrl::StripTrailingSlash).toStdString() + "/__fake/" + detail[key].get<std::string>();
+            }
+        }
+        return Reply::json(envelope(detail));
     });
     // The app settings name this service's white list unless a test named another.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/general/v1/settings"), [s](const RecordedRequest &) {

@@ -111,7 +111,9 @@ void installWxLoginRoutes(FakeService &service)
             uid = std::to_string(id);
             users[uid] = Json{{"uid", uid}, {"name", body.value("wxNickname", "")}, {"phone", phone},
                               {"pid", std::to_string(id + 100000)}, {"avatar", ""}, {"banner", ""},
-                              {"introduction", ""}, {"password", ""}, {"disabled", false}};
+                              {"introduction", ""}, {"password", ""}, {"disabled", false},
+                              // The account starts with a generated name and picture.
+                              {"defaultName", true}, {"defaultAvatar", true}};
         }
         users[uid]["wxUnionId"] = body.value("wxUnionId", "");
         Json answer = signInUser(*s, uid);

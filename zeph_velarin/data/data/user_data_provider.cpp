@@ -352,6 +352,14 @@ void UserDataProvider::putUser(std::shared_ptr<const User> user)
     }
 }
 
+void UserDataProvider::removeMemberById(const QString &uid)
+{
+    if (m_users.remove(uid) > 0) {
+        m_order.removeAll(uid);
+    }
+    m_fetchTimes.remove(uid);
+}
+
 UserPtr UserDataProvider::assembleUser(const QString &uid) const
 {
     const auto user = m_users.value(uid);

@@ -66,6 +66,9 @@ public:
     void setPlayingState(const QString &uid, std::optional<UserPlayingState> state);
     /// Accepts a user with the current time.
     void putUser(std::shared_ptr<const User> user);
+    /// Forgets the cached copy of the user (the playing state stays), so the next read fetches
+    /// the user again.
+    void removeMemberById(const QString &uid);
     /// Cache lookup without network: none when unknown; a bot as stored; otherwise a copy of
     /// the cached user carrying the playing state held for that id.
     [[nodiscard]] UserPtr assembleUser(const QString &uid) const;

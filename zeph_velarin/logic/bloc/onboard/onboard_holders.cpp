@@ -18,12 +18,19 @@
 #include "app_api/discover_service.h"
 #include "app_api/area_service.h"
 #include "constants/text_tools.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
+#include "data/data/account/update_avatar_service.h"
 #include "etc/error/error_service.h"
+#include "etc/toast/toast_service.h"
+#include "service/path/path_service.h"
 #include "logging/logger.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QImageReader>
 #include <QPointer>
 
 namespace zeph {
@@ -51,41 +58,77 @@ bool AvatarAndNameUpdateInitial::canSave() const
 }
 
 AvatarAndNameUpdateCubit::AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, QObject *parent)
+    : AvatarAndNameUpdateCubit(auth, std::move(initial), Services{}, parent)
+{
+}
+
+AvatarAndNameUpdateCubit::AvatarAndNameUpdateCubit(AuthDataProvider &auth, AvatarAndNameUpdateInitial initial, Services services,
+                                                   QObject *parent)
     : Cubit(std::move(initial), parent)
     , m_auth(auth)
+    , m_services(std::move(services))
 {
+    if (!m_services.sandboxFolder) {
+        m_services.sandboxFolder = []() -> QCoro::Task<QString> {
+            PathService paths;
+            if (paths.sandboxDirPath().isEmpty()) {
+                auto ensuring = paths.ensure();
+                co_await std::move(ensuring);
+            }
+            co_return paths.sandboxDirPath();
+        };
+    }
 }
 
 QCoro::Task<> AvatarAndNameUpdateCubit::onAvatarAndNameUpdate()
 {
     QPointer<AvatarAndNameUpdateCubit> self(this);
+    const QString nameAtStart = state().name;
     auto call = app_api::UserService().getSelfDetail(m_auth.uid(), m_auth.signature());
     const app_api::ApiResponse answer = co_await std::move(call);
+    if (!self || isClosed() || !answer.status || !answer.data || !answer.data->is_object()) {
+        co_return;
+    }
+    const json_qt::Json &profile = *answer.data;
+    QString name = text(profile, "name");
+    QString avatar = text(profile, "avatar");
+    const bool forBinding = state().forBindingView;
+    bool defaultAvatar = false;
+    if (forBinding) {
+        const auto flag = [&profile](const char *key) {
+            const auto found = profile.find(key);
+            return found != profile.end() && found->is_boolean() && found->get<bool>();
+        };
+        // The service still holds a generated name or picture: the WeChat ones stand in.
+        if (flag("defaultName")) {
+            name = state().wxNickName;
+        }
+        defaultAvatar = flag("defaultAvatar");
+        if (defaultAvatar) {
+            avatar = state().wxAvatar;
+        }
+    }
+    QString local;
+    if (m_services.cacheAvatar && !avatar.isEmpty()) {
+        auto caching = m_services.cacheAvatar(avatar);
+        local = co_await std::move(caching);
+    }
     if (!self || isClosed()) {
         co_return;
     }
     AvatarAndNameUpdateInitial next = state();
-    if (answer.status && answer.data && answer.data->is_object()) {
-        const QString name = text(*answer.data, "name");
-        const QString avatar = text(*answer.data, "avatar");
-        if (!name.isEmpty()) {
-            next.name = name;
-        }
-        if (!avatar.isEmpty()) {
-            next.avatarPath = avatar;
-        }
+    // A name typed while the profile loaded is the user's; an empty answer keeps what shows.
+    if (next.name == nameAtStart && !name.isEmpty()) {
+        next.name = name;
     }
-    if (next.name.isEmpty() && next.forBindingView) {
-        next.name = next.wxNickName;
-    }
-    // A new account gets the WeChat picture until it picks its own.
-    if (next.avatarPath.isEmpty() && !next.wxAvatar.isEmpty()) {
-        next.avatarPath = next.wxAvatar;
-    }
-    if (next.avatarPath != state().avatarPath) {
-        next.timestamp = QDateTime::currentMSecsSinceEpoch();
-    }
+    next.avatarPath = local;
+    next.timestamp = QDateTime::currentMSecsSinceEpoch();
+    next.forBindingView = false;
     emitState(next);
+    if (defaultAvatar && !local.isEmpty()) {
+        auto uploading = onUserInfoImageUpdateAutoRequest(local);
+        co_await std::move(uploading);
+    }
 }
 
 void AvatarAndNameUpdateCubit::onAvatarAndNameUpdateChangeName(const QString &name)
@@ -108,6 +151,80 @@ QCoro::Task<bool> AvatarAndNameUpdateCubit::onNameSubmit()
     }
     const bool accepted = answer.status && answer.data && answer.data->is_boolean() && answer.data->get<bool>();
     co_return accepted;
+}
+
+QCoro::Task<> AvatarAndNameUpdateCubit::userInfoImageManualClipUpdate(ImageCropperConfig crop)
+{
+    QPointer<AvatarAndNameUpdateCubit> self(this);
+    const Services services = m_services;
+    const QString uid = m_auth.uid();
+    const QString signature = m_auth.signature();
+    if (services.uploads == nullptr || services.settings == nullptr) {
+        co_return;
+    }
+    try {
+        auto folding = services.sandboxFolder();
+        const QString folder = co_await std::move(folding);
+        if (!self) {
+            co_return;
+        }
+        // The file the avatar shows now is never overwritten while it shows.
+        QString target = QDir(folder).filePath(kAvatarFile);
+        if (state().avatarPath == target) {
+            target = QDir(folder).filePath(kAvatarTempFile);
+        }
+        auto uploading = services.uploads->uploadImageForCorp(crop, target, QSizeF(200, 200), UploadImageType::avatar);
+        const std::optional<UploadImageDetail> uploaded = co_await std::move(uploading);
+        if (!self || !uploaded) {
+            co_return;
+        }
+        auto setting = services.settings->setInfoByName(UpdateInfoType::avatar, uploaded->path);
+        const SetInfoByNameRet set = co_await std::move(setting);
+        if (!self || !set.success) {
+            co_return;
+        }
+        auto fetching = app_api::UserService().getSelfDetail(uid, signature);
+        const app_api::ApiResponse answer = co_await std::move(fetching);
+        if (!self || self->isClosed()) {
+            co_return;
+        }
+        AvatarAndNameUpdateInitial next = self->state();
+        next.avatarPath = answer.status && answer.data && answer.data->is_object() ? text(*answer.data, "avatar") : QString();
+        self->emitState(next);
+    } catch (...) {
+        ToastService::debugError(QStringLiteral("convert failed"));
+        ErrorService::error(std::current_exception(), QStringLiteral("first-run avatar upload"));
+    }
+}
+
+QCoro::Task<bool> AvatarAndNameUpdateCubit::onUserInfoImageUpdateAutoRequest(QString path)
+{
+    QPointer<AvatarAndNameUpdateCubit> self(this);
+    UpdateAvatarService *avatars = m_services.avatars;
+    if (avatars == nullptr) {
+        co_return false;
+    }
+    // Only the header is read for the size; a file that does not read is left alone.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) {
+        size.transpose();
+    }
+    if (!size.isValid() || size.isEmpty()) {
+        co_return false;
+    }
+    auto updating = avatars->updateAvatarFromCropperConfig(QSizeF(size), path);
+    const UpdateAvatarResult result = co_await std::move(updating);
+    if (!self || self->isClosed()) {
+        co_return result.success;
+    }
+    if (result.success) {
+        AvatarAndNameUpdateInitial next = self->state();
+        next.avatarPath = result.path;
+        self->emitState(next);
+    }
+    co_return result.success;
 }
 
 QCoro::Task<> onDelayedInvitationCodeSubmit(QString code, QString uid, QString signature)

@@ -76,6 +76,7 @@ private:
         const auto at = [&scope](SelectSetting page) -> std::function<QWidget *()> & {
             return scope.pages[static_cast<std::size_t>(page)];
         };
+        at(SelectSetting::account) = supplied(routeOf(SelectSetting::account));
         at(SelectSetting::invitationRewards) = supplied(routeOf(SelectSetting::invitationRewards));
         at(SelectSetting::voice) = supplied(routeOf(SelectSetting::voice));
         at(SelectSetting::system) = [tree]() -> QWidget * {

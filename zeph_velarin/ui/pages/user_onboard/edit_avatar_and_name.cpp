@@ -2,17 +2,23 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "etc/toast/toast_service.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/buttons/button.h"
 #include "ui/inputs/single_line_input.h"
 #include "ui/inputs/text_editing_controller.h"
 #include "ui/interaction/interactive_view.h"
+#include "ui/pages/setting/account/account_setting_actions.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
+#include "ui/small_views/update_image_mask_layer.h"
+#include "ui/widgets/user/image_source.h"
+#include "service/media/image_cache_type.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -25,19 +31,61 @@ using zeph::onboard_parts::label;
 using zeph::onboard_parts::column;
 using zeph::onboard_parts::setAvailable;
 
-/// The avatar of the profile page. Choosing a picture needs the crop dialog, which is not there
-/// yet: a click says so instead of doing nothing.
-class AvatarUploadBox final : public ui::InteractiveView {
+/// The round 70 px avatar of the profile page: a local file or a picture address (through the
+/// image cache), the placeholder while there is none.
+class FirstRunAvatar final : public QWidget {
 public:
-    AvatarUploadBox()
+    FirstRunAvatar()
     {
-        setObjectName(QStringLiteral("avatar"));
+        setObjectName(QStringLiteral("avatarPicture"));
         setFixedSize(70, 70);
-        setCursor(Qt::PointingHandCursor);
     }
+    void showSource(const QString &source)
+    {
+        if (source == m_source) {
+            return;
+        }
+        m_source = source;
+        m_image = QImage();
+        if (source.isEmpty()) {
+            update();
+        } else if (QFileInfo(source).isFile()) {
+            m_image = QImage(source);
+            update();
+        } else {
+            QPointer<FirstRunAvatar> self(this);
+            ImageSource::current().cache(ImageCacheType::avatar(), source, this, [self, source](const QString &path) {
+                if (self && self->m_source == source && !path.isEmpty()) {
+                    self->m_image = QImage(path);
+                    self->update();
+                }
+            });
+        }
+    }
+    [[nodiscard]] bool showsPicture() const { return !m_image.isNull(); }
 
 protected:
-    void tapped(const QPoint &) override { ToastService::info(QStringLiteral("上传头像暂未开放")); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(rect()));
+        painter.setClipPath(circle);
+        painter.fillRect(rect(), QColor::fromRgba(app_theme::AppColors::avatarBack));
+        if (!m_image.isNull()) {
+            const QSize side = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+            painter.drawImage(QRectF(QPointF((width() - side.width()) / 2.0, (height() - side.height()) / 2.0), side), m_image);
+        } else {
+            painter.setPen(QColor::fromRgba(app_theme::AppColors::onboardDim));
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("头像"));
+        }
+    }
+
+private:
+    QString m_source;
+    QImage m_image;
 };
 
 } // namespace
@@ -56,11 +104,14 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
     // The login layout places the page; its own margins would squeeze it against the window's top.
     auto *layout = column(this);
     auto *avatarRow = new QHBoxLayout;
-    auto *avatarBox = new AvatarUploadBox;
-    m_avatar = new QLabel(avatarBox);
-    m_avatar->setGeometry(avatarBox->rect());
-    m_avatar->setAlignment(Qt::AlignCenter);
-    m_avatar->setStyleSheet(QStringLiteral("background:%1;border-radius:35px;color:%2;").arg(app_theme::cssColour(app_theme::AppColors::avatarBack), app_theme::cssColour(app_theme::AppColors::onboardDim)));
+    m_avatar = new FirstRunAvatar;
+    // The veil and its camera show over the picture; a click crops and uploads a new one.
+    m_avatarMask = new ui::UpdateImageMaskLayer(m_avatar, {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"),
+                                                            .radius = 35,
+                                                            .onTap = [this] { auto changing = changeAvatar(); }});
+    m_avatarMask->setObjectName(QStringLiteral("avatar"));
+    m_avatarMask->setFixedSize(70, 70);
+    QWidget *avatarBox = m_avatarMask;
     avatarRow->addWidget(avatarBox);
     auto *avatarTexts = new QVBoxLayout;
     avatarTexts->addWidget(label(QStringLiteral("上传头像"), 12));
@@ -101,8 +152,7 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
     const auto render = [this] {
         const AvatarAndNameUpdateInitial &state = m_profile.state();
         setAvailable(m_create, state.canSave(), [this] { submit(); });
-        // The picture itself loads once the avatar cache serves it; until then the mark shows.
-        m_avatar->setText(state.avatarPath.isEmpty() ? QStringLiteral("头像") : QStringLiteral("✓"));
+        static_cast<FirstRunAvatar *>(m_avatar)->showSource(state.avatarPath);
         if (m_name->text().isEmpty() && !state.name.isEmpty()) {
             m_name->setText(state.name);
         }
@@ -112,6 +162,18 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
 }
 
 EditAvatarAndName::~EditAvatarAndName() = default;
+
+QCoro::Task<> EditAvatarAndName::changeAvatar()
+{
+    QPointer<EditAvatarAndName> self(this);
+    QPointer<AvatarAndNameUpdateCubit> profile(&m_profile);
+    auto cropping = AccountSettingActions::showUpdateAvatar(this, AccountSettingActions::AvatarForm::firstRun, false, {});
+    const std::optional<ImageCropperConfig> crop = co_await std::move(cropping);
+    if (crop && self && profile && !profile->isClosed()) {
+        auto uploading = profile->userInfoImageManualClipUpdate(*crop);
+        co_await std::move(uploading);
+    }
+}
 
 void EditAvatarAndName::submit()
 {

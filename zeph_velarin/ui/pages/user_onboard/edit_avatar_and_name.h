@@ -10,10 +10,9 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-
 namespace ui {
 class Button;
+class UpdateImageMaskLayer;
 class TextEditingController;
 }
 
@@ -32,6 +31,8 @@ struct OnboardScope {
     std::function<bool()> areaStep;
     /// The session the area pages create areas through (required by them).
     std::optional<SessionContext> sessionContext;
+    /// The profile holder's picture steps (cache, uploads, avatar service).
+    AvatarAndNameUpdateCubit::Services profileServices = {};
 };
 
 /// The profile page: avatar, name, optional inviter code and "创建".
@@ -46,9 +47,13 @@ public:
     [[nodiscard]] ui::TextEditingController *nameController() const { return m_name.get(); }
     [[nodiscard]] ui::TextEditingController *codeController() const { return m_code.get(); }
     [[nodiscard]] ui::Button *createButton() const { return m_create; }
+    /// The avatar with its veil: a click picks, crops (190 round, no GIFs) and uploads a picture.
+    [[nodiscard]] ui::UpdateImageMaskLayer *avatarMask() const { return m_avatarMask; }
+    [[nodiscard]] QWidget *avatarPicture() const { return m_avatar; }
 
 private:
     QCoro::Task<> runSubmit();
+    QCoro::Task<> changeAvatar();
 
     const OnboardScope &m_scope;
     AvatarAndNameUpdateCubit &m_profile;
@@ -56,7 +61,8 @@ private:
     std::unique_ptr<ui::TextEditingController> m_name;
     std::unique_ptr<ui::TextEditingController> m_code;
     ui::Button *m_create = nullptr;
-    QLabel *m_avatar = nullptr;
+    QWidget *m_avatar = nullptr;
+    ui::UpdateImageMaskLayer *m_avatarMask = nullptr;
     bool m_submitting = false;
 };
 

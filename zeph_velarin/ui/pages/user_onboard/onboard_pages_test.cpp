@@ -1,9 +1,16 @@
 #include "ui/pages/user_onboard/back_and_icon.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
+#include "service/file/file_dialogs.h"
+#include "service/file/file_service.h"
 #include "ui/pages/user_onboard/player_type_item_login.h"
 #include "ui/pages/user_onboard/search_area_page.h"
 #include "ui/pages/user_onboard/select_model.h"
 #include "ui/pages/user_onboard/user_info_view.h"
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
+#include "ui/pages/setting/account/gif_alert_dialog.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/widgets/image_crop/update_image_content.h"
 
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
@@ -11,7 +18,11 @@
 #include "ui/buttons/button.h"
 #include "ui/inputs/text_editing_controller.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -36,6 +47,8 @@ protected:
     {
         zeph::OnboardScope scope{*m_login, zeph::AuthDataProvider::instance(), [this] { ++m_toMain; }, [areaStep] { return areaStep; },
                                  zeph::SessionContext::application()};
+        scope.profileServices.uploads = &zeph::ImageUploadProvider::instance();
+        scope.profileServices.settings = &settings();
         auto view = std::make_unique<zeph::UserInfoView>(std::move(scope));
         view->resize(630, 380);
         view->show();
@@ -50,6 +63,13 @@ protected:
         QCoreApplication::processEvents();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         QCoreApplication::processEvents();
+    }
+
+    /// As in the client, the settings provider outlives the pages.
+    static zeph::SettingsProvider &settings()
+    {
+        static zeph::SettingsProvider provider;
+        return provider;
     }
 
     int m_toMain = 0;
@@ -85,7 +105,7 @@ TEST_F(OnboardPagesTest, NameRulesSavingAndTheInviterCode)
     }
 }
 
-TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarSaysWhyItWaits)
+TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarOffersNoGifs)
 {
     struct Toasts final : zeph::ToastPresenter {
         void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
@@ -109,8 +129,82 @@ TEST_F(OnboardPagesTest, TheProfilePageKeepsClearOfTheTitleBarAndItsAvatarSaysWh
     auto *create = view->editPage()->createButton();
     EXPECT_LE(create->mapTo(view.get(), QPoint(0, create->height())).y(), 380);
 
+    // The first-run form offers no moving pictures; a cancelled dialog ends silently.
+    struct Dialogs final : zeph::FileDialogs {
+        QCoro::Task<std::optional<QString>> openFile(QString, QStringList extensions) override
+        {
+            *offered = extensions;
+            co_return std::nullopt;
+        }
+        QCoro::Task<std::optional<QString>> saveFile(QString, QString) override { co_return std::nullopt; }
+        std::shared_ptr<QStringList> offered = std::make_shared<QStringList>();
+    };
+    auto dialogs = std::make_unique<Dialogs>();
+    const std::shared_ptr<QStringList> offered = dialogs->offered;
+    zeph::FileService::instance().setDialogsForTest(std::move(dialogs));
+    const auto restoreDialogs = qScopeGuard([] { zeph::FileService::instance().setDialogsForTest(std::make_unique<zeph::QtFileDialogs>()); });
     click(avatar);
-    EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("上传头像暂未开放")});
+    ASSERT_TRUE(test_support::waitFor([&] { return !offered->isEmpty(); }));
+    EXPECT_FALSE(offered->contains(QStringLiteral("gif")));
+    EXPECT_TRUE(offered->contains(QStringLiteral("png")));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_TRUE(toasts.shown.isEmpty());
+}
+
+TEST_F(OnboardPagesTest, TheFirstRunAvatarRefusesGifsAndIsCroppedRoundAndUploaded)
+{
+    QTemporaryDir dir;
+    QImage picture(QSize(400, 300), QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    const QString gif = dir.filePath(QStringLiteral("moving.gif"));
+    ASSERT_TRUE(picture.save(png));
+    ASSERT_TRUE(QFile::copy(png, gif));
+    struct Dialogs final : zeph::FileDialogs {
+        QCoro::Task<std::optional<QString>> openFile(QString, QStringList) override
+        {
+            if (answers->isEmpty()) {
+                co_return std::nullopt;
+            }
+            co_return answers->takeFirst();
+        }
+        QCoro::Task<std::optional<QString>> saveFile(QString, QString) override { co_return std::nullopt; }
+        std::shared_ptr<QStringList> answers = std::make_shared<QStringList>();
+    };
+    auto dialogs = std::make_unique<Dialogs>();
+    const std::shared_ptr<QStringList> answers = dialogs->answers;
+    *answers = {gif, png};
+    zeph::FileService::instance().setDialogsForTest(std::move(dialogs));
+    const auto restoreDialogs = qScopeGuard([] { zeph::FileService::instance().setDialogsForTest(std::make_unique<zeph::QtFileDialogs>()); });
+    const auto shown = [](const char *type) -> QWidget * {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->inherits(type) && widget->isVisible()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    };
+
+    auto view = open(false);
+    auto *avatar = view->editPage()->findChild<QWidget *>(QStringLiteral("avatar"));
+    click(avatar);
+    QWidget *prompt = nullptr;
+    ASSERT_TRUE(test_support::waitFor([&] { return (prompt = shown("zeph::GifAlertDialog")) != nullptr; })) << "every GIF meets the prompt here";
+    click(static_cast<zeph::GifAlertDialog *>(prompt)->cancelButton());
+    ASSERT_TRUE(test_support::waitFor([&] { return shown("zeph::GifAlertDialog") == nullptr; }));
+
+    click(avatar);
+    QWidget *found = nullptr;
+    ASSERT_TRUE(test_support::waitFor([&] { return (found = shown("zeph::UpdateImageContent")) != nullptr; }));
+    auto *crop = static_cast<zeph::UpdateImageContent *>(found);
+    EXPECT_EQ(crop->props().cropSize, QSizeF(190, 190));
+    EXPECT_TRUE(crop->props().circle);
+    EXPECT_FALSE(crop->props().showTitle);
+    EXPECT_FALSE(crop->props().animated);
+    click(crop->saveButton());
+    ASSERT_TRUE(test_support::waitFor([&] { return requestsTo("/person/v1/avatar").size() == 1; }));
+    ASSERT_TRUE(test_support::waitFor([&] { return view->profile().state().avatarPath.contains(QStringLiteral("/__fake/upload/")); }))
+        << view->profile().state().avatarPath.toStdString();
 }
 
 TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)

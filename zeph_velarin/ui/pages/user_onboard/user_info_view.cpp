@@ -28,7 +28,7 @@ UserInfoView::UserInfoView(OnboardScope scope, QWidget *parent)
     initial.wxAvatar = session.wxAvatar;
     initial.wxNickName = session.wxNickName;
     initial.forBindingView = session.forBindingView;
-    m_profile = std::make_unique<AvatarAndNameUpdateCubit>(m_scope.auth, initial);
+    m_profile = std::make_unique<AvatarAndNameUpdateCubit>(m_scope.auth, initial, m_scope.profileServices);
     QCoro::connect(m_profile->onAvatarAndNameUpdate(), this, [] {});
     m_codes = std::make_unique<MyAreasCodeBloc>(m_scope.auth);
 

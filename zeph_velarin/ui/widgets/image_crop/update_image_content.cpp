@@ -2,19 +2,23 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/accessibility/painted_text.h"
+#include "ui/boxed_rows/boxed_icon.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/value_controls/gradient_slider.h"
+#include "ui/value_controls/slider_with_buttons.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 using app_theme::AppColors;
@@ -24,13 +28,20 @@ namespace zeph {
 
 namespace {
 
-/// The frame: the picture where it lies, a shade outside the crop area and a faint edge
-/// around it. Dragging moves the picture.
+// Qt's wheel notch is 120 units; one notch over the picture zooms by about a tenth.
+constexpr double kWheelZoomUnits = 1200;
+// Outside the picture a notch is a delta of 10 (0.1 of zoom).
+constexpr double kAngleUnitsPerDelta = 12;
+
+/// The image area: the picture where the geometry puts it, the dimmed mask with the crop
+/// window cut out and outlined. A drag pans, the wheel zooms about the pointer.
 class CropFrame final : public QWidget {
 public:
-    explicit CropFrame(UpdateImageContent &content)
+    CropFrame(UpdateImageContent &content, std::function<void(QPointF)> pan, std::function<void(QPointF, double)> zoom)
         : QWidget(&content)
         , m_content(content)
+        , m_pan(std::move(pan))
+        , m_zoom(std::move(zoom))
     {
         setObjectName(QStringLiteral("imageCropFrame"));
         setFixedSize(content.props().frameSize.toSize());
@@ -42,24 +53,31 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.fillRect(rect(), QColor::fromRgba(AppColors::window));
         const UpdateImageContentProps &props = m_content.props();
-        if (!props.preview.isNull()) {
-            painter.drawImage(m_content.pictureRect(), props.preview);
+        QPainterPath area;
+        area.addRoundedRect(QRectF(rect()), 4, 4);
+        painter.setClipPath(area);
+        painter.fillRect(rect(), QColor::fromRgba(AppColors::window));
+        const QImage image = m_content.displayImage();
+        if (!image.isNull()) {
+            // Fitted into the picture's box without cropping, centred.
+            const QRectF box = m_content.pictureRect();
+            QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+            const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+            painter.drawImage(target, image);
         }
         const QRectF crop = m_content.cropRect();
-        QPainterPath cut;
+        QPainterPath hole;
         if (props.circle) {
-            cut.addEllipse(crop);
+            hole.addEllipse(crop);
         } else {
-            cut.addRoundedRect(crop, props.radius, props.radius);
+            hole.addRect(crop);
         }
         QPainterPath shade;
         shade.addRect(QRectF(rect()));
-        painter.fillPath(shade.subtracted(cut), QColor::fromRgba(AppColors::scrim));
-        painter.setPen(QPen(QColor::fromRgba(AppColors::faintLine), 1));
-        painter.drawPath(cut);
+        painter.fillPath(shade.subtracted(hole), QColor::fromRgba(AppColors::scrim));
+        painter.setPen(QPen(QColor::fromRgba(AppColors::textBright), 1));
+        painter.drawPath(hole);
     }
     void mousePressEvent(QMouseEvent *event) override
     {
@@ -72,8 +90,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         if (m_dragging) {
-            m_content.dragBy(event->position() - m_last);
+            const QPointF delta = event->position() - m_last;
             m_last = event->position();
+            m_pan(delta);
         }
     }
     void mouseReleaseEvent(QMouseEvent *) override
@@ -81,28 +100,82 @@ protected:
         m_dragging = false;
         setCursor(Qt::OpenHandCursor);
     }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        // Claimed here, so the dialog's outer wheel handler does not act as well.
+        event->accept();
+        const int units = event->angleDelta().y();
+        if (units != 0) {
+            m_zoom(event->position(), std::exp(units / kWheelZoomUnits));
+        }
+    }
 
 private:
     UpdateImageContent &m_content;
+    std::function<void(QPointF)> m_pan;
+    std::function<void(QPointF, double)> m_zoom;
     QPointF m_last;
     bool m_dragging = false;
 };
 
 } // namespace
 
+QImage UpdateImageContent::decodeDisplayCopy(const QString &path, QSizeF drawnAtZoom1, qreal pixelRatio)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    const QSizeF limit = drawnAtZoom1 * (2 * std::max<qreal>(1, pixelRatio));
+    if (size.isValid()) {
+        // The header's size is before turning: a turned picture swaps the limit's sides.
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSizeF bound = turned ? limit.transposed() : limit;
+        if (size.width() > bound.width() || size.height() > bound.height()) {
+            reader.setScaledSize(size.scaled(bound.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
+        }
+    }
+    return reader.read();
+}
+
 UpdateImageContent::UpdateImageContent(UpdateImageContentProps props, QWidget *parent)
     : QWidget(parent)
     , m_props(std::move(props))
-    , m_zoom(m_props.minZoom)
+    , m_geometry(m_props.imageSize.isEmpty() && !m_props.preview.isNull() ? m_props.preview.size() : m_props.imageSize,
+                 m_props.cropSize, m_props.frameSize)
 {
     setObjectName(QStringLiteral("updateImageContent"));
     if (m_props.imageSize.isEmpty()) {
         m_props.imageSize = m_props.preview.isNull() ? QSize(1, 1) : m_props.preview.size();
     }
-    // The picture starts centred on the crop area.
-    const QSizeF shown = shownSize();
-    m_offset = QPointF((shown.width() - m_props.cropSize.width()) / 2, (shown.height() - m_props.cropSize.height()) / 2);
-    clamp();
+    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    if (m_props.animated && !m_props.sourcePath.isEmpty()) {
+        QImageReader probe(m_props.sourcePath);
+        // Only a picture of more than one frame plays; the first frame shows otherwise.
+        if (probe.supportsAnimation() && probe.imageCount() != 1) {
+            m_movie = new QMovie(m_props.sourcePath, QByteArray(), this);
+            const QSizeF limit = m_geometry.imageSizeInit() * (2 * ratio);
+            if (probe.size().isValid() && (probe.size().width() > limit.width() || probe.size().height() > limit.height())) {
+                m_movie->setScaledSize(probe.size().scaled(limit.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
+            }
+            if (!m_movie->isValid()) {
+                delete m_movie;
+                m_movie = nullptr;
+            }
+        }
+    }
+    if (m_movie != nullptr) {
+        connect(m_movie, &QMovie::frameChanged, this, [this] {
+            if (m_frame) {
+                m_frame->update();
+            }
+        });
+        m_movie->start();
+    } else if (!m_props.preview.isNull()) {
+        m_image = m_props.preview;
+    } else if (!m_props.sourcePath.isEmpty()) {
+        m_image = decodeDisplayCopy(m_props.sourcePath, m_geometry.imageSizeInit(), ratio);
+    }
+    m_props.preview = QImage();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 13);
@@ -110,26 +183,28 @@ UpdateImageContent::UpdateImageContent(UpdateImageContentProps props, QWidget *p
     if (m_props.showTitle) {
         layout->addWidget(new ui::FixedText(
             {.text = kTitle, .style = AppTextStyle::of(18, 500, AppColors::textStandard), .height = 26, .maxLines = 1}));
-        layout->addSpacing(16);
+        layout->addSpacing(12);
     }
-    m_frame = new CropFrame(*this);
+    m_frame = new CropFrame(
+        *this, [this](QPointF delta) { dragBy(delta); },
+        [this](QPointF focus, double factor) {
+            m_geometry.zoomAbout(focus, factor);
+            changed();
+        });
     layout->addWidget(m_frame, 0, Qt::AlignHCenter);
-    layout->addSpacing(16);
+    layout->addSpacing(20);
 
-    auto *zoomRow = new QHBoxLayout;
-    zoomRow->setContentsMargins(0, 0, 0, 0);
-    zoomRow->addWidget(new ui::FixedText({.text = QStringLiteral("缩放"), .style = AppTextStyle::of(14, 400, AppColors::textSecondary)}));
-    zoomRow->addSpacing(12);
-    const int divisions = std::max(1, int(std::lround((m_props.maxZoom - m_props.minZoom) / m_props.zoomStep)));
-    m_slider = new ui::GradientSlider({.min = m_props.minZoom,
-                                       .max = m_props.maxZoom,
-                                       .value = m_zoom,
-                                       .divisions = divisions,
-                                       .onChanged = [this](qreal value) { setZoom(value); }});
-    m_slider->setObjectName(QStringLiteral("imageCropZoom"));
-    zoomRow->addWidget(m_slider, 1);
-    layout->addLayout(zoomRow);
-    layout->addSpacing(18);
+    m_zoomControls = new ui::SliderWithButtons({.value = zoom(),
+                                                .step = m_props.zoomStep,
+                                                .max = m_props.maxZoom,
+                                                .min = m_props.minZoom,
+                                                .onChanged = [this](qreal value) { setZoom(value); }});
+    m_zoomControls->setObjectName(QStringLiteral("imageCropZoom"));
+    m_zoomControls->minusButton()->setObjectName(QStringLiteral("imageCropZoomOut"));
+    m_zoomControls->plusButton()->setObjectName(QStringLiteral("imageCropZoomIn"));
+    m_zoomControls->setFixedWidth(m_frame->width());
+    layout->addWidget(m_zoomControls, 0, Qt::AlignHCenter);
+    layout->addSpacing(6);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -137,97 +212,103 @@ UpdateImageContent::UpdateImageContent(UpdateImageContentProps props, QWidget *p
     m_cancel = new ui::BoxedText({.text = QStringLiteral("取消"),
                                   .style = AppTextStyle::of(16, 400, AppColors::textSecondary),
                                   .height = 24,
-                                  .action = [this] {
-                                      if (auto *route = ui::DialogRoute::of(this)) {
-                                          route->pop();
-                                      }
-                                  }});
+                                  .action = [this] { cancel(); }});
     buttons->addWidget(m_cancel);
-    buttons->addSpacing(24);
+    buttons->addSpacing(22);
     m_save = new ui::BoxedText({.text = QStringLiteral("保存"),
-                                .style = AppTextStyle::of(16, 400, AppColors::textHighlight),
+                                .style = AppTextStyle::of(16, 400, AppColors::textSecondary),
                                 .height = 24,
                                 .action = [this] { save(); }});
     buttons->addWidget(m_save);
     layout->addLayout(buttons);
 }
 
-double UpdateImageContent::fitScale() const
+UpdateImageContent::~UpdateImageContent() = default;
+
+ui::GradientSlider *UpdateImageContent::slider() const
 {
-    // The smallest scale at which the picture covers the crop area.
-    const QSize image = m_props.imageSize;
-    return std::max(m_props.cropSize.width() / image.width(), m_props.cropSize.height() / image.height());
+    return m_zoomControls->slider();
 }
 
-QSizeF UpdateImageContent::shownSize() const
+QImage UpdateImageContent::displayImage() const
 {
-    return QSizeF(m_props.imageSize) * (fitScale() * m_zoom);
-}
-
-QRectF UpdateImageContent::cropRect() const
-{
-    const QSizeF frame = m_props.frameSize;
-    const QSizeF crop = m_props.cropSize;
-    return QRectF(QPointF((frame.width() - crop.width()) / 2, (frame.height() - crop.height()) / 2), crop);
-}
-
-QRectF UpdateImageContent::pictureRect() const
-{
-    return QRectF(cropRect().topLeft() - m_offset, shownSize());
+    return m_movie != nullptr ? m_movie->currentImage() : m_image;
 }
 
 ImageCropperConfig UpdateImageContent::config() const
 {
-    return ImageCropperConfig{QSizeF(m_offset.x(), m_offset.y()), fitScale() * m_zoom, m_props.cropSize, m_props.sourcePath};
+    return m_geometry.record(m_props.sourcePath);
 }
 
 void UpdateImageContent::setZoom(double zoom)
 {
-    const double steps = std::round((zoom - m_props.minZoom) / m_props.zoomStep);
-    const double next = std::clamp(m_props.minZoom + steps * m_props.zoomStep, m_props.minZoom, m_props.maxZoom);
-    if (next == m_zoom) {
-        return;
-    }
-    // Keep the point under the crop area's centre where it is.
-    const QSizeF before = shownSize();
-    const QPointF half(m_props.cropSize.width() / 2, m_props.cropSize.height() / 2);
-    const QPointF centre = m_offset + half;
-    const QPointF relative(centre.x() / before.width(), centre.y() / before.height());
-    m_zoom = next;
-    const QSizeF after = shownSize();
-    m_offset = QPointF(relative.x() * after.width(), relative.y() * after.height()) - half;
-    clamp();
-    if (m_slider) {
-        ui::GradientSliderProps props = m_slider->props();
-        props.value = m_zoom;
-        m_slider->setProps(props);
-    }
-    if (m_frame) {
-        m_frame->update();
-    }
+    m_geometry.setSliderValue(zoom);
+    changed();
 }
 
 void UpdateImageContent::dragBy(QPointF delta)
 {
-    m_offset -= delta;
-    clamp();
+    m_geometry.panBy(delta);
+    changed();
+}
+
+void UpdateImageContent::onScrollOutside(double verticalDelta)
+{
+    m_geometry.scrollOutside(verticalDelta);
+    changed();
+}
+
+void UpdateImageContent::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    double delta = 0;
+    if (!event->pixelDelta().isNull()) {
+        delta = -event->pixelDelta().y();
+    } else {
+        delta = -event->angleDelta().y() / kAngleUnitsPerDelta;
+    }
+    if (delta != 0) {
+        onScrollOutside(delta);
+    }
+}
+
+void UpdateImageContent::changed()
+{
+    if (m_zoomControls) {
+        ui::SliderWithButtonsProps props{.value = zoom(),
+                                         .step = m_props.zoomStep,
+                                         .max = m_props.maxZoom,
+                                         .min = m_props.minZoom,
+                                         .onChanged = [this](qreal value) { setZoom(value); }};
+        m_zoomControls->setProps(std::move(props));
+    }
     if (m_frame) {
         m_frame->update();
     }
 }
 
-void UpdateImageContent::clamp()
-{
-    const QSizeF shown = shownSize();
-    const qreal maxX = std::max(0.0, shown.width() - m_props.cropSize.width());
-    const qreal maxY = std::max(0.0, shown.height() - m_props.cropSize.height());
-    m_offset = QPointF(std::clamp(m_offset.x(), 0.0, maxX), std::clamp(m_offset.y(), 0.0, maxY));
-}
-
 void UpdateImageContent::save()
 {
+    const ImageCropperConfig record = config();
+    if (m_props.onSave) {
+        const auto onSave = m_props.onSave;
+        onSave(record);
+        return;
+    }
     if (auto *route = ui::DialogRoute::of(this)) {
-        route->pop(QVariant::fromValue(config()));
+        route->pop(QVariant::fromValue(record));
+    }
+}
+
+void UpdateImageContent::cancel()
+{
+    if (m_props.onCancel) {
+        const auto onCancel = m_props.onCancel;
+        onCancel();
+        return;
+    }
+    if (auto *route = ui::DialogRoute::of(this)) {
+        route->pop();
     }
 }
 

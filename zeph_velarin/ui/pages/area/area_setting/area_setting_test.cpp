@@ -481,7 +481,7 @@ TEST(UpdateImageContentTest, CropFollowsDragAndZoomWithinThePicture)
         double asked;
         double zoom;
     };
-    for (const Case c : {Case{1.52, 1.5}, Case{5, 2}, Case{0.2, 1}, Case{1.26, 1.25}}) {
+    for (const Case c : {Case{1.52, 1.52}, Case{5, 2}, Case{0.2, 1}, Case{1.26, 1.26}}) {
         content.setZoom(c.asked);
         EXPECT_NEAR(content.zoom(), c.zoom, 1e-9) << c.asked;
         EXPECT_NEAR(content.config().scale, fit * c.zoom, 1e-9) << c.asked;

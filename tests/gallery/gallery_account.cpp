@@ -1,0 +1,193 @@
+#include "gallery_account.h"
+#include "gallery_sheet.h"
+
+#include "data/data/account/image_upload_provider.h"
+#include "data/data/account/settings_provider.h"
+#include "data/data/games/play_state_data_provider.h"
+#include "data/data/session_context.h"
+#include "data/data/user_data_provider.h"
+#include "data/sdk/repository/im_repository.h"
+#include "env_service/env_table.h"
+#include "fake_service/default_routes.h"
+#include "fake_service/fake_service.h"
+#include "http_api/api_base.h"
+#include "logic/bloc/user/user_bloc.h"
+#include "logic/cubit/account/account_update_name_cubit.h"
+#include "service/account/auth_data_provider.h"
+#include "service/path/path_service_for_desktop.h"
+#include "timing/durations.h"
+#include "ui/dialogs/basic_dialog.h"
+#include "ui/pages/setting/account/account_setting_page.h"
+#include "ui/pages/setting/account/gif_alert_dialog.h"
+#include "ui/pages/setting/account/update_intro_content.h"
+#include "ui/pages/setting/account/update_name_content.h"
+#include "ui/widgets/image_crop/update_image_content.h"
+#include "ui/widgets/user/application_view_sources.h"
+#include "app_theme/app_colors.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using gallery::GallerySheet;
+using namespace zeph;
+
+namespace {
+
+bool waitUntil(const std::function<bool()> &done, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+QLabel *still(QWidget *view)
+{
+    waitUntil([] { return false; }, 80);
+    auto *label = new QLabel();
+    label->setPixmap(view->grab());
+    return label;
+}
+
+QString pictureFile(const QTemporaryDir &dir, const QString &name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(0x2b, 0x5b, 0x84));
+    gradient.setColorAt(1, QColor(0xd9, 0x8b, 0x3a));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(0xf4, 0xe1, 0x6b));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(size.width() * 0.6, size.height() * 0.4), size.height() * 0.2, size.height() * 0.2);
+    painter.end();
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+QWidget *inDialog(QWidget *content, std::optional<int> width, QColor fill = QColor::fromRgba(app_theme::AppColors::panel))
+{
+    auto *dialog = new ui::BasicDialog(fill, content, width);
+    dialog->findChild<ui::DialogAnimationWrapper *>()->skipToEnd();
+    dialog->adjustSize();
+    dialog->setFixedSize(dialog->size());
+    return dialog;
+}
+
+QWidget *window(QSize size)
+{
+    auto *frame = new QWidget;
+    frame->resize(size);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(app_theme::AppColors::pageEmpty));
+    frame->setPalette(palette);
+    return frame;
+}
+
+} // namespace
+
+namespace gallery {
+
+bool accountSheets(const QString &out)
+{
+    QTemporaryDir dir;
+    env_service::EnvMap env;
+    env.set(QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QStringLiteral("true"));
+    env_service::EnvTable::instance().resetForTest(env, dir.filePath("wendro"));
+    env_service::EnvTable::instance().ensureSync();
+    PathServiceForDesktop::instance().resetForTest(dir.filePath("data"), dir.filePath("wendro"));
+    PathServiceForDesktop::instance().ensureSync();
+    fake_service::FakeService service;
+    fake_service::installDefaultRoutes(service);
+    if (!service.listen()) {
+        return false;
+    }
+    http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
+    installApplicationViewSources(SessionContext::application());
+    timing::ScopedTimeScale fast(0.05);
+    AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
+    static SettingsProvider settings;
+    UserBloc::Parts parts;
+    parts.identity = &AuthDataProvider::instance();
+    parts.users = &UserDataProvider::instance();
+    parts.repository = &ImRepository::instance();
+    parts.settings = &settings;
+    parts.games = &PlayStateDataProvider::instance();
+    parts.uploads = &ImageUploadProvider::instance();
+    UserBloc user(parts);
+    const auto fetch = [&user] {
+        const qint64 before = user.state().timeStamp;
+        user.add(UserFetchInfo{});
+        waitUntil([&] { return user.state().timeStamp != before && !user.isBusy(); });
+    };
+    const auto page = [&user]() {
+        QWidget *frame = window(QSize(1000, 1180));
+        auto *shownPage = new AccountSettingPage(user, AccountSettingActions::Services{.user = &user}, {}, frame);
+        shownPage->resize(frame->size());
+        frame->show();
+        QWidget *picture = still(frame);
+        delete frame;
+        return picture;
+    };
+    bool ok = true;
+    {
+        GallerySheet sheet("Account settings 账号设置", {"view"});
+        sheet.addWide("before the first fetch", page());
+        json_qt::Json &self = service.data()["users"]["10001"];
+        self["introduction"] = "喜欢语音聊天和策略游戏，晚上常在线。";
+        self["wxUnionId"] = "wx-1";
+        self["wxNickname"] = "小测";
+        fetch();
+        sheet.addWide("filled: phone masked, password set, WeChat bound", page());
+        self["personRole"] = "VIP";
+        self["personVIPEndTime"] = QDateTime::currentMSecsSinceEpoch() + 86'400'000LL * 30;
+        fetch();
+        sheet.addWide("member", page());
+        ok = sheet.save(out, QStringLiteral("account_page")) && ok;
+    }
+    {
+        GallerySheet sheet("Account picture crop 编辑图片", {"fresh", "zoomed and moved"});
+        const QString wide = pictureFile(dir, "wide.png", QSize(1200, 800));
+        const QString tall = pictureFile(dir, "tall.png", QSize(600, 900));
+        struct Form {
+            const char *label;
+            UpdateImageContentProps props;
+        };
+        const Form forms[] = {
+            {"account avatar 326 round", {.sourcePath = wide, .imageSize = QSize(1200, 800), .circle = true}},
+            {"account banner 326 x 130.4", {.sourcePath = wide, .imageSize = QSize(1200, 800), .cropSize = QSizeF(326, 130.4), .radius = 0}},
+            {"first run 190 round, no title",
+             {.sourcePath = tall, .imageSize = QSize(600, 900), .cropSize = QSizeF(190, 190), .frameSize = QSizeF(190, 190), .circle = true, .showTitle = false}},
+            {"area picture 326", {.sourcePath = tall, .imageSize = QSize(600, 900)}},
+        };
+        for (const Form &form : forms) {
+            auto *moved = new UpdateImageContent(form.props);
+            moved->setZoom(1.6);
+            moved->dragBy(QPointF(40, -25));
+            sheet.addRow(form.label, {{inDialog(new UpdateImageContent(form.props), std::nullopt), Drive::none}, {inDialog(moved, std::nullopt), Drive::none}});
+        }
+        ok = sheet.save(out, QStringLiteral("account_crop")) && ok;
+    }
+    {
+        GallerySheet sheet("Account dialogs", {"view"});
+        sheet.addRow("GIF prompt, avatar", {{inDialog(new GifAlertDialog(true), 350, Qt::transparent), Drive::none}});
+        sheet.addRow("GIF prompt, banner", {{inDialog(new GifAlertDialog(false), 350, Qt::transparent), Drive::none}});
+        AccountUpdateNameCubit cubit(AuthDataProvider::instance());
+        sheet.addRow("更改用户名", {{inDialog(new UpdateNameContent(user, cubit, {}), 350), Drive::none}});
+        sheet.addRow("自我介绍", {{inDialog(new UpdateIntroContent({.introduction = user.state().introduction}), 350), Drive::none}});
+        ok = sheet.save(out, QStringLiteral("account_dialogs")) && ok;
+    }
+    user.close();
+    return ok;
+}
+
+} // namespace gallery

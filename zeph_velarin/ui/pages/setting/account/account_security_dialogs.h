@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+class DialogRoute;
+}
+
+namespace zeph {
+
+class UserBloc;
+
+/// The bodies of the account page's security dialogs: a factory per body, given the dialog's
+/// route and the page's user holder. An empty factory leaves its row's button disabled.
+struct AccountSecurityDialogs {
+    using Body = std::function<QWidget *(ui::DialogRoute &route, UserBloc &user)>;
+    /// The password editor for the user's phone, with its own caps-lock holder.
+    Body updatePassword;
+    Body updatePhone;
+    Body unbindWx;
+    /// The binding body; its holder starts the binding and asks for the binding address.
+    Body bindWx;
+    /// The deletion confirmation; it closes its route with `true` to delete the account.
+    Body disable;
+
+    /// What the application installed (empty until the security dialogs are built).
+    [[nodiscard]] static AccountSecurityDialogs &installed();
+};
+
+/// Opens the membership offer over `context`.
+using ShowVipDialog = std::function<void(QWidget *context)>;
+
+/// The stand-in of the membership offer while it is not built: says so in a toast.
+[[nodiscard]] ShowVipDialog noVipDialog();
+inline const QString kVipNotOpen = QStringLiteral("会员功能暂未开放");
+
+} // namespace zeph

@@ -1,0 +1,32 @@
+#include "ui/pages/setting/account/account_setting_install.h"
+
+#include "data/data/session_context.h"
+#include "data/data/user_data_provider.h"
+#include "logic/bloc/user/user_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "service/webview/web_view_service_v2.h"
+#include "ui/pages/setting/account/account_setting_page.h"
+#include "ui/pages/setting/settings_shell_scope.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+
+namespace zeph {
+
+void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDialog showVipDialog)
+{
+    MainWindowPages::installed().settingRoutes.append(
+        {routeOf(SelectSetting::account), [disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
+             UserHolder *holder = UserHolder::of(&tree);
+             if (holder == nullptr) {
+                 return nullptr;
+             }
+             AccountSettingActions::Services services{.user = &holder->bloc(),
+                                                      .identity = &tree.session().identity(),
+                                                      .users = &tree.session().users(),
+                                                      .showVipDialog = showVipDialog ? showVipDialog : noVipDialog(),
+                                                      .disableAccount = disableAccount,
+                                                      .security = AccountSecurityDialogs::installed()};
+             return new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); });
+         }});
+}
+
+} // namespace zeph

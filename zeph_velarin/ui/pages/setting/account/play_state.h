@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/models/game_item.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace select_ui {
+template <class T>
+class TagSelect;
+}
+
+namespace zeph {
+
+class GameAndTime;
+class ToggleSetting;
+class UserBloc;
+struct UserState;
+
+/// "当前动态": the selected game (or the hint to add one), the selector of the custom games then
+/// the detected ones (custom ones deletable, a typed name added with Enter) and the switch that
+/// shows the activity on the profile card. It keeps nothing: it renders the user's state and
+/// sends the user's events.
+class PlayState final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayState(UserBloc &user, QWidget *parent = nullptr);
+    ~PlayState() override;
+
+    [[nodiscard]] select_ui::TagSelect<GameItem> *selector() const { return m_selector; }
+    [[nodiscard]] ToggleSetting *displaySwitch() const { return m_display; }
+    [[nodiscard]] GameAndTime *gameView() const { return m_game; }
+
+private:
+    void render(const UserState &state);
+
+    QPointer<UserBloc> m_user;
+    QVBoxLayout *m_gameBox = nullptr;
+    GameAndTime *m_game = nullptr;
+    QString m_shownGame;
+    QString m_shownIcon;
+    select_ui::TagSelect<GameItem> *m_selector = nullptr;
+    ToggleSetting *m_display = nullptr;
+};
+
+} // namespace zeph
