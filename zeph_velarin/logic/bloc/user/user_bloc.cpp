@@ -328,7 +328,9 @@ QCoro::Task<> UserBloc::onGetCustomGame(UserInfoGetCustomGame, Emitter out)
     next.customTagSelectItems = custom;
     out(next);
     const UserState current = state();
-    if (!current.getAllTagSelectItem().contains(current.tagSelectItemSelected())) {
+    // Only a chosen game can have gone: clearing with nothing chosen would also cancel a choice
+    // whose save is still under way (detection picking a game at start).
+    if (!current.tagSelectItemCname.isEmpty() && !current.getAllTagSelectItem().contains(current.tagSelectItemSelected())) {
         add(UserInfoDeleteSelectedGame{});
     }
 }
