@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QtEndian>
 #include <QWebSocket>
@@ -411,8 +412,21 @@ TEST_F(RelayTest, AShareReachesARelayedWatcherAndAnUndecodableFrameIsDroppedAndC
     QBuffer buffer(&good.jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture(32, 32, Qt::yellow).save(&buffer, "JPG");
+    // A frame that lands while the share's last frames are still decoding is dropped, so the good
+    // one comes again every 100 ms, as a live share's next frames would.
+    QElapsedTimer sinceSent;
     send(encodeFramePayload(good));
-    ASSERT_TRUE(waitFor([&third] { return third->frameCount() == 1; }, 10s));
+    sinceSent.start();
+    ASSERT_TRUE(waitFor([&] {
+        if (third->frameCount() >= 1) {
+            return true;
+        }
+        if (sinceSent.elapsed() >= 100) {
+            send(encodeFramePayload(good));
+            sinceSent.restart();
+        }
+        return false;
+    }, 10s));
     EXPECT_EQ(test_control::frameCounters(watcher.engine.get()).undecodable, 1u);
 }
 
