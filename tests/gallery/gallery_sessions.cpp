@@ -4,6 +4,7 @@
 
 #include "select/context_menu_mixin.h"
 #include "ui/pages/chat/sessions/session_empty_result.h"
+#include "ui/pages/chat/sessions/session_search_empty_result.h"
 #include "ui/pages/chat/sessions/session_rows.h"
 
 #include <QApplication>

@@ -185,6 +185,8 @@ TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
     ui::ConfirmWidget *confirm = nullptr;
     ASSERT_TRUE(waitFor([&] { return (confirm = shownConfirm()) != nullptr; }));
     EXPECT_EQ(confirm->props().title, QStringLiteral("移出黑名单"));
+    ASSERT_NE(confirm->findChild<EmphasizedText *>(), nullptr);
+    EXPECT_EQ(confirm->findChild<EmphasizedText *>()->emphasized(), QStringLiteral(" 好友甲 ")) << "named as the block list has it";
     int open = 0;
     for (auto *found : m_window.findChildren<ui::ConfirmWidget *>()) {
         open += ui::DialogRoute::of(found) && ui::DialogRoute::of(found)->isOpen() ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
 
-#include "data/data/user_data_provider.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 
 namespace zeph {
@@ -33,13 +33,20 @@ QCoro::Task<> FriendContactBlockList::unblock(QString uid)
     if (host == nullptr) {
         co_return;
     }
+    const FriendListActions::Holders holders =
+        m_holders ? *m_holders : FriendListActions::holdersOf(MainBlocsProvider::maybeOf(host));
     if (m_actions == nullptr) {
-        m_actions = new FriendListActions(host, m_holders ? *m_holders : FriendListActions::holdersOf(MainBlocsProvider::maybeOf(host)));
+        m_actions = new FriendListActions(host, holders);
     }
-    // The question names the user; an uncached one is asked about by id alone.
+    // The question names the user as the block list has them; otherwise by id alone.
     User user;
-    if (const UserPtr cached = UserDataProvider::instance().assembleUser(uid)) {
-        user = *cached;
+    if (holders.relationships) {
+        for (const UserPtr &blocked : holders.relationships->state().blockedFriends()) {
+            if (blocked && blocked->uid == uid) {
+                user = *blocked;
+                break;
+            }
+        }
     }
     user.uid = uid;
     QPointer<FriendContactBlockList> self(this);

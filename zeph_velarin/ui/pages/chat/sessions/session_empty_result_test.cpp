@@ -1,4 +1,5 @@
 #include "ui/pages/chat/sessions/session_empty_result.h"
+#include "ui/pages/chat/sessions/session_search_empty_result.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,6 @@
 #include "ui/pages/chat/sessions/session_rows.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace zeph {
@@ -17,18 +18,25 @@ QList<SessionRow> sessionRows(const SessionsState &state,
     const QString keyword = state.searchKeyword.toLower();
     rows.reserve(state.sessions.size());
     QSet<QString> shown; // one row per session, also when the engine lists a peer twice
+    // One pass for the peers' first sessions: a lookup per row would make a keystroke quadratic.
+    QHash<QString, qsizetype> firstByPeer;
+    firstByPeer.reserve(state.sessions.size());
+    for (qsizetype i = state.sessions.size() - 1; i >= 0; --i) { // backwards: the first one wins
+        firstByPeer.insert(state.sessions[i].uid, i);
+    }
     for (const Session &session : state.sessions) {
         std::shared_ptr<const User> user = cached(session.uid);
         if (!user || (!keyword.isEmpty() && !user->name.toLower().contains(keyword))) {
             continue;
         }
         // The row belongs to the first session with that peer, as the holder's lookup does.
-        const std::optional<Session> first = state.getSession(user->uid);
-        if (!first || shown.contains(first->id)) {
+        const auto first = firstByPeer.constFind(user->uid);
+        if (first == firstByPeer.constEnd() || shown.contains(state.sessions[*first].id)) {
             continue;
         }
-        shown.insert(first->id);
-        rows.append({*first, std::move(user), first->isSelf(signedInUid), !state.current.isEmpty() && state.current == first->uid});
+        const Session &chosen = state.sessions[*first];
+        shown.insert(chosen.id);
+        rows.append({chosen, std::move(user), chosen.isSelf(signedInUid), !state.current.isEmpty() && state.current == chosen.uid});
     }
     return rows;
 }
