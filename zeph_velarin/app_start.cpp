@@ -39,6 +39,7 @@
 #include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
+#include "logic/bloc/add_friend/add_friend_request_bloc.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "data/data/account/notification_data_provider.h"
@@ -180,6 +181,7 @@ QCoro::Task<> startServices()
     fillVoiceSettingSlot();
     installVoiceSettingPage();
     fillRelationshipsSlot(session);
+    fillAddFriendRequestSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
     fillMemberLevelSlot(session);
     // The member panel's flag: the signed-in user's setting holder keeps it.

@@ -36,6 +36,7 @@
 #include "gallery_member_panel.h"
 #include "gallery_area_invitation.h"
 #include "gallery_mentions.h"
+#include "gallery_sessions.h"
 
 #include "app_theme/app_palette.h"
 #include "ui/widgets/user/application_view_sources.h"
@@ -436,6 +437,7 @@ int main(int argc, char **argv)
     ok = gallery::createChannelSheet(out) && ok;
     ok = gallery::mixerSheets(out) && ok;
     ok = gallery::accountSheets(out) && ok;
+    ok = gallery::sessionsSheet(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -1,8 +1,14 @@
 #include "ui/pages/chat/friend_actions/emphasized_text.h"
+#include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
+#include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
 #include "data/data/provider_test_support.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"
@@ -136,6 +142,75 @@ TEST_F(FriendActionsTest, DirectActionsGoToTheirHoldersAtOnce)
     auto asked = none.removeFriend(named(QStringLiteral("10003"), QString()));
     ASSERT_TRUE(flushPosted());
     EXPECT_EQ(shownConfirm(), nullptr);
+}
+
+TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
+{
+    // The installed slot gives a bar that owns its block list; the bar finds no main window
+    // here, so the one under test is given this test's holder.
+    installSendBarExtras();
+    ASSERT_TRUE(RestrictedSendBarSlots::installed().blockedBar);
+    {
+        std::unique_ptr<QWidget> made(RestrictedSendBarSlots::installed().blockedBar(QStringLiteral("10002")));
+        ASSERT_NE(qobject_cast<BlockedSendBar *>(made.get()), nullptr);
+        EXPECT_NE(made->findChild<FriendContactBlockList *>(), nullptr);
+    }
+    auto previous = RestrictedSendBarSlots::installed().blockedBar;
+    RestrictedSendBarSlots::installed().blockedBar = [this](const QString &uid) -> QWidget * {
+        return FriendContactBlockList::makeBar(uid, FriendListActions::Holders{m_relationships.get(), nullptr});
+    };
+    const QString peer = QStringLiteral("10002");
+    m_relationships->add(RelationshipsBlockFriendSubmit{peer});
+    ASSERT_TRUE(waitFor([&] { return m_relationships->state().isBlocked(peer) && !m_relationships->isBusy(); }));
+
+    SenderBloc sender(SessionContext::application());
+    RichEditingController controller;
+    MessageSenderBarWrapper::Props props;
+    props.uid = peer;
+    props.nameOf = [](const QString &) { return QStringLiteral("路人甲"); };
+    props.relationships = m_relationships.get();
+    props.bar.controller = &controller;
+    props.bar.sender = &sender;
+    auto *wrapper = new MessageSenderBarWrapper(props, &m_window);
+    wrapper->setGeometry(0, 500, 800, 60);
+    wrapper->show();
+    ASSERT_TRUE(wrapper->showsBlocked());
+    EXPECT_EQ(wrapper->sendBar(), nullptr);
+    auto *bar = wrapper->findChild<BlockedSendBar *>();
+    ASSERT_NE(bar, nullptr);
+
+    // Cancelling sends nothing and keeps the blocked bar; a second tap while asking is ignored.
+    QTest::mouseClick(bar->actionBox(), Qt::LeftButton, {}, bar->actionBox()->rect().center());
+    QTest::mouseClick(bar->actionBox(), Qt::LeftButton, {}, bar->actionBox()->rect().center());
+    ui::ConfirmWidget *confirm = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (confirm = shownConfirm()) != nullptr; }));
+    EXPECT_EQ(confirm->props().title, QStringLiteral("移出黑名单"));
+    ASSERT_NE(confirm->findChild<EmphasizedText *>(), nullptr);
+    EXPECT_EQ(confirm->findChild<EmphasizedText *>()->emphasized(), QStringLiteral(" 好友甲 ")) << "named as the block list has it";
+    int open = 0;
+    for (auto *found : m_window.findChildren<ui::ConfirmWidget *>()) {
+        open += ui::DialogRoute::of(found) && ui::DialogRoute::of(found)->isOpen() ? 1 : 0;
+    }
+    EXPECT_EQ(open, 1) << "one question per tap run";
+    QTest::mouseClick(confirm->cancelButton(), Qt::LeftButton, {}, confirm->cancelButton()->rect().center());
+    ASSERT_TRUE(waitFor([&] { return shownConfirm() == nullptr; }));
+    ASSERT_TRUE(flushPosted());
+    EXPECT_EQ(count(QStringLiteral("/client/v1/block/v1/remove")), 0);
+    EXPECT_TRUE(wrapper->showsBlocked());
+
+    // Confirming unblocks; the reload flips the flag and the normal bar returns.
+    QTest::mouseClick(bar->actionBox(), Qt::LeftButton, {}, bar->actionBox()->rect().center());
+    ASSERT_TRUE(waitFor([&] { return (confirm = shownConfirm()) != nullptr; }));
+    QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton, {}, confirm->confirmButton()->rect().center());
+    ASSERT_TRUE(waitFor([&] { return !wrapper->showsBlocked(); }));
+    EXPECT_EQ(count(QStringLiteral("/client/v1/block/v1/remove")), 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/client/v1/block/v1/remove")).last().query.queryItemValue(QStringLiteral("target")), peer);
+    ASSERT_NE(wrapper->sendBar(), nullptr);
+    EXPECT_EQ(wrapper->sendBar()->baseHint(), QStringLiteral("发送给 路人甲"));
+    EXPECT_EQ(wrapper->findChild<BlockedSendBar *>(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !m_relationships->isBusy(); }));
+    delete wrapper;
+    RestrictedSendBarSlots::installed().blockedBar = previous;
 }
 
 } // namespace

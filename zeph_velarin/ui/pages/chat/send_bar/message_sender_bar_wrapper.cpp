@@ -1,6 +1,7 @@
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
 
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
 #include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar_notice.h"
 
@@ -15,15 +16,31 @@ MessageSenderBarWrapper::MessageSenderBarWrapper(Props props, QWidget *parent)
     setObjectName(QStringLiteral("MessageSenderBarWrapper"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (m_props.relationships) {
+        // Only a flip of this user's flag rebuilds: other list changes keep the typed text.
+        connect(m_props.relationships.data(), &bloc::BlocBase::stateChanged, this, [this] {
+            if (isBlockedNow() != m_blocked) {
+                rebuild();
+            }
+        });
+    }
     rebuild();
+}
+
+bool MessageSenderBarWrapper::isBlockedNow() const
+{
+    if (m_props.isBlocked) {
+        return m_props.isBlocked(m_props.uid);
+    }
+    return m_props.relationships && m_props.relationships->state().isBlocked(m_props.uid);
 }
 
 void MessageSenderBarWrapper::rebuild()
 {
     delete m_content;
     m_bar = nullptr;
-    const bool blocked = m_props.isBlocked && m_props.isBlocked(m_props.uid);
-    if (blocked) {
+    m_blocked = isBlockedNow();
+    if (m_blocked) {
         const RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
         m_content = restricted.blockedBar ? restricted.blockedBar(m_props.uid)
                                           : new SendBarNotice(QStringLiteral("不能向黑名单用户发送消息"));

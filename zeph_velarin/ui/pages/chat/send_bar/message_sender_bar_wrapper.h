@@ -10,6 +10,8 @@
 
 namespace zeph {
 
+class RelationshipsBloc;
+
 /// The send bar of a direct chat: the blocked bar while the user is blocked, else the normal
 /// bar "发送给 " and the user's name, no music bot, no mentions.
 class MessageSenderBarWrapper final : public QWidget {
@@ -19,17 +21,25 @@ public:
         QString uid;
         /// The user's display name ("" while unknown).
         std::function<QString(const QString &uid)> nameOf;
-        /// Whether the friends list marks the user as blocked; never until contacts exist.
+        /// Whether the friends list marks the user as blocked; when unset, the state of
+        /// `relationships` (never blocked without either).
         std::function<bool(const QString &uid)> isBlocked;
+        /// The friends holder: a change of the user's blocked flag there chooses the bar again.
+        QPointer<RelationshipsBloc> relationships;
         SendBar::Props bar;
     };
     explicit MessageSenderBarWrapper(Props props, QWidget *parent = nullptr);
     [[nodiscard]] SendBar *sendBar() const { return m_bar; }
     /// Chooses again (after a block or unblock).
     void rebuild();
+    /// Whether the blocked bar is shown.
+    [[nodiscard]] bool showsBlocked() const { return m_blocked; }
 
 private:
+    [[nodiscard]] bool isBlockedNow() const;
+
     Props m_props;
+    bool m_blocked = false;
     QPointer<QWidget> m_content;
     QPointer<SendBar> m_bar;
 };

@@ -9,6 +9,7 @@
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
 #include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/bars/blocked_send_bar.h"
@@ -126,8 +127,8 @@ void installSendBarExtras()
     RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
     restricted.channelBlockedBar = []() -> QWidget * { return new ChannelBlockedSendBar(); };
     restricted.forbiddenBar = [](AreaBloc &area) -> QWidget * { return new ForbiddenSendBar(&area); };
-    // No friends list yet: the unblock action does nothing until contacts exist.
-    restricted.blockedBar = [](const QString &uid) -> QWidget * { return new BlockedSendBar(nullptr, uid); };
+    // "移出黑名单" asks, then unblocks through the relationships holder of the bar's tree.
+    restricted.blockedBar = [](const QString &uid) -> QWidget * { return FriendContactBlockList::makeBar(uid); };
 
     FileMessageActions::setStickerAdder([](const Sticker &sticker) {
         MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr);
