@@ -162,7 +162,7 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
-    installAccountSecurityDialogs();
+    installAccountSecurityDialogs(session);
     installAccountSettingPage([] {
         if (g_session) {
             g_session->login().add(LoginUserDisable{});

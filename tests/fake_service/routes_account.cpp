@@ -251,10 +251,10 @@ void installAccountRoutes(FakeService &service)
         const std::string uid = requestUid(*s, r).toStdString();
         Json &users = s->data()["users"];
         if (!users.contains(uid)) {
-            return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+            return Reply::json(envelope(Json::object(), false, QStringLiteral("参数错误")));
         }
         users[uid]["disabledStartTime"] = QDateTime::currentMSecsSinceEpoch();
-        return Reply::json(envelope(true));
+        return Reply::json(envelope(Json::object()));
     });
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/person/v1/passwordSet"), [s](const RecordedRequest &r) {
         const Json *user = userByPhone(*s, r.query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded).toStdString());

@@ -502,7 +502,7 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
 TEST_F(AccountPageTest, TheDeletionButtonFollowsTheAgreementTickAndEveryOpeningStartsUnticked)
 {
     fetch();
-    installAccountSecurityDialogs();
+    installAccountSecurityDialogs(SessionContext::application());
     open(AccountSecurityDialogs::installed());
     const auto content = [this]() -> DisableAccountContent * {
         DisableAccountContent *found = nullptr;

@@ -2,6 +2,7 @@
 
 #include "logic/bloc/keyboard/keyboard_bloc.h"
 #include "logic/bloc/user/user_bloc.h"
+#include "data/data/session_context.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/login/login_scope.h"
@@ -13,14 +14,15 @@
 
 namespace zeph {
 
-void installAccountSecurityDialogs()
+void installAccountSecurityDialogs(const SessionContext &session)
 {
+    AuthDataProvider *identity = &session.identity();
     AccountSecurityDialogs &dialogs = AccountSecurityDialogs::installed();
-    dialogs.updatePassword = [](ui::DialogRoute &route, UserBloc &user) -> QWidget * {
+    dialogs.updatePassword = [identity](ui::DialogRoute &route, UserBloc &user) -> QWidget * {
         QPointer<ui::DialogRoute> open(&route);
         QPointer<UserBloc> holder(&user);
         auto *keyboard = new KeyboardBloc();
-        auto *content = new UpdatePasswordContent(user.state().phone, AuthDataProvider::instance(), keyboard->capsLockSource(),
+        auto *content = new UpdatePasswordContent(user.state().phone, *identity, keyboard->capsLockSource(),
                                                   [open, holder] {
                                                       if (holder) {
                                                           holder->add(UserFetchInfo{});
