@@ -80,6 +80,7 @@
 #include "ui/pages/discover/discover_install.h"
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/setting/account/account_setting_install.h"
+#include "ui/pages/setting/account/security/account_security_install.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
@@ -162,6 +163,7 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
+    installAccountSecurityDialogs(session);
     installAccountSettingPage([] {
         if (g_session) {
             g_session->login().add(LoginUserDisable{});

@@ -318,6 +318,9 @@ TEST(RedactionTest, masksSecretsInUrlsHeadersAndBodies)
     const QByteArray transfer = R"({"area":"9","target":"2","phone":"13800000001","code":"123456"})";
     EXPECT_EQ(http_api::Redaction::body(transfer, Side::request),
               QByteArray(R"({"area":"9","target":"2","phone":"***","code":"***"})"));
+    // The captcha's pass travels with an SMS request.
+    EXPECT_EQ(http_api::Redaction::body(R"({"mobile":"1","ticket":"t","randStr":"r"})", Side::request),
+              QByteArray(R"({"mobile":"1","ticket":"***","randStr":"***"})"));
     // Too deep to walk for secrets: withheld rather than shown unmasked.
     const QByteArray deep = R"({"password":"p","d":)" + QByteArray(60'000, '[') + QByteArray(60'000, ']') + "}";
     for (const Side side : {Side::request, Side::answer}) {

@@ -14,7 +14,9 @@ using json_qt::Json;
 const QStringList kSecretKeys = {QStringLiteral("signature"), QStringLiteral("password"),
                                  QStringLiteral("smsCode"), QStringLiteral("mobileAuthToken"),
                                  QStringLiteral("token"), QStringLiteral("playToken"),
-                                 QStringLiteral("sign"), QStringLiteral("signPid")};
+                                 QStringLiteral("sign"), QStringLiteral("signPid"),
+                                 // The captcha's pass, sent with an SMS request.
+                                 QStringLiteral("ticket"), QStringLiteral("randStr")};
 // In what the client sends, the typed password or SMS code (or an automatic sign-in's signature),
 // and the phone an SMS-confirmed request names (an area transfer's body).
 const QStringList kTypedCodeKeys = {QStringLiteral("code"), QStringLiteral("phone")};

@@ -246,6 +246,16 @@ void installAccountRoutes(FakeService &service)
         }
         return userUpdate(*s, r, "password");
     });
+    // A deletion request starts the cooling-off period: the next sign-in answers "DISABLED".
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/disable"), [s](const RecordedRequest &r) {
+        const std::string uid = requestUid(*s, r).toStdString();
+        Json &users = s->data()["users"];
+        if (!users.contains(uid)) {
+            return Reply::json(envelope(Json::object(), false, QStringLiteral("参数错误")));
+        }
+        users[uid]["disabledStartTime"] = QDateTime::currentMSecsSinceEpoch();
+        return Reply::json(envelope(Json::object()));
+    });
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/person/v1/passwordSet"), [s](const RecordedRequest &r) {
         const Json *user = userByPhone(*s, r.query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded).toStdString());
         return Reply::json(envelope(user != nullptr && !user->value("password", "").empty()));

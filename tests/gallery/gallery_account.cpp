@@ -17,6 +17,12 @@
 #include "service/path/path_service_for_desktop.h"
 #include "timing/durations.h"
 #include "ui/dialogs/basic_dialog.h"
+#include "ui/pages/setting/account/security/disable_account_content.h"
+#include "ui/pages/setting/account/security/update_password_content.h"
+#include "ui/pages/setting/account/security/verify_fixed_phone_step.h"
+#include "logic/bloc/sms/sms_bloc.h"
+#include "logic/cubit/account/account_update_password_cubit.h"
+#include "logic/cubit/account/sign_out_cubit.h"
 #include "ui/pages/setting/account/account_setting_page.h"
 #include "ui/pages/setting/account/gif_alert_dialog.h"
 #include "ui/pages/setting/account/update_intro_content.h"
@@ -185,6 +191,28 @@ bool accountSheets(const QString &out)
         sheet.addRow("更改用户名", {{inDialog(new UpdateNameContent(user, cubit, {}), 350), Drive::none}});
         sheet.addRow("自我介绍", {{inDialog(new UpdateIntroContent({.introduction = user.state().introduction}), 350), Drive::none}});
         ok = sheet.save(out, QStringLiteral("account_dialogs")) && ok;
+    }
+    {
+        GallerySheet sheet("Account security 账号安全", {"plain", "errors"});
+        const QString phone = QStringLiteral("13800000001");
+        SmsBloc plainSms(AuthDataProvider::instance());
+        SmsBloc failedSms(AuthDataProvider::instance());
+        failedSms.add(SmsVerifySubmit{phone, QStringLiteral("000000")});
+        waitUntil([&] { return !failedSms.state().sendSmsCodeMessage.isEmpty(); });
+        const auto none = [](QWidget *) -> QCoro::Task<std::optional<ui::VerificationCodeRet>> { co_return std::nullopt; };
+        sheet.addRow("第一步 - 验证手机号", {{inDialog(new VerifyFixedPhoneStep(phone, plainSms, nullptr, {}, none), 350, Qt::transparent), Drive::none},
+                                          {inDialog(new VerifyFixedPhoneStep(phone, failedSms, nullptr, {}, none), 350, Qt::transparent), Drive::none}});
+        AccountUpdatePasswordCubit plainPassword(AuthDataProvider::instance());
+        AccountUpdatePasswordCubit wrongPassword(AuthDataProvider::instance());
+        wrongPassword.onSecondPasswordLostFocus(QStringLiteral("abc"), QStringLiteral("abd"));
+        sheet.addRow("第二步 - 设置新密码",
+                     {{inDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), plainPassword, nullptr), 350, Qt::transparent), Drive::none},
+                      {inDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), wrongPassword, nullptr), 350, Qt::transparent), Drive::none}});
+        auto *unticked = new DisableAccountContent(QStringLiteral("https://site.test"));
+        auto *ticked = new DisableAccountContent(QStringLiteral("https://site.test"));
+        ticked->cubit().signOutChangeAgree(true);
+        sheet.addRow("注销账号 (unticked, ticked)", {{inDialog(unticked, 350, Qt::transparent), Drive::none}, {inDialog(ticked, 350, Qt::transparent), Drive::none}});
+        ok = sheet.save(out, QStringLiteral("account_security")) && ok;
     }
     user.close();
     return ok;

@@ -181,6 +181,19 @@ TEST_F(Login2BlocTest, SignOutLeavesNoRecordAndKeepsThePhone)
     EXPECT_EQ(next.state().phone, "13800000001");
 }
 
+TEST_F(Login2BlocTest, AskedDeletionSendsTheRequestAndStartsTheCoolingOff)
+{
+    createLogin();
+    startSession(true);
+    m_service.clearRequests();
+
+    m_login->add(zeph::LoginUserDisable{});
+    ASSERT_TRUE(test_support::waitFor([&] { return !requestsTo("/person/v1/disable").isEmpty(); }));
+    ASSERT_EQ(requestsTo("/person/v1/disable").size(), 1);
+    EXPECT_EQ(requestsTo("/person/v1/disable").first().header("zeph_signature"), "sig-10001");
+    EXPECT_TRUE(m_service.data()["users"]["10001"].contains("disabledStartTime")) << "the next sign-in shows the cooling-off";
+}
+
 TEST_F(Login2BlocTest, DeviceCheckEjectsWhenTheLastSignInCameFromAnotherDevice)
 {
     timing::ScopedTimeScale fast(0.02);

@@ -22,6 +22,11 @@
 #include "ui/pages/setting/account/gif_alert_dialog.h"
 #include "ui/pages/setting/account/personal_info_setting.h"
 #include "ui/pages/setting/account/play_state.h"
+#include "logic/cubit/account/sign_out_cubit.h"
+#include "ui/dialogs/confirm_widget.h"
+#include "ui/pages/setting/account/security/account_security_install.h"
+#include "ui/pages/setting/account/security/disable_account_content.h"
+#include "ui/small_views/radio_icon.h"
 #include "ui/pages/setting/account/update_intro_content.h"
 #include "ui/pages/setting/account/update_name_content.h"
 #include "ui/pages/setting/toggle_setting.h"
@@ -491,6 +496,58 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
     security.disable = body("disable-yes");
     open(security);
     auto asking = list()->actions().showDisable();
+    ASSERT_TRUE(waitFor([&] { return m_disabled == 1; }));
+}
+
+TEST_F(AccountPageTest, TheDeletionButtonFollowsTheAgreementTickAndEveryOpeningStartsUnticked)
+{
+    fetch();
+    installAccountSecurityDialogs(SessionContext::application());
+    open(AccountSecurityDialogs::installed());
+    const auto content = [this]() -> DisableAccountContent * {
+        DisableAccountContent *found = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            for (auto *widget : QApplication::allWidgets()) {
+                if (auto *body = qobject_cast<DisableAccountContent *>(widget); body != nullptr && body->isVisible()) {
+                    found = body;
+                }
+            }
+            return found != nullptr;
+        }));
+        return found;
+    };
+    {
+        auto asking = list()->actions().showDisable();
+        DisableAccountContent *body = content();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->confirm()->confirmButton()->isUnavailable());
+        click(body->confirm()->confirmButton());
+        ASSERT_TRUE(test_support::flushPosted());
+        EXPECT_NE(ui::DialogRoute::of(body), nullptr) << "the disabled button closes nothing";
+        // Tick, untick, tick: the button follows each time.
+        for (const bool expected : {true, false, true}) {
+            click(body->radio());
+            ASSERT_TRUE(waitFor([&] { return body->cubit().state().agreed == expected; }));
+            EXPECT_EQ(body->radio()->isChecked(), expected);
+            EXPECT_EQ(body->confirm()->confirmButton()->isUnavailable(), !expected);
+        }
+        // Cancelled with the box ticked: nothing deleted.
+        QPointer<DisableAccountContent> gone(body);
+        click(body->confirm()->cancelButton());
+        ASSERT_TRUE(waitFor([&] { return gone.isNull() || !gone->isVisible(); }));
+        ASSERT_TRUE(test_support::flushPosted());
+        EXPECT_EQ(m_disabled, 0);
+    }
+    auto asking = list()->actions().showDisable();
+    DisableAccountContent *body = content();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->cubit().state().agreed) << "a new opening starts unticked";
+    EXPECT_TRUE(body->confirm()->confirmButton()->isUnavailable());
+    EXPECT_EQ(DisableAccountContent::agreementUrl(QStringLiteral("https://site.test/")),
+              QUrl(QStringLiteral("https://site.test/agreement/delete")));
+    click(body->radio());
+    ASSERT_TRUE(waitFor([&] { return !body->confirm()->confirmButton()->isUnavailable(); }));
+    click(body->confirm()->confirmButton());
     ASSERT_TRUE(waitFor([&] { return m_disabled == 1; }));
 }
 
