@@ -58,6 +58,7 @@
 #include "logic/cubit/disturb/disturb_cubit.h"
 #include "logic/bloc/setting/notification_setting_bloc.h"
 #include "logic/bloc/setting/privacy_setting_bloc.h"
+#include "ui/pages/setting/notice/notice_setting_pages.h"
 #include "logic/bloc/setting/setting_member_panel_flag.h"
 #include "data/data/account/settings_provider.h"
 #include "service/store/store_service.h"
@@ -182,6 +183,7 @@ QCoro::Task<> startServices()
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
     installVoiceSettingPage();
+    installNoticeSettingPages();
     fillRelationshipsSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
     fillMemberLevelSlot(session);
