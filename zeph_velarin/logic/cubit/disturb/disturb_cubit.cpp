@@ -282,9 +282,12 @@ void DisturbRow::close()
 
 void fillDisturbSlot(const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::disturb, [&session](QObject *parent, const QString &) -> MainHolder * {
-        return new DisturbRow(session.identity(), &session.repository(), &session.areas(), parent);
-    });
+    // The parts outlive the tree; the context handed in may not.
+    MainHolderSlots::installed().fill(MainHolderRow::disturb,
+                                      [&identity = session.identity(), repository = &session.repository(),
+                                       areas = &session.areas()](QObject *parent, const QString &) -> MainHolder * {
+                                          return new DisturbRow(identity, repository, areas, parent);
+                                      });
 }
 
 } // namespace zeph
