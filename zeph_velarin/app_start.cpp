@@ -56,6 +56,10 @@
 #include "logic/bloc/channel_setting/channel_setting_holder.h"
 #include "ui/pages/area/channel_setting/channel_setting_install.h"
 #include "logic/cubit/member_level/area_change_member_level_cubit.h"
+#include "logic/cubit/disturb/disturb_cubit.h"
+#include "logic/bloc/setting/notification_setting_bloc.h"
+#include "logic/bloc/setting/privacy_setting_bloc.h"
+#include "ui/pages/setting/notice/notice_setting_pages.h"
 #include "logic/bloc/setting/setting_member_panel_flag.h"
 #include "data/data/account/settings_provider.h"
 #include "service/store/store_service.h"
@@ -182,10 +186,14 @@ QCoro::Task<> startServices()
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
     installVoiceSettingPage();
+    installNoticeSettingPages();
     fillRelationshipsSlot(session);
     fillAddFriendRequestSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
     fillMemberLevelSlot(session);
+    fillDisturbSlot(session);
+    NotificationSettingHolder::install(NotificationDataProvider::instance());
+    PrivacySettingHolder::install(SettingsProvider::instance());
     // The member panel's flag: the signed-in user's setting holder keeps it.
     MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());

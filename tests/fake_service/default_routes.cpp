@@ -1,4 +1,5 @@
 #include "fake_service/default_routes.h"
+#include "fake_service/routes_disturb.h"
 #include "fake_service/routes_usage_and_settings.h"
 
 #include "fake_service/api_routes.h"
@@ -45,6 +46,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaAdminRoutes(service);
     installScreenSharePurchaseRoutes(service, socket);
     installChannelSettingRoutes(service, socket);
+    installDisturbRoutes(service);
 }
 
 } // namespace fake_service

@@ -325,12 +325,22 @@ std::string areaMenuEntryName(const ::testing::TestParamInfo<AreaMenuEntry> &inf
 
 INSTANTIATE_TEST_SUITE_P(Entries, AreaMenuEntryJourney,
                          ::testing::Values(AreaMenuEntry{"more", "邀请其他人", "MoreInvite"},
-                                           AreaMenuEntry{"more", "开启免打扰", "MoreDoNotDisturb"},
                                            AreaMenuEntry{"more", "域设置", "MoreSettings"},
                                            AreaMenuEntry{"more", "创建频道", "MoreCreateChannel"},
                                            AreaMenuEntry{"more", "创建分类", "MoreCreateCategory"},
                                            AreaMenuEntry{"strip", "邀请其他人", "StripInvite"}),
                          areaMenuEntryName);
+
+// Muting the area from its menu turns the entry into "关闭免打扰" the next time the menu opens.
+TEST_F(AreaMenus, MutingTheAreaOffersToUnmuteIt)
+{
+    const AccessibleTree menu = openMenu(QStringLiteral("more"), QStringLiteral("开启免打扰"));
+    click(*menu.named(QStringLiteral("开启免打扰")).constLast());
+    waitForGone(QStringLiteral("开启免打扰"), 15s);
+    openMenu(QStringLiteral("more"), QStringLiteral("关闭免打扰"));
+    person().press(escape);
+    waitForGone(QStringLiteral("关闭免打扰"), 15s);
+}
 
 TEST_P(AreaMenuJourney, ClosesWithEscape)
 {

@@ -57,7 +57,7 @@ TEST_F(AccountSettingsTest, NotificationSwitchesLoadChangeOneKeyAndFallBackToOff
         EXPECT_FALSE(notifications.isOn(type)) << toString(type).toStdString();
 }
 
-TEST_F(AccountSettingsTest, NotificationVolumeDefaultsToHalfUnlessARealIsStored)
+TEST_F(AccountSettingsTest, NotificationVolumeDefaultsToHalfUnlessANumberIsStored)
 {
     auto &notifications = NotificationDataProvider::instance();
     test_support::runTask(notifications.initNotificationVolume());
@@ -69,10 +69,15 @@ TEST_F(AccountSettingsTest, NotificationVolumeDefaultsToHalfUnlessARealIsStored)
     test_support::runTask(notifications.initNotificationVolume());
     EXPECT_DOUBLE_EQ(notifications.notificationVolume(), 0.8);
 
-    StoreService::instance().userStore().writeCacheSync("notificationVolume", Json{{"notificationVolume", 1}},
-                                                        {"notificationVolume"});
-    test_support::runTask(notifications.initNotificationVolume());
-    EXPECT_DOUBLE_EQ(notifications.notificationVolume(), 0.5) << "an integer is not a real";
+    // Any number is read and clamped; what is not a number reads as the default.
+    const QList<std::pair<Json, double>> stored{{Json(1), 1.0}, {Json(7), 1.0}, {Json(-0.2), 0.0},
+                                                {Json("0.8"), 0.5}, {Json(nullptr), 0.5}, {Json(true), 0.5}};
+    for (const auto &[value, expected] : stored) {
+        StoreService::instance().userStore().writeCacheSync("notificationVolume", Json{{"notificationVolume", value}},
+                                                            {"notificationVolume"});
+        test_support::runTask(notifications.initNotificationVolume());
+        EXPECT_DOUBLE_EQ(notifications.notificationVolume(), expected) << json_qt::dump(value).toStdString();
+    }
 }
 
 TEST_F(AccountSettingsTest, SettingsKeepLastValuesOnFailureAndReachStartAtLogin)

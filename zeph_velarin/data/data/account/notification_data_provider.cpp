@@ -5,6 +5,9 @@
 #include "etc/toast/toast_service.h"
 #include "service/store/store_service.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zeph {
 
 namespace {
@@ -89,8 +92,10 @@ QCoro::Task<> NotificationDataProvider::initNotificationVolume()
     const auto document = co_await std::move(read);
     if (document && document->is_object()) {
         const auto it = document->find("notificationVolume");
-        if (it != document->end() && it->is_number_float()) {
-            m_volume = it->get<double>();
+        // Any number counts (a document holding the integer 1 keeps full volume), clamped.
+        if (it != document->end() && it->is_number()) {
+            const double stored = it->get<double>();
+            m_volume = std::isfinite(stored) ? std::clamp(stored, 0.0, 1.0) : kDefaultVolume;
         }
     }
 }

@@ -56,9 +56,13 @@ QCoro::Task<SettingsProvider::PrivacyMap> SettingsProvider::privacySetting()
     auto call = providers::guarded([=] { return app_api::PrivacySettingService().getPrivacyInfo(uid, signature); });
     const http_api::ApiResponse response = co_await std::move(call);
     if (response.status && response.data && response.data->is_object()) {
-        PrivacyMap kept;
+        // A key the answer leaves out (or gives as no boolean) keeps its previous value.
+        PrivacyMap kept = m_privacy;
         for (const char *key : kPrivacyKeys) {
-            kept.insert(QLatin1String(key), json_qt::boolOr(*response.data, key, false));
+            const auto it = response.data->find(key);
+            if (it != response.data->end() && it->is_boolean()) {
+                kept.insert(QLatin1String(key), it->get<bool>());
+            }
         }
         m_privacy = kept;
     }

@@ -79,6 +79,8 @@ private:
         at(SelectSetting::account) = supplied(routeOf(SelectSetting::account));
         at(SelectSetting::invitationRewards) = supplied(routeOf(SelectSetting::invitationRewards));
         at(SelectSetting::voice) = supplied(routeOf(SelectSetting::voice));
+        at(SelectSetting::privacy) = supplied(routeOf(SelectSetting::privacy));
+        at(SelectSetting::notification) = supplied(routeOf(SelectSetting::notification));
         at(SelectSetting::system) = [tree]() -> QWidget * {
             auto *setting = tree ? tree->holderAs<SettingHolder>(MainHolderRow::setting) : nullptr;
             return setting != nullptr ? new SystemSettingPage(setting->bloc()) : nullptr;

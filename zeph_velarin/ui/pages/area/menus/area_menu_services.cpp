@@ -191,14 +191,21 @@ void AreaMenuServices::setAreaDisturb(const QString &areaId, bool disturb)
     }
 }
 
-bool AreaMenuServices::channelNotificationsAllowed(const QString &, const QString &) const
+bool AreaMenuServices::channelNotificationsAllowed(const QString &areaId, const QString &channelId) const
 {
-    return true;
+    auto *provider = m_tree.data();
+    auto *disturb = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr;
+    return disturb ? disturb->channelNotificationsAllowed(areaId, channelId) : true;
 }
 
-void AreaMenuServices::setChannelDisturb(const QString &, const QString &, bool)
+void AreaMenuServices::setChannelDisturb(const QString &areaId, const QString &channelId, bool mute)
 {
-    notYet(QStringLiteral("频道免打扰"));
+    auto *provider = m_tree.data();
+    if (auto *holder = provider ? provider->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr) {
+        holder->setChannelDisturb(areaId, channelId, mute);
+    } else {
+        notYet(QStringLiteral("频道免打扰"));
+    }
 }
 
 QString AreaMenuServices::currentVoiceAreaId() const

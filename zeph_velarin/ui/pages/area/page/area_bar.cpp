@@ -6,6 +6,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
+#include "ui/pages/area/channel_list/holder_disturb_source.h"
 #include "ui/pages/area/join_channel/channel_row_clicks.h"
 #include "ui/pages/area/menus/area_menus.h"
 #include "data/data/user_data_provider.h"
@@ -61,7 +62,11 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     column->addWidget(new QWidget); // the header's place, filled by rebuild
     column->addWidget(m_switcher, 1);
     m_switcher->addWidget(new LoadingChannelList);
-    auto *list = new ChannelListWrapper(&bloc);
+    ChannelListSources sources;
+    if (auto *disturb = tree ? tree->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr) {
+        sources.disturb = new HolderDisturbSource(disturb, this);
+    }
+    auto *list = new ChannelListWrapper(&bloc, sources);
     m_switcher->addWidget(list);
     connectChannelRowClicks(list, &bloc, channelRowClickServices(tree));
     // Right clicks on rows and headers open the area's menus.

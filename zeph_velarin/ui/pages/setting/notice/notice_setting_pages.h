@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/pages/setting/notice/notification_setting_page.h"
+#include "ui/pages/setting/notice/privacy_setting_page.h"
+
+namespace zeph {
+
+/// Installs both pages on their settings routes.
+void installNoticeSettingPages();
+
+} // namespace zeph
