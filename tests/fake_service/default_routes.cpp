@@ -15,6 +15,7 @@
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_screen_share_purchase.h"
 #include "fake_service/routes_user_settings.h"
+#include "fake_service/routes_membership.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -45,6 +46,7 @@ void installDefaultRoutes(FakeService &service)
     installAreaAdminRoutes(service);
     installScreenSharePurchaseRoutes(service, socket);
     installChannelSettingRoutes(service, socket);
+    installMembershipRoutes(service, socket);
 }
 
 } // namespace fake_service
