@@ -363,7 +363,7 @@ void VipDialogView::rebuild()
         return button;
     };
     if (state.paySuccess) {
-        column->addWidget(new ui::SettingBanner(QStringLiteral("支付成功"), m_content));
+        column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("支付成功"))}, Qt::AlignLeft));
         const std::optional<VipRole> plan = state.itemSelecting();
         column->addWidget(new VipLine(QStringLiteral("你已开通") + (plan ? plan->name : QString()) + QStringLiteral("，有效期至")
                                           + IntTool::toDateStringAsTimestamps(state.paySuccessDes),
@@ -372,7 +372,7 @@ void VipDialogView::rebuild()
     } else {
         const int step = state.step();
         if (step == 0) {
-            column->addWidget(new ui::SettingBanner(QStringLiteral("申请认证"), m_content));
+            column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("申请认证"))}, Qt::AlignLeft));
             for (int i = 0; i < state.vipRoles.size(); ++i) {
                 const VipRole &role = state.vipRoles[i];
                 auto *item = new VipRow({.leftTop = role.name,
@@ -389,7 +389,7 @@ void VipDialogView::rebuild()
                 column->addWidget(item);
             }
         } else if (step == 1) {
-            column->addWidget(new ui::SettingBanner(QStringLiteral("支付方式"), m_content));
+            column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("支付方式"))}, Qt::AlignLeft));
             const std::pair<PayChannel, QString> channels[] = {{PayChannel::weChatPay, QStringLiteral("微信支付")},
                                                                {PayChannel::aliPay, QStringLiteral("支付宝")}};
             for (const auto &[channel, label] : channels) {
@@ -410,7 +410,9 @@ void VipDialogView::rebuild()
             }, m_content));
             const std::function<void(const QUrl &)> openUrl = m_inputs.openUrl;
             auto *prefix = new VipLine(QStringLiteral("支付即表明同意"), AppColors::textSecondary, 12, nullptr);
-            prefix->setFixedWidth(QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("支付即表明同意")) + 40);
+            QFont small = prefix->font();
+            small.setPixelSize(12);
+            prefix->setFixedWidth(QFontMetrics(small).horizontalAdvance(QStringLiteral("支付即表明同意")) + 32);
             auto *link = new VipTextAction(QStringLiteral("《星澜公民服务协议》"), AppColors::accent, [openUrl] {
                 const QUrl url = agreementUrl();
                 if (openUrl) {

@@ -1,0 +1,68 @@
+// The membership page and dialog as the signed-in person reaches them: a plan, WeChat, paying
+// at the printed pay address, the success line, and the page after it.
+#include "journey.h"
+
+namespace journeys {
+namespace {
+
+using client_session::keys::escape;
+
+class MembershipJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        if (!HasFatalFailure()) {
+            startClient();
+            signIn();
+            click(QStringLiteral("invitationRewardsIcon"));
+            waitForNode(QStringLiteral("星澜域"));
+            click(QStringLiteral("星澜域"));
+            waitForNode(QStringLiteral("尚未认证公民"));
+            expectNotBlank();
+        }
+    }
+};
+
+// "申请认证", a plan and "微信支付" show the code; paying at its address turns the dialog to
+// "支付成功"; "完成" closes it and the page reads as a member's.
+TEST_F(MembershipJourney, PayingAtTheCodesAddressMakesTheUserAMember)
+{
+    click(QStringLiteral("申请认证"));
+    waitForNode(QStringLiteral("￥ 30.0"));
+    click(QStringLiteral("月度公民"));
+    waitForNode(QStringLiteral("微信支付"));
+    click(QStringLiteral("微信支付"));
+    waitForNode(QStringLiteral("支付即表明同意"));
+    expectNotBlank();
+    waitFor(QStringLiteral("the order made"), [this](const AccessibleTree &) {
+        return service().get(QStringLiteral("/__fake/requests")).contains("/order/v1/create");
+    });
+    service().get(QStringLiteral("/__fake/membership/pay?order=VIP1"));
+    waitForNode(QStringLiteral("支付成功"));
+    waitFor(QStringLiteral("the bought plan and its end"), [](const AccessibleTree &t) {
+        return t.contains(QStringLiteral("你已开通月度公民，有效期至"));
+    });
+    click(QStringLiteral("完成"));
+    waitForGone(QStringLiteral("支付成功"));
+    waitForNode(QStringLiteral("延续认证"));
+    waitFor(QStringLiteral("the member's end date"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("会员有效期至：")); });
+    expectNotBlank();
+}
+
+// "上一步" goes back a step; Escape or a tap outside closes the dialog.
+TEST_F(MembershipJourney, BackGoesAStepAndEscapeClosesTheDialog)
+{
+    click(QStringLiteral("申请认证"));
+    waitForNode(QStringLiteral("年度公民"));
+    click(QStringLiteral("年度公民"));
+    waitForNode(QStringLiteral("支付宝"));
+    click(QStringLiteral("上一步"));
+    waitForNode(QStringLiteral("季度公民"));
+    person().press(escape);
+    waitForGone(QStringLiteral("季度公民"));
+    expectNotBlank();
+}
+
+} // namespace
+} // namespace journeys
