@@ -18,9 +18,30 @@ protected:
             click(QStringLiteral("invitationRewardsIcon"));
             waitForNode(QStringLiteral("星澜域"));
             click(QStringLiteral("星澜域"));
-            waitForNode(QStringLiteral("尚未认证公民"));
+            waitForNode(QStringLiteral("申请认证"));
+            waitForText(QStringLiteral("尚未认证公民"));
             expectNotBlank();
         }
+    }
+
+    // Views that paint several texts show as one node holding them all.
+    AccessibleTree waitForText(const QString &text)
+    {
+        return waitFor(text, [text](const AccessibleTree &t) { return t.contains(text); });
+    }
+    void clickText(const QString &text)
+    {
+        const AccessibleTree tree = waitForText(text);
+        if (const AccessibleNode *exact = tree.first(text)) {
+            click(*exact);
+            return;
+        }
+        const QList<const AccessibleNode *> nodes = tree.containing(text);
+        click(*nodes.last());
+    }
+    void waitForTextGone(const QString &text)
+    {
+        waitFor(text + QStringLiteral(" gone"), [text](const AccessibleTree &t) { return !t.contains(text); });
     }
 };
 
@@ -28,24 +49,24 @@ protected:
 // "支付成功"; "完成" closes it and the page reads as a member's.
 TEST_F(MembershipJourney, PayingAtTheCodesAddressMakesTheUserAMember)
 {
-    click(QStringLiteral("申请认证"));
-    waitForNode(QStringLiteral("￥ 30.0"));
-    click(QStringLiteral("月度公民"));
-    waitForNode(QStringLiteral("微信支付"));
-    click(QStringLiteral("微信支付"));
-    waitForNode(QStringLiteral("支付即表明同意"));
+    clickText(QStringLiteral("申请认证"));
+    waitForText(QStringLiteral("￥ 30.0"));
+    clickText(QStringLiteral("月度公民"));
+    waitForText(QStringLiteral("微信支付"));
+    clickText(QStringLiteral("微信支付"));
+    waitForText(QStringLiteral("支付即表明同意"));
     expectNotBlank();
     waitFor(QStringLiteral("the order made"), [this](const AccessibleTree &) {
         return service().get(QStringLiteral("/__fake/requests")).contains("/order/v1/create");
     });
     service().get(QStringLiteral("/__fake/membership/pay?order=VIP1"));
-    waitForNode(QStringLiteral("支付成功"));
+    waitForText(QStringLiteral("支付成功"));
     waitFor(QStringLiteral("the bought plan and its end"), [](const AccessibleTree &t) {
         return t.contains(QStringLiteral("你已开通月度公民，有效期至"));
     });
-    click(QStringLiteral("完成"));
-    waitForGone(QStringLiteral("支付成功"));
-    waitForNode(QStringLiteral("延续认证"));
+    clickText(QStringLiteral("完成"));
+    waitForTextGone(QStringLiteral("支付成功"));
+    waitForText(QStringLiteral("延续认证"));
     waitFor(QStringLiteral("the member's end date"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("会员有效期至：")); });
     expectNotBlank();
 }
@@ -53,14 +74,14 @@ TEST_F(MembershipJourney, PayingAtTheCodesAddressMakesTheUserAMember)
 // "上一步" goes back a step; Escape or a tap outside closes the dialog.
 TEST_F(MembershipJourney, BackGoesAStepAndEscapeClosesTheDialog)
 {
-    click(QStringLiteral("申请认证"));
-    waitForNode(QStringLiteral("年度公民"));
-    click(QStringLiteral("年度公民"));
-    waitForNode(QStringLiteral("支付宝"));
-    click(QStringLiteral("上一步"));
-    waitForNode(QStringLiteral("季度公民"));
+    clickText(QStringLiteral("申请认证"));
+    waitForText(QStringLiteral("年度公民"));
+    clickText(QStringLiteral("年度公民"));
+    waitForText(QStringLiteral("支付宝"));
+    clickText(QStringLiteral("上一步"));
+    waitForText(QStringLiteral("季度公民"));
     person().press(escape);
-    waitForGone(QStringLiteral("季度公民"));
+    waitForTextGone(QStringLiteral("季度公民"));
     expectNotBlank();
 }
 

@@ -79,6 +79,7 @@ private:
         at(SelectSetting::account) = supplied(routeOf(SelectSetting::account));
         at(SelectSetting::invitationRewards) = supplied(routeOf(SelectSetting::invitationRewards));
         at(SelectSetting::voice) = supplied(routeOf(SelectSetting::voice));
+        at(SelectSetting::vip) = supplied(routeOf(SelectSetting::vip));
         at(SelectSetting::system) = [tree]() -> QWidget * {
             auto *setting = tree ? tree->holderAs<SettingHolder>(MainHolderRow::setting) : nullptr;
             return setting != nullptr ? new SystemSettingPage(setting->bloc()) : nullptr;
