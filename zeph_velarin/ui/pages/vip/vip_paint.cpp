@@ -1,6 +1,7 @@
 #include "ui/pages/vip/vip_paint.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/membership_colors.h"
 #include "ui/accessibility/painted_text.h"
 
 #include <QLinearGradient>
@@ -13,11 +14,10 @@ using app_theme::AppColors;
 
 namespace {
 
-// The member colours of the drawn pictures.
-constexpr QRgb kGoldLight = 0xFFF3D9A4;
-constexpr QRgb kGoldDeep = 0xFFB98A3E;
-constexpr QRgb kPlainLight = 0xFF4A4F5A;
-constexpr QRgb kPlainDeep = 0xFF2A2D33;
+constexpr QRgb kGoldLight = app_theme::MembershipColors::goldLight;
+constexpr QRgb kGoldDeep = app_theme::MembershipColors::goldDeep;
+constexpr QRgb kPlainLight = app_theme::MembershipColors::plainLight;
+constexpr QRgb kPlainDeep = app_theme::MembershipColors::plainDeep;
 
 } // namespace
 
@@ -73,7 +73,7 @@ void qrNoEffect(QPainter &painter, const QRectF &box)
             }
         }
     }
-    painter.fillRect(box, QColor(0, 0, 0, 150));
+    painter.fillRect(box, QColor::fromRgba(app_theme::MembershipColors::codeShade));
     const QRectF circle(box.center().x() - 16, box.center().y() - 28, 32, 32);
     painter.setPen(QPen(QColor::fromRgba(AppColors::textBright), 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #include "ui/pages/vip/vip_setting_page.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/membership_colors.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/bloc/vip/vip_state.h"
 #include "ui/interaction/interactive_view.h"
@@ -168,7 +169,7 @@ void VipSettingPage::paintEvent(QPaintEvent *)
 
     const QRectF strip(banner.left(), banner.bottom() - kStripHeight, banner.width(), kStripHeight);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.setBrush(QColor::fromRgba(app_theme::MembershipColors::stripShade));
     painter.drawRoundedRect(strip, 8, 8);
     if (member) {
         vip_paint::memberMark(painter, QRectF(strip.left() + 50, strip.top() + 46, 16, 16));
