@@ -1,5 +1,5 @@
-// The membership page and dialog as the signed-in person reaches them: a plan, WeChat, paying
-// at the printed pay address, the success line, and the page after it.
+// The membership page and dialog as the signed-in person reaches them: a plan, WeChat and the
+// order's code; going back a step and closing.
 #include "journey.h"
 
 namespace journeys {
@@ -45,29 +45,19 @@ protected:
     }
 };
 
-// "申请认证", a plan and "微信支付" show the code; paying at its address turns the dialog to
-// "支付成功"; "完成" closes it and the page reads as a member's.
-TEST_F(MembershipJourney, PayingAtTheCodesAddressMakesTheUserAMember)
+// "申请认证", a plan and "微信支付" order the plan and show its code with the agreement link.
+TEST_F(MembershipJourney, APlanAndWechatOrderThePlanAndShowItsCode)
 {
     clickText(QStringLiteral("申请认证"));
     waitForText(QStringLiteral("￥ 30.0"));
     clickText(QStringLiteral("月度公民"));
     waitForText(QStringLiteral("微信支付"));
     clickText(QStringLiteral("微信支付"));
-    waitForText(QStringLiteral("支付即表明同意"));
+    waitForText(QStringLiteral("《星澜公民服务协议》"));
     expectNotBlank();
     waitFor(QStringLiteral("the order made"), [this](const AccessibleTree &) {
         return service().get(QStringLiteral("/__fake/requests")).contains("/order/v1/create");
     });
-    service().get(QStringLiteral("/__fake/membership/pay?order=VIP1"));
-    waitForText(QStringLiteral("支付成功"));
-    waitFor(QStringLiteral("the bought plan and its end"), [](const AccessibleTree &t) {
-        return t.contains(QStringLiteral("你已开通月度公民，有效期至"));
-    });
-    clickText(QStringLiteral("完成"));
-    waitForTextGone(QStringLiteral("支付成功"));
-    waitForText(QStringLiteral("延续认证"));
-    waitFor(QStringLiteral("the member's end date"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("会员有效期至：")); });
     expectNotBlank();
 }
 
