@@ -85,6 +85,8 @@
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/setting/account/account_setting_install.h"
 #include "ui/pages/setting/account/security/account_security_install.h"
+#include "ui/pages/vip/vip_install.h"
+#include "ui/pages/chat/send_bar/message_actions.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
@@ -168,11 +170,17 @@ QCoro::Task<> startServices()
         }
     });
     installAccountSecurityDialogs(session);
-    installAccountSettingPage([] {
-        if (g_session) {
-            g_session->login().add(LoginUserDisable{});
-        }
-    });
+    installAccountSettingPage(
+        [] {
+            if (g_session) {
+                g_session->login().add(LoginUserDisable{});
+            }
+        },
+        [](QWidget *context) {
+            auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
+            Q_UNUSED(offering);
+        });
+    installMembership(session, SettingsProvider::instance());
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());

@@ -16,6 +16,7 @@
 #include "fake_service/routes_screen_share_plans.h"
 #include "fake_service/routes_screen_share_purchase.h"
 #include "fake_service/routes_user_settings.h"
+#include "fake_service/routes_membership.h"
 #include "fake_service/socket_behaviour.h"
 
 namespace fake_service {
@@ -47,6 +48,7 @@ void installDefaultRoutes(FakeService &service)
     installScreenSharePurchaseRoutes(service, socket);
     installChannelSettingRoutes(service, socket);
     installDisturbRoutes(service);
+    installMembershipRoutes(service, socket);
 }
 
 } // namespace fake_service

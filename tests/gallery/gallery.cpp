@@ -19,6 +19,7 @@
 #include "gallery_area_admin.h"
 #include "gallery_channel_settings.h"
 #include "gallery_account.h"
+#include "gallery_vip.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -438,6 +439,7 @@ int main(int argc, char **argv)
     ok = gallery::mixerSheets(out) && ok;
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
+    ok = gallery::vipSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

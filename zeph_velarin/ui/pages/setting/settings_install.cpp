@@ -81,6 +81,7 @@ private:
         at(SelectSetting::voice) = supplied(routeOf(SelectSetting::voice));
         at(SelectSetting::privacy) = supplied(routeOf(SelectSetting::privacy));
         at(SelectSetting::notification) = supplied(routeOf(SelectSetting::notification));
+        at(SelectSetting::vip) = supplied(routeOf(SelectSetting::vip));
         at(SelectSetting::system) = [tree]() -> QWidget * {
             auto *setting = tree ? tree->holderAs<SettingHolder>(MainHolderRow::setting) : nullptr;
             return setting != nullptr ? new SystemSettingPage(setting->bloc()) : nullptr;

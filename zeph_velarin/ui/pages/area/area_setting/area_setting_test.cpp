@@ -1,4 +1,5 @@
 #include "ui/pages/area/area_setting/area_setting.h"
+#include "ui/pages/chat/send_bar/message_actions.h"
 
 #include "data/data/area/area_data_provider.h"
 #include "data/data/account/settings_provider.h"
@@ -400,6 +401,18 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
 // An owner who is not a member is offered the membership instead of the rename dialog.
 TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
 {
+    // Counts the offers instead of opening the dialog.
+    class CountingMembership final : public MembershipDialog {
+    public:
+        QCoro::Task<> showVipDialog(QWidget *) override
+        {
+            ++shown;
+            co_return;
+        }
+        int shown = 0;
+    };
+    auto membership = std::make_shared<CountingMembership>();
+    MembershipDialog::setCurrent(membership);
     m_service.data()["users"]["10001"]["personRole"] = "NORMAL";
     open("10001");
     m_page->choose(SelectedMenu::identity);
@@ -408,7 +421,8 @@ TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
         return basic && basic->renameButton() && basic->renameButton()->labelProps().text == "认证公民更改名称";
     }));
     QTest::mouseClick(qobject_cast<AreaRoleBasicInfo *>(identity()->content())->renameButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return m_toasts.contains("info 认证公民暂未开放"); })) << m_toasts.join(',').toStdString();
+    ASSERT_TRUE(waitFor([&] { return membership->shown == 1; }));
+    MembershipDialog::setCurrent(nullptr);
     EXPECT_EQ(dialogContent<ChangeIdentityName>(), nullptr);
     EXPECT_EQ(count(kRenameRole), 0);
 }

@@ -38,18 +38,15 @@ const logging::Logger &logger()
     return instance;
 }
 
-class UnavailableMembershipDialog final : public MembershipDialog {
+/// Until the application installs its membership dialog (tests without one) the offer shows nothing.
+class NoMembershipDialog final : public MembershipDialog {
 public:
-    QCoro::Task<> showVipDialog(QWidget *) override
-    {
-        ToastService::info(QStringLiteral("认证公民暂未开放"));
-        co_return;
-    }
+    QCoro::Task<> showVipDialog(QWidget *) override { co_return; }
 };
 
 std::shared_ptr<MembershipDialog> &membershipSlot()
 {
-    static std::shared_ptr<MembershipDialog> dialog = std::make_shared<UnavailableMembershipDialog>();
+    static std::shared_ptr<MembershipDialog> dialog = std::make_shared<NoMembershipDialog>();
     return dialog;
 }
 
@@ -79,7 +76,7 @@ MembershipDialog &MembershipDialog::current()
 
 void MembershipDialog::setCurrent(std::shared_ptr<MembershipDialog> dialog)
 {
-    membershipSlot() = dialog ? std::move(dialog) : std::make_shared<UnavailableMembershipDialog>();
+    membershipSlot() = dialog ? std::move(dialog) : std::make_shared<NoMembershipDialog>();
 }
 
 QString writePastedImageToPrivateTemp(const QByteArray &bytes)

@@ -21,14 +21,13 @@ class AppFocusCubit;
 class RichEditingController;
 class SenderBloc;
 
-/// The membership offer of the account pages; until they exist a stand-in explains that it is
-/// not available here.
+/// The membership offer (the membership dialog once the application installed it).
 class MembershipDialog {
 public:
     virtual ~MembershipDialog() = default;
     /// Shows the offer; completes when it closes.
     virtual QCoro::Task<> showVipDialog(QWidget *context) = 0;
-    /// The process-wide one (the stand-in unless replaced).
+    /// The process-wide one (one that shows nothing until the application installs its own).
     [[nodiscard]] static MembershipDialog &current();
     static void setCurrent(std::shared_ptr<MembershipDialog> dialog);
 };

@@ -1,0 +1,32 @@
+#include "ui/pages/vip/vip_install.h"
+
+#include "data/data/session_context.h"
+#include "logic/bloc/user/user_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "ui/pages/setting/settings_shell_scope.h"
+#include "ui/pages/vip/vip_dialog.h"
+#include "ui/pages/vip/vip_setting_page.h"
+#include "ui/screens/main_window/main_window_page_view.h"
+
+namespace zeph {
+
+void installMembership(const SessionContext &session, SettingsProvider &settings)
+{
+    VipBloc::Parts parts;
+    parts.identity = &session.identity();
+    parts.repository = &session.repository();
+    parts.settings = &settings;
+    MembershipDialog::setCurrent(std::make_shared<VipDialogPresenter>(parts));
+    MainWindowPages::installed().settingRoutes.append({routeOf(SelectSetting::vip), [](MainBlocsProvider &tree) -> QWidget * {
+                                                           UserHolder *holder = UserHolder::of(&tree);
+                                                           if (holder == nullptr) {
+                                                               return nullptr;
+                                                           }
+                                                           return new VipSettingPage(holder->bloc(), [](QWidget *context) {
+                                                               auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
+                                                               Q_UNUSED(offering);
+                                                           });
+                                                       }});
+}
+
+} // namespace zeph
