@@ -18,6 +18,9 @@
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_header.h"
 #include "ui/pages/area/page/loading_channel_list.h"
+#include "ui/pages/area/voice_channel_detail/holder_voice_detail_source.h"
+#include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
 
 #include <QVBoxLayout>
 
@@ -61,7 +64,10 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     column->addWidget(new QWidget); // the header's place, filled by rebuild
     column->addWidget(m_switcher, 1);
     m_switcher->addWidget(new LoadingChannelList);
-    auto *list = new ChannelListWrapper(&bloc);
+    // Talking and muted badges follow the voice detail holder, the microphone the voice session.
+    ChannelListSources sources;
+    sources.detail = HolderVoiceDetailSource::over(tree, this);
+    auto *list = new ChannelListWrapper(&bloc, sources);
     m_switcher->addWidget(list);
     connectChannelRowClicks(list, &bloc, channelRowClickServices(tree));
     // Right clicks on rows and headers open the area's menus.
@@ -78,6 +84,14 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
                         ->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt, true);
                 }
             });
+    // The robot's row offers play or pause of the channel's song.
+    VoiceChannelDetailBloc *detailBloc = nullptr;
+    if (tree != nullptr) {
+        detailBloc = voiceChannelDetailBlocOf(tree->holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));
+    }
+    auto *robotMenu = new MusicRobotMenu(this, detailBloc);
+    connect(list, &ChannelListWrapper::musicBotMenuRequested, robotMenu,
+            [robotMenu](QPoint at, const QString &channelId, const VoiceChannelMember &) { robotMenu->show(at, channelId); });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }
