@@ -3,6 +3,8 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "select/context_menu_action.h"
 #include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
+#include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
+#include "data/data/voice/voice_channel_detail_provider.h"
 
 #include <QWidget>
 
@@ -79,6 +81,21 @@ TEST(MusicRobotMenu, OffersPlayOrPauseOnlyForTheFollowedChannelsSong)
         EXPECT_EQ(entries.front().name, c.entry);
         EXPECT_TRUE(menu.entries(QStringLiteral("c2")).empty());
     }
+}
+
+TEST(ProviderInteractionStickerSender, ThrowsReachTheProvidersBatchAndIncompleteOnesAreDropped)
+{
+    auto &provider = zeph::VoiceChannelDetailProvider::instance();
+    provider.resetForTest();
+    zeph::ProviderInteractionStickerSender sender(provider);
+    sender.sendInteractionSticker(QStringLiteral("a1"), QString(), QStringLiteral("1"), QStringLiteral("10003"));
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("1"), QString());
+    EXPECT_TRUE(provider.outgoingBatch().isEmpty());
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("1"), QStringLiteral("10003"));
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("2"), QStringLiteral("10003"));
+    ASSERT_EQ(provider.outgoingBatch().size(), 1);
+    EXPECT_EQ(provider.outgoingBatch().first().stickerIds, (QStringList{"1", "2"}));
+    provider.resetForTest();
 }
 
 } // namespace
