@@ -27,45 +27,65 @@ const QString kPromptName = QStringLiteral("noMorePrompt");
 
 void fillDefaults(VoiceChannelDetailBloc::Services &s)
 {
+    // What is not given answers empty and does nothing, so a preview needs no provider.
     if (s.engine == nullptr && s.followEngine) {
         s.engine = &RTCService(RTCType::trtc).engine();
     }
+    VoiceChannelDetailProvider *detail = s.detailProvider;
+    MusicRobotDataProvider *music = s.music;
+    AreaVoiceMemberDataProvider *members = s.voiceMembers;
     if (s.cards == nullptr && s.followCards) {
-        s.cards = &VoiceChannelDetailProvider::instance();
+        s.cards = detail;
     }
     if (!s.stickerCatalogue) {
-        s.stickerCatalogue = [] { return VoiceChannelDetailProvider::instance().interactionStickerList(); };
+        s.stickerCatalogue = [detail]() -> QCoro::Task<QList<CardInteractionSticker>> {
+            co_return detail != nullptr ? co_await detail->interactionStickerList() : QList<CardInteractionSticker>{};
+        };
     }
     if (!s.histories) {
-        s.histories = [](QString channelId, QStringList uids) {
-            return VoiceChannelDetailProvider::instance().voiceInteractionStickerList(std::move(channelId), std::move(uids));
+        s.histories = [detail](QString channelId, QStringList uids) -> QCoro::Task<QList<PersonAndInteractionSticker>> {
+            co_return detail != nullptr ? co_await detail->voiceInteractionStickerList(std::move(channelId), std::move(uids))
+                                        : QList<PersonAndInteractionSticker>{};
         };
     }
     if (!s.addHistory) {
-        s.addHistory = [](const QString &uid, const QStringList &ids) {
-            return VoiceChannelDetailProvider::instance().addInteractionStickerList(uid, ids);
+        s.addHistory = [detail](const QString &uid, const QStringList &ids) {
+            return detail != nullptr ? detail->addInteractionStickerList(uid, ids)
+                                     : QList<PersonAndInteractionSticker>{{uid, ids}};
         };
     }
     if (!s.switchVoiceChannel) {
-        s.switchVoiceChannel = [](QString channelId, QString oldChannelId, QString oldAreaId) {
-            return VoiceChannelDetailProvider::instance().switchVoiceChannel(std::move(channelId), std::move(oldChannelId),
-                                                                             std::move(oldAreaId));
+        s.switchVoiceChannel = [detail](QString channelId, QString oldChannelId, QString oldAreaId) -> QCoro::Task<> {
+            if (detail != nullptr) {
+                co_await detail->switchVoiceChannel(std::move(channelId), std::move(oldChannelId), std::move(oldAreaId));
+            }
         };
     }
     if (!s.upTeamUpSecond) {
-        s.upTeamUpSecond = []() -> QCoro::Task<> { co_await VoiceChannelDetailProvider::instance().upTeamUpSecond(); };
+        s.upTeamUpSecond = [detail]() -> QCoro::Task<> {
+            if (detail != nullptr) {
+                co_await detail->upTeamUpSecond();
+            }
+        };
     }
     if (!s.durations) {
-        s.durations = [](QStringList uids) { return VoiceChannelDetailProvider::instance().voiceDurationList(std::move(uids)); };
+        s.durations = [detail](QStringList uids) -> QCoro::Task<QList<std::chrono::seconds>> {
+            co_return detail != nullptr ? co_await detail->voiceDurationList(std::move(uids)) : QList<std::chrono::seconds>{};
+        };
     }
     if (!s.refreshCards) {
-        s.refreshCards = [](const QString &areaId, const QString &channelId) {
-            AreaVoiceMemberDataProvider::instance().updateChannelMemberWaitForEventCycle(areaId, channelId);
+        s.refreshCards = [members](const QString &areaId, const QString &channelId) {
+            if (members != nullptr) {
+                members->updateChannelMemberWaitForEventCycle(areaId, channelId);
+            }
         };
     }
     if (!s.robotPlaying) {
-        s.robotPlaying = [](QString areaId, QString channelId) -> QCoro::Task<std::optional<VoiceChannelDetailMusicChanged>> {
-            const auto playing = co_await MusicRobotDataProvider::instance().fetchClientMusicRobotPlaying(areaId, channelId);
+        s.robotPlaying = [music](QString areaId, QString channelId) -> QCoro::Task<std::optional<VoiceChannelDetailMusicChanged>> {
+            if (music == nullptr) {
+                co_return std::nullopt;
+            }
+            const auto playing = co_await music->fetchClientMusicRobotPlaying(areaId, channelId);
             if (!playing) {
                 co_return std::nullopt;
             }
@@ -79,31 +99,49 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
         };
     }
     if (!s.botWorking) {
-        s.botWorking = [] { return MusicRobotDataProvider::instance().isMusicBotWorking(); };
+        s.botWorking = [music] { return music != nullptr && music->isMusicBotWorking(); };
     }
     if (!s.createMusic) {
-        s.createMusic = [](QString op, QString token, QString channelId, QString songId) {
-            auto started = MusicRobotDataProvider::instance().createMusic(std::move(op), std::move(token), std::move(channelId), std::move(songId));
+        s.createMusic = [music](QString op, QString token, QString channelId, QString songId) {
+            if (music != nullptr) {
+                auto started = music->createMusic(std::move(op), std::move(token), std::move(channelId), std::move(songId));
+            }
         };
     }
     if (!s.pauseMusic) {
-        s.pauseMusic = [] { MusicRobotDataProvider::instance().pauseMusic(); };
+        s.pauseMusic = [music] {
+            if (music != nullptr) {
+                music->pauseMusic();
+            }
+        };
     }
     if (!s.playMusic) {
-        s.playMusic = [] { MusicRobotDataProvider::instance().playMusic(); };
+        s.playMusic = [music] {
+            if (music != nullptr) {
+                music->playMusic();
+            }
+        };
     }
     if (!s.closeMusicBot) {
-        s.closeMusicBot = [] { MusicRobotDataProvider::instance().closeMusicBot(); };
+        s.closeMusicBot = [music] {
+            if (music != nullptr) {
+                music->closeMusicBot();
+            }
+        };
     }
     if (!s.clientQuit) {
-        s.clientQuit = [](QString areaId, QString channelId) {
-            auto told = MusicRobotDataProvider::instance().clientQuit(std::move(areaId), std::move(channelId));
+        s.clientQuit = [music](QString areaId, QString channelId) {
+            if (music != nullptr) {
+                auto told = music->clientQuit(std::move(areaId), std::move(channelId));
+            }
         };
     }
     if (!s.musicCommand) {
-        s.musicCommand = [](bool play, QString areaId, QString channelId) {
-            auto sent = play ? MusicRobotDataProvider::instance().clientPlay(std::move(areaId), std::move(channelId))
-                             : MusicRobotDataProvider::instance().clientPause(std::move(areaId), std::move(channelId));
+        s.musicCommand = [music](bool play, QString areaId, QString channelId) {
+            if (music != nullptr) {
+                auto sent = play ? music->clientPlay(std::move(areaId), std::move(channelId))
+                                 : music->clientPause(std::move(areaId), std::move(channelId));
+            }
         };
     }
     if (!s.readNoMorePrompt) {

@@ -17,7 +17,9 @@
 
 namespace zeph {
 
+class AreaVoiceMemberDataProvider;
 class ImRepository;
+class MusicRobotDataProvider;
 class RTCMixin;
 class SocketPackageObject;
 struct StAreaChannelSongStateChanged;
@@ -36,8 +38,8 @@ public:
     static constexpr int kMaxFlyingPerCard = 5;
     static constexpr int kFullCatalogue = 9;
 
-    /// What the holder reads and drives; the process's providers, engine and store for every
-    /// entry left empty.
+    /// What the holder reads and drives; the given providers, the process's engine and store for
+    /// every entry left empty.
     struct Services {
         /// The engine whose volume and peer-mute reports are followed; none in tests that add
         /// those events themselves.
@@ -46,6 +48,11 @@ public:
         /// The area events (stickers thrown, song states) of the followed channel; none in tests
         /// that add those events themselves.
         ImRepository *repository = nullptr;
+        /// The providers behind the defaults of the calls below; a call whose provider is
+        /// missing answers empty and does nothing.
+        VoiceChannelDetailProvider *detailProvider = nullptr;
+        MusicRobotDataProvider *music = nullptr;
+        AreaVoiceMemberDataProvider *voiceMembers = nullptr;
         /// The card list to follow; the process's provider when null and `followCards`.
         VoiceChannelDetailProvider *cards = nullptr;
         bool followCards = true;

@@ -44,10 +44,13 @@ VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holde
     return full != nullptr ? full->bloc() : nullptr;
 }
 
-void fillVoiceChannelDetailSlot(const SessionContext &session)
+void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::voiceChannelDetail, [session](QObject *parent, const QString &) -> MainHolder * {
+    MainHolderSlots::installed().fill(MainHolderRow::voiceChannelDetail, [session, &detail](QObject *parent, const QString &) -> MainHolder * {
         VoiceChannelDetailBloc::Services services;
+        services.detailProvider = &detail;
+        services.music = &session.musicRobots();
+        services.voiceMembers = &session.voiceMembers();
         services.repository = &session.repository();
         services.myUid = [identity = &session.identity()] { return identity->uid(); };
         return new VoiceChannelDetailBlocHolder(parent, std::move(services));

@@ -30,7 +30,7 @@ private:
 [[nodiscard]] VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holder);
 
 /// Fills the tree's voice detail row with a `VoiceChannelDetailBlocHolder` over the process's
-/// providers, engine and store and the session's area events.
-void fillVoiceChannelDetailSlot(const SessionContext &session);
+/// session's providers and area events, the voice detail provider, the engine and the store.
+void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail);
 
 } // namespace zeph

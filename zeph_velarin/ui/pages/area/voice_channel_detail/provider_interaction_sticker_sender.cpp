@@ -9,12 +9,6 @@ ProviderInteractionStickerSender::ProviderInteractionStickerSender(VoiceChannelD
 {
 }
 
-ProviderInteractionStickerSender &ProviderInteractionStickerSender::instance()
-{
-    static ProviderInteractionStickerSender sender(VoiceChannelDetailProvider::instance());
-    return sender;
-}
-
 void ProviderInteractionStickerSender::sendInteractionSticker(const QString &areaId, const QString &channelId,
                                                               const QString &stickerId, const QString &targetUid)
 {

@@ -11,8 +11,6 @@ class VoiceChannelDetailProvider;
 class ProviderInteractionStickerSender final : public InteractionStickerSender {
 public:
     explicit ProviderInteractionStickerSender(VoiceChannelDetailProvider &provider);
-    /// The sender over the process's provider.
-    [[nodiscard]] static ProviderInteractionStickerSender &instance();
 
     void sendInteractionSticker(const QString &areaId, const QString &channelId, const QString &stickerId,
                                 const QString &targetUid) override;
