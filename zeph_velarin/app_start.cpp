@@ -47,8 +47,6 @@
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/mixer/mixer_holder.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
-#include "data/data/voice/voice_channel_detail_provider.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
@@ -180,7 +178,6 @@ QCoro::Task<> startServices()
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance());
     installVoiceSettingPage();
     fillRelationshipsSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
