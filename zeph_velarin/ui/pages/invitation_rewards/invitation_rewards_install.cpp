@@ -7,6 +7,9 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
 #include "ui/screens/main_window/main_window_page_view.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "ui/pages/area/voice_channel_detail/holder_voice_prompt_source.h"
 
 namespace zeph {
 
@@ -44,12 +47,20 @@ QWidget *buildInvitationRewardsPrompt(MainBlocsProvider &provider)
         return nullptr;
     }
     QPointer<MainBlocsProvider> scope(&provider);
-    // The voice detail's prompt flag joins once the voice detail holder exists.
-    return new InvitationRewardsDialog(provider.onBoardCubit(), nullptr, [scope] {
+    // The card keeps away while the voice detail's collapse hint shows.
+    VoicePromptSource *prompt = nullptr;
+    if (auto *detail = voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail))) {
+        prompt = new HolderVoicePromptSource(detail);
+    }
+    auto *dialog = new InvitationRewardsDialog(provider.onBoardCubit(), prompt, [scope] {
         if (scope) {
             InvitationRewardsPage::navigate(*scope);
         }
     });
+    if (prompt != nullptr) {
+        prompt->setParent(dialog);
+    }
+    return dialog;
 }
 
 } // namespace zeph

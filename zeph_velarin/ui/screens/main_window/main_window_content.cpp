@@ -11,6 +11,7 @@
 #include "ui/nav/nav_icon.h"
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
+#include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/mixer/mixer_install.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
@@ -55,6 +56,7 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
             panels.pageView = [scope]() -> QWidget * { return scope ? new MainWindowPageView(*scope) : nullptr; };
             panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
+            panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
             if (hasInvitationRewards(provider)) {
                 panels.invitationRewardsButton = [scope]() -> QWidget * {
                     return scope ? buildInvitationRewardsButton(*scope) : nullptr;

@@ -19,6 +19,9 @@
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_header.h"
 #include "ui/pages/area/page/loading_channel_list.h"
+#include "ui/pages/area/voice_channel_detail/holder_voice_detail_source.h"
+#include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
 
 #include <QVBoxLayout>
 
@@ -66,6 +69,8 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     if (auto *disturb = tree ? tree->holderAs<DisturbHolder>(MainHolderRow::disturb) : nullptr) {
         sources.disturb = new HolderDisturbSource(disturb, this);
     }
+    // Talking and muted badges follow the voice detail holder, the microphone the voice session.
+    sources.detail = HolderVoiceDetailSource::over(tree, this);
     auto *list = new ChannelListWrapper(&bloc, sources);
     m_switcher->addWidget(list);
     connectChannelRowClicks(list, &bloc, channelRowClickServices(tree));
@@ -83,6 +88,14 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
                         ->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt, true);
                 }
             });
+    // The robot's row offers play or pause of the channel's song.
+    VoiceChannelDetailBloc *detailBloc = nullptr;
+    if (tree != nullptr) {
+        detailBloc = voiceChannelDetailBlocOf(tree->holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));
+    }
+    auto *robotMenu = new MusicRobotMenu(this, detailBloc);
+    connect(list, &ChannelListWrapper::musicBotMenuRequested, robotMenu,
+            [robotMenu](QPoint at, const QString &channelId, const VoiceChannelMember &) { robotMenu->show(at, channelId); });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "bloc/bloc.h"
+#include "json_qt/json_qt.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_event.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_state.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zeph {
+
+class AreaVoiceMemberDataProvider;
+class ImRepository;
+class MusicRobotDataProvider;
+class RTCMixin;
+class SocketPackageObject;
+struct StAreaChannelSongStateChanged;
+class VoiceChannelDetailProvider;
+
+/// Follows the voice channel the user is in (not the one on screen) for the detail view: its
+/// cards and icons, who talks or muted, the stickers received and flying, the channel's song
+/// (starting, pausing and closing the local bot with it) and the collapse hint's flags.
+class VoiceChannelDetailBloc final : public bloc::Bloc<VoiceChannelDetailEvent, VoiceChannelDetailState> {
+public:
+    static constexpr std::chrono::milliseconds kStickerTick{1000};
+    static constexpr std::chrono::milliseconds kDurationRefresh{900'000};
+    static constexpr std::chrono::milliseconds kDurationSettle{5000};
+    static constexpr std::chrono::milliseconds kBotIdleClose{300'000};
+    static constexpr std::chrono::milliseconds kCommandThrottle{500};
+    static constexpr int kMaxFlyingPerCard = 5;
+    static constexpr int kFullCatalogue = 9;
+
+    /// What the holder reads and drives; the given providers, the process's engine and store for
+    /// every entry left empty.
+    struct Services {
+        /// The engine whose volume and peer-mute reports are followed; none in tests that add
+        /// those events themselves.
+        RTCMixin *engine = nullptr;
+        bool followEngine = true;
+        /// The area events (stickers thrown, song states) of the followed channel; none in tests
+        /// that add those events themselves.
+        ImRepository *repository = nullptr;
+        /// The providers behind the defaults of the calls below; a call whose provider is
+        /// missing answers empty and does nothing.
+        VoiceChannelDetailProvider *detailProvider = nullptr;
+        MusicRobotDataProvider *music = nullptr;
+        AreaVoiceMemberDataProvider *voiceMembers = nullptr;
+        /// The card list to follow; the process's provider when null and `followCards`.
+        VoiceChannelDetailProvider *cards = nullptr;
+        bool followCards = true;
+        std::function<QCoro::Task<QList<CardInteractionSticker>>()> stickerCatalogue;
+        std::function<QCoro::Task<QList<PersonAndInteractionSticker>>(QString channelId, QStringList uids)> histories;
+        std::function<QList<PersonAndInteractionSticker>(const QString &uid, const QStringList &ids)> addHistory;
+        std::function<QCoro::Task<>(QString channelId, QString oldChannelId, QString oldAreaId)> switchVoiceChannel;
+        std::function<QCoro::Task<>()> upTeamUpSecond;
+        std::function<QCoro::Task<QList<std::chrono::seconds>>(QStringList uids)> durations;
+        std::function<void(const QString &areaId, const QString &channelId)> refreshCards; ///< fetches the members again
+        std::function<QCoro::Task<std::optional<VoiceChannelDetailMusicChanged>>(QString areaId, QString channelId)> robotPlaying;
+        /// The local bot program and the server's bot commands.
+        std::function<bool()> botWorking;
+        std::function<void(QString operatorUid, QString playToken, QString channelId, QString songId)> createMusic;
+        std::function<void()> pauseMusic;
+        std::function<void()> playMusic;
+        std::function<void()> closeMusicBot;
+        std::function<void(QString areaId, QString channelId)> clientQuit;
+        std::function<void(bool play, QString areaId, QString channelId)> musicCommand;
+        /// The stored hint document and its write.
+        std::function<std::optional<json_qt::Json>()> readNoMorePrompt;
+        std::function<void(const json_qt::Json &)> writeNoMorePrompt;
+        std::function<QString()> myUid;
+        /// Milliseconds since the epoch; the clock by default.
+        std::function<qint64()> now;
+    };
+
+    explicit VoiceChannelDetailBloc(Services services, QObject *parent = nullptr);
+    ~VoiceChannelDetailBloc() override;
+
+    /// Sheets and benchmarks: starts from this state as if it had been reached.
+    void seedForPreview(VoiceChannelDetailState state) { emitState(std::move(state)); }
+
+    /// Test-only views of the timers.
+    [[nodiscard]] bool stickerTickActive() const { return m_stickerTick.isActive(); }
+    [[nodiscard]] bool pauseTimerActive() const { return m_pauseTimer.isActive(); }
+    [[nodiscard]] bool songEndTimerActive() const { return m_songEndTimer.isActive(); }
+    [[nodiscard]] std::chrono::milliseconds songEndTimerInterval() const { return std::chrono::milliseconds(m_songEndTimer.interval()); }
+
+    /// The talking set of a volume report: the uids above `threshold` (equal is silence).
+    [[nodiscard]] static QSet<QString> talkingOf(const QHash<QString, double> &levels, double threshold);
+    /// The flying stickers one second later: those left with no time dropped, every uid kept.
+    [[nodiscard]] static QHash<QString, QList<ShowCardInteractionSticker>>
+    tickStickers(const QHash<QString, QList<ShowCardInteractionSticker>> &flying);
+
+    /// The song event of a pushed song state; an end time that is no number reads 0 (no timer).
+    [[nodiscard]] static VoiceChannelDetailMusicChanged musicChangedOf(const StAreaChannelSongStateChanged &song);
+
+protected:
+    void cancelRunning() override;
+
+private:
+    [[nodiscard]] qint64 now() const;
+    void registerEvents();
+    void releaseEvents();
+    void closeBot();
+    void onAreaEvent(const std::shared_ptr<const SocketPackageObject> &payload);
+
+    QCoro::Task<> onSwitchChannel(VoiceChannelDetailSwitchChannelId event, Emitter out);
+    void onSwitchToggle(VoiceChannelDetailSwitchToggle event, Emitter out);
+    void onVolume(VoiceChannelDetailUserVoiceVolumeChanged event, Emitter out);
+    void onMuted(MutedStateChangedVoiceChannelDetailEvent event, Emitter out);
+    QCoro::Task<> onMemberChange(VoiceChannelDetailMemberChange event, Emitter out);
+    QCoro::Task<> onFetchRobotInfo(VoiceChannelDetailFetchRobotInfo event, Emitter out);
+    void onMusicChanged(VoiceChannelDetailMusicChanged event, Emitter out);
+    void onMusicBotCommand(VoiceChannelDetailMusicBotCommand event, Emitter out);
+    QCoro::Task<> onInitInteractionSticker(VoiceChannelDetailInitInteractionSticker event, Emitter out);
+    void onReceiveSticker(VoiceChannelDetailReceiveInteractionSticker event, Emitter out);
+    void onPlaySticker(VoiceChannelDetailPlayInteractionVideo event, Emitter out);
+    void onTick(VoiceChannelDetailUpdateUidAndCardInteractionSticker event, Emitter out);
+    QCoro::Task<> onUpdateDuration(VoiceChannelDetailUpdateDuration event, Emitter out);
+    void onPrompt(VoiceChannelDetailCloseOrOpenPrompt event, Emitter out);
+    void onInitNoMorePrompt(VoiceChannelDetailInitNoMorePrompt event, Emitter out);
+    void onChangeNoMorePrompt(VoiceChannelDetailChangeNoMorePrompt event, Emitter out);
+    void onPageGo(VoiceChannelDetailScreenSharePageGo event, Emitter out);
+
+    Services m_services;
+    QTimer m_stickerTick;
+    QTimer m_durationRefresh;
+    QTimer m_pauseTimer;
+    QTimer m_songEndTimer;
+    QList<QMetaObject::Connection> m_streams;
+    qint64 m_enterTimeMs = 0;
+    /// Raised by every switch: answers of a previous channel's waits are dropped.
+    quint64 m_generation = 0;
+};
+
+} // namespace zeph

@@ -1,0 +1,101 @@
+#include "ui/pages/area/voice_channel_detail/holder_voice_detail_source.h"
+
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
+#include "select/context_menu_action.h"
+#include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
+#include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
+#include "data/data/voice/voice_channel_detail_provider.h"
+
+#include <QWidget>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zeph::VoiceChannelDetailBloc;
+using zeph::VoiceChannelDetailState;
+
+VoiceChannelDetailBloc::Services offline()
+{
+    VoiceChannelDetailBloc::Services s;
+    s.followEngine = false;
+    s.followCards = false;
+    return s;
+}
+
+TEST(HolderVoiceDetailSource, BadgesFollowTheHolderAndSignalOnlyOnChange)
+{
+    VoiceChannelDetailBloc detail(offline());
+    zeph::HolderVoiceDetailSource source(&detail, nullptr);
+    QSignalSpy talk(&source, &zeph::VoiceDetailSource::talkChanged);
+    QSignalSpy muted(&source, &zeph::VoiceDetailSource::mutedChanged);
+
+    VoiceChannelDetailState s;
+    s.channelId = QStringLiteral("c1");
+    s.membersTalk = {QStringLiteral("10002")};
+    detail.seedForPreview(s);
+    EXPECT_EQ(talk.size(), 1);
+    EXPECT_EQ(muted.size(), 1); // a new channel repaints both
+    EXPECT_TRUE(source.isTalk(QStringLiteral("10002"), QStringLiteral("c1")));
+    EXPECT_FALSE(source.isTalk(QStringLiteral("10002"), QStringLiteral("c2")));
+    EXPECT_TRUE(source.microphoneEnabled());
+
+    s.playedVideo = 3; // nothing the badges show
+    detail.seedForPreview(s);
+    EXPECT_EQ(talk.size(), 1);
+    EXPECT_EQ(muted.size(), 1);
+
+    s.membersMuted = {QStringLiteral("10003")};
+    s.membersTalk.clear();
+    detail.seedForPreview(s);
+    EXPECT_EQ(talk.size(), 2);
+    EXPECT_EQ(muted.size(), 2);
+    EXPECT_TRUE(source.isMuted(QStringLiteral("10003"), QStringLiteral("c1")));
+    EXPECT_FALSE(source.isTalk(QStringLiteral("10002"), QStringLiteral("c1")));
+}
+
+TEST(MusicRobotMenu, OffersPlayOrPauseOnlyForTheFollowedChannelsSong)
+{
+    VoiceChannelDetailBloc detail(offline());
+    QWidget host;
+    zeph::MusicRobotMenu menu(&host, &detail);
+    EXPECT_TRUE(menu.entries(QStringLiteral("c1")).empty()); // no channel followed
+
+    VoiceChannelDetailState s;
+    s.channelId = QStringLiteral("c1");
+    detail.seedForPreview(s);
+    EXPECT_TRUE(menu.entries(QStringLiteral("c1")).empty()); // no song
+
+    struct Case {
+        bool playing;
+        QString entry;
+    };
+    for (const Case &c : {Case{true, zeph::MusicRobotMenu::kPause}, Case{false, zeph::MusicRobotMenu::kPlay}}) {
+        s.musicBotSongName = QStringLiteral("测试歌曲");
+        s.musicIsPlaying = c.playing;
+        detail.seedForPreview(s);
+        const auto entries = menu.entries(QStringLiteral("c1"));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries.front().name, c.entry);
+        EXPECT_TRUE(menu.entries(QStringLiteral("c2")).empty());
+    }
+}
+
+TEST(ProviderInteractionStickerSender, ThrowsReachTheProvidersBatchAndIncompleteOnesAreDropped)
+{
+    auto &provider = zeph::VoiceChannelDetailProvider::instance();
+    provider.resetForTest();
+    zeph::ProviderInteractionStickerSender sender(provider);
+    sender.sendInteractionSticker(QStringLiteral("a1"), QString(), QStringLiteral("1"), QStringLiteral("10003"));
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("1"), QString());
+    EXPECT_TRUE(provider.outgoingBatch().isEmpty());
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("1"), QStringLiteral("10003"));
+    sender.sendInteractionSticker(QStringLiteral("a1"), QStringLiteral("c1"), QStringLiteral("2"), QStringLiteral("10003"));
+    ASSERT_EQ(provider.outgoingBatch().size(), 1);
+    EXPECT_EQ(provider.outgoingBatch().first().stickerIds, (QStringList{"1", "2"}));
+    provider.resetForTest();
+}
+
+} // namespace
