@@ -216,13 +216,33 @@ TEST_P(ChannelMenuEntryJourney, ShowsItsResult)
 
 std::string entryName(const ::testing::TestParamInfo<const char *> &info)
 {
-    static const std::vector<std::string> names = {"Invite", "DoNotDisturb", "Edit", "Create", "Copy", "Delete"};
+    static const std::vector<std::string> names = {"Invite", "Edit", "Create", "Copy", "Delete"};
     return names.at(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ChannelMenuEntryJourney,
-                         ::testing::Values("邀请其他人", "开启免打扰", "编辑频道", "创建频道", "复制频道", "删除频道"),
+                         ::testing::Values("邀请其他人", "编辑频道", "创建频道", "复制频道", "删除频道"),
                          entryName);
+
+// A channel's "开启免打扰" mutes it: its menu then offers "关闭免打扰".
+TEST_F(AreaJourney, MutingAChannelOffersToUnmuteIt)
+{
+    for (const char *entry : {"开启免打扰", "关闭免打扰"}) {
+        const QString name = QString::fromUtf8(entry);
+        rightClick(waitForNode(kChat));
+        const AccessibleTree menu = waitFor(QStringLiteral("the channel menu with %1").arg(name), [&](const AccessibleTree &t) {
+            return t.first(name) != nullptr && t.first(QStringLiteral("删除频道")) != nullptr;
+        });
+        click(*menu.named(name).constLast());
+        waitForGone(QStringLiteral("删除频道"), 15s);
+    }
+    // Back where it started: the menu offers muting again.
+    rightClick(waitForNode(kChat));
+    waitForNode(QStringLiteral("开启免打扰"));
+    person().press(escape);
+    waitForGone(QStringLiteral("开启免打扰"), 15s);
+    expectNotBlank();
+}
 
 // Escape closes an open menu.
 TEST_F(AreaJourney, ChannelMenuClosesWithEscape)
