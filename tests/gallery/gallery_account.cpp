@@ -40,27 +40,11 @@
 #include <QTemporaryDir>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
+using gallery::grabStill;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
-QLabel *still(QWidget *view)
-{
-    waitUntil([] { return false; }, 80);
-    auto *label = new QLabel();
-    label->setPixmap(view->grab());
-    return label;
-}
 
 QString pictureFile(const QTemporaryDir &dir, const QString &name, QSize size)
 {
@@ -133,14 +117,14 @@ bool accountSheets(const QString &out)
     const auto fetch = [&user] {
         const qint64 before = user.state().timeStamp;
         user.add(UserFetchInfo{});
-        waitUntil([&] { return user.state().timeStamp != before && !user.isBusy(); });
+        waitOrTimeout([&] { return user.state().timeStamp != before && !user.isBusy(); });
     };
     const auto page = [&user]() {
         QWidget *frame = window(QSize(1000, 1180));
         auto *shownPage = new AccountSettingPage(user, AccountSettingActions::Services{.user = &user}, {}, frame);
         shownPage->resize(frame->size());
         frame->show();
-        QWidget *picture = still(frame);
+        QWidget *picture = grabStill(frame, 80);
         delete frame;
         return picture;
     };
@@ -198,7 +182,7 @@ bool accountSheets(const QString &out)
         SmsBloc plainSms(AuthDataProvider::instance());
         SmsBloc failedSms(AuthDataProvider::instance());
         failedSms.add(SmsVerifySubmit{phone, QStringLiteral("000000")});
-        waitUntil([&] { return !failedSms.state().sendSmsCodeMessage.isEmpty(); });
+        waitOrTimeout([&] { return !failedSms.state().sendSmsCodeMessage.isEmpty(); });
         const auto none = [](QWidget *) -> QCoro::Task<std::optional<ui::VerificationCodeRet>> { co_return std::nullopt; };
         sheet.addRow("第一步 - 验证手机号", {{inDialog(new VerifyFixedPhoneStep(phone, plainSms, nullptr, {}, none), 350, Qt::transparent), Drive::none},
                                           {inDialog(new VerifyFixedPhoneStep(phone, failedSms, nullptr, {}, none), 350, Qt::transparent), Drive::none}});

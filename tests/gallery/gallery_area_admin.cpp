@@ -37,24 +37,15 @@
 #include <QTest>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
 using namespace zeph;
 using fake_service::Json;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
 QLabel *still(QWidget *view)
 {
-    waitUntil([] { return false; }, 80);
+    waitOrTimeout([] { return false; }, 80);
     auto *label = new QLabel();
     label->setPixmap(view->window()->grab());
     return label;
@@ -122,7 +113,7 @@ bool areaAdminSheets(const QString &out)
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
     area.add(AreaInit{});
-    waitUntil([&] { return !area.state().roles.isEmpty() && area.state().level == 16; });
+    waitOrTimeout([&] { return !area.state().roles.isEmpty() && area.state().level == 16; });
     bool ok = true;
 
     // 1. The members page: the whole list, a search that matches nobody, the role choice open.
@@ -134,16 +125,16 @@ bool areaAdminSheets(const QString &out)
         auto *page = new MemberInfo(area, members, {}, window.get());
         page->setGeometry(window->rect());
         window->show();
-        waitUntil([&] { return page->list()->rowCount() > 0; });
-        waitUntil([] { return false; }, 300);
+        waitOrTimeout([&] { return page->list()->rowCount() > 0; });
+        waitOrTimeout([] { return false; }, 300);
         sheet.addWide("owner: 总成员列表 with roles", still(page));
         page->filterBar()->setName(QStringLiteral("无此人"));
-        waitUntil([&] { return page->list()->isEmptyShown() && !members.isBusy(); });
+        waitOrTimeout([&] { return page->list()->isEmptyShown() && !members.isBusy(); });
         sheet.addWide("a name that matches nobody: 未找到匹配结果", still(page));
         page->filterBar()->setName(QString());
-        waitUntil([&] { return !page->list()->isEmptyShown() && !members.isBusy(); });
+        waitOrTimeout([&] { return !page->list()->isEmptyShown() && !members.isBusy(); });
         page->filterBar()->roleSelect()->showMenus();
-        waitUntil([] { return false; }, 200);
+        waitOrTimeout([] { return false; }, 200);
         sheet.addWide("the role choice open (全部身份 and the area's roles)", still(page));
         page->filterBar()->roleSelect()->menu()->dismissMenu();
         ok = sheet.save(out, QStringLiteral("area_settings_members")) && ok;
@@ -157,15 +148,15 @@ bool areaAdminSheets(const QString &out)
         auto *page = new AreaSettingBanned(area, window.get());
         page->setGeometry(window->rect());
         window->show();
-        waitUntil([&] { return !page->list()->emptyCaption().isEmpty(); });
+        waitOrTimeout([&] { return !page->list()->emptyCaption().isEmpty(); });
         sheet.addWide("nobody banned: 暂无封禁成员", still(page));
         service.data()["areaBlocks"]["20001"] = Json::array({"10002", "10016"});
         page->bloc().add(AreaSettingBannedSearch{QString()});
-        waitUntil([&] { return page->list()->rows().size() == 2; });
+        waitOrTimeout([&] { return page->list()->rows().size() == 2; });
         page->list()->rows().first()->setHovered(true);
         sheet.addWide("封禁人数(2), the first row hovered with its unban icon", still(page));
         typeInto(page->filerBar()->field()->field(), QStringLiteral("zz"));
-        waitUntil([&] { return page->list()->emptyCaption() == QStringLiteral("未找到匹配结果"); });
+        waitOrTimeout([&] { return page->list()->emptyCaption() == QStringLiteral("未找到匹配结果"); });
         sheet.addWide("a search that matches nobody: 未找到匹配结果", still(page));
         User guest;
         guest.uid = QStringLiteral("10002");
@@ -190,11 +181,11 @@ bool areaAdminSheets(const QString &out)
             SmsConfirmContent *idle = transfer ? static_cast<SmsConfirmContent *>(makeTransfer()) : makeDelete();
             SmsConfirmContent *counting = transfer ? static_cast<SmsConfirmContent *>(makeTransfer()) : makeDelete();
             auto requesting = counting->requestCode();
-            waitUntil([&] { return counting->sms().state().count >= 0; });
+            waitOrTimeout([&] { return counting->sms().state().count >= 0; });
             SmsConfirmContent *wrong = transfer ? static_cast<SmsConfirmContent *>(makeTransfer()) : makeDelete();
             typeInto(wrong->input()->field(), QStringLiteral("111111"));
             auto submitting = wrong->submitCode();
-            waitUntil([&] { return wrong->labelText() == QStringLiteral("验证码错误"); });
+            waitOrTimeout([&] { return wrong->labelText() == QStringLiteral("验证码错误"); });
             service.data()["ownerSmsTries"] = Json::object();
             sheet.addRow(transfer ? "所有权转让" : "删除域",
                          {{inDialog(idle), Drive::none}, {inDialog(counting), Drive::none}, {inDialog(wrong), Drive::none}});
@@ -206,14 +197,14 @@ bool areaAdminSheets(const QString &out)
         auto window = darkWindow(QSize(700, 420));
         window->show();
         showAreaDeletedResultDialog(window.get(), QStringLiteral("设计小组"), nullptr);
-        waitUntil([] { return false; }, 400);
+        waitOrTimeout([] { return false; }, 400);
         sheet.addWide("删除成功", still(window.get()));
         for (auto *route : window->findChildren<ui::DialogRoute *>()) {
             route->pop();
         }
-        waitUntil([] { return false; }, 400);
+        waitOrTimeout([] { return false; }, 400);
         showOwnershipTransferResultDialog(window.get(), QStringLiteral("测试区域"), QStringLiteral("路人乙"));
-        waitUntil([] { return false; }, 400);
+        waitOrTimeout([] { return false; }, 400);
         sheet.addWide("所有权转让成功", still(window.get()));
         ok = sheet.save(out, QStringLiteral("area_settings_owner_results")) && ok;
     }

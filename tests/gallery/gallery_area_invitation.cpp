@@ -32,19 +32,10 @@
 
 using gallery::Drive;
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 void putUser(const QString &uid, const QString &name, UserRoles role = UserRoles::normal)
 {
@@ -68,7 +59,7 @@ Session sessionWith(const QString &uid)
 QLabel *still(QWidget *view)
 {
     view->show();
-    waitUntil([] { return false; }, 120);
+    waitOrTimeout([] { return false; }, 120);
     auto *label = new QLabel;
     label->setPixmap(view->grab());
     view->hide();
@@ -145,7 +136,7 @@ bool areaInvitationSheet(const QString &out)
     invitations.add(ChannelUpdateSendedUids{{QStringLiteral("10003")}});
     RelationshipsBloc relationships(session);
     relationships.add(RelationshipsInitial{});
-    waitUntil([&] { return relationships.state().friends().size() == 2; });
+    waitOrTimeout([&] { return relationships.state().friends().size() == 2; });
 
     AreaDetail area;
     area.id = QStringLiteral("20001");
@@ -178,7 +169,7 @@ bool areaInvitationSheet(const QString &out)
     auto *empty = new Invitation(area, home, services({}), [] {});
     auto *noMatch = new Invitation(area, home, services(three), [] {});
     noMatch->messages()->setSearch(QStringLiteral("zz"));
-    waitUntil([&] { return noMatch->messages()->result().has_value(); });
+    waitOrTimeout([&] { return noMatch->messages()->result().has_value(); });
     sheet.addRow(QStringLiteral("私信列表为空 / 未找到匹配结果"),
                  {{still(inDialog(empty)), Drive::none}, {still(inDialog(noMatch)), Drive::none}});
 
@@ -188,7 +179,7 @@ bool areaInvitationSheet(const QString &out)
     QWidget *noMatchShot = still(inDialog(friendsNoMatch));
     auto *copied = new Invitation(area, home, services(three), [] {});
     QWidget *copiedDialog = inDialog(copied);
-    waitUntil([&] { return copied->link()->linkWidget() != nullptr; });
+    waitOrTimeout([&] { return copied->link()->linkWidget() != nullptr; });
     QWidget *copiedShot = nullptr;
     {
         // At the real pace, so the picture is taken within the three seconds of "已复制".
@@ -252,7 +243,7 @@ bool accessMembersSheet(const QString &out)
             if (!search.isEmpty()) {
                 view->onRightSearchChanged(search);
             }
-            waitUntil([view] { return view->filterHasMembers() && view->filterAllWithoutHasMembers(); });
+            waitOrTimeout([view] { return view->filterHasMembers() && view->filterAllWithoutHasMembers(); });
             return onLight(view);
         };
         auto widen = [](QWidget *ground) {

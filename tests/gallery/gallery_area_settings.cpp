@@ -40,27 +40,11 @@
 #include <QTest>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
+using gallery::grabStill;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
-QLabel *still(QWidget *view)
-{
-    waitUntil([] { return false; }, 80);
-    auto *label = new QLabel();
-    label->setPixmap(view->grab());
-    return label;
-}
 
 QImage picture(QSize size)
 {
@@ -110,7 +94,7 @@ SettingsVisit open(const QString &uid, CurrentUserSource &user)
     session.nav->add(NavChanged{QStringLiteral("/area/setting?areaId=20001")});
     session.area = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
     session.area->add(AreaInit{});
-    waitUntil([&] { return !session.area->state().roles.isEmpty() && !session.area->state().channelList.isEmpty(); });
+    waitOrTimeout([&] { return !session.area->state().roles.isEmpty() && !session.area->state().channelList.isEmpty(); });
     session.window = std::make_unique<QWidget>();
     session.window->resize(1000, 640);
     session.window->setAutoFillBackground(true);
@@ -120,7 +104,7 @@ SettingsVisit open(const QString &uid, CurrentUserSource &user)
     session.page = new AreaSetting(*session.area, *session.nav, AreaSetting::Dependencies{.user = &user}, session.window.get());
     session.page->setGeometry(session.window->rect());
     session.window->show();
-    waitUntil([] { return false; }, 150);
+    waitOrTimeout([] { return false; }, 150);
     return session;
 }
 
@@ -128,7 +112,7 @@ void choosePermissions(SettingsVisit &session, const QString &roleId)
 {
     auto *identity = session.page->findChild<Identity *>();
     identity->chooseRole(roleId);
-    waitUntil([&] {
+    waitOrTimeout([&] {
         const auto &previous = session.page->permissionBloc()->previousPermissionState();
         return previous && previous->role.id == roleId;
     });
@@ -166,46 +150,46 @@ bool areaSettingsSheets(const QString &out)
         GallerySheet sheet("Area settings 域设置", {"view"});
         AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
         auto refreshing = user.refresh();
-        waitUntil([&] { return user.isVip(); });
+        waitOrTimeout([&] { return user.isVip(); });
         SettingsVisit owner = open(QStringLiteral("10001"), user);
-        sheet.addWide("owner: 基本信息, no banner (the default one)", still(owner.window.get()));
+        sheet.addWide("owner: 基本信息, no banner (the default one)", grabStill(owner.window.get(), 80));
         service.data()["areas"]["20001"]["banner"] = dataUri(picture(QSize(652, 390))).toStdString();
         owner.area->add(AreaGetAreaInfo{});
-        waitUntil([&] { return owner.area->state().areaBanner.startsWith("data:"); });
-        sheet.addWide("owner: 基本信息 with a banner", still(owner.window.get()));
+        waitOrTimeout([&] { return owner.area->state().areaBanner.startsWith("data:"); });
+        sheet.addWide("owner: 基本信息 with a banner", grabStill(owner.window.get(), 80));
         owner.page->choose(SelectedMenu::identity);
-        waitUntil([] { return false; }, 150);
-        sheet.addWide("owner: 身份组, 基本信息 tab of 区主", still(owner.window.get()));
+        waitOrTimeout([] { return false; }, 150);
+        sheet.addWide("owner: 身份组, 基本信息 tab of 区主", grabStill(owner.window.get(), 80));
         choosePermissions(owner, QStringLiteral("admin"));
-        sheet.addWide("owner: 管理员's 权限 in view", still(owner.window.get()));
+        sheet.addWide("owner: 管理员's 权限 in view", grabStill(owner.window.get(), 80));
         Permission *permission = owner.page->findChild<Permission *>();
         QTest::mouseClick(permission->list()->saveBar()->editButton(), Qt::LeftButton);
-        waitUntil([&] { return owner.page->permissionBloc()->state().isEditing(); });
+        waitOrTimeout([&] { return owner.page->permissionBloc()->state().isEditing(); });
         for (const AreaPermissionItem &item : owner.page->permissionBloc()->state().permission) {
             if (item.key == QLatin1String("TOP_MESSAGE")) {
                 owner.page->permissionBloc()->add(ChangeOption{item.id, true});
             }
         }
-        waitUntil([&] { return owner.nav->state().isLock; });
+        waitOrTimeout([&] { return owner.nav->state().isLock; });
         owner.page->choose(SelectedMenu::baseInfo);
-        waitUntil([&] { return !owner.nav->state().lockResult.isEmpty(); });
-        sheet.addWide("owner: editing with an unsaved switch, a menu choice refused: the warning", still(owner.window.get()));
+        waitOrTimeout([&] { return !owner.nav->state().lockResult.isEmpty(); });
+        sheet.addWide("owner: editing with an unsaved switch, a menu choice refused: the warning", grabStill(owner.window.get(), 80));
         owner.page->permissionBloc()->add(PermissionCancelEdit{});
         owner.nav->add(NavChangeLock{false});
         choosePermissions(owner, QStringLiteral("member"));
         sheet.addWide("owner: 成员 (guest role) 权限, nothing active: the owner still sees every item but the hidden one",
-                      still(owner.window.get()));
+                      grabStill(owner.window.get(), 80));
         ok = sheet.save(out, QStringLiteral("area_settings_owner")) && ok;
         owner.area->close();
     }
     {
         GallerySheet sheet("Area settings as a guest 域设置（成员）", {"view"});
         SettingsVisit guest = open(QStringLiteral("10002"), user);
-        sheet.addWide("guest: opens on 身份组, no 基本信息, 封禁 or 删除域", still(guest.window.get()));
+        sheet.addWide("guest: opens on 身份组, no 基本信息, 封禁 or 删除域", grabStill(guest.window.get(), 80));
         choosePermissions(guest, QStringLiteral("admin"));
-        sheet.addWide("guest: 管理员's active items only, no save bar", still(guest.window.get()));
+        sheet.addWide("guest: 管理员's active items only, no save bar", grabStill(guest.window.get(), 80));
         choosePermissions(guest, QStringLiteral("member"));
-        sheet.addWide("guest: its own role holds nothing: 暂无权限", still(guest.window.get()));
+        sheet.addWide("guest: its own role holds nothing: 暂无权限", grabStill(guest.window.get(), 80));
         guest.area->close();
         ok = sheet.save(out, QStringLiteral("area_settings_guest")) && ok;
     }

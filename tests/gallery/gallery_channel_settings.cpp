@@ -22,27 +22,11 @@
 #include <QTemporaryDir>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
+using gallery::grabStill;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
-QLabel *still(QWidget *view)
-{
-    waitUntil([] { return false; }, 120);
-    auto *label = new QLabel();
-    label->setPixmap(view->grab());
-    return label;
-}
 
 struct Visit {
     std::unique_ptr<NavBloc> nav;
@@ -67,7 +51,7 @@ Visit open(const QString &channelId)
     visit.nav->add(NavChanged{route});
     visit.area = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
     visit.area->add(AreaInit{});
-    waitUntil([&] { return !visit.area->state().roles.isEmpty() && !visit.area->state().channelList.isEmpty(); });
+    waitOrTimeout([&] { return !visit.area->state().roles.isEmpty() && !visit.area->state().channelList.isEmpty(); });
     visit.bloc = std::make_unique<ChannelSettingBloc>(AuthDataProvider::instance());
     visit.window = std::make_unique<QWidget>();
     visit.window->resize(1000, 700);
@@ -82,14 +66,14 @@ Visit open(const QString &channelId)
                                     visit.window.get());
     visit.page->setGeometry(visit.window->rect());
     visit.window->show();
-    waitUntil([&] { return loaded(*visit.bloc); });
+    waitOrTimeout([&] { return loaded(*visit.bloc); });
     return visit;
 }
 
 void edit(Visit &visit)
 {
     visit.bloc->add(ChannelSettingEditChange{ChannelSettingMenus::baseInfo, true});
-    waitUntil([] { return false; }, 60);
+    waitOrTimeout([] { return false; }, 60);
 }
 
 ChannelSettingSelectPeople::Resolve people()
@@ -120,7 +104,7 @@ QWidget *picker(QStringList selected, bool editable, const QString &search, QStr
                                                 people());
     view->setFixedSize(566, 174);
     view->setCandidateSearch(search);
-    waitUntil([&] { return view->isResolved(); });
+    waitOrTimeout([&] { return view->isResolved(); });
     return view;
 }
 
@@ -152,17 +136,17 @@ bool channelSettingsSheets(const QString &out)
     {
         GallerySheet sheet("Channel settings 基本信息", {"view"});
         Visit text = open(QStringLiteral("c2"));
-        sheet.addWide("text channel 闲聊, view mode", still(text.window.get()));
+        sheet.addWide("text channel 闲聊, view mode", grabStill(text.window.get(), 120));
         edit(text);
         text.bloc->add(ChangeChannelBaseInfo{.name = QStringLiteral("闲聊改名")});
         text.page->back();
-        waitUntil([&] { return !text.nav->state().lockResult.isEmpty(); });
-        sheet.addWide("text channel, edit mode: renamed, \"返回\" refused with the lock warning", still(text.window.get()));
+        waitOrTimeout([&] { return !text.nav->state().lockResult.isEmpty(); });
+        sheet.addWide("text channel, edit mode: renamed, \"返回\" refused with the lock warning", grabStill(text.window.get(), 120));
         Visit voice = open(QStringLiteral("v1"));
-        sheet.addWide("voice channel 语音一, view mode", still(voice.window.get()));
+        sheet.addWide("voice channel 语音一, view mode", grabStill(voice.window.get(), 120));
         edit(voice);
         voice.bloc->add(ChannelSettingMaxMembersChanged{20});
-        sheet.addWide("voice channel, edit mode, capacity 20", still(voice.window.get()));
+        sheet.addWide("voice channel, edit mode, capacity 20", grabStill(voice.window.get(), 120));
         ok = sheet.save(out, QStringLiteral("channel_settings_base_info")) && ok;
     }
     {
@@ -175,11 +159,11 @@ bool channelSettingsSheets(const QString &out)
                                                                        {"password", "1234"}};
         Visit voice = open(QStringLiteral("v1"));
         voice.page->choose(SelectChannelSettingMenu::permission);
-        waitUntil([] { return false; }, 300);
-        sheet.addWide("password and access on, view mode", still(voice.window.get()));
+        waitOrTimeout([] { return false; }, 300);
+        sheet.addWide("password and access on, view mode", grabStill(voice.window.get(), 120));
         edit(voice);
-        waitUntil([] { return false; }, 300);
-        sheet.addWide("edit mode: switches, the candidate pane", still(voice.window.get()));
+        waitOrTimeout([] { return false; }, 300);
+        sheet.addWide("edit mode: switches, the candidate pane", grabStill(voice.window.get(), 120));
         ok = sheet.save(out, QStringLiteral("channel_settings_private")) && ok;
     }
     {

@@ -26,20 +26,11 @@
 
 using gallery::Drive;
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
 using namespace zeph;
 using fake_service::Json;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 void settle()
 {
@@ -166,10 +157,10 @@ bool discoverSheets(const QString &out)
             blocs.push_back(std::make_unique<DiscoverBloc>(AuthDataProvider::instance()));
             DiscoverBloc &bloc = *blocs.back();
             bloc.add(DiscoverEventInitialize{});
-            ok = waitUntil([&] { return !bloc.isBusy(); }) && ok;
+            ok = waitOrTimeout([&] { return !bloc.isBusy(); }) && ok;
             if (state.search) {
                 bloc.add(DiscoverEventOnSearchAction{*state.search});
-                ok = waitUntil([&] { return state.hangSearch ? bloc.state().isSearching : !bloc.isBusy(); }) && ok;
+                ok = waitOrTimeout([&] { return state.hangSearch ? bloc.state().isSearching : !bloc.isBusy(); }) && ok;
             }
             auto *page = new DiscoverPageSliverLayout(bloc, actions);
             page->setFixedSize(width, state.height);

@@ -38,23 +38,14 @@
 #include <QTemporaryDir>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
 using namespace zeph;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
 void settle(int ms = 60)
 {
-    waitUntil([] { return false; }, ms);
+    waitOrTimeout([] { return false; }, ms);
 }
 
 // A still of a live window, so overlays and the marker (children of the window) are in it.
@@ -95,7 +86,7 @@ QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea)
         window);
     provider->setGeometry(window->rect());
     window->show();
-    waitUntil([&] { return provider->myAreasBloc().state().subscribedAreaList.size() == 12; });
+    waitOrTimeout([&] { return provider->myAreasBloc().state().subscribedAreaList.size() == 12; });
     return window;
 }
 
@@ -169,8 +160,8 @@ bool navSheets(const QString &out)
         auto *bar = new NavBar(nav, areas, {.chatDot = {}, .disturb = muted, .openCreateArea = {}}, window.get());
         bar->setGeometry(12, 0, NavBar::kWidth, 600);
         window->show();
-        waitUntil([&] { return bar->strip()->slotsInOrder().size() == 12; });
-        waitUntil([&] { return bar->strip()->slotOf("20005") && bar->strip()->slotOf("20005")->icon()->badgeState(); });
+        waitOrTimeout([&] { return bar->strip()->slotsInOrder().size() == 12; });
+        waitOrTimeout([&] { return bar->strip()->slotOf("20005") && bar->strip()->slotOf("20005")->icon()->badgeState(); });
         settle(150);
         auto *row = new QWidget();
         auto *layout = new QHBoxLayout(row);
@@ -195,7 +186,7 @@ bool navSheets(const QString &out)
         layout->addWidget(still(window.get(), false)); // the placeholder while the order saves
         sheet.addWide("badges (red dot, grey muted dot, count, 99+), selection frame | tooltip | menu | drag line | saving placeholder", row);
         ok = sheet.save(out, QStringLiteral("area_strip")) && ok;
-        waitUntil([&] { return areas.state().needSortAreaId.isEmpty(); });
+        waitOrTimeout([&] { return areas.state().needSortAreaId.isEmpty(); });
         delete bar;
         areas.close();
         nav.close();
@@ -223,8 +214,8 @@ bool navSheets(const QString &out)
             const QString route = QString::fromLatin1(step.route);
             std::unique_ptr<QWidget> window(
                 mainWindow(provider, route.startsWith("/area") ? QStringLiteral("20001") : QString()));
-            waitUntil([&] { return provider->onBoardCubit().state().discoverStep != OnBoardState::kNotLoaded; });
-            waitUntil([&] {
+            waitOrTimeout([&] { return provider->onBoardCubit().state().discoverStep != OnBoardState::kNotLoaded; });
+            waitOrTimeout([&] {
                 auto *overlay = window->findChild<OnboardOverlay *>();
                 return overlay != nullptr && overlay->shownStep() == step.shown;
             });

@@ -38,20 +38,11 @@
 #include <qcoro/qcorotask.h>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
 using gallery::Drive;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
 
 // The main window's dark ground under a view.
 QWidget *onGround(QWidget *view, QSize size)
@@ -96,7 +87,7 @@ bool rewardsSheets(const QString &out)
     InvitationRewardsBloc ended{SessionContext::application().identity()};
     InvitationRewardsBloc full{SessionContext::application().identity()};
     full.add(InvitationRewardsFetchData{});
-    ok = waitUntil([&] { return full.state().enabled; }) && ok;
+    ok = waitOrTimeout([&] { return full.state().enabled; }) && ok;
     // 10001 with an inviter and four invited friends, for the second full page.
     InvitationRewardsBloc few{SessionContext::application().identity()};
     service.data()["inviteActivity"]["10001"]["inviterUid"] = "10002";
@@ -104,7 +95,7 @@ bool rewardsSheets(const QString &out)
     service.data()["inviteActivity"]["10001"]["inviteUserCount"] = 4;
     service.data()["inviteActivity"]["10001"]["inviteUids"] = fake_service::Json::array({"10002", "10003", "10002", "10003"});
     few.add(InvitationRewardsFetchData{});
-    ok = waitUntil([&] { return few.state().enabled; }) && ok;
+    ok = waitOrTimeout([&] { return few.state().enabled; }) && ok;
 
     {
         GallerySheet sheet(QStringLiteral("Invitation rewards page"), {QStringLiteral("page")});
@@ -134,7 +125,7 @@ bool rewardsSheets(const QString &out)
         });
         auto *onBoard = new OnBoardCubit(AuthDataProvider::instance(), &sheet);
         auto loading = onBoard->onboardInit();
-        ok = waitUntil([&] { return onBoard->state().discoverStep == 4; }) && ok;
+        ok = waitOrTimeout([&] { return onBoard->state().discoverStep == 4; }) && ok;
         auto *card = new InvitationRewardsDialog(*onBoard, nullptr, {});
         card->setFixedSize(320, 200);
         sheet.addWide(QStringLiteral("prompt card (top right of the window)"), onGround(card, QSize(320, 200)));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,6 +80,24 @@ bool GallerySheet::save(const QString &folder, const QString &name)
 void GallerySheet::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), QColor::fromRgba(0xFF121212));
+}
+
+bool waitOrTimeout(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+QLabel *grabStill(QWidget *view, int settleMs)
+{
+    waitOrTimeout([] { return false; }, settleMs);
+    auto *label = new QLabel();
+    label->setPixmap(view->grab());
+    return label;
 }
 
 } // namespace gallery

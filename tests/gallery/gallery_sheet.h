@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
@@ -30,5 +31,11 @@ private:
     int m_row = 2;
     QList<std::pair<QWidget *, Drive>> m_driven;
 };
+
+/// Turns the event loop until `done` or `ms` have passed; what `done` says at the end.
+bool waitOrTimeout(const std::function<bool()> &done, int ms = 3000);
+
+/// A label showing `view` as it is drawn after `settleMs` of turns of the event loop.
+QLabel *grabStill(QWidget *view, int settleMs);
 
 } // namespace gallery

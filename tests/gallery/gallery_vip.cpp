@@ -30,27 +30,11 @@
 #include <QTemporaryDir>
 
 using gallery::GallerySheet;
+using gallery::waitOrTimeout;
+using gallery::grabStill;
 using namespace zeph;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
-QLabel *still(QWidget *view)
-{
-    waitUntil([] { return false; }, 80);
-    auto *label = new QLabel();
-    label->setPixmap(view->grab());
-    return label;
-}
 
 QList<VipRole> plans()
 {
@@ -98,7 +82,7 @@ bool vipSheets(const QString &out)
         self["personVIPEndTime"] = end;
         const qint64 before = user.state().timeStamp;
         user.add(UserFetchInfo{});
-        waitUntil([&] { return user.state().timeStamp != before && !user.isBusy(); });
+        waitOrTimeout([&] { return user.state().timeStamp != before && !user.isBusy(); });
     };
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     fetch("NORMAL", 0);
@@ -146,7 +130,7 @@ bool vipSheets(const QString &out)
             palette.setColor(QPalette::Window, QColor::fromRgba(app_theme::AppColors::pageEmpty));
             shown->setPalette(palette);
             shown->show();
-            QWidget *picture = still(shown);
+            QWidget *picture = grabStill(shown, 80);
             delete shown;
             return picture;
         };
