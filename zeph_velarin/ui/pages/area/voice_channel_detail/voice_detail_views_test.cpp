@@ -4,6 +4,7 @@
 #include "select/context_menu_action.h"
 #include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
 #include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
+#include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 
 #include <QWidget>
@@ -54,6 +55,42 @@ TEST(HolderVoiceDetailSource, BadgesFollowTheHolderAndSignalOnlyOnChange)
     EXPECT_EQ(muted.size(), 2);
     EXPECT_TRUE(source.isMuted(QStringLiteral("10003"), QStringLiteral("c1")));
     EXPECT_FALSE(source.isTalk(QStringLiteral("10002"), QStringLiteral("c1")));
+}
+
+TEST(SpeakerReminderWrapper, LightsOnlyForItsMemberInTheFollowedChannelAndCoversItsParent)
+{
+    using zeph::SpeakerReminderWrapper;
+    using zeph::SpeakerReminderWrapperType;
+    VoiceChannelDetailBloc detail(offline());
+    QWidget card;
+    card.resize(120, 160);
+    SpeakerReminderWrapper ring(&detail, QStringLiteral("10002"), SpeakerReminderWrapperType::defaultType, &card);
+    SpeakerReminderWrapper round(&detail, QStringLiteral("10003"), SpeakerReminderWrapperType::voiceFloatingType, &card);
+    EXPECT_EQ(ring.geometry(), card.rect());
+    EXPECT_TRUE(ring.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(std::pair(ring.radius(), ring.border()), std::pair(10, 2));
+    EXPECT_EQ(std::pair(round.radius(), round.border()), std::pair(42, 1));
+
+    VoiceChannelDetailState s;
+    s.channelId = QStringLiteral("c1");
+    s.membersTalk = {QStringLiteral("10002")};
+    detail.seedForPreview(s);
+    EXPECT_TRUE(ring.isTalking());
+    EXPECT_FALSE(round.isTalking());
+
+    ring.setUid(QStringLiteral("10003")); // a reused card follows its new member at once
+    EXPECT_FALSE(ring.isTalking());
+    s.membersTalk = {QStringLiteral("10003")};
+    detail.seedForPreview(s);
+    EXPECT_TRUE(ring.isTalking());
+
+    card.show(); // a hidden widget's resize reaches its filters only when shown
+    card.resize(200, 90);
+    EXPECT_EQ(ring.geometry(), card.rect());
+
+    s.membersTalk.clear();
+    detail.seedForPreview(s);
+    EXPECT_FALSE(round.isTalking());
 }
 
 TEST(MusicRobotMenu, OffersPlayOrPauseOnlyForTheFollowedChannelsSong)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class VoiceChannelDetailBloc;
+
+/// The views other features put into the voice channel band. An empty builder leaves the place
+/// empty: the band shows its cards, the own card no accompaniment button.
+struct VoiceDetailSlots {
+    using Build = std::function<QWidget *(QWidget *parent, VoiceChannelDetailBloc *detail)>;
+    /// Shown in place of the cards while a share is watched (cross-faded by the band).
+    Build screenVideoPlayer;
+    /// The own card's accompaniment button, in the card's mixer strip.
+    Build accompanimentButton;
+
+    [[nodiscard]] static VoiceDetailSlots &installed();
+};
+
+} // namespace zeph
