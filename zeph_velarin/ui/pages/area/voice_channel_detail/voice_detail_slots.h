@@ -9,13 +9,15 @@ namespace zeph {
 class VoiceChannelDetailBloc;
 
 /// The views other features put into the voice channel band. An empty builder leaves the place
-/// empty: the band shows its cards, the own card no accompaniment button.
+/// empty: the band shows its cards, the own card no accompaniment button, the grid no robot.
 struct VoiceDetailSlots {
     using Build = std::function<QWidget *(QWidget *parent, VoiceChannelDetailBloc *detail)>;
     /// Shown in place of the cards while a share is watched (cross-faded by the band).
     Build screenVideoPlayer;
     /// The own card's accompaniment button, in the card's mixer strip.
     Build accompanimentButton;
+    /// The music robot's card, placed in the grid while the channel's song is on.
+    Build robotCard;
 
     [[nodiscard]] static VoiceDetailSlots &installed();
 };
