@@ -461,7 +461,7 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
     fetch();
     QStringList opened;
     const auto body = [&opened](const QString &name) {
-        return [&opened, name](ui::DialogRoute &route, UserBloc &) -> QWidget * {
+        return [&opened, name](ui::DialogRoute &route, UserBloc &, SmsBloc *) -> QWidget * {
             opened.append(name);
             auto *widget = new QWidget;
             widget->setObjectName(name);
