@@ -331,3 +331,24 @@ TEST(AccountUpdatePhoneCubitTable, TheNumbersChecksAndFocusLoss)
         EXPECT_EQ(cubit.state().enableUpdatePhone, !c.phone.isEmpty());
     }
 }
+
+// The page's dialogs share one SMS holder: a later dialog keeps the running countdown but not an
+// earlier dialog's verification, its refusal or its hidden look.
+TEST_F(PhoneChangeTest, ASharedHolderKeepsTheCountdownButNotAnEarlierVerification)
+{
+    SmsBloc shared(AuthDataProvider::instance());
+    shared.add(SmsSendSubmit{QStringLiteral("13800000001"), QStringLiteral("r"), QStringLiteral("t")});
+    ASSERT_TRUE(waitFor([&] { return shared.state().count >= 1; }));
+    shared.add(SmsVerifySubmit{QStringLiteral("13800000001"), QStringLiteral("123456")});
+    ASSERT_TRUE(waitFor([&] { return shared.state().verify; }));
+    shared.add(SmsVerifyShowStatus{false}); // as if a dialog closed with its captcha up
+
+    UpdatePhoneContent content(QStringLiteral("13800000001"), AuthDataProvider::instance(), &shared, {}, passed());
+    content.show();
+    ASSERT_TRUE(waitFor([&] { return !shared.state().verify && shared.state().isShow; }));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_FALSE(content.inSecondStep()) << "an earlier dialog's verification does not pass this one";
+    EXPECT_TRUE(content.verifyStep()->isShownNow());
+    EXPECT_GE(shared.state().count, 1) << "the countdown goes on";
+    EXPECT_FALSE(content.verifyStep()->input()->isGetCodeButtonShown());
+}

@@ -155,6 +155,8 @@ UpdatePasswordContent::UpdatePasswordContent(QString phone, AuthDataProvider &id
     if (!m_sms) {
         m_sms = new SmsBloc(identity, {}, this);
         m_sms->add(SmsInitialization{});
+    } else {
+        takeSharedSms(*m_sms);
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -209,6 +209,8 @@ UpdatePhoneContent::UpdatePhoneContent(QString phone, AuthDataProvider &identity
     if (!m_sms) {
         m_sms = new SmsBloc(identity, {}, this);
         m_sms->add(SmsInitialization{});
+    } else {
+        takeSharedSms(*m_sms);
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

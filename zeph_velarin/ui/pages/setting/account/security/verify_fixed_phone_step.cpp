@@ -77,12 +77,6 @@ VerifyFixedPhoneStep::VerifyFixedPhoneStep(QString phone, SmsBloc &sms, std::sha
     row->addWidget(m_next);
     column->addLayout(row);
     setCode(m_code->code);
-    // A holder shared by the page's dialogs may carry an earlier dialog's verification, message or
-    // hidden look: this step starts clean and counts only a verification it asked for.
-    if (!m_sms->isClosed()) {
-        m_sms->add(SmsVerifyReset{});
-        m_sms->add(SmsVerifyShowStatus{true});
-    }
     bloc::observe(*m_sms, this, [this](const SmsState &state) { render(state); });
 }
 
@@ -111,6 +105,7 @@ void VerifyFixedPhoneStep::render(const SmsState &state)
         child->setVisible(state.isShow);
     }
     update();
+    // Only a verification this step asked for: a shared holder may carry an earlier dialog's.
     if (state.verify && m_submitted && !m_verified && m_onVerified) {
         m_verified = true;
         m_onVerified();

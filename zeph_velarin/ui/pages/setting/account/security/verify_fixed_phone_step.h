@@ -25,6 +25,16 @@ struct SmsCodeHolder {
     QString code;
 };
 
+// A holder shared by the page's dialogs may carry an earlier dialog's verification, message or
+// hidden look (a dialog closed while its captcha was up): the new dialog starts it clean.
+inline void takeSharedSms(SmsBloc &sms)
+{
+    if (!sms.isClosed()) {
+        sms.add(SmsVerifyReset{});
+        sms.add(SmsVerifyShowStatus{true});
+    }
+}
+
 /// The first step of the password and phone changes: the captcha (the step hidden meanwhile),
 /// an SMS code to the account's phone, its countdown and "下一步", which verifies the code and
 /// then runs `onVerified`. Every change of the code goes into `code`. `sms` outlives the step and
