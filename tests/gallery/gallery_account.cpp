@@ -21,6 +21,7 @@
 #include "ui/pages/setting/account/security/update_password_content.h"
 #include "ui/pages/setting/account/security/update_phone_content.h"
 #include "ui/pages/setting/account/security/verify_fixed_phone_step.h"
+#include "ui/pages/setting/account/security/unbind_wx_content.h"
 #include "ui/pages/setting/account/security/wx_binding_content.h"
 #include "logic/bloc/wx_binding/wx_binding_bloc.h"
 #include "logic/cubit/account/account_update_phone_cubit.h"

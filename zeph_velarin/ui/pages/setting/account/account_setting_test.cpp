@@ -11,6 +11,7 @@
 #include "logic/bloc/wx_binding/wx_binding_bloc.h"
 #include "data/sdk/repository/im_event_streams.h"
 #include "data/socket/st_account_payloads.h"
+#include "ui/pages/setting/account/security/unbind_wx_content.h"
 #include "ui/pages/setting/account/security/wx_binding_content.h"
 #include "logic/cubit/account/account_update_name_cubit.h"
 #include "service/account/auth_data_provider.h"

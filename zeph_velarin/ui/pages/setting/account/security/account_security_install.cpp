@@ -11,6 +11,7 @@
 #include "ui/pages/setting/account/security/disable_account_content.h"
 #include "ui/pages/setting/account/security/update_password_content.h"
 #include "ui/pages/setting/account/security/update_phone_content.h"
+#include "ui/pages/setting/account/security/unbind_wx_content.h"
 #include "ui/pages/setting/account/security/wx_binding_content.h"
 
 #include <QPointer>
