@@ -89,9 +89,22 @@ protected:
         click(QStringLiteral("下一步"));
     }
     bool requested(const char *path) { return service().get(QStringLiteral("/__fake/requests")).contains(path); }
+    // "退出登录" and its confirmation, then a password sign-in with what the dialogs changed.
+    void signOutAndSignInAs(const QString &phone, const QString &password)
+    {
+        click(QStringLiteral("退出登录"));
+        const AccessibleTree asked = waitFor(QStringLiteral("the sign-out question"),
+                                             [](const AccessibleTree &t) { return t.contains(QStringLiteral("确定要退出登录吗？")); });
+        click(*asked.named(QStringLiteral("退出登录")).constLast()); // the side bar's entry comes first
+        waitForNode(QStringLiteral("使用密码登录"), {}, 20s);
+        submitPassword(password, phone);
+        waitForMainWindow();
+        expectNotBlank();
+    }
 };
 
-// "修改密码": the code to the current phone, the new password twice and "完成设置" close the dialog.
+// "修改密码": the code to the current phone, the new password twice and "完成设置" close the
+// dialog; after signing out the new password signs in.
 TEST_F(AccountSecurityJourney, APasswordChangeAfterTheCurrentPhonesCode)
 {
     scrollToSecurityRows();
@@ -104,10 +117,11 @@ TEST_F(AccountSecurityJourney, APasswordChangeAfterTheCurrentPhonesCode)
     waitForGone(QStringLiteral("第二步 - 设置新密码"));
     EXPECT_TRUE(requested("/person/v1/password"));
     expectNotBlank();
+    signOutAndSignInAs(QStringLiteral("13800000001"), QStringLiteral("newpass123"));
 }
 
 // "修改手机号": the current phone's code, then 13800000088 with its own code; the row shows the
-// new number masked. Escape closes a second opening.
+// new number masked, Escape closes a second opening, and the new number signs in.
 TEST_F(AccountSecurityJourney, APhoneChangeShowsTheNewNumberOnThePage)
 {
     click(QStringLiteral("修改手机号"));
@@ -125,6 +139,7 @@ TEST_F(AccountSecurityJourney, APhoneChangeShowsTheNewNumberOnThePage)
     person().press(escape);
     waitForGone(QStringLiteral("第一步 - 验证手机号"));
     expectNotBlank();
+    signOutAndSignInAs(QStringLiteral("13800000088"), QStringLiteral("Test1234"));
 }
 
 // "绑定" opens the QR window; its scan binds, the dialog closes and the row offers "解绑";
