@@ -142,11 +142,19 @@ TEST_F(AccountSecurityJourney, APhoneChangeShowsTheNewNumberOnThePage)
     signOutAndSignInAs(QStringLiteral("13800000088"), QStringLiteral("Test1234"));
 }
 
-// "绑定" opens the QR window; its scan binds, the dialog closes and the row offers "解绑";
-// "解绑" and "解除绑定" bring back "绑定".
+// A failed scan leaves "绑定"; then "绑定" opens the QR window again, its scan binds, the dialog
+// closes and the row offers "解绑"; "解绑" and "解除绑定" bring back "绑定".
 TEST_F(AccountSecurityJourney, WechatBindsFromTheQrWindowAndUnbinds)
 {
+    // A failed scan first: its message, the window gone, "绑定" still offered.
+    service().post(QStringLiteral("/__fake/wx/binding"), R"({"failNext":true})");
     scrollToSecurityRows();
+    click(QStringLiteral("绑定"));
+    click(QStringLiteral("模拟扫码（新账号）"), QStringLiteral("push button"));
+    waitForNode(QStringLiteral("绑定失败，请重试"));
+    waitForGone(QStringLiteral("模拟扫码（新账号）"));
+    waitForNode(QStringLiteral("绑定"));
+
     click(QStringLiteral("绑定"));
     click(QStringLiteral("模拟扫码（已绑定账号）"), QStringLiteral("push button"));
     waitForNode(QStringLiteral("解绑"));
