@@ -118,7 +118,7 @@ TEST_F(SettingPagesJourney, TheVoicePageTestsTheMicrophoneRecordsAHotkeyAndClose
     AccessibleNode row = label;
     row.extents = QRect(label.extents.left() + 200, label.extents.bottom() + 20, 10, 10);
     click(row);
-    waitForNode(QStringLiteral("录制中"));
+    waitFor(QStringLiteral("the row recording"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("录制中")); });
     person().press(f2);
     waitForGone(QStringLiteral("录制中"));
     const AccessibleTree after = waitFor(QStringLiteral("F2 on the microphone's row"), [&](const AccessibleTree &t) {

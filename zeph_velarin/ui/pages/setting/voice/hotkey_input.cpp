@@ -90,22 +90,15 @@ void HotkeyInput::paintEvent(QPaintEvent *)
     const QFont font = textFont();
     painter.setFont(font);
 
+    // The right side first, to know where the names end; painted after them, so readers get
+    // the names first.
+    const int recordingWide = m_props.recording ? int(std::ceil(QFontMetricsF(font).horizontalAdvance(kRecording))) : 0;
+    const QRect clear = clearRect();
     int right = width();
     if (m_props.recording) {
-        const QRectF dot(right - kDot, (textBottom - kDot) / 2.0, kDot, kDot);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(AppColors::accent));
-        painter.drawEllipse(dot);
-        right -= kDot + kDotGap;
-        const int wide = int(std::ceil(QFontMetricsF(font).horizontalAdvance(kRecording)));
-        painter.setPen(QColor::fromRgba(AppColors::textStandard));
-        painter.drawText(QRect(right - wide, 0, wide, textBottom), Qt::AlignVCenter | Qt::AlignRight, kRecording);
-        ui::accessibility::notePaintedText(painter, kRecording);
-        right -= wide + kRecordingGap;
+        right -= kDot + kDotGap + recordingWide + kRecordingGap;
     }
-    if (showsClear()) {
-        const QRect clear = clearRect();
-        ui::FixedIcon::paint(painter, clear.topLeft(), {.source = QStringLiteral("assets/vectors/Dismiss.svg"), .size = kClearSize});
+    if (!clear.isEmpty()) {
         right = clear.left() - kGap;
     }
 
@@ -115,6 +108,20 @@ void HotkeyInput::paintEvent(QPaintEvent *)
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetricsF(font).elidedText(names, Qt::ElideRight, textBox.width()));
     ui::accessibility::notePaintedText(painter, names);
+
+    if (!clear.isEmpty()) {
+        ui::FixedIcon::paint(painter, clear.topLeft(), {.source = QStringLiteral("assets/vectors/Dismiss.svg"), .size = kClearSize});
+    }
+    if (m_props.recording) {
+        const int dotLeft = width() - kDot;
+        painter.setPen(QColor::fromRgba(AppColors::textStandard));
+        painter.drawText(QRect(dotLeft - kDotGap - recordingWide, 0, recordingWide, textBottom), Qt::AlignVCenter | Qt::AlignRight,
+                         kRecording);
+        ui::accessibility::notePaintedText(painter, kRecording);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(AppColors::accent));
+        painter.drawEllipse(QRectF(dotLeft, (textBottom - kDot) / 2.0, kDot, kDot));
+    }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(bright ? AppColors::textSecondary : AppColors::rule));

@@ -363,7 +363,14 @@ TEST_F(VoiceSettingPageTest, ARowRecordsRealKeysTakesThemFromAnotherActionStores
 
 TEST_F(VoiceSettingPageTest, TheRadiosSendTheirModeAgainAndThePushToTalkKeyRecordsInFreeSpeech)
 {
-    VoiceSpeechModeSetting *mode = page()->speechMode();
+    VoiceSettingPage *shown = page();
+    // Shorter than its column: the scroll area lays the column out at its least height.
+    shown->resize(720, 480);
+    (void)test_support::flushPosted();
+    VoiceSpeechModeSetting *mode = shown->speechMode();
+    for (ui::RadioBar *radio : {mode->freeSpeech(), mode->pushToTalk()}) {
+        EXPECT_EQ(radio->height(), radio->sizeHint().height()) << radio->props().label.toStdString();
+    }
     ASSERT_TRUE(m_mixer->state().isFreeSpeech);
     EXPECT_TRUE(mode->freeSpeech()->props().checked);
     EXPECT_FALSE(mode->pushToTalk()->props().checked);

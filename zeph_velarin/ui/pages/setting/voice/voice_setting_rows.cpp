@@ -86,8 +86,11 @@ VoiceSpeechModeSetting::VoiceSpeechModeSetting(MixerContext context, QWidget *pa
     m_pushToTalk = new ui::RadioBar({.label = QStringLiteral("按键说话"),
                                      .onChanged = [context](bool) { context.send(MixerSpeechModeChanged{false}); }});
     m_pushToTalk->setObjectName(QStringLiteral("pushToTalkRadio"));
-    column->addWidget(m_freeSpeech, 0, Qt::AlignLeft);
-    column->addWidget(m_pushToTalk, 0, Qt::AlignLeft);
+    // Their full height even where the scroll area lays the column out at its least size.
+    for (ui::RadioBar *radio : {m_freeSpeech, m_pushToTalk}) {
+        radio->setFixedHeight(radio->sizeHint().height());
+        column->addWidget(radio, 0, Qt::AlignLeft);
+    }
     // The key sits under the "按键说话" option it belongs to.
     m_key = new PushToTalkHotkeyRow(context);
     column->addWidget(m_key);
