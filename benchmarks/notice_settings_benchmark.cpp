@@ -170,6 +170,10 @@ void BM_DisturbOneToggleRepaints(benchmark::State &state)
     FakeSelfUser self;
     AreaBloc area{SessionContext::application(), QStringLiteral("a1"), 1};
     AreaState shown = AreaState::initial(QStringLiteral("a1"), 1);
+    // The ungrouped bucket first, then ten groups of thirty.
+    for (int g = 0; g <= 10; ++g) {
+        shown.groupList.append(ChannelGroup{QStringLiteral("g%1").arg(g), QStringLiteral("group %1").arg(g), true, {}});
+    }
     for (int i = 0; i < 300; ++i) {
         Channel channel;
         channel.id = QStringLiteral("c%1").arg(i);
@@ -177,6 +181,7 @@ void BM_DisturbOneToggleRepaints(benchmark::State &state)
         channel.areaId = shown.id;
         channel.channelType = ChannelTypeDetail::textChannel;
         shown.channelList.append(channel);
+        shown.groupList[1 + i / 30].children.append(channel.id);
     }
     for (int i = 0; i < 5; ++i) {
         disturb.setChannelMuted(QStringLiteral("a1"), QStringLiteral("c%1").arg(i * 7), true);
