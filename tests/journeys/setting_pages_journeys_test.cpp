@@ -127,14 +127,12 @@ TEST_F(SettingPagesJourney, TheVoicePageTestsTheMicrophoneRecordsAHotkeyAndClose
     });
     EXPECT_FALSE(after.named(QStringLiteral("未设置")).isEmpty());
 
-    const AccessibleNode device = waitForNode(QStringLiteral("默认 - 测试音调"));
-    const int shown = int(tree().containing(QStringLiteral("测试音调")).size());
-    click(device);
-    waitFor(QStringLiteral("the microphone list"),
-            [&](const AccessibleTree &t) { return int(t.containing(QStringLiteral("测试音调")).size()) > shown; });
+    // The list's second option is the tone by its own name; the closed selector shows the default.
+    const auto listed = [](const AccessibleTree &t) { return !t.named(QStringLiteral("测试音调")).isEmpty(); };
+    click(waitForNode(QStringLiteral("默认 - 测试音调")));
+    waitFor(QStringLiteral("the microphone list"), listed);
     person().press(escape);
-    waitFor(QStringLiteral("the list closed"),
-            [&](const AccessibleTree &t) { return int(t.containing(QStringLiteral("测试音调")).size()) == shown; });
+    waitFor(QStringLiteral("the list closed"), [&](const AccessibleTree &t) { return !listed(t); });
     expectNotBlank();
 }
 
