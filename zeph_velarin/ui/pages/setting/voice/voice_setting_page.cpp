@@ -82,12 +82,18 @@ VoiceDeviceSettingRow *VoiceSettingPage::deviceRow(VoiceDeviceType type) const
 
 MicrophoneTester *VoiceSettingPage::tester() const { return m_testerRow->tester(); }
 
-void VoiceSettingPage::hideEvent(QHideEvent *event)
+VoiceSettingPage::~VoiceSettingPage() { stopTester(); }
+
+void VoiceSettingPage::stopTester() const
 {
-    // Leaving the page ends a running microphone test.
-    if (m_context.mixer && m_context.state().isTesterRecording) {
+    if (m_context.mixer && !m_context.mixer->isClosed() && m_context.state().isTesterRecording) {
         m_context.send(StopMicTester{});
     }
+}
+
+void VoiceSettingPage::hideEvent(QHideEvent *event)
+{
+    stopTester();
     QWidget::hideEvent(event);
 }
 

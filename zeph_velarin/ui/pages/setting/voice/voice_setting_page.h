@@ -26,6 +26,7 @@ public:
     static inline const QString kRoute = QStringLiteral("/setting/voice");
 
     VoiceSettingPage(MixerContext context, VoiceSettingBloc &devices, VoiceVolumeSource volumes = {}, QWidget *parent = nullptr);
+    ~VoiceSettingPage() override;
     [[nodiscard]] VoiceDeviceSettingRow *deviceRow(VoiceDeviceType type) const;
     [[nodiscard]] MicrophoneTesterRow *testerRow() const { return m_testerRow; }
     [[nodiscard]] MicrophoneTester *tester() const;
@@ -39,6 +40,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    /// Ends a running microphone test: leaving the page, hidden or dropped, ends it.
+    void stopTester() const;
+
     MixerContext m_context;
     VoiceDeviceSettingRow *m_microphone = nullptr;
     VoiceDeviceSettingRow *m_headset = nullptr;

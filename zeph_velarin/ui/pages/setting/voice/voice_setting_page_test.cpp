@@ -261,6 +261,16 @@ TEST_F(VoiceSettingPageTest, TheMicrophoneTestLightsItsMarksByTheLevelAndAStopCl
     EXPECT_EQ(m_events->of<StopMicTester>().size(), 1U);
 }
 
+// The settings window drops the page it leaves: a test still running ends with it.
+TEST_F(VoiceSettingPageTest, LeavingThePageEndsARunningMicrophoneTest)
+{
+    VoiceSettingPage *shown = page();
+    tap(shown->tester()->button());
+    ASSERT_TRUE(waitFor([&] { return m_mixer->state().isTesterRecording; }));
+    delete shown;
+    EXPECT_TRUE(waitFor([&] { return !m_mixer->state().isTesterRecording; }));
+}
+
 TEST_F(VoiceSettingPageTest, TheHotkeyControlShowsTheNamesTheClearMarkAndRecording)
 {
     auto *input = new HotkeyInput(HotkeyInputProps{}, &m_window);
