@@ -35,37 +35,35 @@ private:
     int m_rebuilds = 0;
 };
 
+// Each action's row only fixes its type (and object name); they declare nothing of their own
+// to the meta-object system.
+
 /// "麦克风开启/关闭".
 class MicrophoneHotkeyRow final : public HotkeyBindingRow {
-    Q_OBJECT
 public:
     explicit MicrophoneHotkeyRow(MixerContext context, QWidget *parent = nullptr);
 };
 
 /// "扬声器开启/关闭".
 class SpeakerHotkeyRow final : public HotkeyBindingRow {
-    Q_OBJECT
 public:
     explicit SpeakerHotkeyRow(MixerContext context, QWidget *parent = nullptr);
 };
 
 /// "自由发言/按键说话".
 class FreeSpeechHotkeyRow final : public HotkeyBindingRow {
-    Q_OBJECT
 public:
     explicit FreeSpeechHotkeyRow(MixerContext context, QWidget *parent = nullptr);
 };
 
 /// The push-to-talk key of the speech mode section, "按键说话".
 class PushToTalkHotkeyRow final : public HotkeyBindingRow {
-    Q_OBJECT
 public:
     explicit PushToTalkHotkeyRow(MixerContext context, QWidget *parent = nullptr);
 };
 
 /// "Music Bot 暂停/继续播放", while the music bot is switched on.
 class MusicBotHotkeyRow final : public HotkeyBindingRow {
-    Q_OBJECT
 public:
     explicit MusicBotHotkeyRow(MixerContext context, QWidget *parent = nullptr);
 };
