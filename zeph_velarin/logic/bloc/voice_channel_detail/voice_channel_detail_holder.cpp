@@ -52,6 +52,7 @@ void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetai
         services.music = &session.musicRobots();
         services.voiceMembers = &session.voiceMembers();
         services.repository = &session.repository();
+        services.users = &session.users();
         services.myUid = [identity = &session.identity()] { return identity->uid(); };
         return new VoiceChannelDetailBlocHolder(parent, std::move(services));
     });
