@@ -1,0 +1,17 @@
+#include "ui/pages/area/voice_channel_detail/robot/robot_card_install.h"
+
+#include "ui/pages/area/voice_channel_detail/robot/voice_channel_robot_card.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
+
+namespace zeph {
+
+void installRobotCard()
+{
+    VoiceDetailSlots::installed().robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
+        RobotCardContext context;
+        context.detail = detail;
+        return new VoiceChannelRobotCard(std::move(context), {}, parent);
+    };
+}
+
+} // namespace zeph
