@@ -97,6 +97,46 @@ TEST_F(VoiceJourney, JoiningEntersTheRoomAndTheServersRemovalLeavesIt)
     waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
 }
 
+/// The top of the selected channel's header in the chat column (right of the channel list).
+std::optional<int> chatHeaderTop(const AccessibleTree &tree)
+{
+    const AccessibleNode *list = tree.first(kVoice);
+    for (const AccessibleNode *node : tree.named(QStringLiteral("大厅"))) {
+        if (list != nullptr && node->extents.left() > list->extents.right()) {
+            return node->extents.top();
+        }
+    }
+    return std::nullopt;
+}
+
+// In a voice channel the title bar offers to fold the voice band away: the chat moves up, and
+// the same button brings the band back.
+TEST_F(VoiceJourney, TheTitleBarToggleFoldsTheVoiceBandAndTheChatMovesUp)
+{
+    EXPECT_FALSE(tree().contains(QStringLiteral("收起语音频道"))); // in no voice channel yet
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    std::optional<int> lowered;
+    waitFor(QStringLiteral("the chat below the voice band"), [&](const AccessibleTree &t) {
+        lowered = chatHeaderTop(t);
+        return t.first(QStringLiteral("收起语音频道")) != nullptr && lowered && *lowered > 300;
+    });
+    expectNotBlank();
+
+    click(QStringLiteral("收起语音频道"));
+    waitFor(QStringLiteral("the chat moved up and the toggle offers the band"), [&](const AccessibleTree &t) {
+        const std::optional<int> top = chatHeaderTop(t);
+        return t.first(QStringLiteral("展开语音频道")) != nullptr && top && *top <= *lowered - 300;
+    });
+    expectNotBlank();
+
+    click(QStringLiteral("展开语音频道"));
+    waitFor(QStringLiteral("the chat below the band again"), [&](const AccessibleTree &t) {
+        const std::optional<int> top = chatHeaderTop(t);
+        return t.first(QStringLiteral("收起语音频道")) != nullptr && top && *top == *lowered;
+    });
+}
+
 class PushToTalkJourney : public VoiceJourney {
 protected:
     void beforeClient() override

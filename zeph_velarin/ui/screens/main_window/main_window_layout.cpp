@@ -115,11 +115,11 @@ MainWindowLayout::MainWindowLayout(MainWindowNav *nav, MainWindowSlots panels, Q
     m_appBar = new ui::AppBar(ui::AppBarProps{
         .showMaximize = true,
         .doubleClickMaximize = true,
-        .showVoiceDetailToggle = false,
+        .showVoiceDetailToggle = static_cast<bool>(panels.voiceDetailToggle),
         .closeExits = false,
         .showInvitationAndMinimal = true,
         .showSupport = false,
-        .voiceDetailToggle = {},
+        .voiceDetailToggle = panels.voiceDetailToggle,
         .invitationButton = panels.invitationRewardsButton,
         .onMinimalMode = [nav = QPointer<MainWindowNav>(nav)] {
             if (nav) {
