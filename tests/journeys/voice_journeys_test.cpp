@@ -97,13 +97,12 @@ TEST_F(VoiceJourney, JoiningEntersTheRoomAndTheServersRemovalLeavesIt)
     waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
 }
 
-/// The top of the selected channel's header in the chat column (right of the channel list).
+/// The top of the chat column's header, read at its member panel button.
 std::optional<int> chatHeaderTop(const AccessibleTree &tree)
 {
-    const AccessibleNode *list = tree.first(kVoice);
-    for (const AccessibleNode *node : tree.named(QStringLiteral("大厅"))) {
-        if (list != nullptr && node->extents.left() > list->extents.right()) {
-            return node->extents.top();
+    for (const QString &name : {QStringLiteral("memberListHide"), QStringLiteral("memberListShow")}) {
+        if (const AccessibleNode *button = tree.first(name)) {
+            return button->extents.top();
         }
     }
     return std::nullopt;
