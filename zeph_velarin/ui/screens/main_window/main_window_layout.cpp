@@ -70,6 +70,15 @@ protected:
         QWidget::resizeEvent(event);
         relayout();
     }
+    // A panel whose size hint changes (the collapse hint appearing) asks its parent to lay out
+    // again; without this it would keep the size it had when it was added.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            relayout();
+        }
+        return QWidget::event(event);
+    }
 
 private:
     QList<Placed> m_placed;
