@@ -196,7 +196,7 @@ QCoro::Task<> startServices()
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance());
+    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     installVoiceSettingPage();
     installNoticeSettingPages();
     fillRelationshipsSlot(session);

@@ -1,6 +1,7 @@
 #include "gallery_voice_robot.h"
 #include "gallery_sheet.h"
 
+#include "data/data/user_voice_provider.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
@@ -107,6 +108,7 @@ bool voiceRobotSheet(const QString &out)
         context.detail = detail;
         context.users = &users;
         context.images = knownRobot ? &images : nullptr;
+        context.voices = &UserVoiceProvider::instance();
         auto *frame = new QWidget;
         frame->setFixedSize(width, VoiceChannelRobotCard::kHeight);
         // Before the robot is known the card shows nothing: a different robot id is never found.

@@ -38,14 +38,13 @@ const logging::Logger &detailLog()
     return logger;
 }
 
-void playPersonTone(UpdateSettingType beep, bool enter)
+void playPersonTone(const NotificationDataProvider *notifications, UpdateSettingType beep, bool enter)
 {
-    NotificationDataProvider &notifications = NotificationDataProvider::instance();
-    if (!notifications.isOn(beep)) {
+    if (notifications == nullptr || !notifications->isOn(beep)) {
         return;
     }
     AudioService &audio = AudioService::instance();
-    const double volume = notifications.notificationVolume();
+    const double volume = notifications->notificationVolume();
     auto playing = enter ? audio.startPersonEnterVoiceTone(volume) : audio.startPersonExitVoiceTone(volume); // not awaited
 }
 
@@ -82,10 +81,10 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
         };
     }
     if (!s.personEnterTone) {
-        s.personEnterTone = [] { playPersonTone(UpdateSettingType::personEnterChannelBeep, true); };
+        s.personEnterTone = [n = s.notifications] { playPersonTone(n, UpdateSettingType::personEnterChannelBeep, true); };
     }
     if (!s.personExitTone) {
-        s.personExitTone = [] { playPersonTone(UpdateSettingType::personLeaveChannelBeep, false); };
+        s.personExitTone = [n = s.notifications] { playPersonTone(n, UpdateSettingType::personLeaveChannelBeep, false); };
     }
     if (!s.stickerCatalogue) {
         s.stickerCatalogue = [detail]() -> QCoro::Task<QList<CardInteractionSticker>> {

@@ -22,6 +22,7 @@ class HotkeyService;
 struct HotkeyTriggerEvent;
 class ImRepository;
 class MusicRobotDataProvider;
+class NotificationDataProvider;
 class RTCMixin;
 struct RtcUserChangedEvent;
 class SocketPackageObject;
@@ -62,6 +63,8 @@ public:
         std::function<QCoro::Task<QString>()> fetchMusicRobot;
         /// Tells the engine which room member is the music robot.
         std::function<void(QString robotUid)> setMusicRobot;
+        /// The notification switches and volume the default tones read; no tones without it.
+        NotificationDataProvider *notifications = nullptr;
         /// Another member entered or left the room: the notification switches and volume decide.
         std::function<void()> personEnterTone;
         std::function<void()> personExitTone;

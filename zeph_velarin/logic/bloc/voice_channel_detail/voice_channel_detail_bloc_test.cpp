@@ -1,5 +1,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 
+#include "data/data/user_data_provider.h"
+#include "data/models/user.h"
 #include "data/sdk/rtc/agora.h"
 #include "data/socket/st_voice_channel_payloads.h"
 #include "service/hotkey/hotkey_service.h"
@@ -518,6 +520,46 @@ TEST_F(VoiceDetailTest, EachChannelTellsTheEngineWhichMemberIsTheMusicRobot)
     ASSERT_TRUE(settle());
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_room.isEmpty());
+}
+
+TEST(VoiceDetailRobotStream, ClientMusicRobotsAnnouncedOnTheUserStreamReachTheEngineWhileAChannelIsFollowed)
+{
+    zeph::UserDataProvider &users = zeph::UserDataProvider::instance();
+    users.resetForTest();
+    QStringList robots;
+    VoiceChannelDetailBloc::Services s;
+    s.followEngine = false;
+    s.followCards = false;
+    s.followHotkeys = false;
+    s.users = &users;
+    s.fetchMusicRobot = []() -> QCoro::Task<QString> { co_return QString(); };
+    s.setMusicRobot = [&robots](QString uid) { robots << uid; };
+    s.switchVoiceChannel = [](QString, QString, QString) -> QCoro::Task<> { co_return; };
+    s.stickerCatalogue = []() -> QCoro::Task<QList<CardInteractionSticker>> { co_return QList<CardInteractionSticker>{}; };
+    s.refreshCards = [](const QString &, const QString &) {};
+    s.robotPlaying = [](QString, QString) -> QCoro::Task<std::optional<zeph::VoiceChannelDetailMusicChanged>> {
+        co_return std::nullopt;
+    };
+    VoiceChannelDetailBloc detail(std::move(s));
+    const auto announce = [&users](const QString &uid, zeph::RobotType type) {
+        auto robot = std::make_shared<zeph::RobotUser>();
+        robot->uid = uid;
+        robot->botType = type;
+        users.putUser(robot);
+        test_support::processEventsFor(std::chrono::milliseconds(10)); // the stream delivers a step later
+    };
+    detail.add(zeph::VoiceChannelDetailSwitchChannelId{QStringLiteral("c1"), QStringLiteral("a1")});
+    ASSERT_TRUE(test_support::waitFor([&] { return detail.state().channelId == QStringLiteral("c1"); }));
+    announce(QStringLiteral("robot-9"), zeph::RobotType::clientMusic);
+    announce(QStringLiteral("chat-1"), zeph::RobotType::chat);
+    EXPECT_EQ(robots, QStringList{"robot-9"});
+
+    detail.add(zeph::VoiceChannelDetailSwitchChannelId{});
+    ASSERT_TRUE(test_support::waitFor([&] { return detail.state().channelId.isEmpty() && !detail.isBusy(); }));
+    announce(QStringLiteral("robot-10"), zeph::RobotType::clientMusic);
+    EXPECT_EQ(robots, QStringList{"robot-9"});
+    detail.close();
+    users.resetForTest();
 }
 
 } // namespace

@@ -108,7 +108,7 @@ std::vector<select_ui::ContextMenuAction> MusicRobotMenu::entries(const QString 
         props.onChanged = sending(false);
         props.onChangeEnd = sending(true);
         props.onSwitch = sending(true);
-        return new RemoteUserVolumeBar(std::move(props), voices ? voices.data() : &UserVoiceProvider::instance(), parent);
+        return new RemoteUserVolumeBar(std::move(props), voices.data(), parent);
     };
     actions.push_back(select_ui::ContextMenuAction::divider());
     actions.push_back(std::move(volume));

@@ -23,7 +23,7 @@ struct AreaUserVolumeChange;
 
 /// Where the menu's volume row reads and sends the robot's playback volume.
 struct MusicRobotVolume {
-    /// The stored volumes; the process's when null.
+    /// The stored volumes; the defaults when null.
     UserVoiceProvider *voices = nullptr;
     /// The area holder that applies (and, with store, records) a move; none: the row is left out.
     std::function<void(const AreaUserVolumeChange &)> send;

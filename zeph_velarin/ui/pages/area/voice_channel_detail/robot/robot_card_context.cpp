@@ -1,16 +1,10 @@
 #include "ui/pages/area/voice_channel_detail/robot/robot_card_context.h"
 
-#include "data/data/user_voice_provider.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 
 namespace zeph {
-
-UserVoiceProvider &RobotCardContext::voiceProvider() const
-{
-    return voices != nullptr ? *voices : UserVoiceProvider::instance();
-}
 
 AreaBloc *RobotCardContext::areaBloc() const
 {

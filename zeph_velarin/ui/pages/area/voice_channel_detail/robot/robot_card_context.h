@@ -15,7 +15,7 @@ class UserVoiceProvider;
 struct AreaUserVolumeChange;
 
 /// What the robot's card reads and where its volume moves go; empty entries take the
-/// application's user cache, image cache and stored volumes.
+/// application's user and image caches, and without stored volumes the card has no speaker icon.
 struct RobotCardContext {
     QPointer<VoiceChannelDetailBloc> detail;
     UserSource *users = nullptr;
@@ -25,7 +25,6 @@ struct RobotCardContext {
     /// the cached holder of the detail's area when empty.
     std::function<AreaBloc *()> area;
 
-    [[nodiscard]] UserVoiceProvider &voiceProvider() const;
     [[nodiscard]] AreaBloc *areaBloc() const;
     /// Sends a volume move to `areaBloc()` while it is open.
     void sendVolume(const AreaUserVolumeChange &change) const;

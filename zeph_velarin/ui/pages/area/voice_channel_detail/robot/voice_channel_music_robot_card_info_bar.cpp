@@ -72,13 +72,15 @@ VoiceChannelMusicRobotCardInfoBar::VoiceChannelMusicRobotCardInfoBar(RobotCardCo
     prefix->setObjectName(QStringLiteral("musicRobotPrefix"));
     m_song = new VoiceChannelRobotSongName(m_context.detail, songRow);
     m_song->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const RobotCardContext sendContext = m_context;
-    m_speaker = new SpeakerIconWrapper(
-        robot.id, [sendContext](const AreaUserVolumeChange &change) { sendContext.sendVolume(change); },
-        m_context.voiceProvider(), {}, songRow);
     bottom->addWidget(prefix);
     bottom->addWidget(m_song, 1);
-    bottom->addWidget(m_speaker);
+    if (m_context.voices != nullptr) {
+        const RobotCardContext sendContext = m_context;
+        m_speaker = new SpeakerIconWrapper(
+            robot.id, [sendContext](const AreaUserVolumeChange &change) { sendContext.sendVolume(change); },
+            *m_context.voices, {}, songRow);
+        bottom->addWidget(m_speaker);
+    }
     column->addWidget(songRow);
     column->addStretch(1);
 
@@ -89,7 +91,9 @@ VoiceChannelMusicRobotCardInfoBar::VoiceChannelMusicRobotCardInfoBar(RobotCardCo
 void VoiceChannelMusicRobotCardInfoBar::setRobot(const UserId &robot)
 {
     m_binder->setRobot(robot.id, robot.botType);
-    m_speaker->setUserId(robot.id);
+    if (m_speaker != nullptr) {
+        m_speaker->setUserId(robot.id);
+    }
 }
 
 void VoiceChannelMusicRobotCardInfoBar::showRobot(const RobotUserPtr &robot)

@@ -51,7 +51,7 @@ VoiceChannelRobotCard::VoiceChannelRobotCard(RobotCardContext context, UserId ro
     box->addWidget(m_content);
 
     MusicRobotVolume volume;
-    volume.voices = &m_context.voiceProvider();
+    volume.voices = m_context.voices;
     volume.send = [context = m_context](const AreaUserVolumeChange &change) { context.sendVolume(change); };
     m_menu = new MusicRobotMenu(this, m_context.detail, std::move(volume));
 

@@ -16,6 +16,7 @@
 #include "ui/pages/mixer/remote_user_volume_bar.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/cache_image.h"
+#include "data/data/user_voice_provider.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
@@ -91,6 +92,7 @@ protected:
         context.detail = m_detail.get();
         context.users = &m_users;
         context.images = &m_images;
+        context.voices = &UserVoiceProvider::instance();
         auto *made = new VoiceChannelRobotCard(context, {}, &m_window);
         made->setGeometry(10, 10, 278, VoiceChannelRobotCard::kHeight);
         return made;
