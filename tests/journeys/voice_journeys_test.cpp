@@ -136,6 +136,25 @@ TEST_F(VoiceJourney, TheTitleBarToggleFoldsTheVoiceBandAndTheChatMovesUp)
     });
 }
 
+// The channel's song brings the music robot into the channel list; its row's menu pauses the
+// song and then offers to resume it, and Escape closes the menu.
+TEST_F(VoiceJourney, TheRobotsRowOffersToPauseAndThenToResumeTheSong)
+{
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    service().post(QStringLiteral("/__fake/music/song"), R"({"channel":"v1","songName":"测试歌曲","singerName":"测试歌手"})");
+    const AccessibleNode robot = waitForNode(QStringLiteral("clientMusic bot"));
+    rightClick(robot);
+    click(QStringLiteral("暂停播放"));
+    waitForGone(QStringLiteral("暂停播放"));
+    // The server's pause comes back as the song's state; the entry follows it while open.
+    rightClick(robot);
+    waitForNode(QStringLiteral("继续播放"));
+    expectNotBlank();
+    person().press(client_session::keys::escape);
+    waitForGone(QStringLiteral("继续播放"));
+}
+
 class PushToTalkJourney : public VoiceJourney {
 protected:
     void beforeClient() override
