@@ -107,6 +107,7 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/area_setting/area_setting_install.h"
+#include "ui/pages/area/voice_channel_detail/robot/robot_card_install.h"
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area_invitation/area_invitation_presenter.h"
 #include "data/data/account/settings_provider.h"
@@ -201,7 +202,7 @@ QCoro::Task<> startServices()
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance());
+    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     installVoiceSettingPage();
     installNoticeSettingPages();
     fillRelationshipsSlot(session);
@@ -219,6 +220,7 @@ QCoro::Task<> startServices()
     StickerPanelSwitcher::install();
     installSendBarExtras();
     installAreaInvitation();
+    installRobotCard();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
