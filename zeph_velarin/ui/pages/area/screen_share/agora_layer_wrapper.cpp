@@ -135,9 +135,14 @@ AgoraRemoteLayer::AgoraRemoteLayer(ScreenVideoPlayerContext context, QString wat
     m_watch->fullScreen = m_fullScreen;
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_loading = centredText(QStringLiteral("loading..."), 14, 400, 0xFFFFFFFF, this);
+    m_loadingPage = new QWidget(this);
+    auto *centre = new QVBoxLayout(m_loadingPage);
+    centre->addStretch(1);
+    m_loading = centredText(QStringLiteral("loading..."), 14, 400, 0xFFFFFFFF, m_loadingPage);
+    centre->addWidget(m_loading);
+    centre->addStretch(1);
     m_empty = new QWidget(this);
-    m_stack->addWidget(m_loading);
+    m_stack->addWidget(m_loadingPage);
     m_stack->addWidget(m_empty);
     if (m_context.share) {
         connect(m_context.share, &bloc::BlocBase::stateChanged, this, &AgoraRemoteLayer::refresh);
@@ -158,7 +163,7 @@ AgoraRemoteLayer::~AgoraRemoteLayer()
 qint64 AgoraRemoteLayer::screenSharePid() const { return m_watch->screenSharePid; }
 qint64 AgoraRemoteLayer::localPid() const { return m_watch->localPid; }
 bool AgoraRemoteLayer::isLoaded() const { return !m_watch->loading; }
-bool AgoraRemoteLayer::isShowingLoading() const { return m_stack->currentWidget() == m_loading; }
+bool AgoraRemoteLayer::isShowingLoading() const { return m_stack->currentWidget() == m_loadingPage; }
 
 int AgoraRemoteLayer::runningSteps()
 {
@@ -244,7 +249,7 @@ void AgoraRemoteLayer::createView()
 
 void AgoraRemoteLayer::refresh()
 {
-    QWidget *shown = m_loading;
+    QWidget *shown = m_loadingPage;
     if (m_video != nullptr) {
         const bool fullOpen = m_context.share && m_context.share->state().screenShareFullState;
         shown = (!m_fullScreen && fullOpen) ? m_empty : static_cast<QWidget *>(m_video);

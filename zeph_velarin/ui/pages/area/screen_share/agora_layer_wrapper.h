@@ -50,6 +50,7 @@ private:
     bool m_fullScreen;
     std::shared_ptr<Watch> m_watch;
     QStackedLayout *m_stack = nullptr;
+    QWidget *m_loadingPage = nullptr;
     ui::FixedText *m_loading = nullptr;
     QWidget *m_empty = nullptr;
     ShareVideoView *m_video = nullptr;
