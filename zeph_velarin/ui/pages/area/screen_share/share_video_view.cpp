@@ -44,7 +44,10 @@ void ShareVideoView::paintEvent(QPaintEvent *)
         return;
     }
     const QRect target = fitted(m_picture.size(), rect());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != m_picture.size());
+    // Smooth when shrinking (nearest sampling drops whole rows of text); an enlarged frame is
+    // drawn with nearest sampling, which keeps the full-screen paint of a 720p share within the
+    // frame budget (smooth enlarging costs about 6 ms a frame at 1080p).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() < m_picture.width());
     painter.drawImage(target, m_picture);
     ++m_painted;
 }
