@@ -5,6 +5,7 @@
 #include "data/data/area_voice_member_data_provider.h"
 #include "data/data/channel_data_provider.h"
 #include "data/data/screen_share/screen_share_service.h"
+#include "data/data/session_context.h"
 #include "data/sdk/agora/agora_base.h"
 #include "data/sdk/repository/im_repository.h"
 #include "fake_service/default_routes.h"
@@ -16,6 +17,9 @@
 #include "share_rtc/test_control.h"
 #include "timing/durations.h"
 #include "ui/pages/area/screen_share/agora_layer_wrapper.h"
+#include "ui/pages/area/screen_share/agora_local_layer.h"
+#include "ui/pages/area/screen_share/agora_remote_layer.h"
+#include "ui/pages/area/screen_share/layer_sizer.h"
 #include "ui/pages/area/screen_share/screen_video_player.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
 #include "ui/pages/area/screen_share/video_player_bars.h"
@@ -122,7 +126,7 @@ bool shareViewerSheets(const QString &out)
         return detail;
     };
     const auto contextOf = [&](VoiceChannelDetailBloc *detail, qint64 sharerPid) {
-        ScreenVideoPlayerContext context;
+        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(SessionContext::application());
         context.share = &bloc;
         context.detail = detail;
         context.userPid = [sharerPid](QString, bool isSelf) { return knownPid(isSelf ? 100001 : sharerPid); };

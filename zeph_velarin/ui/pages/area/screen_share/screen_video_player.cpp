@@ -1,6 +1,8 @@
 #include "ui/pages/area/screen_share/screen_video_player.h"
 
+#include "app_theme/share_viewer_colors.h"
 #include "data/data/screen_share/screen_share_service.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
@@ -77,15 +79,15 @@ ScreenVideoPlayer::~ScreenVideoPlayer()
     }
 }
 
-void ScreenVideoPlayer::install()
+void ScreenVideoPlayer::install(const SessionContext &session)
 {
-    VoiceDetailSlots::installed().screenVideoPlayer = [](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
-        ScreenVideoPlayerContext context;
+    VoiceDetailSlots::installed().screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
+        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(session);
         context.holders = ShareScreenActionMixin::holdersOf(MainBlocsProvider::maybeOf(parent));
         context.share = context.holders.share;
         context.detail = detail;
         if (!context.share || detail == nullptr) {
-            return nullptr;
+            return new QWidget(parent); // no share holder in this tree: an empty place
         }
         return new ScreenVideoPlayer(std::move(context), false, parent);
     };
@@ -262,7 +264,7 @@ QCoro::Task<> ScreenShareFullScreen::showScreenShareFullScreenDialog(ScreenVideo
     closeOpenLayer();
     QPointer<ui::DialogRoute> route = ui::DialogRoute::open(toolBar);
     route->setObjectName(QStringLiteral("ScreenShareFullScreen"));
-    route->setBarrier(Qt::black, {});
+    route->setBarrier(QColor::fromRgba(app_theme::ShareViewerColors::backdrop), {});
     route->setContent(new ScreenVideoPlayerKeyListener(context), {.kind = ui::DialogRoute::Placement::Kind::fill});
     openFullScreenLayer() = route;
     int notifier = share->state().closeScreenNotifier;

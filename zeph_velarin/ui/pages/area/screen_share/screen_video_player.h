@@ -14,6 +14,7 @@ class DialogRoute;
 namespace zeph {
 
 class AgoraLayerWrapper;
+class SessionContext;
 class VideoPlayerLayout;
 class VideoPlayerTools;
 
@@ -29,8 +30,8 @@ public:
     ~ScreenVideoPlayer() override;
 
     /// Puts the viewer into the voice band's slot: each band gets one over the main tree's share
-    /// holders and the band's detail holder.
-    static void install();
+    /// holders, the band's detail holder and the session's identity.
+    static void install(const SessionContext &session);
 
     [[nodiscard]] const QString &watchedUid() const { return m_watchedUid; }
     [[nodiscard]] VideoPlayerLayout *playerLayout() const { return m_layout; }

@@ -2,11 +2,35 @@
 
 #include "data/data/screen_share/screen_share_sign.h"
 #include "env_service/env_service.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "service/app_window/app_window_service.h"
 
 namespace zeph {
+
+namespace {
+
+QCoro::Task<qint64> unknownPid()
+{
+    co_return -1;
+}
+
+} // namespace
+
+ScreenVideoPlayerContext ScreenVideoPlayerContext::forSession(const SessionContext &session)
+{
+    ScreenVideoPlayerContext context;
+    AuthDataProvider *identity = &session.identity();
+    context.selfUid = [identity] { return identity->uid(); };
+    context.userPid = [identity](QString uid, bool isSelf) -> QCoro::Task<qint64> {
+        if (isSelf) {
+            return ScreenShareSign::getSelfPid(identity->uid(), identity->signature());
+        }
+        return ScreenShareSign::getUserPid(std::move(uid), identity->uid(), identity->signature());
+    };
+    return context;
+}
 
 ScreenVideoPlayerContext ScreenVideoPlayerContext::withDefaults() const
 {
@@ -15,19 +39,13 @@ ScreenVideoPlayerContext ScreenVideoPlayerContext::withDefaults() const
         filled.holders.share = filled.share;
     }
     if (!filled.selfUid) {
-        filled.selfUid = [] { return AuthDataProvider::instance().uid(); };
+        filled.selfUid = [] { return QString(); };
     }
     if (filled.window == nullptr) {
         filled.window = &AppWindowService::instance();
     }
     if (!filled.userPid) {
-        filled.userPid = [](QString uid, bool isSelf) -> QCoro::Task<qint64> {
-            const AuthDataProvider &auth = AuthDataProvider::instance();
-            if (isSelf) {
-                return ScreenShareSign::getSelfPid(auth.uid(), auth.signature());
-            }
-            return ScreenShareSign::getUserPid(std::move(uid), auth.uid(), auth.signature());
-        };
+        filled.userPid = [](QString, bool) { return unknownPid(); };
     }
     if (!filled.disableBorder) {
         filled.disableBorder = [] { return env_service::EnvService::disableScreenShareBorder(); };

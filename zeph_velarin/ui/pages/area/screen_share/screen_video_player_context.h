@@ -13,13 +13,15 @@ namespace zeph {
 
 class AppWindowService;
 class ScreenShareBloc;
+class SessionContext;
 class Store;
 class UserSource;
 class VoiceChannelDetailBloc;
 
-/// What every part of the share viewer reads and drives. `share` and `detail` are required; an
-/// empty member takes the application's (the signed-in user, the window, the user cache, the
-/// profile service for pids, the signed-in user's store) through `withDefaults`.
+/// What every part of the share viewer reads and drives. `share` and `detail` are required; the
+/// session's identity gives `selfUid` and `userPid` (`forSession`); other empty members take the
+/// application's (the window, the user cache, the signed-in user's store, the switches) through
+/// `withDefaults`.
 struct ScreenVideoPlayerContext {
     QPointer<ScreenShareBloc> share;
     QPointer<VoiceChannelDetailBloc> detail;
@@ -37,6 +39,8 @@ struct ScreenVideoPlayerContext {
     std::function<bool()> disableBorder;
     std::function<bool()> disableSavePerformance;
 
+    /// The signed-in user and the pids of the session's identity (profiles over REST).
+    [[nodiscard]] static ScreenVideoPlayerContext forSession(const SessionContext &session);
     [[nodiscard]] ScreenVideoPlayerContext withDefaults() const;
     [[nodiscard]] bool isSelf(const QString &uid) const { return !uid.isEmpty() && selfUid && uid == selfUid(); }
 };

@@ -1,9 +1,13 @@
 #include "logic/bloc/screen_share/screen_share_test_support.h"
+#include "data/data/session_context.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "service/app_window/app_window_service.h"
 #include "service/app_window/recording_window_manager.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/agora_layer_wrapper.h"
+#include "ui/pages/area/screen_share/agora_local_layer.h"
+#include "ui/pages/area/screen_share/agora_remote_layer.h"
+#include "ui/pages/area/screen_share/layer_sizer.h"
 #include "ui/pages/area/screen_share/screen_video_player.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
 #include "ui/pages/area/screen_share/video_player_bars.h"
@@ -83,7 +87,7 @@ protected:
 
     [[nodiscard]] zeph::ScreenVideoPlayerContext context()
     {
-        zeph::ScreenVideoPlayerContext c;
+        zeph::ScreenVideoPlayerContext c = zeph::ScreenVideoPlayerContext::forSession(zeph::SessionContext::application());
         c.share = m_bloc.get();
         c.detail = m_detail.get();
         c.selfUid = [] { return QStringLiteral("10001"); };
@@ -346,6 +350,7 @@ TEST_F(ScreenVideoPlayerTest, EveryWayOutOfFullScreenRestoresTheWindowAndLetsThe
             makePlayer(context());
         }
         ASSERT_TRUE(test_support::waitFor([this] { return m_player->layer() && m_player->layer()->remote()->isLoaded(); }));
+        ASSERT_TRUE(settle());
         m_window.clear();
         openFullScreen();
         EXPECT_EQ(m_window, (QStringList{QStringLiteral("full"), QStringLiteral("awake")}));
@@ -370,7 +375,7 @@ TEST_F(ScreenVideoPlayerTest, EveryWayOutOfFullScreenRestoresTheWindowAndLetsThe
         ASSERT_TRUE(test_support::waitFor([] { return listener() == nullptr; }));
         ASSERT_TRUE(test_support::waitFor([this] { return !state().screenShareFullState && m_window.size() >= 4; }));
         EXPECT_EQ(m_window.mid(2, 2), (QStringList{QStringLiteral("normal"), QStringLiteral("asleep")}));
-        QTest::qWait(20); // past the 300 ms (scaled) after a leave
+        QTest::qWait(50); // past the 300 ms (scaled) after a leave
         EXPECT_EQ(m_window.size(), 4) << m_window.join(QLatin1Char(' ')).toStdString();
     }
 }

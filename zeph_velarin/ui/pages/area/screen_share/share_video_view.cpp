@@ -1,5 +1,6 @@
 #include "ui/pages/area/screen_share/share_video_view.h"
 
+#include "app_theme/share_viewer_colors.h"
 #include "share_rtc/rtc_engine.h"
 
 #include <QPainter>
@@ -39,7 +40,7 @@ QRect ShareVideoView::fitted(QSize picture, QRect box)
 void ShareVideoView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), QColor::fromRgba(app_theme::ShareViewerColors::backdrop));
     if (m_picture.isNull()) {
         return;
     }
