@@ -13,6 +13,7 @@
 #include "ui/pages/area/screen_share/video_player_bars.h"
 #include "ui/pages/area/screen_share/video_player_icon.h"
 #include "ui/pages/area/screen_share/video_player_layout.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
 #include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 #include "ui/pages/mixer/mixer_icon_share_screen_wrapper.h"
 
@@ -458,6 +459,18 @@ TEST_F(ScreenVideoPlayerTest, AFrameWithoutAPictureKeepsTheLastOne)
     ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(view.picture().pixelColor(10, 10), QColor(Qt::red));
     EXPECT_EQ(zeph::ShareVideoView::fitted({640, 480}, QRect(0, 0, 320, 180)), QRect(40, 0, 240, 180));
+}
+
+TEST_F(ScreenVideoPlayerTest, TheInstalledBandSlotGivesAnEmptyPlaceOutsideAMainTree)
+{
+    zeph::VoiceDetailSlots &slots_ = zeph::VoiceDetailSlots::installed();
+    const zeph::VoiceDetailSlots::Build before = slots_.screenVideoPlayer;
+    ScreenVideoPlayer::install(zeph::SessionContext::application());
+    ASSERT_TRUE(bool(slots_.screenVideoPlayer));
+    std::unique_ptr<QWidget> place(slots_.screenVideoPlayer(&m_host, m_detail.get()));
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(qobject_cast<ScreenVideoPlayer *>(place.get()), nullptr);
+    slots_.screenVideoPlayer = before;
 }
 
 } // namespace
