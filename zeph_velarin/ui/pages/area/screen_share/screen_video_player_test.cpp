@@ -14,6 +14,8 @@
 #include "ui/pages/area/screen_share/video_player_icon.h"
 #include "ui/pages/area/screen_share/video_player_layout.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
+#include "ui/screens/main_window/default_main_window.h"
+#include "ui/screens/main_window/main_window_nav.h"
 #include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 #include "ui/pages/mixer/mixer_icon_share_screen_wrapper.h"
 
@@ -471,6 +473,27 @@ TEST_F(ScreenVideoPlayerTest, TheInstalledBandSlotGivesAnEmptyPlaceOutsideAMainT
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(qobject_cast<ScreenVideoPlayer *>(place.get()), nullptr);
     slots_.screenVideoPlayer = before;
+}
+
+TEST_F(ScreenVideoPlayerTest, TheMainWindowIsCoveredInBlackWhileFullScreenIsOn)
+{
+    init();
+    join();
+    watch(QStringLiteral("10002"));
+    zeph::LocalMainWindowNav nav;
+    zeph::DefaultMainWindow frame(&nav, {});
+    frame.resize(1080, 720);
+    frame.show();
+    m_player = new ScreenVideoPlayer(context(), false, &frame);
+    m_player->setGeometry(0, 0, 1080, 720);
+    m_player->show();
+    ASSERT_TRUE(test_support::waitFor([this] { return m_player->layer()->remote()->isLoaded(); }));
+    EXPECT_FALSE(frame.hasFullScreenCover());
+    openFullScreen();
+    EXPECT_TRUE(frame.hasFullScreenCover());
+    QTest::keyClick(listener(), Qt::Key_Escape);
+    ASSERT_TRUE(test_support::waitFor([&] { return listener() == nullptr && !frame.hasFullScreenCover(); }));
+    delete m_player;
 }
 
 } // namespace
