@@ -108,6 +108,8 @@ struct RtcEngine::Private {
     quint32 nextToPublish = 0;  // an encode that finishes after a newer one is dropped
     std::shared_ptr<std::atomic<bool>> decoderBusy = std::make_shared<std::atomic<bool>>(false);
     bool preview = false;
+    /// stopPreview pauses what the local views get (the capture still runs and is sent).
+    bool previewPaused = false;
     std::unique_ptr<X11Grabber> grabber;  // made at the first capture on X11
 
     // views

@@ -310,7 +310,9 @@ void RtcEngine::Private::publish(const EncodedFrame &frame, const QImage &scaled
     ++counters.sent;
     for (auto it = localViews.begin(); it != localViews.end();) {
         if (auto sink = it->lock()) {
-            sink->present(scaled);
+            if (!previewPaused) {
+                sink->present(scaled);
+            }
             ++it;
         } else {
             it = localViews.erase(it);
@@ -533,6 +535,7 @@ QFuture<void> RtcEngine::release(bool sync)
     d->stopCapture(LocalVideoStreamState::localVideoStreamStateStopped, LocalVideoStreamReason::localVideoStreamReasonOk);
     d->leave(false);
     d->preview = false;
+    d->previewPaused = false;
     d->released = true;
     return done();
 }
@@ -942,6 +945,7 @@ QFuture<void> RtcEngine::startPreview(VideoSourceType source)
 {
     SHARE_RTC_GUARD("startPreview", (Json{{"source", int(source)}}));
     d->preview = true;
+    d->previewPaused = false;
     return done();
 }
 
@@ -949,6 +953,7 @@ QFuture<void> RtcEngine::stopPreview(VideoSourceType source)
 {
     SHARE_RTC_GUARD("stopPreview", (Json{{"source", int(source)}}));
     d->preview = false;
+    d->previewPaused = true;
     return done();
 }
 

@@ -236,6 +236,30 @@ TEST_F(ShareRtcTest, AShareReachesAWatcherInThisProcessFittedToItsSize)
     EXPECT_GE(counters.sent, 3u);
 }
 
+TEST_F(ShareRtcTest, AStoppedPreviewPausesTheLocalViewWhileWatchersStillReceive)
+{
+    Peer sharer;
+    Peer watcher;
+    ASSERT_TRUE(sharer.join(QStringLiteral("v1"), 501, true));
+    ASSERT_TRUE(watcher.join(QStringLiteral("v1"), 502, false));
+    ASSERT_TRUE(Peer::succeeded(watcher.engine->muteRemoteVideoStream(501, false)));
+    std::shared_ptr<FrameSink> view = watcher.engine->createRemoteVideoView(501, {QStringLiteral("v1"), 502});
+    std::shared_ptr<FrameSink> preview = sharer.engine->createLocalVideoView();
+    ASSERT_TRUE(Peer::succeeded(sharer.engine->startScreenCaptureByDisplayId(kDisplayId, {}, params720())));
+    ASSERT_TRUE(waitFor([&preview] { return preview->frameCount() >= 1; }, 10s));
+
+    ASSERT_TRUE(Peer::succeeded(sharer.engine->stopPreview(VideoSourceType::videoSourceScreenPrimary)));
+    ASSERT_TRUE(flushPosted());
+    const quint64 paused = preview->frameCount();
+    const quint64 watched = view->frameCount();
+    ASSERT_TRUE(waitFor([&] { return view->frameCount() >= watched + 3; }, 10s));
+    EXPECT_EQ(preview->frameCount(), paused);
+
+    ASSERT_TRUE(Peer::succeeded(sharer.engine->startPreview(VideoSourceType::videoSourceScreenPrimary)));
+    EXPECT_TRUE(waitFor([&] { return preview->frameCount() > paused; }, 10s));
+    ASSERT_TRUE(Peer::succeeded(sharer.engine->stopScreenCapture()));
+}
+
 TEST_F(ShareRtcTest, TheLaterOfMuteAllAndAPerUidCallWins)
 {
     struct Case {

@@ -35,6 +35,7 @@
 #include "gallery_composer_extras.h"
 #include "gallery_send_bar.h"
 #include "gallery_screen_share.h"
+#include "gallery_share_viewer.h"
 #include "gallery_create_channel.h"
 #include "gallery_member_panel.h"
 #include "gallery_area_invitation.h"
@@ -444,6 +445,7 @@ int main(int argc, char **argv)
     ok = gallery::sessionsSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;
     ok = gallery::voiceSettingsSheets(out) && ok;
+    ok = gallery::shareViewerSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -114,7 +114,27 @@ AppWindowService::AppWindowService()
 
 void AppWindowService::setWindowManager(WindowManager *manager)
 {
+    disconnect(m_managerEvents);
     m_manager = manager;
+    m_focused = true;
+    if (manager == nullptr) {
+        return;
+    }
+    m_managerEvents = connect(manager, &WindowManager::windowEvent, this, [this](WindowEvent event) {
+        switch (event) {
+        case WindowEvent::focus:
+        case WindowEvent::blur: {
+            const bool focused = event == WindowEvent::focus;
+            if (focused != m_focused) {
+                m_focused = focused;
+                Q_EMIT focusChanged(focused);
+            }
+            break;
+        }
+        case WindowEvent::resize: Q_EMIT resized(); break;
+        default: break;
+        }
+    });
 }
 
 void AppWindowService::setHooks(Hooks hooks)
@@ -635,7 +655,9 @@ void AppWindowService::setFullScreen(bool on)
 void AppWindowService::resetForTest()
 {
     m_watchdog->stop();
+    disconnect(m_managerEvents);
     m_manager = nullptr;
+    m_focused = true;
     m_hooks = {};
     m_type = WindowType::init;
     m_minimizeWhenExit = true;

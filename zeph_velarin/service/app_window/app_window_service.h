@@ -118,6 +118,15 @@ public:
     /// Test-only: no window, default hooks and fields, no close running, watchdog stopped.
     void resetForTest();
 
+    /// Whether the window holds the focus, as its manager last reported (true until it reports).
+    [[nodiscard]] bool isFocused() const { return m_focused; }
+
+Q_SIGNALS:
+    /// The window gained (true) or lost the focus; only on a change.
+    void focusChanged(bool focused);
+    /// The window's size changed (every step of a drag).
+    void resized();
+
 private:
     struct CloseRun;
 
@@ -138,6 +147,8 @@ private:
 
     logging::Logger m_logger;
     QPointer<WindowManager> m_manager;
+    QMetaObject::Connection m_managerEvents;
+    bool m_focused = true;
     Hooks m_hooks;
     WindowType m_type = WindowType::init;
     bool m_minimizeWhenExit = true;

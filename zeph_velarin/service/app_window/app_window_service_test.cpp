@@ -251,3 +251,21 @@ TEST_F(AppWindowTest, WindowOperationsPassThrough)
                            "setAlwaysOnTop true", "setBounds 1,2 3x4", "minimize", "restore"}));
     EXPECT_EQ(service().getBounds(), QRectF(1, 2, 3, 4));
 }
+
+TEST_F(AppWindowTest, FocusChangesAreAnnouncedOnceEachAndResizesPassThrough)
+{
+    QList<bool> focus;
+    int resizes = 0;
+    QObject::connect(&service(), &AppWindowService::focusChanged, &manager, [&](bool on) { focus << on; });
+    QObject::connect(&service(), &AppWindowService::resized, &manager, [&] { ++resizes; });
+    EXPECT_TRUE(service().isFocused());
+    manager.fire(WindowEvent::focus); // already focused: no change
+    manager.fire(WindowEvent::blur);
+    manager.fire(WindowEvent::blur);
+    manager.fire(WindowEvent::move);
+    manager.fire(WindowEvent::resize);
+    manager.fire(WindowEvent::focus);
+    EXPECT_EQ(focus, (QList<bool>{false, true}));
+    EXPECT_EQ(resizes, 1);
+    EXPECT_TRUE(service().isFocused());
+}

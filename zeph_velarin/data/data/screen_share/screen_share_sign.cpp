@@ -27,13 +27,15 @@ QString dimensionName(ScreenSourceType type)
     return {};
 }
 
-QCoro::Task<qint64> ScreenShareSign::getSelfPid(QString uid, QString signature)
+namespace {
+
+// The integer "userCommonId" of a profile answer, as text or number; -1 with the log line when
+// the call failed or the text is no integer.
+qint64 pidOf(const http_api::ApiResponse &response)
 {
-    auto call = providers::guarded([=] { return app_api::UserService().getSelfDetail(uid, signature); });
-    const http_api::ApiResponse response = co_await std::move(call);
     if (!response.status || !response.data) {
         serviceLog().warning(QStringLiteral("get pid failed"));
-        co_return -1;
+        return -1;
     }
     const json_qt::Json &data = *response.data;
     const auto found = data.is_object() ? data.find("userCommonId") : data.end();
@@ -49,9 +51,23 @@ QCoro::Task<qint64> ScreenShareSign::getSelfPid(QString uid, QString signature)
     }
     if (!ok) {
         serviceLog().warning(QStringLiteral("get pid failed -1"));
-        co_return -1;
+        return -1;
     }
-    co_return pid;
+    return pid;
+}
+
+} // namespace
+
+QCoro::Task<qint64> ScreenShareSign::getSelfPid(QString uid, QString signature)
+{
+    auto call = providers::guarded([=] { return app_api::UserService().getSelfDetail(uid, signature); });
+    co_return pidOf(co_await std::move(call));
+}
+
+QCoro::Task<qint64> ScreenShareSign::getUserPid(QString target, QString uid, QString signature)
+{
+    auto call = providers::guarded([=] { return app_api::UserService().getDetail(target, uid, signature); });
+    co_return pidOf(co_await std::move(call));
 }
 
 QCoro::Task<SignedResult> ScreenShareSign::getScreenShareToken(QString channelId, std::optional<int> frameRate,

@@ -21,6 +21,8 @@ class ScreenShareSign {
 public:
     /// The signed-in user's pid (their engine uid in the share channel); -1 on failure.
     static QCoro::Task<qint64> getSelfPid(QString uid, QString signature);
+    /// Another user's pid, from their profile; -1 on failure (logged on the service's logger).
+    static QCoro::Task<qint64> getUserPid(QString target, QString uid, QString signature);
     /// The token of a sharer ("SEND") or watcher ("RECEIVE"); the empty result when the answer
     /// lacks either text.
     static QCoro::Task<SignedResult> getScreenShareToken(QString channelId, std::optional<int> frameRate,

@@ -234,7 +234,8 @@ TEST_F(ScreenShareBlocTest, AJoinElsewhereWhileSharingClosesBothChannelsAndEndsT
     m_service.clearRequests();
     join(QStringLiteral("20001"), QStringLiteral("v2"));
     EXPECT_EQ(reportedStates(), (QStringList{"CLOSE v1", "CLOSE v2"}));
-    EXPECT_FALSE(m_bloc->isScreenSharing());
+    // The engine's capture flag follows its stop report, queued after the holder is idle.
+    EXPECT_TRUE(test_support::waitFor([this] { return !m_bloc->isScreenSharing(); }));
     EXPECT_EQ(state().channelId, QStringLiteral("v2"));
 }
 
