@@ -50,6 +50,7 @@ VoiceFloatingMemberList::VoiceFloatingMemberList(VoiceFloatingContext context, F
                 m_strip = new VoiceFloatingMemberStrip(m_context, m_tooltip);
             }
             area->setWidget(m_strip);
+            m_strip->setAutoFillBackground(false); // the scroll area fills its widget; the panel shows through
             controller.attach(area->horizontalScrollBar());
             auto show = [this, area] { m_strip->showRange(area->horizontalScrollBar()->value(), area->viewport()->width()); };
             connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, m_strip, show);

@@ -35,9 +35,12 @@ VoiceFloatingOperateButton::VoiceFloatingOperateButton(VoiceFloatingContext cont
                                    }});
     m_restore->setObjectName(QStringLiteral("floatingWindowMax"));
     m_restore->setAccessibleName(QStringLiteral("返回主界面"));
-    column->addWidget(m_close);
-    column->addWidget(m_restore);
+    for (ui::BoxedIcon *icon : {m_close, m_restore}) {
+        icon->setFixedSize(kIcon, kIcon);
+        column->addWidget(icon);
+    }
     column->addStretch(1);
+    setFixedSize(kIcon, 2 * kIcon + 9);
 }
 
 } // namespace zeph

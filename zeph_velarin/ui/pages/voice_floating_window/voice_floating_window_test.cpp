@@ -373,7 +373,13 @@ TEST_F(VoiceFloatingTest, TheCloseIconMinimisesOrEndsAsTheSettingSaysAndTheResto
             return manager.callsStartingWith({"setSkipTaskbar", "minimize"}) == c.windowCalls && ends == c.ends;
         }));
     }
-    QTest::mouseClick(m_window->content()->operate()->restoreIcon(), Qt::LeftButton);
+    ui::BoxedIcon *restore = m_window->content()->operate()->restoreIcon();
+    EXPECT_TRUE(restore->isVisible());
+    const QRect restoreBox(restore->mapTo(m_window, QPoint(0, 0)), restore->size());
+    const QRect closeBox(close->mapTo(m_window, QPoint(0, 0)), close->size());
+    EXPECT_TRUE(QRect(0, 0, 320, 50).contains(restoreBox)) << restoreBox.x() << "," << restoreBox.y() << " " << restoreBox.width();
+    EXPECT_LT(closeBox.bottom(), restoreBox.top());
+    QTest::mouseClick(restore, Qt::LeftButton);
     EXPECT_EQ(m_events->windows, QList<bool>{false});
 }
 
