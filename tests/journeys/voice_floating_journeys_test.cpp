@@ -58,6 +58,16 @@ TEST_F(VoiceFloatingJourney, MinimalModeShowsThePanelAndTheRestoreIconBringsTheW
     waitForNode(QStringLiteral("mic"));
     waitForNode(QStringLiteral("headphone"));
 
+    // The room's members fill the strip; the pointer over the first one shows its name.
+    waitForGone(QStringLiteral("请先进入语音频道"));
+    const QRect restore = waitForNode(QStringLiteral("返回主界面")).extents;
+    const QPoint panel = restore.topLeft() - QPoint(320 - 8 - 12, 31);
+    person().moveTo(panel + QPoint(16 + 21, 50 + 14 + 21));
+    waitFor(QStringLiteral("a member's name over the strip"), [](const AccessibleTree &tree) {
+        return tree.contains(QStringLiteral("测试用户")) || tree.contains(QStringLiteral("好友甲"))
+               || tree.contains(QStringLiteral("路人乙"));
+    });
+
     click(QStringLiteral("自由发言"));
     waitFor(QStringLiteral("the push-to-talk text"), [](const AccessibleTree &tree) {
         return tree.firstWhere([](const AccessibleNode &node) {

@@ -85,7 +85,9 @@ VoiceFloatingMemberList::Followed VoiceFloatingMemberList::followed() const
     now.networkLost = m_context.internet && m_context.internet->state().networkLost;
     if (m_context.detail) {
         const VoiceChannelDetailState &detail = m_context.detail->state();
-        now.hasMembers = !detail.personAndLevel.isEmpty();
+        // Following a channel is enough: its cards come a moment later (durations are fetched
+        // first), and the strip shows the server's live list anyway.
+        now.hasMembers = !detail.personAndLevel.isEmpty() || !detail.channelId.isEmpty();
         now.channelId = detail.channelId;
         now.areaId = detail.areaId;
         if (m_context.voiceMembers == nullptr) {

@@ -228,6 +228,8 @@ TEST_F(VoiceFloatingTest, TheStripShowsItsLineWithoutVoiceOrNetworkAndOtherwiseT
     Q_EMIT NetworkService::instance().status(lost);
     EXPECT_EQ(strip()->notice(), QString());
     seedDetail({});
+    EXPECT_EQ(strip()->notice(), QString()) << "the followed channel's cards are on their way";
+    m_detail->seedForPreview(VoiceChannelDetailState{}); // voice left
     EXPECT_EQ(strip()->notice(), VoiceFloatingMemberList::kNoVoice);
 }
 
