@@ -89,6 +89,7 @@
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/setting/account/account_setting_install.h"
 #include "ui/pages/setting/account/security/account_security_install.h"
+#include "logic/bloc/sms/sms_holder.h"
 #include "ui/pages/vip/vip_install.h"
 #include "ui/pages/chat/send_bar/message_actions.h"
 #include "ui/pages/setting/settings_install.h"
@@ -173,7 +174,12 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
-    installAccountSecurityDialogs(session);
+    installAccountSecurityDialogs(session, [](const QString &phone) {
+        if (g_session) {
+            g_session->login().add(LoginChangedUserPhone{phone});
+        }
+    });
+    fillSmsSlot(session);
     installAccountSettingPage(
         [] {
             if (g_session) {

@@ -18,6 +18,7 @@
 #include "fake_service/routes_user_settings.h"
 #include "fake_service/routes_membership.h"
 #include "fake_service/socket_behaviour.h"
+#include "fake_service/routes_wx_binding.h"
 
 namespace fake_service {
 
@@ -49,6 +50,7 @@ void installDefaultRoutes(FakeService &service)
     installChannelSettingRoutes(service, socket);
     installDisturbRoutes(service);
     installMembershipRoutes(service, socket);
+    installWxBindingRoutes(service, socket);
 }
 
 } // namespace fake_service

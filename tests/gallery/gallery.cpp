@@ -21,6 +21,7 @@
 #include "gallery_channel_settings.h"
 #include "gallery_account.h"
 #include "gallery_vip.h"
+#include "gallery_voice_settings.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -442,6 +443,7 @@ int main(int argc, char **argv)
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;
+    ok = gallery::voiceSettingsSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

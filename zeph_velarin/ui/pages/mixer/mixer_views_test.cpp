@@ -578,7 +578,7 @@ TEST_F(MixerViewsTest, TheHotkeyListShowsThreeBindingsWithoutTheMusicBotAndRecor
     EXPECT_EQ(list->labels(), (QStringList{"麦克风开启/关闭", "扬声器开启/关闭", "自由发言/按键说话"}));
     HotkeyInput *microphone = list->input(HotkeyRecordingType::microphone);
     ASSERT_NE(microphone, nullptr);
-    EXPECT_EQ(microphone->props().keys, QStringLiteral("未设置"));
+    EXPECT_EQ(microphone->text(), QStringLiteral("未设置"));
     microphone->props().onStartRecording();
     EXPECT_EQ(m_events->of<MixerHotkeyCodeStartRecording>().back(), MixerHotkeyCodeStartRecording{HotkeyRecordingType::microphone});
     seed([](MixerState &s) { s.hotkeyRecordingType = HotkeyRecordingType::microphone; });
