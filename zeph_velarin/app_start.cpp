@@ -48,6 +48,8 @@
 #include "ui/pages/setting/voice/voice_setting_page.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
+#include "logic/bloc/local_accompaniment/local_accompaniment_holder.h"
+#include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
 #include "logic/bloc/mixer/mixer_holder.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
@@ -221,6 +223,8 @@ QCoro::Task<> startServices()
     ChannelSettingHolder::install(session.identity());
     StickerPanelSwitcher::install();
     installSendBarExtras();
+    fillLocalAccompanimentSlot();
+    installLocalAccompanimentButton();
     installAreaInvitation();
     installRobotCard();
     try {

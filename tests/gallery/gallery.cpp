@@ -6,6 +6,7 @@
 #include "gallery_rewards.h"
 #include "gallery_discover.h"
 #include "gallery_mixer.h"
+#include "gallery_voice_floating.h"
 #include "gallery_create_area.h"
 #include "gallery_controls.h"
 #include "gallery_inputs.h"
@@ -441,6 +442,7 @@ int main(int argc, char **argv)
     ok = gallery::settingsSheets(out) && ok;
     ok = gallery::createChannelSheet(out) && ok;
     ok = gallery::mixerSheets(out) && ok;
+    ok = gallery::voiceFloatingSheets(out) && ok;
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;

@@ -448,3 +448,9 @@ QString Journey::clientOutputTail()
 }
 
 } // namespace journeys
+
+namespace journeys {
+
+QString Journey::displayName() const { return m_x ? m_x->displayName() : QString(); }
+
+} // namespace journeys

@@ -92,6 +92,9 @@ protected:
     /// Opens area 20001 from the area strip (once signed in) and waits for its channel list.
     void openArea();
 
+    /// The private X display the client runs on (for other programs a journey starts there).
+    [[nodiscard]] QString displayName() const;
+
     /// Stops the journey from failing on the client's own exit (a journey that closes it).
     void expectClientToEnd() { m_clientMayEnd = true; }
 

@@ -15,6 +15,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/mixer/mixer_install.h"
+#include "ui/pages/voice_floating_window/voice_floating_window.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 #include "ui/screens/main_window/main_window_control.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -59,6 +60,7 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
+            panels.floatingVoiceWindow = [scope]() -> QWidget * { return scope ? buildVoiceFloatingWindow(*scope) : nullptr; };
             if (hasInvitationRewards(provider)) {
                 panels.invitationRewardsButton = [scope]() -> QWidget * {
                     return scope ? buildInvitationRewardsButton(*scope) : nullptr;

@@ -22,6 +22,8 @@
 #include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
 #include "ui/pages/chat/send_bar/send_bar_slots.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
+#include "ui/widgets/local_accompaniment/holder_accompaniment_menu.h"
+#include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
 
 #include <QPointer>
 
@@ -72,9 +74,16 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
         addon.screenShare = flag;
         addon.isScreenSharing = [guard = QPointer<ScreenShareSharingFlag>(flag)] { return guard && guard->isScreenSharing(); };
     }
+    // "播放伴奏" opens the accompaniment's menu from the add-on button, and goes with it.
+    HolderAccompanimentMenu *accompaniment = accompanimentMenuFor(MainBlocsProvider::maybeOf(nullptr));
+    addon.accompaniment = accompaniment;
     auto *button = new SendBarEnabledButton(type, std::move(addon));
     if (flag != nullptr) {
         flag->setParent(button);
+    }
+    if (accompaniment != nullptr) {
+        accompaniment->setParent(button);
+        accompaniment->setView(button);
     }
     *owner = button;
     return button;
