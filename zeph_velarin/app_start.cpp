@@ -47,6 +47,7 @@
 #include "ui/pages/setting/voice/voice_setting_page.h"
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
+#include "ui/pages/chat/pages/chat_page.h"
 #include "logic/bloc/mixer/mixer_holder.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
@@ -198,6 +199,7 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(session);
     fillAddFriendRequestSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
+    installChatPage(session);
     fillMemberLevelSlot(session);
     fillDisturbSlot(session);
     NotificationSettingHolder::install(NotificationDataProvider::instance());

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/data/session_context.h"
+#include "logic/provider/main_holder.h"
+
+namespace zeph {
+
+class ChattingBloc;
+class RichEditorBloc;
+class SenderBloc;
+
+/// The chat page's timeline holder, as a row of its `ChatBlocProvider`.
+class ChattingHolder final : public MainHolder {
+    Q_OBJECT
+public:
+    ChattingHolder(QObject *parent, const QString &tag, const SessionContext &session);
+    [[nodiscard]] ChattingBloc &bloc() const { return *m_bloc; }
+    void start() override;
+    void close() override;
+
+private:
+    ChattingBloc *m_bloc;
+};
+
+/// The chat page's composer holder (what is sent, to whom).
+class SenderHolder final : public MainHolder {
+    Q_OBJECT
+public:
+    SenderHolder(QObject *parent, const SessionContext &session);
+    [[nodiscard]] SenderBloc &bloc() const { return *m_bloc; }
+    void start() override;
+    void close() override;
+
+private:
+    SenderBloc *m_bloc;
+};
+
+/// The chat page's rich-editor holder.
+class RichEditorHolder final : public MainHolder {
+    Q_OBJECT
+public:
+    RichEditorHolder(QObject *parent, const QString &tag, const SessionContext &session);
+    [[nodiscard]] RichEditorBloc &bloc() const { return *m_bloc; }
+    void start() override;
+    void close() override;
+
+private:
+    RichEditorBloc *m_bloc;
+};
+
+/// Fills the chat holders' slot on `session`. Only the direct-chat page ("chat_page") gets
+/// holders from it: an area page builds its own timeline and composer when it enters an area.
+void fillChatHoldersSlot(const SessionContext &session);
+
+} // namespace zeph
