@@ -19,6 +19,9 @@
 #include "ui/pages/chat/pages/chatting_provider.h"
 #include "ui/pages/chat/pages/message_panel_header.h"
 #include "ui/pages/chat/pages/welcome_page.h"
+#include "ui/pages/chat/sessions/session_list.h"
+#include "service/account/auth_data_provider.h"
+#include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_listener.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
@@ -212,6 +215,18 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
 void installChatPage(const SessionContext &session)
 {
     fillChatHoldersSlot(session);
+    ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
+        SessionListDeps deps;
+        if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
+            deps.sessions = &sessions->bloc();
+        }
+        if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
+            deps.relationships = &relationships->bloc();
+        }
+        deps.myAreas = &tree.myAreasBloc();
+        deps.signedInUid = tree.session().identity().uid();
+        return new SessionList(std::move(deps));
+    };
     MainWindowPages::installed().chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
 }
 

@@ -1,0 +1,71 @@
+// The chat page: the seeded direct chats with their badges, opening one and sending a text,
+// and a chat row's menu.
+#include "journey.h"
+
+namespace journeys {
+namespace {
+
+using client_session::keys::enter;
+using client_session::keys::escape;
+
+const QString kFriend = QStringLiteral("好友甲"); // 10002, a friend with a seeded chat
+const QString kWelcome = QStringLiteral("当前没有私信，快去找他们来玩！");
+// Where the open chat begins on the journeys' screen: the nav bar and the 240 px chat bar lie left of it.
+constexpr int kPanelLeft = 560;
+
+class ChatJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        if (!HasFatalFailure()) {
+            startClient();
+            signIn();
+            openArea();
+            click(QStringLiteral("navIcon-私聊"));
+            waitForNode(kWelcome);
+        }
+    }
+
+    /// The chat row of `name` in the list (the list is the left column).
+    AccessibleNode rowOf(const QString &name)
+    {
+        const AccessibleTree t = waitFor(QStringLiteral("the chat row of %1").arg(name), [&](const AccessibleTree &tree) {
+            return tree.firstWhere([&](const AccessibleNode &n) { return n.name == name && n.centre().x() < kPanelLeft; }) != nullptr;
+        });
+        return *t.firstWhere([&](const AccessibleNode &n) { return n.name == name && n.centre().x() < kPanelLeft; });
+    }
+};
+
+TEST_F(ChatJourney, OpensASeededChatAndSendsAText)
+{
+    waitForNode(QStringLiteral("99+")); // the seeded chat with 120 unread
+    click(rowOf(kFriend));
+    waitForGone(kWelcome);
+    const AccessibleNode send = waitForNode(QStringLiteral("SendButton"));
+    person().click(send.centre() - QPoint(250, 0));
+    person().type(QStringLiteral("journey hello"));
+    waitFor(QStringLiteral("the composer to show the text"), [](const AccessibleTree &t) {
+        return t.contains(QStringLiteral("journey hello"));
+    });
+    person().press(enter);
+    waitFor(QStringLiteral("the sent message in the timeline"), [&](const AccessibleTree &t) {
+        return t.firstWhere([&](const AccessibleNode &n) {
+                   return n.name.contains(QStringLiteral("journey hello")) && n.centre().y() < send.centre().y() - 40;
+               }) != nullptr;
+    });
+    expectNotBlank();
+}
+
+TEST_F(ChatJourney, ARowsMenuOpensAndEscapeClosesIt)
+{
+    rightClick(rowOf(kFriend));
+    waitForNode(QStringLiteral("关闭私信"));
+    waitForNode(QStringLiteral("删除好友"));
+    person().press(escape);
+    waitForGone(QStringLiteral("关闭私信"));
+    expectNotBlank();
+}
+
+} // namespace
+} // namespace journeys
