@@ -67,5 +67,36 @@ TEST_F(ChatJourney, ARowsMenuOpensAndEscapeClosesIt)
     expectNotBlank();
 }
 
+TEST_F(ChatJourney, FriendsTabAcceptsARequestThenBlocksAndUnblocksThatFriend)
+{
+    const QString stranger = QStringLiteral("路人乙"); // 10003, whose request waits
+    click(QStringLiteral("好友"));
+    click(QStringLiteral("请求"));
+    click(QStringLiteral("同意"));
+    waitForGone(QStringLiteral("同意"));
+    waitForNode(QStringLiteral("无好友请求"));
+
+    click(QStringLiteral("全部"));
+    rightClick(rowOf(stranger));
+    click(QStringLiteral("加入黑名单"));
+    waitForNode(QStringLiteral("确定要将 路人乙 加入黑名单？"));
+    click(QStringLiteral("确定"));
+    waitForGone(QStringLiteral("确定要将 路人乙 加入黑名单？"));
+
+    click(QStringLiteral("黑名单"));
+    rightClick(rowOf(stranger));
+    // The menu's entry, not the row's own unblock icon beside it: the menu is the newest.
+    const AccessibleTree menu = waitFor(QStringLiteral("the blocked row's menu"), [](const AccessibleTree &t) {
+        return t.named(QStringLiteral("移出黑名单")).size() >= 2;
+    });
+    click(*menu.named(QStringLiteral("移出黑名单")).constLast());
+    const AccessibleTree asked = waitFor(QStringLiteral("the unblock question"), [](const AccessibleTree &t) {
+        return t.contains(QStringLiteral("确定要将 路人乙 移出黑名单吗？"));
+    });
+    click(*asked.named(QStringLiteral("移出黑名单")).constLast());
+    waitForNode(QStringLiteral("黑名单为空"));
+    expectNotBlank();
+}
+
 } // namespace
 } // namespace journeys

@@ -20,6 +20,7 @@
 #include "ui/pages/chat/pages/message_panel_header.h"
 #include "ui/pages/chat/pages/welcome_page.h"
 #include "ui/pages/chat/sessions/session_list.h"
+#include "ui/pages/chat/friends/friend_lists_tab.h"
 #include "service/account/auth_data_provider.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
@@ -226,6 +227,17 @@ void installChatPage(const SessionContext &session)
         deps.myAreas = &tree.myAreasBloc();
         deps.signedInUid = tree.session().identity().uid();
         return new SessionList(std::move(deps));
+    };
+    ChatPage::installedTabs().friends = [](MainBlocsProvider &tree) -> QWidget * {
+        FriendListDeps deps;
+        if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
+            deps.relationships = &relationships->bloc();
+        }
+        if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
+            deps.sessions = &sessions->bloc();
+        }
+        deps.myAreas = &tree.myAreasBloc();
+        return new FriendListsTab(std::move(deps));
     };
     MainWindowPages::installed().chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
 }
