@@ -38,6 +38,7 @@
 #include "gallery_area_invitation.h"
 #include "gallery_mentions.h"
 #include "gallery_sessions.h"
+#include "gallery_chat_page.h"
 
 #include "app_theme/app_palette.h"
 #include "ui/widgets/user/application_view_sources.h"
@@ -439,6 +440,7 @@ int main(int argc, char **argv)
     ok = gallery::mixerSheets(out) && ok;
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
+    ok = gallery::chatPageSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
