@@ -98,5 +98,32 @@ TEST_F(ChatJourney, FriendsTabAcceptsARequestThenBlocksAndUnblocksThatFriend)
     expectNotBlank();
 }
 
+TEST_F(ChatJourney, AddFriendFindsAUserByIdAndSendsTheRequest)
+{
+    click(QStringLiteral("好友"));
+    click(QStringLiteral("添加好友"));
+    waitForNode(QStringLiteral("快来添加好友吧"));
+    click(waitForFields(1).constLast());
+    person().type(QStringLiteral("10000"));
+    person().press(enter);
+    waitForNode(QStringLiteral("未找到匹配结果")); // five digits: no lookup
+    person().type(QStringLiteral("3"));
+    person().press(enter);
+    // 路人乙 (ID 100003) is no friend yet: the row's add icon sits on the row's line.
+    const AccessibleNode row = rowOf(QStringLiteral("路人乙"));
+    const AccessibleTree found = waitFor(QStringLiteral("the found user's add icon"), [&](const AccessibleTree &t) {
+        return t.firstWhere([&](const AccessibleNode &n) {
+                   return n.name == QStringLiteral("添加好友") && std::abs(n.centre().y() - row.centre().y()) < 20;
+               }) != nullptr;
+    });
+    click(*found.firstWhere([&](const AccessibleNode &n) {
+        return n.name == QStringLiteral("添加好友") && std::abs(n.centre().y() - row.centre().y()) < 20;
+    }));
+    waitFor(QStringLiteral("the request recorded by the service"), [&](const AccessibleTree &) {
+        return service().get(QStringLiteral("/__fake/requests")).contains("/friendship/v1/request");
+    });
+    expectNotBlank();
+}
+
 } // namespace
 } // namespace journeys

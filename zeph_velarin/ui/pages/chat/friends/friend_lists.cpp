@@ -153,7 +153,7 @@ UserList::UserList(Props props, QWidget *parent)
                                   this);
     m_noMatch = new ui::EmptyResult({.image = kNoMatchPicture, .caption = kNoMatch, .topGap = 60, .alignment = Qt::AlignTop},
                                     this);
-    m_rows = new LazyRowList(kRowHeight, 0, this);
+    m_rows = new LazyRowList(m_props.rowHeight, 0, this);
     for (QWidget *view : {static_cast<QWidget *>(m_pending), static_cast<QWidget *>(m_empty),
                           static_cast<QWidget *>(m_noMatch), static_cast<QWidget *>(m_rows)}) {
         column->addWidget(view, 1);

@@ -62,6 +62,7 @@ public:
         std::function<void()> onClear;
         QString emptyPicture;
         QString emptyText;
+        int rowHeight = kRowHeight;
     };
     explicit UserList(Props props, QWidget *parent = nullptr);
 

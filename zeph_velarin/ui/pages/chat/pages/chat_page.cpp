@@ -21,6 +21,8 @@
 #include "ui/pages/chat/pages/welcome_page.h"
 #include "ui/pages/chat/sessions/session_list.h"
 #include "ui/pages/chat/friends/friend_lists_tab.h"
+#include "ui/pages/chat/friends/add_friend_tab.h"
+#include "logic/bloc/add_friend/add_friend_request_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
@@ -237,7 +239,13 @@ void installChatPage(const SessionContext &session)
             deps.sessions = &sessions->bloc();
         }
         deps.myAreas = &tree.myAreasBloc();
-        return new FriendListsTab(std::move(deps));
+        FriendListsTab::Build addFriend;
+        if (auto *search = tree.holderAs<AddFriendRequestHolder>(MainHolderRow::addFriendRequest)) {
+            addFriend = [bloc = QPointer<AddFriendRequestBloc>(&search->bloc()), deps]() -> QWidget * {
+                return bloc ? new AddFriendTab(*bloc, deps) : nullptr;
+            };
+        }
+        return new FriendListsTab(deps, std::move(addFriend));
     };
     MainWindowPages::installed().chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
 }
