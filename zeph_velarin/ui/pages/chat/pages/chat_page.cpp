@@ -19,6 +19,12 @@
 #include "ui/pages/chat/pages/chatting_provider.h"
 #include "ui/pages/chat/pages/message_panel_header.h"
 #include "ui/pages/chat/pages/welcome_page.h"
+#include "select/context_menu_mixin.h"
+#include "ui/pages/chat/friend_actions/friend_list_actions.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "ui/pages/chat/sessions/session_rows.h"
+#include "ui/widgets/user/user_card.h"
 #include "ui/pages/chat/sessions/session_list.h"
 #include "ui/pages/chat/friends/friend_lists_tab.h"
 #include "ui/pages/chat/friends/add_friend_tab.h"
@@ -151,6 +157,16 @@ public:
                 wrapper);
             return wrapper;
         };
+        m_menu = new select_ui::ContextMenuMixin(this);
+        m_cards = new UserCardPresenter(this);
+        m_actions = new FriendListActions(this, {relationships, &sessions});
+        parts.list = [this, sessionsGuard, relationshipsGuard = QPointer<RelationshipsBloc>(relationships),
+                      tree = QPointer<MainBlocsProvider>(&tree)](ChattingBloc &bloc) -> MessageList * {
+            auto menu = [this, sessionsGuard, relationshipsGuard, tree](const Message &message, QPoint global) {
+                showAvatarMenu(message, mapFromGlobal(global), sessionsGuard, relationshipsGuard, tree);
+            };
+            return new MessageList(bloc, [&bloc, menu] { return MessageRowsFactory::forBloc(bloc, {}, menu); });
+        };
         m_chatting = new ChattingProvider(timeline, *m_source, *m_composer, *m_routes, this, std::move(parts));
         layout->addWidget(m_chatting);
     }
@@ -158,12 +174,92 @@ public:
     ~ChatPanel() override
     {
         // The send bar and its listeners use the controller: they go first.
+        m_menu->dismissMenu();
+        m_cards->dismissCard();
         delete m_chatting;
     }
 
     [[nodiscard]] ChattingProvider *chatting() const { return m_chatting; }
 
 private:
+    // A secondary click on a sender's avatar: one's own gives the own card only; another person
+    // the direct-chat member menu, read from the holders when it opens.
+    void showAvatarMenu(const Message &message, QPoint local, const QPointer<SessionsBloc> &sessions,
+                        const QPointer<RelationshipsBloc> &relationships, const QPointer<MainBlocsProvider> &tree)
+    {
+        const QPointF windowPos = QPointF(mapTo(window(), local));
+        const QString uid = message.common().senderUid;
+        QPointer<ChatPanel> self(this);
+        if (message.common().fromSelf) {
+            std::vector<select_ui::ContextMenuAction> entries;
+            entries.push_back(select_ui::ContextMenuAction::make(QStringLiteral("个人资料"), {.onTap = [self, windowPos] {
+                                                                     if (self) {
+                                                                         self->m_cards->showSelfUserCard(windowPos);
+                                                                     }
+                                                                 }}));
+            m_menu->showContextMenu(windowPos, std::move(entries));
+            return;
+        }
+        const UserPtr cached = UserSource::current().userSync(UserId::fromUid(uid));
+        if (!cached || !sessions) {
+            return; // nothing to act on until the sender is known
+        }
+        SessionMenuFacts facts;
+        facts.user = *cached;
+        facts.session = sessions->state().session().value_or(Session{});
+        if (relationships) {
+            facts.isFriend = relationships->state().isInFriends(uid);
+            facts.isBlocked = relationships->state().isBlocked(uid);
+        }
+        if (tree) {
+            for (const AreaItem &area : tree->myAreasBloc().state().subscribedAreaList) {
+                facts.areas.append({area.id, area.name});
+            }
+        }
+        const User user = facts.user;
+        const QString sessionId = facts.session.id;
+        SessionMenuHandlers handlers;
+        handlers.showCard = [self, uid, windowPos](QPoint) {
+            if (self && !self->m_cards->isOpen()) {
+                self->m_cards->showCard(windowPos, uid);
+            }
+        };
+        handlers.inviteToArea = [tree, user](const QString &areaId) {
+            if (tree) {
+                tree->myAreasBloc().add(MyAreasAreaInvite{user, areaId});
+            }
+        };
+        handlers.removeFriend = [self, user] {
+            if (self) {
+                auto asking = self->m_actions->removeFriend(user); // started, not awaited
+            }
+        };
+        handlers.addFriend = [self, user] {
+            if (self) {
+                self->m_actions->addFriend(user);
+            }
+        };
+        handlers.addBlocked = [self, user] {
+            if (self) {
+                auto asking = self->m_actions->addBlocked(user); // started, not awaited
+            }
+        };
+        handlers.removeBlocked = [self, user] {
+            if (self) {
+                auto asking = self->m_actions->removeBlocked(user); // started, not awaited
+            }
+        };
+        handlers.mute = [self, user, sessionId](bool mute) {
+            if (self) {
+                self->m_actions->mute(user, mute, sessionId);
+            }
+        };
+        m_menu->showContextMenu(windowPos, directChatAvatarMenuEntries(facts, handlers));
+    }
+
+    select_ui::ContextMenuMixin *m_menu = nullptr;
+    UserCardPresenter *m_cards = nullptr;
+    FriendListActions *m_actions = nullptr;
     RichEditingController m_text;
     ChatSessionSource *m_source;
     ChatRouteSource *m_routes;
