@@ -1,7 +1,6 @@
 #include "logic/provider/chat_view_holders.h"
 
 #include "logic/bloc/chatting/chatting_bloc.h"
-#include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_holder_slots.h"
@@ -36,22 +35,6 @@ void SenderHolder::start()
 }
 
 void SenderHolder::close()
-{
-    m_bloc->close();
-}
-
-RichEditorHolder::RichEditorHolder(QObject *parent, const QString &tag, const SessionContext &session)
-    : MainHolder(parent)
-    , m_bloc(new RichEditorBloc(tag, session.richEditor(), this))
-{
-}
-
-void RichEditorHolder::start()
-{
-    m_bloc->add(RichEditorInit{});
-}
-
-void RichEditorHolder::close()
 {
     m_bloc->close();
 }

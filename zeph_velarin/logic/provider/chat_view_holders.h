@@ -2,11 +2,11 @@
 
 #include "data/data/session_context.h"
 #include "logic/provider/main_holder.h"
+#include "logic/provider/rich_editor_holder.h"
 
 namespace zeph {
 
 class ChattingBloc;
-class RichEditorBloc;
 class SenderBloc;
 
 /// The chat page's timeline holder, as a row of its `ChatBlocProvider`.
@@ -35,18 +35,6 @@ private:
     SenderBloc *m_bloc;
 };
 
-/// The chat page's rich-editor holder.
-class RichEditorHolder final : public MainHolder {
-    Q_OBJECT
-public:
-    RichEditorHolder(QObject *parent, const QString &tag, const SessionContext &session);
-    [[nodiscard]] RichEditorBloc &bloc() const { return *m_bloc; }
-    void start() override;
-    void close() override;
-
-private:
-    RichEditorBloc *m_bloc;
-};
 
 /// Fills the chat holders' slot on `session`. Only the direct-chat page ("chat_page") gets
 /// holders from it: an area page builds its own timeline and composer when it enters an area.

@@ -2,7 +2,8 @@
 
 #include "logic/bloc/relationships/relationships_state.h"
 
-#include <QAbstractButton>
+#include "ui/pages/chat/friends/row_icon_button.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -28,20 +29,6 @@ class SessionsBloc;
 class UserCardPresenter;
 class UserSource;
 
-/// A small clickable icon of a row ("同意", "拒绝", "移出黑名单"), named for the accessibility tree.
-class RowIconButton final : public QAbstractButton {
-    Q_OBJECT
-public:
-    RowIconButton(QString icon, QString name, QColor tint, QWidget *parent = nullptr);
-    [[nodiscard]] QSize sizeHint() const override { return {24, 24}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_icon;
-    QColor m_tint;
-};
 
 /// The list frame of the friends pages: the search field (when shown), the empty or no-match
 /// picture, or the rows, of which only those in view are built.
