@@ -50,6 +50,7 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/local_accompaniment/local_accompaniment_holder.h"
 #include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
+#include "ui/pages/chat/pages/chat_page.h"
 #include "logic/bloc/mixer/mixer_holder.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
@@ -212,6 +213,7 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(session);
     fillAddFriendRequestSlot(session);
     fillSessionsSlot(session, NotificationDataProvider::instance());
+    installChatPage(session);
     fillMemberLevelSlot(session);
     fillDisturbSlot(session);
     NotificationSettingHolder::install(NotificationDataProvider::instance());

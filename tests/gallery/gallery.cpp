@@ -42,6 +42,7 @@
 #include "gallery_area_invitation.h"
 #include "gallery_mentions.h"
 #include "gallery_sessions.h"
+#include "gallery_chat_page.h"
 
 #include "app_theme/app_palette.h"
 #include "ui/widgets/user/application_view_sources.h"
@@ -445,6 +446,7 @@ int main(int argc, char **argv)
     ok = gallery::voiceFloatingSheets(out) && ok;
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
+    ok = gallery::chatPageSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;
     ok = gallery::voiceSettingsSheets(out) && ok;
     ok = gallery::shareViewerSheets(out) && ok;

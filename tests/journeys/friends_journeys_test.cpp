@@ -68,9 +68,12 @@ TEST_F(FriendsJourney, AFriendsCardShowsTheSharedAreaAndItsChatOpens)
 
     openMemberMenu(kFriend, QStringLiteral("私信"));
     click(QStringLiteral("私信"));
-    // The chat route replaces the area's page and its channel list.
+    // The chat page replaces the area's page and opens the chat under the friend's name.
     waitForGone(QStringLiteral("大厅"));
-    EXPECT_EQ(tree().first(kFriend), nullptr);
+    waitFor(QStringLiteral("the chat's header"), [](const AccessibleTree &t) {
+        return t.firstWhere([](const AccessibleNode &n) { return n.name == kFriend && n.centre().x() > 560; }) != nullptr;
+    });
+    waitForNode(QStringLiteral("SendButton"));
 }
 
 } // namespace

@@ -32,8 +32,9 @@ LazyRowList::LazyRowList(int rowHeight, int maxHeight, QWidget *parent, int gap)
     }
 }
 
-void LazyRowList::setRows(int count, Builder build)
+void LazyRowList::setRows(int count, Builder build, bool keepScroll)
 {
+    const int previous = verticalScrollBar()->value();
     qDeleteAll(m_built);
     m_built.clear();
     m_count = std::max(0, count);
@@ -43,7 +44,7 @@ void LazyRowList::setRows(int count, Builder build)
         setFixedHeight(std::min(total, m_maxHeight));
     }
     m_body->resize(viewport()->width(), total);
-    verticalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(keepScroll ? std::min(previous, verticalScrollBar()->maximum()) : 0);
     fill();
 }
 

@@ -17,8 +17,9 @@ public:
     using Builder = std::function<QWidget *(int index, QWidget *parent)>;
 
     LazyRowList(int rowHeight, int maxHeight, QWidget *parent = nullptr, int gap = 0);
-    /// Replaces every row.
-    void setRows(int count, Builder build);
+    /// Replaces every row; the list goes back to its top unless `keepScroll` (then it stays
+    /// where it was, as far as the new rows reach).
+    void setRows(int count, Builder build, bool keepScroll = false);
     [[nodiscard]] int count() const { return m_count; }
     /// The rows built now, by index.
     [[nodiscard]] QList<QWidget *> builtRows() const;

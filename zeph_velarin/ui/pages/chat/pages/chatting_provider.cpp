@@ -24,12 +24,12 @@ bool isChatRoute(const QString &route)
 } // namespace
 
 ChattingProvider::ChattingProvider(ChattingBloc &bloc, ChatSessionSource &sessions, ChatComposerSink &composer,
-                                   ChatRouteSource &routes, QWidget *parent)
+                                   ChatRouteSource &routes, QWidget *parent, MessagesPage::Parts parts)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_sessions(sessions)
     , m_composer(composer)
-    , m_page(new MessagesPage(bloc, sessions, this))
+    , m_page(new MessagesPage(bloc, sessions, this, std::move(parts)))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

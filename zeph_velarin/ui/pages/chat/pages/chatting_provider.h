@@ -17,7 +17,7 @@ class ChattingProvider final : public QWidget {
     Q_OBJECT
 public:
     ChattingProvider(ChattingBloc &bloc, ChatSessionSource &sessions, ChatComposerSink &composer, ChatRouteSource &routes,
-                     QWidget *parent = nullptr);
+                     QWidget *parent = nullptr, MessagesPage::Parts parts = {});
     [[nodiscard]] MessagesPage *page() const { return m_page; }
 
 private:

@@ -12,10 +12,11 @@ namespace zeph {
 
 using namespace chat_page_parts;
 
-MessagesPage::MessagesPage(ChattingBloc &bloc, ChatSessionSource &sessions, QWidget *parent)
+MessagesPage::MessagesPage(ChattingBloc &bloc, ChatSessionSource &sessions, QWidget *parent, Parts parts)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_sessions(sessions)
+    , m_parts(std::move(parts))
 {
     new QVBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
@@ -33,14 +34,18 @@ void MessagesPage::rebuild()
     m_uid = uid.value_or(QString());
     delete m_content;
     m_list = nullptr;
+    m_sendBar = nullptr;
+    m_header = nullptr;
     if (!uid) {
-        m_content = standIn(QStringLiteral("欢迎来到私信"), 0, this);
+        m_content = m_parts.welcome ? m_parts.welcome() : standIn(QStringLiteral("欢迎来到私信"), 0, nullptr);
+        m_content->setParent(this);
     } else {
-        m_list = new MessageList(m_bloc);
+        m_list = m_parts.list ? m_parts.list(m_bloc) : new MessageList(m_bloc);
         auto *overlay = new QWidget;
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_content = new MessagesPageLayout(standIn(*uid, 48, nullptr), m_list, standIn(QString(), kSendBarHeight, nullptr),
-                                           overlay, this);
+        m_header = m_parts.header ? m_parts.header() : standIn(*uid, 48, nullptr);
+        m_sendBar = m_parts.sendBar ? m_parts.sendBar(*uid) : standIn(QString(), kSendBarHeight, nullptr);
+        m_content = new MessagesPageLayout(m_header, m_list, m_sendBar, overlay, this);
     }
     layout()->addWidget(m_content);
 }

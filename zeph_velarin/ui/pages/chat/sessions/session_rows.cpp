@@ -118,4 +118,50 @@ std::vector<ContextMenuAction> sessionMenuEntries(const SessionMenuFacts &facts,
     return entries;
 }
 
+std::vector<ContextMenuAction> directChatAvatarMenuEntries(const SessionMenuFacts &facts, const SessionMenuHandlers &handlers)
+{
+    const bool service = facts.user.type == UserTypes::service;
+    std::vector<ContextMenuAction> entries;
+    entries.push_back(ContextMenuAction::make(QStringLiteral("个人资料"), {.onTapUp = [show = handlers.showCard](QPoint at) {
+                                                                             if (show) {
+                                                                                 show(at);
+                                                                             }
+                                                                         }}));
+    if (facts.isFriend) {
+        entries.push_back(entry(QStringLiteral("删除好友"), handlers.removeFriend));
+    }
+    if (!facts.isFriend && !facts.isBlocked) {
+        entries.push_back(entry(QStringLiteral("添加好友"), handlers.addFriend));
+    }
+    if (!facts.isBlocked && !service) {
+        entries.push_back(entry(QStringLiteral("加入黑名单"), handlers.addBlocked));
+    }
+    if (facts.isBlocked) {
+        entries.push_back(entry(QStringLiteral("移出黑名单"), handlers.removeBlocked));
+    }
+    entries.push_back(ContextMenuAction::divider());
+    if (facts.isBlocked) {
+        return entries;
+    }
+    std::vector<ContextMenuAction> areas;
+    for (const auto &[id, name] : facts.areas) {
+        areas.push_back(entry(name, [invite = handlers.inviteToArea, id] {
+            if (invite) {
+                invite(id);
+            }
+        }));
+    }
+    if (areas.empty()) {
+        areas.push_back(ContextMenuAction::emptyArea());
+    }
+    entries.push_back(ContextMenuAction::withChildren(std::move(areas), QStringLiteral("邀请至域")));
+    const bool mute = !facts.session.mute;
+    entries.push_back(entry(mute ? QStringLiteral("关闭消息通知") : QStringLiteral("开启消息通知"), [set = handlers.mute, mute] {
+        if (set) {
+            set(mute);
+        }
+    }));
+    return entries;
+}
+
 } // namespace zeph

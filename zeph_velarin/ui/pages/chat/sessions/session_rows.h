@@ -60,6 +60,11 @@ struct SessionMenuHandlers {
     std::function<void(bool mute)> mute;
 };
 
+/// The menu of another person's avatar in a direct chat, visible entries only: for a blocked
+/// user it ends with the divider.
+[[nodiscard]] std::vector<select_ui::ContextMenuAction> directChatAvatarMenuEntries(const SessionMenuFacts &facts,
+                                                                                    const SessionMenuHandlers &handlers);
+
 /// The session row's menu, visible entries only, dividers included.
 [[nodiscard]] std::vector<select_ui::ContextMenuAction> sessionMenuEntries(const SessionMenuFacts &facts,
                                                                            const SessionMenuHandlers &handlers);

@@ -170,4 +170,29 @@ TEST(SessionMenu, EntriesSendTheirActionsWithTheRowsSessionAndArea)
     }
 }
 
+TEST(DirectChatAvatarMenu, EntriesFollowFriendshipBlockingTypeAndMute)
+{
+    const struct {
+        const char *name;
+        bool isFriend;
+        bool isBlocked;
+        UserTypes type;
+        bool mute;
+        QStringList entries;
+    } cases[] = {
+        {"friend", true, false, UserTypes::person, false, {"个人资料", "删除好友", "加入黑名单", "—", "邀请至域", "关闭消息通知"}},
+        {"stranger, muted", false, false, UserTypes::person, true, {"个人资料", "添加好友", "加入黑名单", "—", "邀请至域", "开启消息通知"}},
+        {"blocked: ends with the divider", false, true, UserTypes::person, false, {"个人资料", "移出黑名单", "—"}},
+        {"service friend", true, false, UserTypes::service, false, {"个人资料", "删除好友", "—", "邀请至域", "关闭消息通知"}},
+    };
+    for (const auto &c : cases) {
+        SessionMenuFacts facts;
+        facts.user = *person("10002", "Alice", c.type);
+        facts.session = session("s1", "10002", c.mute);
+        facts.isFriend = c.isFriend;
+        facts.isBlocked = c.isBlocked;
+        EXPECT_EQ(namesOf(directChatAvatarMenuEntries(facts, {})), c.entries) << c.name;
+    }
+}
+
 } // namespace

@@ -1073,9 +1073,11 @@ int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
     return static_cast<MessageRow *>(row)->textOffsetAt(point);
 }
 
-std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks)
+std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks,
+                                                              std::function<void(const Message &, QPoint)> avatarMenu)
 {
     auto actions = std::make_shared<MessageRowActions>();
+    actions->avatarMenu = std::move(avatarMenu);
     QPointer<ChattingBloc> target(&bloc);
     actions->chatting = &bloc;
     actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();

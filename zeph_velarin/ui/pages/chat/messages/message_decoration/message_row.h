@@ -234,8 +234,10 @@ public:
     [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
-    [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(ChattingBloc &bloc,
-                                                                    std::shared_ptr<MessageActionHooks> hooks = {});
+    /// `avatarMenu`: the menu of a secondary click on another person's avatar (a direct chat's).
+    [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(
+        ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks = {},
+        std::function<void(const Message &, QPoint globalPos)> avatarMenu = {});
 
 private:
     std::shared_ptr<MessageRowActions> m_actions;

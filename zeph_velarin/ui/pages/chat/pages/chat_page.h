@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zeph {
+
+class ChatBar;
+class ChatBlocProvider;
+class ChattingProvider;
+class MainBlocsProvider;
+class SessionContext;
+
+/// The main window's page for the "/chat" routes: labelled "/chat" for the views inside, the
+/// chat bar on the left and, on the right, the direct chat's holders ("chat_page") around the
+/// open chat or the welcome picture.
+class ChatPage final : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kRouteLabel = QStringLiteral("/chat");
+
+    /// What the page puts in the chat bar's two tabs; unset ones stay empty.
+    struct Tabs {
+        std::function<QWidget *(MainBlocsProvider &tree)> sessionList;
+        std::function<QWidget *(MainBlocsProvider &tree)> friends;
+    };
+    /// The tabs the application installs (the session list, the friends page).
+    [[nodiscard]] static Tabs &installedTabs();
+
+    explicit ChatPage(MainBlocsProvider &tree, QWidget *parent = nullptr);
+
+    [[nodiscard]] ChatBar *bar() const { return m_bar; }
+    [[nodiscard]] ChatBlocProvider *holders() const { return m_holders; }
+    /// Null while the chat holders' slot is empty.
+    [[nodiscard]] ChattingProvider *chatting() const { return m_chatting; }
+
+private:
+    ChatBar *m_bar = nullptr;
+    ChatBlocProvider *m_holders = nullptr;
+    ChattingProvider *m_chatting = nullptr;
+};
+
+/// Puts the chat page into the main window and fills the chat holders' slot on `session`.
+void installChatPage(const SessionContext &session);
+
+} // namespace zeph

@@ -1,0 +1,210 @@
+// The chat page on its real widgets inside the main window's holder tree: the sessions and
+// relationships holders, the page's chat holders, the stand-in engine and the test service.
+#include "ui/pages/chat/pages/chat_page.h"
+
+#include "bloc/bloc_observer.h"
+#include "data/data/account/notification_data_provider.h"
+#include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/nav/nav_bloc.h"
+#include "logic/bloc/relationships/relationships_bloc.h"
+#include "logic/bloc/relationships/social_test_support.h"
+#include "logic/bloc/sessions/sessions_bloc.h"
+#include "logic/provider/chat_bloc_provider.h"
+#include "logic/provider/chat_view_holders.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/list_layout/message_stack.h"
+#include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/pages/chat_bar.h"
+#include "ui/pages/chat/pages/chatting_provider.h"
+#include "ui/pages/chat/pages/message_panel_header.h"
+#include "ui/pages/chat/pages/tab_header.h"
+#include "ui/pages/chat/pages/welcome_page.h"
+#include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+#include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+using namespace zeph;
+using namespace social_test;
+using test_support::waitFor;
+using user_widgets_test::FakeUserSource;
+using EngineJson = nlohmann::json;
+
+namespace {
+
+// Counts the navigation events by route.
+class NavCounter final : public bloc::BlocObserver {
+public:
+    void onEvent(const bloc::BlocBase &, const bloc::ValueRef &event) override
+    {
+        if (const auto *typed = event.as<NavEvent>(); typed && std::holds_alternative<NavChanged>(*typed)) {
+            routes.append(std::get<NavChanged>(*typed).route);
+        }
+    }
+    QStringList routes;
+};
+
+UserPtr person(const QString &uid, const QString &name, std::optional<bool> online)
+{
+    auto user = std::make_shared<User>();
+    user->uid = uid;
+    user->name = name;
+    user->online = online;
+    return user;
+}
+
+class ChatPageTest : public SocialOverWebSocketTest {
+protected:
+    void SetUp() override
+    {
+        SocialOverWebSocketTest::SetUp();
+        const EngineJson document = {
+            {"conversations",
+             {{{"channel", "10002"}, {"receiver", "10002"},
+               {"messages", {{{"sender", "10002"}, {"content", "a"}, {"key", "r"}, {"minutesAgo", 20}},
+                             {{"sender", "10002"}, {"content", "b"}, {"minutesAgo", 10}}}}}}},
+            {"readMarks", {{"10002", "r"}}}};
+        im_test::control({{"op", "seedDocument"}, {"document", document}});
+        UserSource::setCurrent(&m_users);
+        m_users.put(person(QStringLiteral("10002"), QStringLiteral("好友甲"), std::nullopt));
+        m_users.put(person(QStringLiteral("10003"), QStringLiteral("路人乙"), true));
+        fillRelationshipsSlot(SessionContext::application());
+        fillSessionsSlot(SessionContext::application(), NotificationDataProvider::instance());
+        fillChatHoldersSlot(SessionContext::application());
+        bloc::setObserver(m_counter);
+        m_tree = new MainBlocsProvider(
+            SessionContext::application(), QString(),
+            [this](MainBlocsProvider &tree) -> QWidget * {
+                m_page = new ChatPage(tree);
+                return m_page;
+            },
+            &m_window);
+        m_window.resize(1000, 700);
+        m_tree->resize(m_window.size());
+        m_window.show();
+        go(QStringLiteral("/chat"));
+        ASSERT_TRUE(waitFor([&] { return !sessions().isBusy() && sessions().state().sessions.size() == 1; }));
+    }
+    void TearDown() override
+    {
+        delete m_tree;
+        bloc::setObserver(nullptr);
+        MainHolderSlots::installed().resetForTest();
+        UserSource::setCurrent(nullptr);
+        NotificationDataProvider::instance().setNotificationOptionDefault();
+        SocialOverWebSocketTest::TearDown();
+    }
+    void go(const QString &route)
+    {
+        m_tree->navBloc().add(NavChanged{route});
+        ASSERT_TRUE(waitFor([&] { return m_tree->navBloc().state().route == route; }));
+    }
+    SessionsBloc &sessions() { return m_tree->holderAs<SessionsHolder>(MainHolderRow::sessions)->bloc(); }
+    RelationshipsBloc &relationships() { return m_tree->holderAs<RelationshipsHolder>(MainHolderRow::relationships)->bloc(); }
+    MessagesPage &messages() { return *m_page->chatting()->page(); }
+    SendBar *sendBar()
+    {
+        auto *wrapper = qobject_cast<MessageSenderBarWrapper *>(messages().sendBar());
+        return wrapper ? wrapper->sendBar() : nullptr;
+    }
+    [[nodiscard]] QStringList timelineTexts()
+    {
+        auto *list = messages().list();
+        QStringList texts;
+        if (list == nullptr || list->loading() || list->stack()->view() == nullptr) {
+            return texts;
+        }
+        for (const Message &message : list->stack()->view()->model().messages()) {
+            if (const auto *text = message.as<TextMessage>()) {
+                texts.append(text->content);
+            }
+        }
+        return texts;
+    }
+
+    QWidget m_window;
+    FakeUserSource m_users;
+    std::shared_ptr<NavCounter> m_counter = std::make_shared<NavCounter>();
+    MainBlocsProvider *m_tree = nullptr;
+    ChatPage *m_page = nullptr;
+};
+
+TEST_F(ChatPageTest, TheRouteChoosesTheTabAndEachClickNavigatesAgain)
+{
+    ChatBar &bar = *m_page->bar();
+    const std::pair<const char *, SelectTab> routes[] = {{"/chat", SelectTab::chat},
+                                                         {"/chat/friend", SelectTab::friendTab},
+                                                         {"/chat/friend/request", SelectTab::friendTab},
+                                                         {"/chat/session", SelectTab::chat}};
+    for (const auto &[route, tab] : routes) {
+        go(QString::fromLatin1(route));
+        EXPECT_EQ(bar.shownTab(), tab) << route;
+        EXPECT_EQ(bar.header()->selected(), tab) << route;
+    }
+    m_counter->routes.clear();
+    // The selected tab clicked again still navigates.
+    for (TabHeader *tab : {bar.header()->chatTab(), bar.header()->chatTab(), bar.header()->friendTab()}) {
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+    }
+    EXPECT_EQ(m_counter->routes,
+              (QStringList{QStringLiteral("/chat/session"), QStringLiteral("/chat/session"), QStringLiteral("/chat/friend")}));
+}
+
+TEST_F(ChatPageTest, DotsFollowUnreadChatsAndWaitingRequests)
+{
+    ChatBarTabHeader &header = *m_page->bar()->header();
+    // 10002's chat has an unread message; 10003's friend request waits on the service.
+    ASSERT_TRUE(waitFor([&] { return header.sessionDotShown() && header.friendDotShown(); }));
+    sessions().add(SessionsRefreshUnread{sessions().state().getSession(QStringLiteral("10002"))->id, true});
+    ASSERT_TRUE(waitFor([&] { return !header.sessionDotShown(); }));
+    EXPECT_TRUE(header.friendDotShown());
+}
+
+TEST_F(ChatPageTest, TheHoldersRowIsThePagesAndAnAreaTagGetsNone)
+{
+    ChatBlocProvider &holders = *m_page->holders();
+    EXPECT_EQ(holders.tag(), ChatBlocProvider::kChatPageTag);
+    EXPECT_NE(qobject_cast<ChattingHolder *>(holders.chatting()), nullptr);
+    EXPECT_NE(qobject_cast<SenderHolder *>(holders.sender()), nullptr);
+    EXPECT_NE(qobject_cast<RichEditorHolder *>(holders.richEditor()), nullptr);
+    ChatBlocProvider area(ChatBlocProvider::areaTag(QStringLiteral("20001")), nullptr);
+    EXPECT_EQ(area.chatting(), nullptr) << "an area page makes its own";
+}
+
+TEST_F(ChatPageTest, AnOpenChatHasItsHeaderAndSendBarAndATextReachesTheTimeline)
+{
+    EXPECT_TRUE(messages().showsWelcome());
+    ASSERT_NE(messages().findChild<WelcomePage *>(), nullptr);
+
+    sessions().add(SessionsStartSubmit{QStringLiteral("10002")});
+    ASSERT_TRUE(waitFor([&] { return !messages().showsWelcome() && sendBar() != nullptr; }));
+    auto *header = qobject_cast<MessagePanelHeader *>(messages().header());
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(header->shownUser());
+    EXPECT_EQ(header->shownUser()->name, QStringLiteral("好友甲"));
+    EXPECT_FALSE(header->dotIsOnline()) << "no online value is grey";
+    EXPECT_EQ(sendBar()->field()->hintText(), QStringLiteral("发送给 好友甲"));
+    ASSERT_TRUE(waitFor([&] { return timelineTexts().contains(QStringLiteral("b")); }));
+
+    QTest::keyClicks(sendBar()->field(), QStringLiteral("hello friend"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(sendBar()->field(), &enter);
+    ASSERT_TRUE(waitFor([&] { return timelineTexts().contains(QStringLiteral("hello friend")); }));
+
+    // Another peer: the header follows, online this time; no chat open again: the welcome page.
+    sessions().add(SessionsStartSubmit{QStringLiteral("10003")});
+    ASSERT_TRUE(waitFor([&] {
+        auto *now = qobject_cast<MessagePanelHeader *>(messages().header());
+        return now && now->shownUser() && now->shownUser()->uid == QStringLiteral("10003") && now->dotIsOnline();
+    }));
+    sessions().add(SessionsRemoveSubmit{QStringLiteral("10003"), sessions().state().sessionId().value_or(QString())});
+    ASSERT_TRUE(waitFor([&] { return messages().showsWelcome(); }));
+}
+
+} // namespace
