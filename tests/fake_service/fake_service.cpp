@@ -9,6 +9,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <set>
+
 namespace fake_service {
 
 namespace {
@@ -126,9 +128,16 @@ public:
     {
     }
 
+    /// Connections that carried a request and are still open.
+    [[nodiscard]] int openConnections() const { return int(m_open.size()); }
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
     {
+        if (m_open.insert(socket).second) {
+            QObject::connect(socket, &QAbstractSocket::disconnected, &m_owner, [this, socket] { m_open.erase(socket); });
+            QObject::connect(socket, &QObject::destroyed, &m_owner, [this, socket] { m_open.erase(socket); });
+        }
         RecordedRequest recorded;
         recorded.method = methodName(request.method());
         recorded.path = request.url().path();
@@ -180,6 +189,7 @@ protected:
 private:
     FakeService &m_owner;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_parked; // hung requests stay open
+    std::set<const QTcpSocket *> m_open;
 };
 
 FakeService::FakeService(QObject *parent)
@@ -197,6 +207,15 @@ FakeService::FakeService(QObject *parent)
             }
         }
         return Reply::json(list);
+    });
+    // What a long run watches for leaks: the client connections still open (the asker's own
+    // HTTP connection among them).
+    route(QStringLiteral("GET"), QStringLiteral("/__fake/sockets"), [this](const RecordedRequest &) {
+        int webSockets = 0;
+        for (const auto &socket : m_sockets) {
+            webSockets += socket->isConnected() ? 1 : 0;
+        }
+        return Reply::json(Json{{"webSocket", webSockets}, {"http", m_http->openConnections()}});
     });
     route(QStringLiteral("*"), QStringLiteral("/__fake/echo"), [](const RecordedRequest &request) {
         return Reply::json(request.toJson());
