@@ -197,6 +197,39 @@ double valueOr(const std::map<QString, double> &values, const QString &key, doub
     return it == values.end() || it->second < 0 ? soak::kMissing : it->second * scale;
 }
 
+/// The parent of a process, from /proc (0 when it is gone).
+pid_t parentOf(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    // "pid (comm) state ppid …": the name may hold spaces, the fields after it do not.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? pid_t(fields[1].toInt()) : 0;
+}
+
+/// The process named `name` among the descendants of `root` (the client under a wrapper).
+pid_t descendantNamed(pid_t root, const QByteArray &name)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (!number || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name) {
+            continue;
+        }
+        for (pid_t up = pid; up > 1; up = parentOf(up)) {
+            if (up == root) {
+                return pid;
+            }
+        }
+    }
+    return 0;
+}
+
 enum class Outcome { Done, Skipped, Failed };
 
 struct StepResult {
@@ -223,6 +256,8 @@ private:
     void tearDown();
     bool startClient();
     [[nodiscard]] bool clientRunning();
+    /// The client's process (under a wrapper, the wrapper's child).
+    pid_t clientPid();
 
     // The tree.
     AccessibleTree tree();
@@ -237,6 +272,7 @@ private:
     StepResult switchChannels();
     StepResult scrollTimeline();
     StepResult sendTexts();
+    StepResult sendFiles();
     StepResult reactAndPin();
     StepResult imageViewer();
     StepResult menusAndDialogs();
@@ -269,12 +305,14 @@ private:
     std::optional<ClientSandbox> m_box;
     QString m_probe;
     QProcess m_client;
+    pid_t m_wrappedPid = 0;
 
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
     int m_loop = 0;
     int m_sent = 0;
     int m_pushed = 0;
+    int m_filesSent = 0;
     QString m_lastPushedId;
     QString m_hallNewest = QStringLiteral("我觉得这个方案可以"); ///< the newest message of 大厅 the loop knows
     bool m_pinned = false;
@@ -372,7 +410,14 @@ bool Soak::startClient()
     m_client.setProcessEnvironment(env);
     m_client.setProcessChannelMode(QProcess::MergedChannels);
     m_client.setStandardOutputFile(QDir(m_out).filePath(QStringLiteral("client.out")));
-    m_client.start(m_bin + QStringLiteral("/wendro"), {});
+    // SOAK_CLIENT_WRAPPER runs the client under a tool ("heaptrack -o /tmp/soak-heap"); the
+    // samples then are of the wrapped process's child.
+    const QStringList wrapper = qEnvironmentVariable("SOAK_CLIENT_WRAPPER").split(u' ', Qt::SkipEmptyParts);
+    if (wrapper.isEmpty()) {
+        m_client.start(m_bin + QStringLiteral("/wendro"), {});
+    } else {
+        m_client.start(wrapper.first(), wrapper.mid(1) + QStringList{m_bin + QStringLiteral("/wendro")});
+    }
     if (!m_client.waitForStarted(10000)) {
         say(QStringLiteral("wendro did not start"));
         return false;
@@ -400,6 +445,18 @@ bool Soak::startClient()
         waitGone(QStringLiteral("更新已完成"));
     }
     return true;
+}
+
+pid_t Soak::clientPid()
+{
+    const pid_t started = pid_t(m_client.processId());
+    if (!qEnvironmentVariableIsSet("SOAK_CLIENT_WRAPPER")) {
+        return started;
+    }
+    if (m_wrappedPid <= 0 || parentOf(m_wrappedPid) == 0) {
+        m_wrappedPid = descendantNamed(started, "wendro");
+    }
+    return m_wrappedPid;
 }
 
 bool Soak::clientRunning()
@@ -587,6 +644,81 @@ StepResult Soak::sendTexts()
         return failed(QStringLiteral("\"%1\" did not show in the timeline").arg(marker));
     }
     m_hallNewest = marker;
+    return done();
+}
+
+StepResult Soak::sendFiles()
+{
+    const auto button = node(QStringLiteral("SendBarFileButton"), {}, 3000);
+    if (!button) {
+        return skipped(QStringLiteral("no file button (SendBarFileButton) in the send bar"));
+    }
+    // A picture and a file in turn, picked in the file dialog by typing their paths.
+    const bool picture = m_filesSent % 2 == 0;
+    const QString path = m_work.filePath(picture ? QStringLiteral("soak-picture.png") : QStringLiteral("soak-notes.txt"));
+    const QString confirm = picture ? QStringLiteral("发送图片") : QStringLiteral("发送文件");
+    if (!QFile::exists(path)) {
+        if (picture) {
+            QImage image(320, 200, QImage::Format_RGB32);
+            image.fill(QColor(40, 120, 200));
+            image.save(path);
+        } else {
+            QFile notes(path);
+            if (notes.open(QIODevice::WriteOnly)) {
+                notes.write("soak notes\n");
+            }
+        }
+    }
+    // The "+" button's popup offers the upload.
+    m_person->moveTo(button->centre());
+    click(*button);
+    const auto upload = node(QStringLiteral("上传文件"), {}, 5000);
+    if (!upload) {
+        escapeAll();
+        return failed(QStringLiteral("the file button offered no 上传文件"));
+    }
+    click(*upload);
+    const auto dialog = waitFor([](const AccessibleTree &t) { return t.contains(QStringLiteral("选择文件")); }, 8000);
+    if (!dialog) {
+        escapeAll();
+        return failed(QStringLiteral("上传文件 opened no file dialog"));
+    }
+    // The dialog's file name field is its lowest editable field.
+    const AccessibleNode *frame = dialog->containing(QStringLiteral("选择文件")).constFirst();
+    const AccessibleNode *field = nullptr;
+    for (const AccessibleNode &n : dialog->nodes) {
+        if (n.window == frame->window && n.isEditable() && !n.extents.isEmpty() &&
+            (field == nullptr || n.extents.top() > field->extents.top())) {
+            field = &n;
+        }
+    }
+    if (field == nullptr) {
+        escapeAll();
+        return failed(QStringLiteral("the file dialog has no file name field"));
+    }
+    click(*field);
+    m_person->chord({keys::leftCtrl, keys::a});
+    if (!m_person->type(path)) {
+        escapeAll();
+        return failed(QStringLiteral("the path %1 cannot be typed").arg(path));
+    }
+    m_person->press(keys::enter);
+    const auto asked = waitFor([&](const AccessibleTree &t) { return t.contains(confirm); }, 8000);
+    if (!asked) {
+        escapeAll();
+        return failed(QStringLiteral("no \"%1\" after picking %2").arg(confirm, path));
+    }
+    const QList<const AccessibleNode *> sends = asked->named(QStringLiteral("发送"));
+    if (sends.isEmpty()) {
+        escapeAll();
+        return failed(QStringLiteral("\"%1\" has no 发送 button").arg(confirm));
+    }
+    click(*sends.constLast());
+    if (!waitGone(confirm)) {
+        escapeAll();
+        return failed(QStringLiteral("\"%1\" stayed open after 发送").arg(confirm));
+    }
+    ++m_filesSent;
     return done();
 }
 
@@ -858,7 +990,7 @@ StepResult Soak::reconnect()
 // --- samples -------------------------------------------------------------------------------
 
 const QStringList kSeries = {
-    QStringLiteral("rss_mib"),         QStringLiteral("heap_mapped_mib"),   QStringLiteral("heap_in_use_mib"),
+    QStringLiteral("rss_mib"),         QStringLiteral("rss_anon_mib"),      QStringLiteral("heap_mapped_mib"),   QStringLiteral("heap_in_use_mib"),
     QStringLiteral("fds"),             QStringLiteral("threads"),           QStringLiteral("x_resources"),
     QStringLiteral("x_pixmap_kib"),    QStringLiteral("qobjects"),          QStringLiteral("ui_late_worst_ms"),
     QStringLiteral("service_websockets"), QStringLiteral("service_http"),
@@ -866,7 +998,7 @@ const QStringList kSeries = {
 
 void Soak::sample(double minute)
 {
-    const pid_t pid = pid_t(m_client.processId());
+    const pid_t pid = clientPid();
     const std::optional<ProcStatus> status = readStatus(pid);
     const std::map<QString, double> kinds = readBreakdown(pid);
     const std::map<QString, double> probe = readProbe(m_probe);
@@ -875,6 +1007,7 @@ void Soak::sample(double minute)
     const auto heapIt = kinds.find(QStringLiteral("heap (anonymous)"));
     m_samples.add(minute, {
                               status ? status->rssMiB : soak::kMissing,
+                              status ? status->rssAnonMiB : soak::kMissing,
                               heapIt == kinds.end() ? soak::kMissing : heapIt->second,
                               valueOr(probe, QStringLiteral("heap_in_use_bytes"), 1.0 / (1024 * 1024)),
                               double(countEntries(QStringLiteral("/proc/%1/fd").arg(pid))),
@@ -899,7 +1032,7 @@ void Soak::sample(double minute)
 
 void Soak::sampleLoopEnd(int loop, double minute)
 {
-    const pid_t pid = pid_t(m_client.processId());
+    const pid_t pid = clientPid();
     const std::optional<ProcStatus> status = readStatus(pid);
     const XResources x = readXResources(m_display, pid);
     const std::map<QString, double> probe = readProbe(m_probe);
@@ -998,13 +1131,13 @@ int Soak::run(int minutes, bool dumpTree)
     const std::vector<Step> steps = {
         {QStringLiteral("channels"), &Soak::switchChannels},     {QStringLiteral("pushes"), &Soak::pushedMessages},
         {QStringLiteral("timeline scroll"), &Soak::scrollTimeline}, {QStringLiteral("send texts"), &Soak::sendTexts},
+        {QStringLiteral("pictures and files"), &Soak::sendFiles},
         {QStringLiteral("react and pin"), &Soak::reactAndPin},    {QStringLiteral("image viewer"), &Soak::imageViewer},
         {QStringLiteral("menus and dialogs"), &Soak::menusAndDialogs}, {QStringLiteral("member list"), &Soak::memberList},
         {QStringLiteral("voice and share"), &Soak::voice},        {QStringLiteral("settings"), &Soak::settings},
         {QStringLiteral("areas"), &Soak::switchAreas},            {QStringLiteral("reconnect"), &Soak::reconnect},
     };
-    const QStringList notBuilt = {QStringLiteral("pictures and files (no way in without the system's file dialog)"),
-                                  QStringLiteral("a second client watching the share (the share viewer is not on main)")};
+    const QStringList notBuilt = {QStringLiteral("a second client watching the share (the share viewer is not on main)")};
     for (const QString &what : notBuilt) {
         say(QStringLiteral("skip: ") + what);
     }
@@ -1021,9 +1154,18 @@ int Soak::run(int minutes, bool dumpTree)
                 crashed = true;
                 break;
             }
-            QElapsedTimer took;
-            took.start();
+            const double lateBefore = valueOr(readProbe(m_probe), QStringLiteral("late_over_50ms_count"));
             const StepResult result = (this->*step.act)();
+            // The probe writes once a second: what the step made the UI thread late shows after it.
+            QThread::msleep(1100);
+            const std::map<QString, double> probe = readProbe(m_probe);
+            if (const double lateAfter = valueOr(probe, QStringLiteral("late_over_50ms_count")); lateAfter > lateBefore) {
+                say(QStringLiteral("loop %1 %2: the UI thread was late by more than 50 ms %3 times (worst this minute %4 ms)")
+                        .arg(m_loop)
+                        .arg(step.name)
+                        .arg(lateAfter - lateBefore)
+                        .arg(valueOr(probe, QStringLiteral("late_worst_minute_ms"))));
+            }
             if (result.outcome == Outcome::Skipped) {
                 ++m_skips[step.name];
                 say(QStringLiteral("loop %1 %2: skipped, %3").arg(m_loop).arg(step.name, result.why));
@@ -1035,14 +1177,14 @@ int Soak::run(int minutes, bool dumpTree)
                 say(QStringLiteral("loop %1 %2: FAILED, %3 (screen: %4)").arg(m_loop).arg(step.name, result.why, shot));
                 escapeAll();
             }
-            while (minuteNow() >= nextSample && clientRunning()) {
-                sample(nextSample);
-                ++nextSample;
+            // A long step may pass a minute mark: the sample is stamped with when it was taken.
+            if (minuteNow() >= nextSample && clientRunning()) {
+                sample(minuteNow());
+                nextSample = int(minuteNow()) + 1;
             }
             if (g_runClock.elapsed() - started >= endMs) {
                 break;
             }
-            Q_UNUSED(took);
         }
         if (!crashed) {
             sampleLoopEnd(m_loop, minuteNow());

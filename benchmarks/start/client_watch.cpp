@@ -29,6 +29,8 @@ std::optional<ProcStatus> readStatus(pid_t pid)
         }
         if (parts[0] == "VmRSS:") {
             status.rssMiB = parts[1].toDouble() / 1024.0;
+        } else if (parts[0] == "RssAnon:") {
+            status.rssAnonMiB = parts[1].toDouble() / 1024.0;
         } else if (parts[0] == "VmHWM:") {
             status.hwmMiB = parts[1].toDouble() / 1024.0;
         } else if (parts[0] == "Threads:") {

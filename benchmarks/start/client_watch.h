@@ -32,6 +32,7 @@ using namespace std::chrono_literals;
 struct ProcStatus {
     double rssMiB = 0;
     double hwmMiB = 0;
+    double rssAnonMiB = 0; ///< the anonymous part of VmRSS: not given back when the kernel reclaims file pages
     int threads = 0;
 };
 

@@ -89,6 +89,7 @@ private:
         double &slot = m_perSecond[second % kMinuteSeconds];
         slot = std::max(slot, lateMs);
         m_worst = std::max(m_worst, lateMs);
+        m_over50 += lateMs > 50 ? 1 : 0;
     }
 
     void write()
@@ -111,6 +112,7 @@ private:
                        .arg(heap)
                        .arg(minute, 0, 'f', 1)
                        .arg(m_worst, 0, 'f', 1)
+                       .arg(m_over50)
                        .toUtf8());
         file.close();
         std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData());
@@ -123,6 +125,7 @@ private:
     size_t m_second = 0;
     std::array<double, kMinuteSeconds> m_perSecond{};
     double m_worst = 0;
+    long long m_over50 = 0;
 };
 
 } // namespace
