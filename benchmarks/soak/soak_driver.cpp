@@ -669,9 +669,10 @@ StepResult Soak::sendFiles()
             }
         }
     }
-    // The "+" button's popup offers the upload.
+    // Resting the pointer on the "+" button opens its popup, which offers the upload.
+    m_person->moveTo(button->centre() - QPoint(0, 60));
+    QThread::msleep(200);
     m_person->moveTo(button->centre());
-    click(*button);
     const auto upload = node(QStringLiteral("上传文件"), {}, 5000);
     if (!upload) {
         escapeAll();
