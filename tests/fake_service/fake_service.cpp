@@ -9,7 +9,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
-#include <set>
+#include <algorithm>
 
 namespace fake_service {
 
@@ -129,14 +129,21 @@ public:
     }
 
     /// Connections that carried a request and are still open.
-    [[nodiscard]] int openConnections() const { return int(m_open.size()); }
+    [[nodiscard]] int openConnections() const
+    {
+        return int(std::count_if(m_seen.begin(), m_seen.end(), [](const QPointer<QTcpSocket> &socket) {
+            return socket && socket->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
     {
-        if (m_open.insert(socket).second) {
-            QObject::connect(socket, &QAbstractSocket::disconnected, &m_owner, [this, socket] { m_open.erase(socket); });
-            QObject::connect(socket, &QObject::destroyed, &m_owner, [this, socket] { m_open.erase(socket); });
+        // Watched without connections: a socket may outlive this server's members at shutdown.
+        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), [](const QPointer<QTcpSocket> &seen) { return !seen; }),
+                     m_seen.end());
+        if (std::find(m_seen.begin(), m_seen.end(), socket) == m_seen.end()) {
+            m_seen.emplace_back(socket);
         }
         RecordedRequest recorded;
         recorded.method = methodName(request.method());
@@ -189,7 +196,7 @@ protected:
 private:
     FakeService &m_owner;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_parked; // hung requests stay open
-    std::set<const QTcpSocket *> m_open;
+    std::vector<QPointer<QTcpSocket>> m_seen;
 };
 
 FakeService::FakeService(QObject *parent)
