@@ -35,6 +35,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -63,6 +64,11 @@ QTextStream &log()
 }
 
 QElapsedTimer g_runClock;
+// Ctrl+C or SIGTERM ends the run after the current step, with its results and its processes
+// stopped, instead of leaving the client, the service and the X server behind.
+volatile std::sig_atomic_t g_stopAsked = 0;
+
+void askToStop(int) { g_stopAsked = 1; }
 
 QString stamp()
 {
@@ -1148,7 +1154,7 @@ int Soak::run(int minutes, bool dumpTree)
     const auto minuteNow = [&] { return double(g_runClock.elapsed() - started) / 60000.0; };
     int nextSample = 1;
     bool crashed = false;
-    while (g_runClock.elapsed() - started < endMs && !crashed) {
+    while (g_runClock.elapsed() - started < endMs && !crashed && g_stopAsked == 0) {
         ++m_loop;
         for (const Step &step : steps) {
             if (!clientRunning()) {
@@ -1183,7 +1189,7 @@ int Soak::run(int minutes, bool dumpTree)
                 sample(minuteNow());
                 nextSample = int(minuteNow()) + 1;
             }
-            if (g_runClock.elapsed() - started >= endMs) {
+            if (g_runClock.elapsed() - started >= endMs || g_stopAsked != 0) {
                 break;
             }
         }
@@ -1257,6 +1263,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "soak_run: SOAK_MINUTES must be a whole number of minutes, at least 1\n");
         return 2;
     }
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
     Soak soak(bin, QDir::cleanPath(out));
     return soak.run(minutes, dumpTree);
 }
