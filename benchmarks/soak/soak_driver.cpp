@@ -710,7 +710,9 @@ StepResult Soak::sendFiles()
         return failed(QStringLiteral("the path %1 cannot be typed").arg(path));
     }
     m_person->press(keys::enter);
-    const auto asked = waitFor([&](const AccessibleTree &t) { return t.contains(confirm); }, 8000);
+    // The confirmation is built a part at a time: its title may show before its button.
+    const auto asked = waitFor(
+        [&](const AccessibleTree &t) { return t.contains(confirm) && t.first(QStringLiteral("发送")) != nullptr; }, 8000);
     if (!asked) {
         escapeAll();
         return failed(QStringLiteral("no \"%1\" after picking %2").arg(confirm, path));
