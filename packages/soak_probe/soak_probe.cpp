@@ -107,7 +107,7 @@ private:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             return;
         }
-        file.write(QStringLiteral("objects %1\nheap_in_use_bytes %2\nlate_worst_minute_ms %3\nlate_worst_ms %4\n")
+        file.write(QStringLiteral("objects %1\nheap_in_use_bytes %2\nlate_worst_minute_ms %3\nlate_worst_ms %4\nlate_over_50ms_count %5\n")
                        .arg(g_objects.load(std::memory_order_relaxed))
                        .arg(heap)
                        .arg(minute, 0, 'f', 1)
