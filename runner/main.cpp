@@ -1,5 +1,6 @@
 #include "runner/app_library.h"
 #include "runner/host_setup.h"
+#include "soak_probe/soak_probe.h"
 #include "start_marks/start_marks.h"
 
 #include <QApplication>
@@ -26,7 +27,9 @@ int main(int argc, char **argv)
     }
 #endif
     runner::choosePlatform();
+    soak_probe::countObjectsIfAsked();
     QApplication application(argc, argv);
+    soak_probe::startIfAsked();
     QApplication::setApplicationName(QStringLiteral("wendro"));
     QApplication::setApplicationVersion(QStringLiteral(WENDRO_VERSION));
     start_marks::mark("qt-ready");

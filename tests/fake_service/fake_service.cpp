@@ -9,6 +9,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 namespace fake_service {
 
 namespace {
@@ -126,9 +128,23 @@ public:
     {
     }
 
+    /// Connections that carried a request and are still open.
+    [[nodiscard]] int openConnections() const
+    {
+        return int(std::count_if(m_seen.begin(), m_seen.end(), [](const QPointer<QTcpSocket> &socket) {
+            return socket && socket->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
     {
+        // Watched without connections: a socket may outlive this server's members at shutdown.
+        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), [](const QPointer<QTcpSocket> &seen) { return !seen; }),
+                     m_seen.end());
+        if (std::find(m_seen.begin(), m_seen.end(), socket) == m_seen.end()) {
+            m_seen.emplace_back(socket);
+        }
         RecordedRequest recorded;
         recorded.method = methodName(request.method());
         recorded.path = request.url().path();
@@ -180,6 +196,7 @@ protected:
 private:
     FakeService &m_owner;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_parked; // hung requests stay open
+    std::vector<QPointer<QTcpSocket>> m_seen;
 };
 
 FakeService::FakeService(QObject *parent)
@@ -197,6 +214,15 @@ FakeService::FakeService(QObject *parent)
             }
         }
         return Reply::json(list);
+    });
+    // What a long run watches for leaks: the client connections still open (the asker's own
+    // HTTP connection among them).
+    route(QStringLiteral("GET"), QStringLiteral("/__fake/sockets"), [this](const RecordedRequest &) {
+        int webSockets = 0;
+        for (const auto &socket : m_sockets) {
+            webSockets += socket->isConnected() ? 1 : 0;
+        }
+        return Reply::json(Json{{"webSocket", webSockets}, {"http", m_http->openConnections()}});
     });
     route(QStringLiteral("*"), QStringLiteral("/__fake/echo"), [](const RecordedRequest &request) {
         return Reply::json(request.toJson());

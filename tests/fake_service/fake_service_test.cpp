@@ -161,6 +161,25 @@ TEST_F(FakeServiceTest, WebSocketRecordsMessagesRunsBehavioursAndCanDropClients)
 
 namespace {
 
+// The open client connections, as a long run watches them: the asker's own HTTP connection,
+// a WebSocket while it is connected and none once it is dropped.
+TEST_F(FakeServiceTest, SocketsRouteCountsTheOpenConnections)
+{
+    QUrl url = service.httpUrl();
+    url.setPath(QStringLiteral("/__fake/sockets"));
+    const auto open = [&] { return fake_service::Json::parse(send(network, QStringLiteral("GET"), url).body.toStdString()); };
+    EXPECT_EQ(open()["webSocket"], 0);
+    EXPECT_EQ(open()["http"], 1);
+
+    QWebSocket client;
+    client.open(service.webSocketUrl());
+    ASSERT_TRUE(waitFor([&] { return client.state() == QAbstractSocket::ConnectedState && service.sockets().size() == 1; }));
+    EXPECT_EQ(open()["webSocket"], 1);
+    service.dropSockets();
+    ASSERT_TRUE(waitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return open()["webSocket"] == 0; }));
+}
+
 TEST(FakeServiceStateFileTest, ASessionIssuedInOneRunSignsInAutomaticallyInTheNext)
 {
     QTemporaryDir dir;

@@ -304,6 +304,8 @@ QCoro::Task<> SenderBloc::onSendAudioMessage(SenderSendAudioMessage event, Emitt
     AudioMessage message;
     message.name = event.name;
     message.attachment.originPath = event.path;
+    // The row shows the size before the transfer reports any.
+    message.attachment.fileSize = QFileInfo(event.path).size();
     auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }
@@ -317,6 +319,7 @@ QCoro::Task<> SenderBloc::onSendFileMessage(SenderSendFileMessage event, Emitter
     FileMessage message;
     message.name = event.name;
     message.attachment.originPath = event.path;
+    message.attachment.fileSize = QFileInfo(event.path).size();
     auto sending = send(std::move(message), *target, out);
     co_await std::move(sending);
 }

@@ -564,6 +564,13 @@ TEST_F(SenderBlocTest, EveryKindGoesOutStampedAndOnlyATextTakesTheReply)
         EXPECT_EQ(sent.areaId, "a1");
         EXPECT_TRUE(sent.fromSelf);
         EXPECT_EQ(sent.timestamp, m_now * 1000);
+        // A picked file carries its size from the start (the one byte written above).
+        if (const auto *file = m_sent.last().as<FileMessage>()) {
+            EXPECT_EQ(file->attachment.fileSize, 1);
+        }
+        if (const auto *audio = m_sent.last().as<AudioMessage>()) {
+            EXPECT_EQ(audio->attachment.fileSize, 1);
+        }
         // The engine hands the send back before its message comes, so the reply is settled.
         if (c.takesReply) {
             EXPECT_TRUE(test_support::waitFor([&] { return !m_bloc->state().hasReplyMessage(); }));

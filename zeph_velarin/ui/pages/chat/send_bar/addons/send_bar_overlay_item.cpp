@@ -1,6 +1,7 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 
 #include "app_theme/app_colors.h"
+#include "ui/accessibility/painted_text.h"
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 
@@ -80,6 +81,7 @@ void SendBarOverlayItem::paintRow(QPainter &painter, bool disabled, const QStrin
     const QFontMetrics metrics(font);
     const QRect titleBox(kPadding, 0, width() - 2 * kPadding - kIconSize - 4, height());
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_props.title, Qt::ElideRight, titleBox.width()));
+    ui::accessibility::notePaintedText(painter, m_props.title);
     if (!trailing.isEmpty()) {
         const int x = kPadding + metrics.horizontalAdvance(m_props.title) + 2;
         painter.drawText(QRect(x, 0, 20, height()), Qt::AlignCenter, trailing);

@@ -1,0 +1,121 @@
+#include "soak_series.h"
+
+#include <gtest/gtest.h>
+
+namespace soak {
+namespace {
+
+std::vector<double> range(double from, double to)
+{
+    std::vector<double> values;
+    for (double m = from; m <= to; m += 1) {
+        values.push_back(m);
+    }
+    return values;
+}
+
+TEST(SoakSeries, MedianSkipsMissingSamples)
+{
+    struct Case {
+        std::vector<double> values;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {{3, 1, 2}, 2},
+        {{4, 1, 3, 2}, 2.5},
+        {{kMissing, 5, kMissing}, 5},
+    };
+    for (const Case &c : cases) {
+        EXPECT_DOUBLE_EQ(median(c.values), c.expected);
+    }
+    EXPECT_TRUE(std::isnan(median({})));
+    EXPECT_TRUE(std::isnan(median({kMissing})));
+}
+
+TEST(SoakSeries, SummaryOfFlatGrowingAndShortRuns)
+{
+    const std::vector<double> minutes = range(1, 60);
+    std::vector<double> flat(minutes.size(), 80.0);
+    std::vector<double> growing;
+    std::vector<double> warmUpThenFlat;
+    for (const double m : minutes) {
+        growing.push_back(70.0 + 0.5 * m); // 30 per hour
+        warmUpThenFlat.push_back(m < 10 ? 60.0 + m : 70.0);
+    }
+
+    const SeriesSummary f = summarise(minutes, flat);
+    EXPECT_DOUBLE_EQ(f.firstTenMedian, 80);
+    EXPECT_DOUBLE_EQ(f.lastTenMedian, 80);
+    EXPECT_NEAR(f.growthPerHour, 0, 1e-9);
+    EXPECT_NEAR(f.changeFromTenthPercent(), 0, 1e-9);
+
+    const SeriesSummary g = summarise(minutes, growing);
+    EXPECT_DOUBLE_EQ(g.firstTenMedian, 70 + 0.5 * 5.5); // minutes 1 to 10
+    EXPECT_DOUBLE_EQ(g.lastTenMedian, 70 + 0.5 * 55.5); // minutes 51 to 60
+    EXPECT_NEAR(g.growthPerHour, 30, 1e-9);
+    EXPECT_DOUBLE_EQ(g.tenthMinute, 75);
+    EXPECT_DOUBLE_EQ(g.worst, 100);
+    EXPECT_NEAR(g.changeFromTenthPercent(), (97.75 - 75) / 75 * 100, 1e-9);
+
+    // The warm-up lies in the first half and does not count as growth.
+    const SeriesSummary w = summarise(minutes, warmUpThenFlat);
+    EXPECT_NEAR(w.growthPerHour, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(w.tenthMinute, 70);
+
+    // A run of one sample has medians but no slope; no samples, nothing.
+    const SeriesSummary one = summarise({1}, {42});
+    EXPECT_DOUBLE_EQ(one.firstTenMedian, 42);
+    EXPECT_DOUBLE_EQ(one.lastTenMedian, 42);
+    EXPECT_TRUE(std::isnan(one.growthPerHour));
+    EXPECT_TRUE(std::isnan(summarise({}, {}).lastTenMedian));
+}
+
+TEST(SoakSeries, MissingSamplesLeaveTheSlopeAndMediansToTheRest)
+{
+    const std::vector<double> minutes = range(1, 20);
+    std::vector<double> values;
+    for (const double m : minutes) {
+        values.push_back(int(m) % 3 == 0 ? kMissing : 2.0 * m);
+    }
+    const SeriesSummary s = summarise(minutes, values);
+    EXPECT_NEAR(s.growthPerHour, 120, 1e-9);
+    EXPECT_DOUBLE_EQ(s.tenthMinute, 20);
+    EXPECT_FALSE(std::isnan(s.lastTenMedian));
+}
+
+TEST(SoakSeries, CsvHasAHeaderARowPerSampleAndEmptyCellsForMissingValues)
+{
+    SampleTable table;
+    table.names = {QStringLiteral("rss_mib"), QStringLiteral("fds")};
+    table.add(1, {73.25, 41});
+    table.add(2, {kMissing, 42});
+    table.add(3, {74}); // a short row is padded with missing values
+    EXPECT_EQ(toCsv(table), QStringLiteral("minute,rss_mib,fds\n1.00,73.25,41\n2.00,,42\n3.00,74,\n"));
+    EXPECT_EQ(table.column(1).size(), 3U);
+    EXPECT_TRUE(std::isnan(table.column(7).front()));
+}
+
+TEST(SoakSeries, TableNamesEverySeriesAndThePlotIsDrawn)
+{
+    SampleTable table;
+    table.names = {QStringLiteral("threads")};
+    for (int m = 1; m <= 12; ++m) {
+        table.add(m, {20});
+    }
+    const QString text = summaryTable(table);
+    EXPECT_TRUE(text.contains(QStringLiteral("threads")));
+    EXPECT_TRUE(text.contains(QStringLiteral("20.00")));
+    const QImage image = plot(QStringLiteral("threads"), table.minutes, table.column(0), QSize(400, 200));
+    ASSERT_EQ(image.size(), QSize(400, 200));
+    // The line is drawn in its own colour somewhere inside the axes.
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x) {
+            drawn = qBlue(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 80;
+        }
+    }
+    EXPECT_TRUE(drawn);
+}
+
+} // namespace
+} // namespace soak
