@@ -55,7 +55,7 @@ protected:
     void openSourceMenu()
     {
         person().moveTo(waitForNode(QStringLiteral("SendBarFileButton")).centre());
-        click(QStringLiteral("AccompanimentItem"));
+        click(QStringLiteral("播放伴奏"));
         waitForNode(QStringLiteral("伴奏来源"));
     }
 
