@@ -294,6 +294,12 @@ void VoiceChannelDetailBloc::registerEvents()
                                      add(VoiceChannelDetailMemberChange{cards, Sort::voiceDetailIconSort(cards)});
                                  }
                              }, Qt::QueuedConnection);
+        // The provider announces a list only when it changes: one that arrived while the switch
+        // was under way would never reach the cards otherwise.
+        const QList<VoiceChannelCardItem> &known = m_services.cards->personAndLevel();
+        if (!known.isEmpty()) {
+            add(VoiceChannelDetailMemberChange{known, Sort::voiceDetailIconSort(known)});
+        }
     }
 }
 

@@ -31,6 +31,8 @@ VoiceChannelDetailContent::VoiceChannelDetailContent(VoiceBandContextPtr context
     setFixedHeight(vd::kGridHeight);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows beyond the box scroll with the wheel; a bar would take a card's room.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_canvas->setAutoFillBackground(false);
@@ -190,7 +192,7 @@ void VoiceChannelDetailContent::relayout()
     const qsizetype count = m_during.isEmpty() ? m_ids.size() : m_during.size();
     const int rows = int((count + m_perRow - 1) / m_perRow);
     const int height = rows == 0 ? 0 : vd::kGridTop + rows * vd::kCellHeight + (rows - 1) * vd::kGap;
-    m_canvas->resize(std::max(0, m_scroll->viewport()->width()), std::max(height, 0));
+    m_canvas->resize(std::max(0, width()), std::max(height, 0));
     materialize();
 }
 
@@ -209,7 +211,7 @@ void VoiceChannelDetailContent::materialize()
 {
     const QStringList &order = m_during.isEmpty() ? m_ids : m_during;
     const int top = m_scroll->verticalScrollBar()->value();
-    const int bottom = top + std::max(m_scroll->viewport()->height(), vd::kGridHeight);
+    const int bottom = top + vd::kGridHeight;
     const int rowStep = vd::kCellHeight + vd::kGap;
     const int firstRow = std::max(0, (top - vd::kGridTop) / rowStep);
     const int lastRow = std::max(firstRow, (bottom - vd::kGridTop) / rowStep);

@@ -26,14 +26,14 @@ namespace vd = voice_detail;
 /// One header circle: a 2 px dark ring around the member's 30 px avatar.
 class AvatarFlowIcon final : public QWidget {
 public:
-    AvatarFlowIcon(const VoiceChannelMember &member, UserSource *users, QWidget *parent)
-        : QWidget(parent)
+    AvatarFlowIcon(const VoiceChannelMember &member, UserSource *users, AvatarFlow *flow)
+        : QWidget(flow)
+        , m_flow(flow)
         , m_uid(member.id)
         , m_avatar(new UserAvatar(UserAvatarProps{.size = 30}, this, nullptr, users))
         , m_effect(new QGraphicsOpacityEffect(this))
     {
-        setFixedHeight(AvatarFlow::kIcon);
-        setFixedWidth(AvatarFlow::kIcon);
+        setFixedSize(AvatarFlow::kIcon, AvatarFlow::kIcon);
         m_avatar->move(2, 2);
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_effect->setOpacity(1.0);
@@ -52,12 +52,16 @@ public:
             this, users);
     }
     [[nodiscard]] const QString &uid() const { return m_uid; }
-    /// 0: gone (no width, transparent) to 1: fully there.
+    [[nodiscard]] qreal share() const { return m_share; }
+    bool leaving = false;
+    /// 0: gone (no room, transparent) to 1: fully there.
     void setShare(qreal share)
     {
-        setFixedWidth(int(std::lround(AvatarFlow::kIcon * share)));
+        m_share = share;
+        setFixedWidth(std::max(1, int(std::lround(AvatarFlow::kIcon * share))));
         m_effect->setEnabled(share < 1.0);
         m_effect->setOpacity(share);
+        m_flow->place();
     }
 
 protected:
@@ -71,10 +75,12 @@ protected:
     }
 
 private:
+    AvatarFlow *m_flow;
     QString m_uid;
     UserAvatar *m_avatar;
     QGraphicsOpacityEffect *m_effect;
     UserDataStreamBuilder *m_binder = nullptr;
+    qreal m_share = 1.0;
 };
 
 namespace {
@@ -195,18 +201,26 @@ void AnimatedTitle::resizeEvent(QResizeEvent *event)
 AvatarFlow::AvatarFlow(VoiceBandContextPtr context, QWidget *parent)
     : QWidget(parent)
     , m_context(std::move(context))
-    , m_row(new QHBoxLayout(this))
     , m_more(new MoreMembersCircle(this))
     , m_title(new AnimatedTitle(this))
 {
     setObjectName(QStringLiteral("voiceDetailAvatarFlow"));
     setFixedHeight(kIcon);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    // Each circle sits 10 px over the one before it.
-    m_row->setSpacing(-10);
-    m_row->addWidget(m_more);
-    m_row->addStretch();
     m_more->hide();
+}
+
+void AvatarFlow::place()
+{
+    // Each circle sits 10 px over the one before it; a coming or going one takes part of that.
+    qreal x = 0;
+    for (AvatarFlowIcon *icon : std::as_const(m_icons)) {
+        icon->move(int(std::lround(x)), 0);
+        icon->raise();
+        x += 24 * icon->share();
+    }
+    m_more->move(int(std::lround(x)), 0);
+    m_more->raise();
+    m_title->raise();
 }
 
 void AvatarFlow::setMembers(const QList<VoiceChannelMember> &members, const QString &channelName)
@@ -234,42 +248,48 @@ void AvatarFlow::initList(const QList<VoiceChannelMember> &shown)
         next.insert(member.id);
     }
     QSet<QString> before;
-    for (AvatarFlowIcon *icon : std::as_const(m_icons)) {
-        before.insert(icon->uid());
+    for (const VoiceChannelMember &member : std::as_const(m_shown)) {
+        before.insert(member.id);
     }
     // Leaving icons narrow and fade out in place, then go.
-    for (qsizetype i = 0; i < m_icons.size();) {
-        AvatarFlowIcon *icon = m_icons[i];
-        if (!next.contains(icon->uid())) {
-            m_icons.removeAt(i);
+    for (AvatarFlowIcon *icon : std::as_const(m_icons)) {
+        if (!icon->leaving && !next.contains(icon->uid())) {
+            icon->leaving = true;
             QPointer<AvatarFlowIcon> guard(icon);
-            animateShare(icon, false, [guard] {
-                if (guard) {
+            QPointer<AvatarFlow> flow(this);
+            animateShare(icon, false, [guard, flow] {
+                if (guard && flow) {
+                    flow->m_icons.removeOne(guard.data());
                     guard->deleteLater();
+                    flow->place();
                 }
             });
-        } else {
-            ++i;
         }
     }
-    // Coming icons widen and fade in at their index.
+    // Coming icons widen and fade in at their index among the staying ones.
     for (int i = 0; i < shown.size(); ++i) {
         if (before.contains(shown[i].id)) {
             continue;
         }
+        int staying = 0;
+        qsizetype at = m_icons.size();
+        for (qsizetype k = 0; k < m_icons.size(); ++k) {
+            if (m_icons[k]->leaving) {
+                continue;
+            }
+            if (staying == i) {
+                at = k;
+                break;
+            }
+            ++staying;
+        }
         auto *icon = new AvatarFlowIcon(shown[i], m_context->users, this);
-        m_icons.insert(std::min<qsizetype>(i, m_icons.size()), icon);
+        m_icons.insert(at, icon);
+        icon->show();
         animateShare(icon, true);
     }
-    // Lay the row out in shown order; leavers still fading keep their place at the row's end.
-    for (AvatarFlowIcon *icon : std::as_const(m_icons)) {
-        m_row->removeWidget(icon);
-    }
-    for (int i = 0; i < m_icons.size(); ++i) {
-        m_row->insertWidget(i, m_icons[i]);
-        m_icons[i]->show();
-    }
     m_shown = shown;
+    place();
 }
 
 QStringList AvatarFlow::shownUids() const

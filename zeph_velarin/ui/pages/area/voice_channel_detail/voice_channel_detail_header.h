@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool showsMore() const;
     [[nodiscard]] QString moreText() const;
     [[nodiscard]] AnimatedTitle *title() const { return m_title; }
+    /// Puts every circle at its place: each 24 px after the one before, less while it comes or goes.
+    void place();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,7 +62,7 @@ protected:
 private:
     void initList(const QList<VoiceChannelMember> &shown);
     VoiceBandContextPtr m_context;
-    QHBoxLayout *m_row;
+    /// In row order, leaving icons included until their animation ends.
     QList<AvatarFlowIcon *> m_icons;
     QList<VoiceChannelMember> m_shown;
     QWidget *m_more;

@@ -1,5 +1,6 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 
+#include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 #include "logic/bloc/area/area_bloc.h"
@@ -78,6 +79,11 @@ VoiceChannelDetailPage::VoiceChannelDetailPage(VoiceBandContextPtr context, QWid
 {
     setObjectName(QStringLiteral("voiceChannelDetailPage"));
     setFixedHeight(vd::kBandHeight);
+    // The band lies over the area page: it draws its own ground.
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor::fromRgba(app_theme::AppColors::window));
+    setPalette(ground);
     auto *box = new QVBoxLayout(m_playerBox);
     box->setContentsMargins(12, 0, 12, 0);
     if (VoiceChannelDetailBloc *detail = m_context->detail.data()) {
