@@ -118,6 +118,7 @@ public:
     static constexpr int kSize = 32;
     StickerCapsule(VoiceBandContextPtr context, QString uid, QWidget *parent = nullptr);
     ~StickerCapsule() override;
+    [[nodiscard]] QSize sizeHint() const override { return {kSize, kSize}; }
     [[nodiscard]] InteractionStickerPresenter *presenter() const { return m_presenter; }
     /// A tap at `windowPos` (tests).
     void open(QPointF windowPos);
