@@ -49,6 +49,8 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/mixer/mixer_holder.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "data/data/voice/voice_channel_detail_provider.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -193,6 +195,7 @@ QCoro::Task<> startServices()
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
+    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance());
     installVoiceSettingPage();
     installNoticeSettingPages();
     fillRelationshipsSlot(session);

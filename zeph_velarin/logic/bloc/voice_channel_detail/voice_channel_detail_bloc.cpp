@@ -32,6 +32,7 @@ const QString kPromptName = QStringLiteral("noMorePrompt");
 void fillDefaults(VoiceChannelDetailBloc::Services &s)
 {
     // What is not given answers empty and does nothing, so a preview needs no provider.
+    // No `co_await` inside `?:` here: GCC 12 destroys the awaited value twice there.
     if (s.engine == nullptr && s.followEngine) {
         s.engine = &RTCService(RTCType::trtc).engine();
     }
@@ -43,13 +44,18 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
     }
     if (!s.stickerCatalogue) {
         s.stickerCatalogue = [detail]() -> QCoro::Task<QList<CardInteractionSticker>> {
-            co_return detail != nullptr ? co_await detail->interactionStickerList() : QList<CardInteractionSticker>{};
+            if (detail == nullptr) {
+                co_return {};
+            }
+            co_return co_await detail->interactionStickerList();
         };
     }
     if (!s.histories) {
         s.histories = [detail](QString channelId, QStringList uids) -> QCoro::Task<QList<PersonAndInteractionSticker>> {
-            co_return detail != nullptr ? co_await detail->voiceInteractionStickerList(std::move(channelId), std::move(uids))
-                                        : QList<PersonAndInteractionSticker>{};
+            if (detail == nullptr) {
+                co_return {};
+            }
+            co_return co_await detail->voiceInteractionStickerList(std::move(channelId), std::move(uids));
         };
     }
     if (!s.addHistory) {
@@ -74,7 +80,10 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
     }
     if (!s.durations) {
         s.durations = [detail](QStringList uids) -> QCoro::Task<QList<std::chrono::seconds>> {
-            co_return detail != nullptr ? co_await detail->voiceDurationList(std::move(uids)) : QList<std::chrono::seconds>{};
+            if (detail == nullptr) {
+                co_return {};
+            }
+            co_return co_await detail->voiceDurationList(std::move(uids));
         };
     }
     if (!s.refreshCards) {
