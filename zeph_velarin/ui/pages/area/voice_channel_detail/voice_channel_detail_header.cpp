@@ -8,6 +8,7 @@
 #include "timing/durations.h"
 #include "ui/accessibility/painted_text.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
+#include "ui/boxed_rows/boxed_icon.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -323,6 +324,7 @@ VoiceChannelDetailHeader::VoiceChannelDetailHeader(VoiceBandContextPtr context, 
     row->addWidget(m_flow, 1);
     if (m_context->mixerHolder) {
         m_invitation = new VoiceHeaderChannelInvitation(*m_context->mixerHolder, m_context->shownArea, this);
+        m_invitation->icon()->setObjectName(QStringLiteral("voiceChannelInvitation"));
         row->addWidget(m_invitation, 0, Qt::AlignVCenter);
     }
     row->addSpacing(14);
