@@ -1,5 +1,6 @@
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
 
+#include "app_theme/app_colors.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 
 #include <QEvent>
@@ -7,12 +8,6 @@
 #include <QPainterPath>
 
 namespace zeph {
-
-namespace {
-
-constexpr QRgb kSpeakingBlue = 0xFF59CFE9;
-
-} // namespace
 
 SpeakerReminder::SpeakerReminder(int radius, int border, QWidget *parent)
     : QWidget(parent)
@@ -55,7 +50,7 @@ void SpeakerReminder::paintEvent(QPaintEvent *)
     const qreal half = m_border / 2.0;
     const QRectF edge = QRectF(rect()).adjusted(half, half, -half, -half);
     const qreal radius = qMin<qreal>(m_radius, qMin(edge.width(), edge.height()) / 2);
-    painter.setPen(QPen(QColor::fromRgba(kSpeakingBlue), m_border));
+    painter.setPen(QPen(QColor::fromRgba(app_theme::AppColors::cyan), m_border));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(edge, radius, radius);
 }

@@ -1,6 +1,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/voice_card_colors.h"
 #include "data/data/user_voice_provider.h"
 #include "env_service/env_service.h"
 #include "etc/toast/toast_service.h"
@@ -37,10 +38,11 @@ QColor rgba(QRgb value)
 // Hover lightens and press darkens the half-transparent pills over a picture.
 QColor pillFill(bool hovering, bool pressed)
 {
+    using app_theme::VoiceCardColors;
     if (pressed) {
-        return QColor(0, 0, 0, 190);
+        return rgba(VoiceCardColors::pillPressed);
     }
-    return hovering ? QColor(0, 0, 0, 90) : QColor(0, 0, 0, 140);
+    return rgba(hovering ? VoiceCardColors::pillHover : VoiceCardColors::pill);
 }
 
 /// First frames of sticker pictures, read once per file: many cards show the same few stickers.
@@ -192,8 +194,8 @@ void VoiceChannelCardShareLayer::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, height());
     shade.setColorAt(0, rgba(app_theme::AppColors::shade));
-    shade.setColorAt(0.3, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.7, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.3, rgba(app_theme::VoiceCardColors::clear));
+    shade.setColorAt(0.7, rgba(app_theme::VoiceCardColors::clear));
     shade.setColorAt(1, rgba(app_theme::AppColors::shade));
     painter.fillRect(rect(), shade);
     const QRectF badge(width() - 44, 8, 36, 18);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
 #include "ui/pages/area/voice_channel_detail/voice_band_context.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_state.h"
 
@@ -14,7 +15,6 @@ class QScrollArea;
 namespace zeph {
 
 class VoiceChannelDetailCardWrapper;
-class VoiceStickerOverlay;
 
 /// The grid of member cards: 3 columns below a 1080 px main window and one more per 238 px,
 /// 238 px cells with 16 px gaps in a 250 px scrolling box. Cells are kept by uid and made only

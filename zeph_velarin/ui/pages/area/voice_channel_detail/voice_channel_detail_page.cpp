@@ -1,6 +1,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/voice_card_colors.h"
 #include "bloc/observe.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 #include "logic/bloc/area/area_bloc.h"
@@ -113,7 +114,7 @@ void VoiceChannelDetailPage::showPage(bool cards)
             m_player->setObjectName(QStringLiteral("screenVideoPlayerPlaceholder"));
             m_player->setAutoFillBackground(true);
             QPalette palette = m_player->palette();
-            palette.setColor(QPalette::Window, Qt::black);
+            palette.setColor(QPalette::Window, QColor::fromRgba(app_theme::VoiceCardColors::playerGround));
             m_player->setPalette(palette);
         }
         m_playerBox->layout()->addWidget(m_player);
