@@ -2,6 +2,7 @@
 
 #include "gallery_sheet.h"
 
+#include "data/data/user_voice_provider.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_card.h"
@@ -86,6 +87,7 @@ public:
         context->myUid = [] { return QStringLiteral("10001"); };
         context->windowWidth = [windowWidth] { return windowWidth; };
         context->users = &m_users;
+        context->userVoices = &UserVoiceProvider::instance();
         return context;
     }
 

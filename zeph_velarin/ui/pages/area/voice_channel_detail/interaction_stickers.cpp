@@ -23,10 +23,12 @@ QString keyOf(const ShowCardInteractionSticker &sticker)
 
 } // namespace
 
-InteractionAnimation::InteractionAnimation(ShowCardInteractionSticker sticker, QString myUid, QWidget *parent)
+InteractionAnimation::InteractionAnimation(ShowCardInteractionSticker sticker, QString myUid,
+                                           NotificationDataProvider *notifications, QWidget *parent)
     : QWidget(parent)
     , m_sticker(std::move(sticker))
     , m_me(std::move(myUid))
+    , m_notifications(notifications)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(voice_detail::kStickerWidth, voice_detail::kStickerHeight);
@@ -60,12 +62,11 @@ void InteractionAnimation::setUintList()
     m_movie->setScaledSize(size());
     connect(m_movie, &QMovie::frameChanged, this, [this] { update(); });
     m_movie->start();
-    auto &notifications = NotificationDataProvider::instance();
-    if (notifications.isOn(UpdateSettingType::interactionBeep) && !m_sticker.sticker.audio.isEmpty()
+    if (m_notifications != nullptr && m_notifications->isOn(UpdateSettingType::interactionBeep) && !m_sticker.sticker.audio.isEmpty()
         && soundsFor(m_me, m_sticker.sender, m_sticker.receiver)) {
         m_sound = true;
         QCoro::connect(AudioService::instance().startInteractionStickerTone(m_sticker.sticker.audio,
-                                                                            notifications.notificationVolume()),
+                                                                            m_notifications->notificationVolume()),
                        this, [] {});
     }
 }
@@ -89,12 +90,14 @@ VoiceStickerOverlay::VoiceStickerOverlay(QWidget *parent)
 }
 
 AnimatedInteractionStickers::AnimatedInteractionStickers(QWidget *card, QString receiver,
-                                                         QPointer<VoiceStickerOverlay> overlay, QString myUid)
+                                                         QPointer<VoiceStickerOverlay> overlay, QString myUid,
+                                                         NotificationDataProvider *notifications)
     : QObject(card)
     , m_card(card)
     , m_receiver(std::move(receiver))
     , m_overlay(std::move(overlay))
     , m_me(std::move(myUid))
+    , m_notifications(notifications)
 {
 }
 
@@ -118,7 +121,7 @@ void AnimatedInteractionStickers::setStickers(const QList<ShowCardInteractionSti
         }
         QPointer<InteractionAnimation> view = m_views.take(key);
         if (!view) {
-            view = new InteractionAnimation(sticker, m_me, m_overlay);
+            view = new InteractionAnimation(sticker, m_me, m_notifications, m_overlay);
         }
         next.insert(key, view);
     }

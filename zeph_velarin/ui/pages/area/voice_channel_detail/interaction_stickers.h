@@ -12,13 +12,16 @@ class QMovie;
 
 namespace zeph {
 
+class NotificationDataProvider;
+
 /// One flying sticker: reads its animated picture once, shows it at 176 by 164 and plays its
 /// sound when I throw or receive it and the interaction sound is on. It never removes itself:
 /// the detail holder's tick drops it.
 class InteractionAnimation final : public QWidget {
     Q_OBJECT
 public:
-    InteractionAnimation(ShowCardInteractionSticker sticker, QString myUid, QWidget *parent = nullptr);
+    InteractionAnimation(ShowCardInteractionSticker sticker, QString myUid, NotificationDataProvider *notifications,
+                         QWidget *parent = nullptr);
     ~InteractionAnimation() override;
     [[nodiscard]] const ShowCardInteractionSticker &sticker() const { return m_sticker; }
     [[nodiscard]] bool hasPicture() const { return !m_bytes.isEmpty(); }
@@ -34,6 +37,7 @@ private:
     void setUintList();
     ShowCardInteractionSticker m_sticker;
     QString m_me;
+    NotificationDataProvider *m_notifications;
     QByteArray m_bytes;
     QBuffer *m_buffer = nullptr;
     QMovie *m_movie = nullptr;
@@ -43,7 +47,6 @@ private:
 /// The layer the band's stickers fly in: over the cards, as wide as the band, 324 px high,
 /// clipping what leaves it and letting every click through.
 class VoiceStickerOverlay final : public QWidget {
-    Q_OBJECT
 public:
     explicit VoiceStickerOverlay(QWidget *parent = nullptr);
 };
@@ -51,9 +54,9 @@ public:
 /// The stickers flying over one card, drawn in the band's overlay at the card's corner and only
 /// while the card is on screen; they go with the card.
 class AnimatedInteractionStickers final : public QObject {
-    Q_OBJECT
 public:
-    AnimatedInteractionStickers(QWidget *card, QString receiver, QPointer<VoiceStickerOverlay> overlay, QString myUid);
+    AnimatedInteractionStickers(QWidget *card, QString receiver, QPointer<VoiceStickerOverlay> overlay, QString myUid,
+                                NotificationDataProvider *notifications);
     ~AnimatedInteractionStickers() override;
 
     /// The receiver's flying stickers now (newest first); unchanged ones keep their view.
@@ -72,6 +75,7 @@ private:
     QString m_receiver;
     QPointer<VoiceStickerOverlay> m_overlay;
     QString m_me;
+    NotificationDataProvider *m_notifications;
     qreal m_width = 0;
     /// Keyed by the sticker's place, as a flying sticker is known by where it flies.
     QHash<QString, QPointer<InteractionAnimation>> m_views;

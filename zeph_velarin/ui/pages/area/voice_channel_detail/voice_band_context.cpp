@@ -8,4 +8,10 @@ VoiceCardShareEvents *&VoiceCardShareEvents::installed()
     return events;
 }
 
+VoiceBandServices &VoiceBandServices::installed()
+{
+    static VoiceBandServices services;
+    return services;
+}
+
 } // namespace zeph

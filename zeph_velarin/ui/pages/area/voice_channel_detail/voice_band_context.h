@@ -18,6 +18,9 @@ namespace zeph {
 class AreaBloc;
 class InteractionStickerSender;
 class MixerHolder;
+class NotificationDataProvider;
+class UserVoiceProvider;
+class VoiceChannelDetailProvider;
 class UserSource;
 class VoiceChannelDetailBloc;
 
@@ -56,11 +59,23 @@ struct VoiceBandContext {
     /// The main window's width (the grid's column rule reads it, not its own width).
     std::function<int()> windowWidth;
     UserSource *users = nullptr;
+    /// Per-person volumes (the cards' speaker icons; none: no icon) and the interaction sound switch
+    /// with the notification volume (none: stickers fly silently).
+    UserVoiceProvider *userVoices = nullptr;
+    NotificationDataProvider *notifications = nullptr;
     InteractionStickerSender *stickers = nullptr;
     VoiceCardShareEvents *share = nullptr;
     VoiceDetailSlots places;
 
     [[nodiscard]] QString me() const { return myUid ? myUid() : QString(); }
+};
+
+/// The process-wide parts the band takes from the start-up code: the notification switches and the
+/// voice detail provider its stickers are thrown through.
+struct VoiceBandServices {
+    NotificationDataProvider *notifications = nullptr;
+    VoiceChannelDetailProvider *detail = nullptr;
+    [[nodiscard]] static VoiceBandServices &installed();
 };
 
 /// Shared by the band and its cards, so a card going after the band still reads a live context.

@@ -6,6 +6,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_header.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
+#include "env_service/env_table.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/widgets/fade/fade_in_out.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
@@ -363,8 +364,48 @@ TEST_F(VoiceBandTest, StickersFlyAtTheirCardsCornerAndGoWithTheCard)
     EXPECT_TRUE(InteractionAnimation::soundsFor("10001", "10001", "10002"));
     EXPECT_TRUE(InteractionAnimation::soundsFor("10001", "10003", "10001"));
     EXPECT_FALSE(InteractionAnimation::soundsFor("", "", ""));
+    for (InteractionAnimation *sticker : flying) {
+        EXPECT_TRUE(sticker->isVisible());
+    }
+    view->hide(); // a card out of view hides its stickers; they return with it
+    EXPECT_FALSE(flying.first()->isVisible());
+    view->show();
+    EXPECT_TRUE(flying.first()->isVisible());
     delete view;
     EXPECT_TRUE(overlay->findChildren<InteractionAnimation *>().isEmpty());
+}
+
+TEST_F(VoiceBandTest, StickersGivenBeforeTheBandShowsAppearWithIt)
+{
+    QWidget band;
+    band.resize(900, vd::kBandHeight);
+    auto *overlay = new VoiceStickerOverlay(&band);
+    overlay->setGeometry(0, 0, 900, vd::kStickerOverlayHeight);
+    auto *view = new VoiceChannelDetailCard(m_context, card("10002"), 278, overlay, &band);
+    view->setGeometry(100, 50, 278, vd::kCellHeight);
+    CardInteractionSticker sticker{"1", {}, {}, {}, {}, 2500, {}};
+    view->setStickers({ShowCardInteractionSticker{0.5, 0.5, sticker, "10003", "10002", 2500}});
+    ASSERT_EQ(view->stickers()->count(), 1);
+    EXPECT_FALSE(view->stickers()->views().first()->isVisible());
+    band.show();
+    EXPECT_TRUE(view->stickers()->views().first()->isVisible());
+}
+
+TEST_F(VoiceBandTest, TheShareSwitchTakesTheShareLayerOffEveryCard)
+{
+    env_service::EnvMap switches;
+    switches.set("ZEPH_DISABLE_SCREEN_SHARE", "true");
+    env_service::EnvTable::instance().resetForTest(switches, "/nonexistent/wendro");
+    env_service::EnvTable::instance().ensureSync();
+    for (const VoiceChannelCardItem &item : {card("10001"), card("10002", true)}) {
+        VoiceChannelDetailCard view(m_context, item, 278, nullptr);
+        ASSERT_TRUE(view.loaded());
+        EXPECT_EQ(view.avatar()->shareLayer(), nullptr) << item.person.toStdString();
+    }
+    env_service::EnvTable::instance().resetForTest();
+    env_service::EnvTable::instance().ensureSync();
+    VoiceChannelDetailCard shown(m_context, card("10002", true), 278, nullptr);
+    EXPECT_NE(shown.avatar()->shareLayer(), nullptr);
 }
 
 TEST_F(VoiceBandTest, TheBandFadesWithTheSettingAndLetsClicksThroughAtOnceWhenHidden)

@@ -407,8 +407,10 @@ TeamUpTime::TeamUpTime(VoiceBandContextPtr context, QString uid, QWidget *parent
     : QWidget(parent)
     , m_name(new ui::FixedText({}, this))
     , m_line(new ui::FixedText({}, this))
-    , m_speaker(new SpeakerIconWrapper(uid, SpeakerIconWrapper::toArea(context->voiceArea ? context->voiceArea() : nullptr),
-                                       UserVoiceProvider::instance(), [] {}, this))
+    , m_speaker(context->userVoices == nullptr
+                    ? nullptr
+                    : new SpeakerIconWrapper(uid, SpeakerIconWrapper::toArea(context->voiceArea ? context->voiceArea() : nullptr),
+                                             *context->userVoices, [] {}, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
@@ -417,7 +419,9 @@ TeamUpTime::TeamUpTime(VoiceBandContextPtr context, QString uid, QWidget *parent
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_line, 1);
-    row->addWidget(m_speaker);
+    if (m_speaker) {
+        row->addWidget(m_speaker);
+    }
     column->addLayout(row);
     column->addStretch();
     setUser(QString(), false);

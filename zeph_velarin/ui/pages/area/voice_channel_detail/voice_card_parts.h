@@ -26,7 +26,6 @@ enum class ScreenShareActionType { screenShareActionButton, screenShareWatchButt
 
 /// The pill over a card's picture: "屏幕共享" to start the own share, "观看屏幕共享" to watch.
 class ScreenShareButton final : public ui::InteractiveView {
-    Q_OBJECT
 public:
     ScreenShareButton(std::function<void()> onTap, ScreenShareActionType kind, QWidget *parent = nullptr);
     [[nodiscard]] ScreenShareActionType kind() const { return m_kind; }
@@ -86,7 +85,6 @@ private:
 /// The picture area of a card: the avatar filling the card's width, the share layer and the two
 /// corner items the card passes (either may be null).
 class CardAvatar final : public QWidget {
-    Q_OBJECT
 public:
     CardAvatar(VoiceBandContextPtr context, QString uid, QWidget *topLeft, QWidget *bottomRight,
                QWidget *parent = nullptr);
@@ -137,7 +135,6 @@ private:
 
 /// The recently received stickers of a member: at most four still pictures in a dark pill.
 class RecentEmojis final : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int kIcon = 20;
     explicit RecentEmojis(QWidget *parent = nullptr);
@@ -157,7 +154,6 @@ private:
 
 /// Another member's name and team-up line, with their speaker icon.
 class TeamUpTime final : public QWidget {
-    Q_OBJECT
 public:
     TeamUpTime(VoiceBandContextPtr context, QString uid, QWidget *parent = nullptr);
     void setUser(const QString &name, bool isVip);

@@ -172,7 +172,8 @@ VoiceChannelDetailCard::VoiceChannelDetailCard(VoiceBandContextPtr context, Voic
     setAccessibleName(m_card.person);
     // The ring and the stickers are created first so the binder's first answer finds them.
     m_ring = new SpeakerReminderWrapper(m_context->detail.data(), m_card.person, SpeakerReminderWrapperType::defaultType, this);
-    m_stickers = new AnimatedInteractionStickers(this, m_card.person, std::move(overlay), m_context->me());
+    m_stickers = new AnimatedInteractionStickers(this, m_card.person, std::move(overlay), m_context->me(),
+                                                 m_context->notifications);
     m_stickers->setCardWidth(width);
     m_binder = new UserDataStreamBuilder(
         UserId::fromUid(m_card.person), [this](const UserPtr &user) { showUser(user); }, this, m_context->users);
@@ -315,6 +316,19 @@ void VoiceChannelDetailCard::resizeEvent(QResizeEvent *event)
     if (m_layout) {
         m_layout->setGeometry(rect());
     }
+}
+
+void VoiceChannelDetailCard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Stickers show only while their card does; they were placed hidden if it was not yet shown.
+    m_stickers->place();
+}
+
+void VoiceChannelDetailCard::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_stickers->place();
 }
 
 VoiceChannelDetailCardWrapper::VoiceChannelDetailCardWrapper(VoiceBandContextPtr context, VoiceChannelCardItem card,

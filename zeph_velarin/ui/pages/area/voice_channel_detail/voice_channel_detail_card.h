@@ -29,7 +29,6 @@ class VoiceStickerOverlay;
 
 /// A column of a card's picture part and its 74 px bottom strip with curved bottom corners.
 class VoiceChannelDetailCardLayout final : public QWidget {
-    Q_OBJECT
 public:
     VoiceChannelDetailCardLayout(QWidget *top, QWidget *bottom, QWidget *parent = nullptr);
 
@@ -39,7 +38,6 @@ protected:
 
 /// The speech-mode text of the own card: a click switches between free speech and push-to-talk.
 class CardMixerModeText final : public ui::InteractiveView {
-    Q_OBJECT
 public:
     explicit CardMixerModeText(MixerContext context, QWidget *parent = nullptr);
     [[nodiscard]] const QString &text() const { return m_text; }
@@ -60,7 +58,6 @@ private:
 /// The own card's bottom: my name (and the accompaniment button), then the microphone, the
 /// speech mode, the headset and the leave icon.
 class CardMixer final : public QWidget {
-    Q_OBJECT
 public:
     CardMixer(VoiceBandContextPtr context, QWidget *parent = nullptr);
     void setUser(const QString &name, bool isVip);
@@ -114,6 +111,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showUser(const UserPtr &user);

@@ -22,7 +22,6 @@ class VoiceHeaderChannelInvitation;
 /// The count line over the header's icons: "共N位用户在语音频道 「name」开黑中", sliding along
 /// as the number of circles changes.
 class AnimatedTitle final : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int kSlideMs = 350;
     explicit AnimatedTitle(QWidget *parent = nullptr);

@@ -249,6 +249,8 @@ VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionS
         QWidget *window = tree ? tree->window() : nullptr;
         return window ? window->width() : 0;
     };
+    context->userVoices = &provider.session().userVoices();
+    context->notifications = VoiceBandServices::installed().notifications;
     context->stickers = stickers;
     context->share = VoiceCardShareEvents::installed();
     context->places = VoiceDetailSlots::installed();
@@ -260,8 +262,11 @@ QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav
     if (voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail)) == nullptr) {
         return nullptr;
     }
-    static ProviderInteractionStickerSender sender(VoiceChannelDetailProvider::instance());
-    return new VoiceChannelDetailBand(voiceBandContextOf(provider, &sender), nav);
+    static std::unique_ptr<ProviderInteractionStickerSender> sender;
+    if (!sender && VoiceBandServices::installed().detail != nullptr) {
+        sender = std::make_unique<ProviderInteractionStickerSender>(*VoiceBandServices::installed().detail);
+    }
+    return new VoiceChannelDetailBand(voiceBandContextOf(provider, sender.get()), nav);
 }
 
 } // namespace zeph

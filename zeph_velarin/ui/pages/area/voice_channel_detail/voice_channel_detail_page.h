@@ -17,7 +17,6 @@ class VoiceStickerOverlay;
 
 /// The card page: the header, 16 px in, over the grid, with the stickers' layer on top.
 class VoiceDetailCardPage final : public QWidget {
-    Q_OBJECT
 public:
     VoiceDetailCardPage(VoiceBandContextPtr context, QWidget *parent = nullptr);
     [[nodiscard]] VoiceChannelDetailHeader *header() const { return m_header; }
