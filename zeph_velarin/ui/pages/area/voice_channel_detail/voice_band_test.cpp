@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,11 @@ TEST_F(VoiceBandTest, ThePageCrossFadesToThePlayerAndBackWhenTheWatchedShareEnds
     ASSERT_NE(page.player(), nullptr);
     EXPECT_EQ(page.player()->objectName(), QStringLiteral("screenVideoPlayerPlaceholder"));
     EXPECT_FALSE(page.cardsFade()->isShown());
+    // With no share player installed, a click on its place goes back to the cards.
+    QTest::mouseClick(page.player(), Qt::LeftButton);
+    ASSERT_TRUE(test_support::waitFor([&] { return page.cardsFade()->isShown(); }));
+    m_detail.add(VoiceChannelDetailScreenSharePageGo{false, "10002"});
+    ASSERT_TRUE(test_support::waitFor([&] { return page.playerFade()->isShown(); }));
     seed({card("10001"), card("10002")}); // 10002 stops sharing
     ASSERT_TRUE(test_support::waitFor([&] { return page.cardsFade()->isShown(); }));
     EXPECT_TRUE(m_detail.state().isVoiceDetailPage);

@@ -1,6 +1,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 
 #include "app_theme/app_colors.h"
+#include "app_theme/app_text_style.h"
 #include "app_theme/voice_card_colors.h"
 #include "bloc/observe.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
@@ -18,11 +19,15 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_content.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_header.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
+#include "ui/accessibility/painted_text.h"
+#include "ui/overlay/escape_closer.h"
 #include "ui/pages/mixer/mixer_install.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
 #include "ui/widgets/fade/fade_in_out.h"
 
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -31,6 +36,44 @@
 namespace zeph {
 
 namespace vd = voice_detail;
+
+namespace {
+
+/// Stands in for the share player until one is installed: says so, and a click or Escape goes back
+/// to the cards.
+class SharePlayerPlaceholder final : public QWidget {
+public:
+    static inline const QString kText = QStringLiteral("暂时无法观看屏幕共享，点击或按 Esc 返回");
+    SharePlayerPlaceholder(std::function<void()> back, QWidget *parent)
+        : QWidget(parent)
+        , m_back(std::move(back))
+    {
+        setObjectName(QStringLiteral("screenVideoPlayerPlaceholder"));
+        setCursor(Qt::PointingHandCursor);
+        new ui::EscapeCloser(this, [this] { m_back(); }, this);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_back();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgba(app_theme::VoiceCardColors::playerGround));
+        painter.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
+        painter.setFont(app_theme::AppTextStyle::standard().font());
+        painter.drawText(rect(), Qt::AlignCenter, kText);
+        ui::accessibility::notePaintedText(painter, kText);
+    }
+
+private:
+    std::function<void()> m_back;
+};
+
+} // namespace
 
 VoiceDetailCardPage::VoiceDetailCardPage(VoiceBandContextPtr context, QWidget *parent)
     : QWidget(parent)
@@ -109,13 +152,13 @@ void VoiceChannelDetailPage::showPage(bool cards)
             m_player = m_context->places.screenVideoPlayer(m_playerBox, m_context->detail.data());
         }
         if (!m_player) {
-            // Nothing plays shares yet: a plain black box keeps the place.
-            m_player = new QWidget(m_playerBox);
-            m_player->setObjectName(QStringLiteral("screenVideoPlayerPlaceholder"));
-            m_player->setAutoFillBackground(true);
-            QPalette palette = m_player->palette();
-            palette.setColor(QPalette::Window, QColor::fromRgba(app_theme::VoiceCardColors::playerGround));
-            m_player->setPalette(palette);
+            m_player = new SharePlayerPlaceholder(
+                [detail = m_context->detail] {
+                    if (detail) {
+                        detail->add(VoiceChannelDetailScreenSharePageGo{true, QString()});
+                    }
+                },
+                m_playerBox);
         }
         m_playerBox->layout()->addWidget(m_player);
     }
