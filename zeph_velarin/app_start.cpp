@@ -88,6 +88,7 @@
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/setting/account/account_setting_install.h"
 #include "ui/pages/setting/account/security/account_security_install.h"
+#include "logic/bloc/sms/sms_holder.h"
 #include "ui/pages/vip/vip_install.h"
 #include "ui/pages/chat/send_bar/message_actions.h"
 #include "ui/pages/setting/settings_install.h"
@@ -107,6 +108,7 @@
 #include "ui/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/area_setting/area_setting_install.h"
+#include "ui/pages/area/voice_channel_detail/robot/robot_card_install.h"
 #include "ui/pages/area/create_channel/create_channel_dialog.h"
 #include "ui/pages/area_invitation/area_invitation_presenter.h"
 #include "data/data/account/settings_provider.h"
@@ -172,7 +174,12 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
-    installAccountSecurityDialogs(session);
+    installAccountSecurityDialogs(session, [](const QString &phone) {
+        if (g_session) {
+            g_session->login().add(LoginChangedUserPhone{phone});
+        }
+    });
+    fillSmsSlot(session);
     installAccountSettingPage(
         [] {
             if (g_session) {
@@ -196,7 +203,7 @@ QCoro::Task<> startServices()
     fillStickersSlot(session);
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance());
+    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
     installVoiceSettingPage();
     installNoticeSettingPages();
@@ -215,6 +222,7 @@ QCoro::Task<> startServices()
     StickerPanelSwitcher::install();
     installSendBarExtras();
     installAreaInvitation();
+    installRobotCard();
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

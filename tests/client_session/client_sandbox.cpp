@@ -46,6 +46,11 @@ QProcessEnvironment clientEnvironment(const TestServiceProcess &service, const C
     env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_IP"), QStringLiteral("127.0.0.1"));
     env.insert(QStringLiteral("ZEPH_DEV_GO_SOCKET_PORT"), service.wsUrl().section(u':', -1));
     env.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("true"));
+    // As `scripts/run-local`: pushes come over the service's WebSocket, since the stand-in engine
+    // holds no connection to the service.
+    if (!env.contains(QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"))) {
+        env.insert(QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true"));
+    }
     // Several clients may run side by side; the loopback invitation server's fixed ports are
     // not what their drivers look at.
     env.insert(QStringLiteral("ZEPH_DISABLE_LOCAL_HTTP_SERVER"), QStringLiteral("true"));

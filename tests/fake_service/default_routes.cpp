@@ -5,6 +5,7 @@
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
 #include "fake_service/routes_music_robot.h"
+#include "fake_service/routes_voice_detail.h"
 #include "fake_service/routes_mixer.h"
 #include "fake_service/routes_providers.h"
 #include "fake_service/routes_relationships.h"
@@ -18,6 +19,7 @@
 #include "fake_service/routes_user_settings.h"
 #include "fake_service/routes_membership.h"
 #include "fake_service/socket_behaviour.h"
+#include "fake_service/routes_wx_binding.h"
 
 namespace fake_service {
 
@@ -40,6 +42,7 @@ void installDefaultRoutes(FakeService &service)
     installScreenShareRoutes(service);
     installScreenSharePlanRoutes(service);
     installMusicRobotRoutes(service, socket);
+    installVoiceDetailRoutes(service, socket);
     installMixerRoutes(service, socket);
     installUserSettingsRoutes(service);
     installAreaMemberRoutes(service);
@@ -49,6 +52,7 @@ void installDefaultRoutes(FakeService &service)
     installChannelSettingRoutes(service, socket);
     installDisturbRoutes(service);
     installMembershipRoutes(service, socket);
+    installWxBindingRoutes(service, socket);
 }
 
 } // namespace fake_service

@@ -1,6 +1,7 @@
 #include "fake_service/api_routes.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace fake_service {
 
@@ -108,12 +109,54 @@ void installAccountRoutes(FakeService &service)
     FakeService *s = &service;
     const QString base = QStringLiteral("/client/v1");
 
-    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/sendSmsCode"), [](const RecordedRequest &) {
+    // The numbers a code went to: a phone change needs one sent to the new number.
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/sendSmsCode"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        if (body.is_object() && body.value("phone", Json()).is_string()) {
+            s->data()["smsSent"][body["phone"].get<std::string>()] = true;
+        }
         return Reply::json(envelope(Json::object(), true, QStringLiteral("验证码已发送")));
     });
-    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/verifySmsCode"), [](const RecordedRequest &r) {
-        const bool ok = r.json().value("smsCode", "") == kTestSmsCode;
-        return Reply::json(envelope(Json::object(), ok, ok ? QString() : QStringLiteral("验证码错误")));
+    // Wrong codes count per number; the fifth locks the number for ten minutes.
+    safeRoute(service, QStringLiteral("POST"), base + QStringLiteral("/sms/v1/verifySmsCode"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        const std::string phone = body.is_object() ? body.value("phone", "") : "";
+        if (auto locked = lockedReply(*s, phone)) {
+            return *locked;
+        }
+        if (!body.is_object() || body.value("smsCode", "") != kTestSmsCode) {
+            return wrongCode(*s, phone, QStringLiteral("验证码错误"));
+        }
+        s->data()["failures"].erase(phone);
+        return Reply::json(envelope(Json::object()));
+    });
+    // Moving an account to another number: a well-formed number no other account holds, with
+    // the test code sent to it.
+    safeRoute(service, QStringLiteral("PUT"), base + QStringLiteral("/person/v1/phone"), [s](const RecordedRequest &r) {
+        const Json body = r.json();
+        const std::string uid = requestUid(*s, r).toStdString();
+        Json &users = s->data()["users"];
+        if (!users.contains(uid) || !body.is_object() || !body.value("phone", Json()).is_string()) {
+            return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+        }
+        const std::string phone = body["phone"].get<std::string>();
+        const QString text = QString::fromStdString(phone);
+        static const QRegularExpression wellFormed(QStringLiteral("^1[0-9]{10}$"));
+        if (!wellFormed.match(text).hasMatch()) {
+            return Reply::json(envelope(false, false, QStringLiteral("手机号格式不正确")));
+        }
+        if (const Json *holder = userByPhone(*s, phone); holder != nullptr) {
+            return Reply::json(envelope(false, false,
+                                        (*holder)["uid"] == uid ? QStringLiteral("新手机号不能与当前手机号相同")
+                                                                : QStringLiteral("该手机号已被其他账号绑定")));
+        }
+        const Json &sent = s->data()["smsSent"];
+        if (body.value("code", "") != kTestSmsCode || !sent.is_object() || !sent.contains(phone)) {
+            return Reply::json(envelope(false, false, QStringLiteral("验证码错误")));
+        }
+        s->data()["smsSent"].erase(phone);
+        users[uid]["phone"] = phone;
+        return Reply::json(envelope(true, true, QStringLiteral("手机号修改成功")));
     });
     installWxLoginRoutes(service);
     installFirstRunRoutes(service);

@@ -41,6 +41,31 @@ void pushState(SocketBehaviour &socket, const Json &song, const char *state)
     socket.push(kSongStateEvent, body);
 }
 
+std::string albumOf(FakeService &service)
+{
+    return service.httpUrl().toString(QUrl::StripTrailingSlash).toStdString() + "/__fake/music/album.png";
+}
+
+/// Makes `song` the channel's, with the robot as a member, pushes its creation and ends it at
+/// `endTime` unless a newer song took the channel.
+void startSong(FakeService &service, SocketBehaviour &socket, const Json &song, qint64 endTime)
+{
+    FakeService *s = &service;
+    const std::string channel = song.value("channel", "");
+    const std::string playToken = song.value("playToken", "");
+    s->data()["channelSongs"][channel] = song;
+    setRobotMember(*s, channel, true);
+    pushState(socket, song, "CHANNEL_SONG_CREATE");
+    QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, endTime - QDateTime::currentMSecsSinceEpoch())), s,
+                       [s, channel, playToken] {
+                           Json &songs = s->data()["channelSongs"];
+                           if (songs.contains(channel) && songs[channel].value("playToken", "") == playToken) {
+                               songs.erase(channel);
+                               setRobotMember(*s, channel, false);
+                           }
+                       });
+}
+
 } // namespace
 
 void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
@@ -72,25 +97,45 @@ void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket)
                   {"area", requestText(r, "area")},
                   {"songName", data.value("songName", "")},
                   {"singerName", data.value("singerName", "")},
-                  {"albumImage", ""},
+                  {"albumImage", albumOf(*s)},
                   {"songTime", songTime},
                   {"songEndTime", std::to_string(endTime)},
                   {"songId", data.value("songId", "")},
                   {"playToken", playToken},
                   {"operator", uid},
                   {"playStatus", "PLAY"}};
-        s->data()["channelSongs"][channel] = song;
-        setRobotMember(*s, channel, true);
-        pushState(*push, song, "CHANNEL_SONG_CREATE");
-        // The robot leaves with the end of its song, unless a newer song took the channel.
-        QTimer::singleShot(std::chrono::milliseconds(endTime - QDateTime::currentMSecsSinceEpoch()), s, [s, channel, playToken] {
-            Json &songs = s->data()["channelSongs"];
-            if (songs.contains(channel) && songs[channel].value("playToken", "") == playToken) {
-                songs.erase(channel);
-                setRobotMember(*s, channel, false);
-            }
-        });
+        startSong(*s, *push, song, endTime);
         return Reply::json(envelope(true));
+    });
+    // A test control: the channel's song without a bot program, as if `operator` (a simulated
+    // member by default) had asked for it.
+    safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/music/song"), [s, push](const RecordedRequest &r) {
+        const Json body = r.json();
+        const std::string channel = requestText(r, "channel");
+        const std::string songName = requestText(r, "songName");
+        if (!body.is_object() || channel.empty() || songName.empty()) {
+            return Reply::json(envelope(false, false, QStringLiteral("参数错误")));
+        }
+        const Json asked = body.value("seconds", Json(180));
+        const qint64 seconds = asked.is_number_integer() ? asked.get<qint64>() : 180;
+        const qint64 endTime = QDateTime::currentMSecsSinceEpoch() + std::max<qint64>(seconds, 1) * 1000;
+        const int next = s->data().value("nextSongId", 9000) + 1;
+        s->data()["nextSongId"] = next;
+        const std::string area = requestText(r, "area");
+        const std::string op = requestText(r, "operator");
+        Json song{{"channel", channel},
+                  {"area", area.empty() ? std::string("20001") : area},
+                  {"songName", songName},
+                  {"singerName", requestText(r, "singerName")},
+                  {"albumImage", body.value("albumImage", Json()).is_string() ? body.value("albumImage", std::string()) : albumOf(*s)},
+                  {"songTime", seconds},
+                  {"songEndTime", std::to_string(endTime)},
+                  {"songId", std::to_string(next)},
+                  {"playToken", "play-token-" + std::to_string(next)},
+                  {"operator", op.empty() ? std::string("10002") : op},
+                  {"playStatus", "PLAY"}};
+        startSong(*s, *push, song, endTime);
+        return Reply::json(envelope(song));
     });
     // Every requested song is found: a new id and play token each time, three minutes long.
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/robot/v1/clientMusicRobot/prepare"), [s](const RecordedRequest &r) {

@@ -20,7 +20,11 @@ inline constexpr int kSongStateEvent = 29;
 ///   kept in `data()["musicRobotReports"]` {"uid", "prepareStatus", "songId"};
 /// - GET "clientMusicRobot/channelPlaying" answers the channel's song;
 /// - POST "clientMusicRobot/play" and "/pause" push "CHANNEL_SONG_PLAY" and "_PAUSE";
-/// - POST "clientMusicRobot/quit" ends the song and takes the robot out, for its operator only.
+/// - POST "clientMusicRobot/quit" ends the song and takes the robot out, for its operator only;
+/// - POST "/__fake/music/song" {"channel", "songName", "singerName"?, "area"? (20001),
+///   "seconds"? (180), "operator"? (10002), "albumImage"?} sets the channel's song without a bot
+///   program, as a created song does.
+/// Songs carry the album picture "/__fake/music/album.png".
 void installMusicRobotRoutes(FakeService &service, SocketBehaviour &socket);
 
 } // namespace fake_service

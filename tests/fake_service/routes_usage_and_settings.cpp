@@ -69,14 +69,12 @@ void installUsageAndSettingsRoutes(FakeService &service)
             list.push_back(Json{{"id", id},
                                 {"originalInteractionSticker", base + id + ".png"},
                                 {"dynamicInteractionSticker", base + id + ".webp"},
-                                {"audioPath", base + id + ".mp3"},
+                                {"audioPath", base + id + ".wav"},
                                 {"content", "互动" + id},
                                 {"duration", 1500}});
         }
         return Reply::json(envelope(list));
     });
-    safeRoute(service, QStringLiteral("GET"), QStringLiteral("/__fake/sticker/{name}"),
-              [](const RecordedRequest &) { return Reply::text("sticker"); });
     // Personal stickers, per user, in memory: listed, added by server path or by the id of
     // someone's sticker, removed.
     safeRoute(service, QStringLiteral("GET"), QStringLiteral("/client/v1/sticker/v1/list"), [s](const RecordedRequest &r) {

@@ -15,12 +15,14 @@
 #include "gallery_join_channel.h"
 #include "gallery_voice_tools.h"
 #include "gallery_voice_band.h"
+#include "gallery_voice_robot.h"
 #include "gallery_area_menus.h"
 #include "gallery_area_settings.h"
 #include "gallery_area_admin.h"
 #include "gallery_channel_settings.h"
 #include "gallery_account.h"
 #include "gallery_vip.h"
+#include "gallery_voice_settings.h"
 #include "gallery_text_messages.h"
 #include "gallery_timeline.h"
 #include "gallery_message_parts.h"
@@ -405,6 +407,7 @@ int main(int argc, char **argv)
     ok = gallery::lotterySheet(out) && ok;
     ok = gallery::voiceToolsSheet(out) && ok;
     ok = gallery::voiceBandSheets(out) && ok;
+    ok = gallery::voiceRobotSheet(out) && ok;
     ok = gallery::memberPanelSheet(out) && ok;
     ok = gallery::areaInvitationSheet(out) && ok;
     ok = gallery::accessMembersSheet(out) && ok;
@@ -442,6 +445,7 @@ int main(int argc, char **argv)
     ok = gallery::accountSheets(out) && ok;
     ok = gallery::sessionsSheet(out) && ok;
     ok = gallery::vipSheets(out) && ok;
+    ok = gallery::voiceSettingsSheets(out) && ok;
     QTextStream(stdout) << "gallery written to " << QDir(out).absolutePath() << "\n";
     return ok ? 0 : 1;
 }

@@ -19,7 +19,15 @@
 #include "ui/dialogs/basic_dialog.h"
 #include "ui/pages/setting/account/security/disable_account_content.h"
 #include "ui/pages/setting/account/security/update_password_content.h"
+#include "ui/pages/setting/account/security/update_phone_content.h"
 #include "ui/pages/setting/account/security/verify_fixed_phone_step.h"
+#include "ui/pages/setting/account/security/unbind_wx_content.h"
+#include "ui/pages/setting/account/security/wx_binding_content.h"
+#include "logic/bloc/wx_binding/wx_binding_bloc.h"
+#include "logic/cubit/account/account_update_phone_cubit.h"
+#include "ui/inputs/single_line_phone_input.h"
+#include "ui/inputs/sms_code_single_input.h"
+#include "ui/inputs/input_field.h"
 #include "logic/bloc/sms/sms_bloc.h"
 #include "logic/cubit/account/account_update_password_cubit.h"
 #include "logic/cubit/account/sign_out_cubit.h"
@@ -197,6 +205,44 @@ bool accountSheets(const QString &out)
         ticked->cubit().signOutChangeAgree(true);
         sheet.addRow("注销账号 (unticked, ticked)", {{inDialog(unticked, 350, Qt::transparent), Drive::none}, {inDialog(ticked, 350, Qt::transparent), Drive::none}});
         ok = sheet.save(out, QStringLiteral("account_security")) && ok;
+    }
+    {
+        GallerySheet sheet("Phone change and WeChat 修改手机号与微信绑定", {"plain", "errors", "countdown"});
+        const auto none = [](QWidget *) -> QCoro::Task<std::optional<ui::VerificationCodeRet>> { co_return std::nullopt; };
+        SmsBloc plainSms(AuthDataProvider::instance());
+        SmsBloc errorSms(AuthDataProvider::instance());
+        SmsBloc countingSms(AuthDataProvider::instance());
+        countingSms.add(SmsSendSubmit{QStringLiteral("13800000088"), QStringLiteral("r"), QStringLiteral("t")});
+        waitOrTimeout([&] { return countingSms.state().count >= 1; });
+        AccountUpdatePhoneCubit plainCubit(AuthDataProvider::instance());
+        AccountUpdatePhoneCubit phoneError(AuthDataProvider::instance());
+        AccountUpdatePhoneCubit codeError(AuthDataProvider::instance());
+        AccountUpdatePhoneCubit countingCubit(AuthDataProvider::instance());
+        {
+            auto refused = codeError.onUpdatePhone(QStringLiteral("000000"), QStringLiteral("13800000088"));
+            waitOrTimeout([&] { return !codeError.state().codeInputErrorMessage.isEmpty(); });
+        }
+        const auto typed = [](VerifyNewPhoneStep *step, const QString &phone, const QString &code) {
+            step->phoneInput()->field()->setText(phone);
+            step->codeInput()->field()->setText(code);
+            return step;
+        };
+        auto *wrongNumber = typed(new VerifyNewPhoneStep(errorSms, phoneError, none), QStringLiteral("2380000008"), QString());
+        phoneError.onPhoneFocusLost(QStringLiteral("2380000008"));
+        sheet.addRow("第二步 - 绑定新手机号",
+                     {{inDialog(new VerifyNewPhoneStep(plainSms, plainCubit, none), 350, Qt::transparent), Drive::none},
+                      {inDialog(wrongNumber, 350, Qt::transparent), Drive::none},
+                      {inDialog(typed(new VerifyNewPhoneStep(countingSms, countingCubit, none), QStringLiteral("13800000088"), QString()), 350,
+                                Qt::transparent),
+                       Drive::none}});
+        sheet.addRow("wrong code, refused by the service",
+                     {{inDialog(typed(new VerifyNewPhoneStep(errorSms, codeError, none), QStringLiteral("13800000088"), QStringLiteral("000000")),
+                                350, Qt::transparent),
+                       Drive::none}});
+        auto *unbindBloc = new WxBindingBloc(AuthDataProvider::instance(), ImRepository::instance());
+        sheet.addRow("绑定微信, 解除绑定", {{inDialog(new BindingWxContent, 350, Qt::transparent), Drive::none},
+                                          {inDialog(new UnbindWxContent(unbindBloc, user), 350, Qt::transparent), Drive::none}});
+        ok = sheet.save(out, QStringLiteral("account_phone_wechat")) && ok;
     }
     user.close();
     return ok;

@@ -175,6 +175,15 @@ bool areaMenusSheets(const QString &out)
                     720)
         && ok;
 
+    // The channel menu's do-not-disturb entry in its three states (the strip's muted badge is in
+    // the nav sheet, the muted channel's grey dot in the channel list sheet).
+    ok = menusSheet(out, QStringLiteral("免打扰 do-not-disturb"), QStringLiteral("area_disturb_menus"),
+                    {{QStringLiteral("通知开启"), [text](const AreaState &s) { return channelMenuEntries(s, text, "g1", {true, true}, std::nullopt, {}); }},
+                     {QStringLiteral("频道免打扰"), [text](const AreaState &s) { return channelMenuEntries(s, text, "g1", {true, false}, std::nullopt, {}); }},
+                     {QStringLiteral("域免打扰"), [text](const AreaState &s) { return channelMenuEntries(s, text, "g1", {false, true}, std::nullopt, {}); }}},
+                    300)
+        && ok;
+
     // The unmute dialogs count at the product's pace, so the sheet shows the looked-up time.
     instant.reset();
     GallerySheet dialogs(QStringLiteral("禁言与静音 mute dialogs"), {QStringLiteral("A"), QStringLiteral("B")});

@@ -10,7 +10,6 @@
 #include "data/sdk/trtc/trtc.h"
 #include "env_service/env_service.h"
 #include "env_service/env_table.h"
-#include "logic/bloc/voice_setting/voice_setting_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
 #include "ui/pages/mixer/disabled_tooltip.h"
@@ -21,7 +20,6 @@
 #include "ui/pages/mixer/remote_user_volume_bar.h"
 #include "ui/pages/mixer/speaker_icon_wrapper.h"
 #include "ui/pages/mixer/volume_bar.h"
-#include "ui/pages/setting/voice/voice_setting_page.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -199,25 +197,7 @@ bool mixerSheets(const QString &out)
         settle();
         ok = sheet.save(out, "mixer_user_volume") && ok;
     }
-    {
-        VoiceSettingBloc devices(&mixers.engine());
-        VoiceSettingState listed;
-        listed.microphoneDeviceList = {{"tone", "测试音调", true}, {"tone", "测试音调", false}, {"usb", "USB 麦克风", false}};
-        listed.selectedMicrophoneDeviceId = QStringLiteral("default");
-        devices.seedForPreview(listed);
-        MixerContext context = mixers.make([](MixerState &s) {
-            s.isTesterRecording = true;
-            s.microphoneTesterVolume = 0.4;
-        });
-        auto *page = new VoiceSettingPage(context, devices);
-        page->setFixedSize(720, 1180);
-        GallerySheet sheet(QStringLiteral("语音设置"), {QStringLiteral("A")});
-        sheet.addWide(QString(), page);
-        sheet.show();
-        settle();
-        ok = sheet.save(out, "voice_setting_page") && ok;
-        devices.close();
-    }
+    // The voice settings page has its sheet with the other settings pages (voice_setting_page).
     return ok;
 }
 

@@ -61,6 +61,29 @@ TEST_F(MembershipJourney, APlanAndWechatOrderThePlanAndShowItsCode)
     expectNotBlank();
 }
 
+// Opening the order's pay address, as the person paying by phone would, turns the open dialog
+// to its success view; "完成" closes it and the page shows the membership.
+TEST_F(MembershipJourney, PayingThePrintedAddressShowsTheSuccessAndThePageTheMembership)
+{
+    clickText(QStringLiteral("申请认证"));
+    waitForText(QStringLiteral("月度公民"));
+    clickText(QStringLiteral("月度公民"));
+    waitForText(QStringLiteral("微信支付"));
+    clickText(QStringLiteral("微信支付"));
+    waitForText(QStringLiteral("《星澜公民服务协议》"));
+    waitFor(QStringLiteral("the order made"), [this](const AccessibleTree &) {
+        return service().get(QStringLiteral("/__fake/requests")).contains("/order/v1/create");
+    });
+    EXPECT_EQ(service().get(QStringLiteral("/__fake/membership/pay?order=VIP1")), QByteArray("paid"));
+    waitForText(QStringLiteral("支付成功"));
+    waitForText(QStringLiteral("你已开通"));
+    expectNotBlank();
+    clickText(QStringLiteral("完成"));
+    waitForText(QStringLiteral("延续认证"));
+    waitForText(QStringLiteral("会员有效期至："));
+    expectNotBlank();
+}
+
 // "上一步" goes back a step; Escape or a tap outside closes the dialog.
 TEST_F(MembershipJourney, BackGoesAStepAndEscapeClosesTheDialog)
 {

@@ -64,8 +64,8 @@ TEST_F(MixerJourney, TheRightButtonOpensThePanelEscapeClosesItAndItLeadsToTheVoi
 
     rightClick(waitForNode(QStringLiteral("headphone")));
     click(QStringLiteral("语音设置"));
-    waitForGone(QStringLiteral("语音改善"));
-    waitForNode(QStringLiteral("输入设备"));
+    waitForGone(QStringLiteral("发言方式"));
+    waitForNode(QStringLiteral("语音输入模式"));
     waitForNode(QStringLiteral("麦克风开启/关闭"));
     expectNotBlank();
 }

@@ -97,6 +97,64 @@ TEST_F(VoiceJourney, JoiningEntersTheRoomAndTheServersRemovalLeavesIt)
     waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
 }
 
+/// The top of the chat column's header, read at its member panel button.
+std::optional<int> chatHeaderTop(const AccessibleTree &tree)
+{
+    for (const QString &name : {QStringLiteral("memberListHide"), QStringLiteral("memberListShow")}) {
+        if (const AccessibleNode *button = tree.first(name)) {
+            return button->extents.top();
+        }
+    }
+    return std::nullopt;
+}
+
+// In a voice channel the title bar offers to fold the voice band away: the chat moves up, and
+// the same button brings the band back.
+TEST_F(VoiceJourney, TheTitleBarToggleFoldsTheVoiceBandAndTheChatMovesUp)
+{
+    EXPECT_FALSE(tree().contains(QStringLiteral("收起语音频道"))); // in no voice channel yet
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    std::optional<int> lowered;
+    waitFor(QStringLiteral("the chat below the voice band"), [&](const AccessibleTree &t) {
+        lowered = chatHeaderTop(t);
+        return t.first(QStringLiteral("收起语音频道")) != nullptr && lowered && *lowered > 300;
+    });
+    expectNotBlank();
+
+    click(QStringLiteral("收起语音频道"));
+    waitFor(QStringLiteral("the chat moved up and the toggle offers the band"), [&](const AccessibleTree &t) {
+        const std::optional<int> top = chatHeaderTop(t);
+        return t.first(QStringLiteral("展开语音频道")) != nullptr && top && *top <= *lowered - 300;
+    });
+    expectNotBlank();
+
+    click(QStringLiteral("展开语音频道"));
+    waitFor(QStringLiteral("the chat below the band again"), [&](const AccessibleTree &t) {
+        const std::optional<int> top = chatHeaderTop(t);
+        return t.first(QStringLiteral("收起语音频道")) != nullptr && top && *top == *lowered;
+    });
+}
+
+// The channel's song brings the music robot into the channel list; its row's menu pauses the
+// song and then offers to resume it, and Escape closes the menu.
+TEST_F(VoiceJourney, TheRobotsRowOffersToPauseAndThenToResumeTheSong)
+{
+    person().doubleClick(waitForNode(kVoice).centre());
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    service().post(QStringLiteral("/__fake/music/song"), R"({"channel":"v1","songName":"测试歌曲","singerName":"测试歌手"})");
+    const AccessibleNode robot = waitForNode(QStringLiteral("clientMusic bot"));
+    rightClick(robot);
+    click(QStringLiteral("暂停播放"));
+    waitForGone(QStringLiteral("暂停播放"));
+    // The server's pause comes back as the song's state; the entry follows it while open.
+    rightClick(robot);
+    waitForNode(QStringLiteral("继续播放"));
+    expectNotBlank();
+    person().press(client_session::keys::escape);
+    waitForGone(QStringLiteral("继续播放"));
+}
+
 class PushToTalkJourney : public VoiceJourney {
 protected:
     void beforeClient() override

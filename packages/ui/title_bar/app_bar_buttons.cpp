@@ -30,6 +30,9 @@ AppBarButtons::AppBarButtons(const AppBarProps &props, std::function<void()> clo
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(0);
     const auto add = [this, layout](const QString &name, QWidget *widget) {
+        if (widget == nullptr) {
+            return; // a supplied button the application could not build
+        }
         widget->setObjectName(name);
         layout->addSpacing(6);
         layout->addWidget(widget);

@@ -138,6 +138,8 @@ TEST_F(SocketPayloadTest, BodiesThatBreakARuleFailToDecode)
         {T::areaPersonEnter, R"({"persons":["u1",2]})"},
         {T::areaPersonLeave, R"({"persons":"u1"})"},
         {T::areaVoiceChannelSticker, R"({"receiver":"r","area":"a","channel":"c","sender":"s","stickerIds":["k1"]})"},
+        {T::areaVoiceChannelSticker, R"({"receiver":"r","area":"a","channel":"c","sender":"s","interactionStickerIds":"k1"})"},
+        {T::areaVoiceChannelSticker, R"({"receiver":"r","area":"a","channel":"c","sender":"s","interactionStickerIds":[1]})"},
         {T::areaPersonVoiceDisabled, R"({"area":"a1","disableTo":12})"},
         {T::areaPersonMoved, R"({"area":"a1","from":"c1"})"},
         {T::areaChannelSongStateChanged, R"({"songTime":"180"})"},

@@ -277,6 +277,22 @@ TEST_F(StandinServiceTest, WeChatWindowNeedsAWebAddressAndScansItsRedirect)
     runTask(service->killAllInstance(), 10s);
 }
 
+// A dialog that hid and closed its window, then a second opening: the second window shows.
+TEST_F(StandinServiceTest, AWeChatWindowOpensAgainAfterTheFirstWasHiddenAndClosed)
+{
+    auto service = start();
+    const QString page = QStringLiteral("https://open.wx.test/connect/qrconnect?appid=wx1&state=s1&redirect_uri=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://127.0.0.1:1/wx/cb")));
+    ASSERT_TRUE(runTask(service->createWxWindow(page), 15s).has_value());
+    ASSERT_TRUE(waitFor([&] { return updates().size() == 1; }, 10s));
+    service->showWebview(false);
+    service->close();
+    ASSERT_TRUE(runTask(service->createWxWindow(page), 15s).has_value()) << "a runner for the second opening";
+    ASSERT_TRUE(waitFor([&] { return updates().size() == 2; }, 10s)) << "the second window shows";
+    EXPECT_EQ(service->startCount(), 2);
+    runTask(service->killAllInstance(), 10s);
+}
+
 TEST_F(StandinServiceTest, BadAppIdOpensNothingAndTheKeepSwitchKillsNothing)
 {
     auto service = start();

@@ -1,6 +1,12 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 
+#include "data/data/account/notification_data_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
+#include "data/data/user_data_provider.h"
+#include "data/models/user.h"
+#include "etc/audio/audio_service.h"
+#include "logging/logger.h"
+#include "service/hotkey/hotkey_service.h"
 #include "data/data/robots/music_robot_data_provider.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 #include "data/sdk/repository/im_repository.h"
@@ -29,6 +35,22 @@ namespace {
 
 const QString kPromptName = QStringLiteral("noMorePrompt");
 
+const logging::Logger &detailLog()
+{
+    static const logging::Logger logger(QStringLiteral("bloc.voice_channel_detail"));
+    return logger;
+}
+
+void playPersonTone(const NotificationDataProvider *notifications, UpdateSettingType beep, bool enter)
+{
+    if (notifications == nullptr || !notifications->isOn(beep)) {
+        return;
+    }
+    AudioService &audio = AudioService::instance();
+    const double volume = notifications->notificationVolume();
+    auto playing = enter ? audio.startPersonEnterVoiceTone(volume) : audio.startPersonExitVoiceTone(volume); // not awaited
+}
+
 void fillDefaults(VoiceChannelDetailBloc::Services &s)
 {
     // What is not given answers empty and does nothing, so a preview needs no provider.
@@ -41,6 +63,31 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
     AreaVoiceMemberDataProvider *members = s.voiceMembers;
     if (s.cards == nullptr && s.followCards) {
         s.cards = detail;
+    }
+    if (s.hotkeys == nullptr && s.followHotkeys) {
+        s.hotkeys = &HotkeyService::instance();
+    }
+    if (!s.fetchMusicRobot) {
+        s.fetchMusicRobot = [users = s.users]() -> QCoro::Task<QString> {
+            if (users == nullptr) {
+                co_return QString();
+            }
+            const RobotUserPtr robot = co_await users->getRobotInfo(RobotType::clientMusic);
+            co_return robot ? robot->uid : QString();
+        };
+    }
+    if (!s.setMusicRobot) {
+        s.setMusicRobot = [engine = s.engine](QString robotUid) {
+            if (engine != nullptr) {
+                auto set = engine->setMusicRobot(std::move(robotUid)); // not awaited
+            }
+        };
+    }
+    if (!s.personEnterTone) {
+        s.personEnterTone = [n = s.notifications] { playPersonTone(n, UpdateSettingType::personEnterChannelBeep, true); };
+    }
+    if (!s.personExitTone) {
+        s.personExitTone = [n = s.notifications] { playPersonTone(n, UpdateSettingType::personLeaveChannelBeep, false); };
     }
     if (!s.stickerCatalogue) {
         s.stickerCatalogue = [detail]() -> QCoro::Task<QList<CardInteractionSticker>> {
@@ -288,6 +335,19 @@ void VoiceChannelDetailBloc::registerEvents()
                 add(MutedStateChangedVoiceChannelDetailEvent{map});
             }
         }, Qt::QueuedConnection);
+        m_streams << connect(m_services.engine, &RTCMixin::userChanged, this, [this](const RtcUserChangedEvent &event) {
+            if (!isClosed()) {
+                onRoomMember(event);
+            }
+        });
+    }
+    if (m_services.hotkeys != nullptr) {
+        m_streams << connect(m_services.hotkeys, &HotkeyService::hotkeyTriggerStream, this,
+                             [this](const HotkeyTriggerEvent &event) {
+                                 if (!isClosed()) {
+                                     onHotkey(event);
+                                 }
+                             });
     }
     if (m_services.repository != nullptr) {
         m_streams << m_services.repository->areaEvent(this, [this](const std::shared_ptr<const SocketPackageObject> &payload) {
@@ -309,6 +369,48 @@ void VoiceChannelDetailBloc::registerEvents()
         if (!known.isEmpty()) {
             add(VoiceChannelDetailMemberChange{known, Sort::voiceDetailIconSort(known)});
         }
+    }
+    // The engine tells the robot from people by the id it is given here.
+    if (m_services.users != nullptr) {
+        m_streams << connect(m_services.users, &UserDataProvider::stream, this, [this](const UserPtr &user) {
+            const auto *robot = dynamic_cast<const RobotUser *>(user.get());
+            if (!isClosed() && robot != nullptr && robot->botType == RobotType::clientMusic && !robot->uid.isEmpty()) {
+                m_services.setMusicRobot(robot->uid);
+            }
+        });
+    }
+    auto lookingUp = lookUpMusicRobot(m_generation); // not awaited
+}
+
+QCoro::Task<> VoiceChannelDetailBloc::lookUpMusicRobot(quint64 generation)
+{
+    // A cached answer is not announced again on the user stream: the answer itself counts too.
+    QPointer<VoiceChannelDetailBloc> self(this);
+    const QString robotUid = co_await m_services.fetchMusicRobot();
+    if (self && !isClosed() && generation == m_generation && !robotUid.isEmpty()) {
+        m_services.setMusicRobot(robotUid);
+    }
+}
+
+void VoiceChannelDetailBloc::onRoomMember(const RtcUserChangedEvent &event)
+{
+    if (event.isMusicRobot || event.userId.isEmpty() || event.userId == m_services.myUid()) {
+        return;
+    }
+    if (event.type == RtcUserChangedType::leave) {
+        m_services.personExitTone();
+    } else if (m_enterTimeMs <= now()) {
+        // Those already in the room are reported as joining within the first second: no tone.
+        m_services.personEnterTone();
+    }
+}
+
+void VoiceChannelDetailBloc::onHotkey(const HotkeyTriggerEvent &event)
+{
+    detailLog().info(QStringLiteral("hotkey isTapDown ") + toString(event.type) + QLatin1Char(' ')
+                     + (event.isTapDown ? QStringLiteral("true") : QStringLiteral("false")));
+    if (event.type == HotkeyRecordingType::musicBot && event.isTapDown) {
+        add(VoiceChannelDetailMusicBotCommand{!state().musicIsPlaying});
     }
 }
 
@@ -433,10 +535,10 @@ QCoro::Task<> VoiceChannelDetailBloc::onSwitchChannel(VoiceChannelDetailSwitchCh
     out(std::move(next));
     m_services.refreshCards(event.areaId, event.channelId);
     add(VoiceChannelDetailFetchRobotInfo{});
+    m_enterTimeMs = now() + 1000;
     registerEvents();
     m_stickerTick.start(timing::scaled(kStickerTick));
     m_durationRefresh.start(timing::scaled(kDurationRefresh));
-    m_enterTimeMs = now() + 1000;
 }
 
 void VoiceChannelDetailBloc::onSwitchToggle(VoiceChannelDetailSwitchToggle event, Emitter out)

@@ -18,11 +18,16 @@
 namespace zeph {
 
 class AreaVoiceMemberDataProvider;
+class HotkeyService;
+struct HotkeyTriggerEvent;
 class ImRepository;
 class MusicRobotDataProvider;
+class NotificationDataProvider;
 class RTCMixin;
+struct RtcUserChangedEvent;
 class SocketPackageObject;
 struct StAreaChannelSongStateChanged;
+class UserDataProvider;
 class VoiceChannelDetailProvider;
 
 /// Follows the voice channel the user is in (not the one on screen) for the detail view: its
@@ -52,6 +57,21 @@ public:
         /// The area events (stickers thrown, song states) of the followed channel; none in tests
         /// that add those events themselves.
         ImRepository *repository = nullptr;
+        /// The music-bot hotkey's presses; the process's hotkey service when null and
+        /// `followHotkeys`.
+        HotkeyService *hotkeys = nullptr;
+        bool followHotkeys = true;
+        /// The user stream on which the client music robot is announced to the engine.
+        UserDataProvider *users = nullptr;
+        /// Looks the client music robot up and answers its uid ("" when none).
+        std::function<QCoro::Task<QString>()> fetchMusicRobot;
+        /// Tells the engine which room member is the music robot.
+        std::function<void(QString robotUid)> setMusicRobot;
+        /// The notification switches and volume the default tones read; no tones without it.
+        NotificationDataProvider *notifications = nullptr;
+        /// Another member entered or left the room: the notification switches and volume decide.
+        std::function<void()> personEnterTone;
+        std::function<void()> personExitTone;
         /// The providers behind the defaults of the calls below; a call whose provider is
         /// missing answers empty and does nothing.
         VoiceChannelDetailProvider *detailProvider = nullptr;
@@ -124,6 +144,9 @@ private:
     void closeBot();
     void checkDifferentUsers(bool confirming);
     void onAreaEvent(const std::shared_ptr<const SocketPackageObject> &payload);
+    void onRoomMember(const RtcUserChangedEvent &event);
+    void onHotkey(const HotkeyTriggerEvent &event);
+    QCoro::Task<> lookUpMusicRobot(quint64 generation);
 
     QCoro::Task<> onSwitchChannel(VoiceChannelDetailSwitchChannelId event, Emitter out);
     void onSwitchToggle(VoiceChannelDetailSwitchToggle event, Emitter out);

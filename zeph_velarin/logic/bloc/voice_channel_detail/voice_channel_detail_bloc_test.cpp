@@ -1,6 +1,10 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 
+#include "data/data/user_data_provider.h"
+#include "data/models/user.h"
+#include "data/sdk/rtc/agora.h"
 #include "data/socket/st_voice_channel_payloads.h"
+#include "service/hotkey/hotkey_service.h"
 #include "support/async_test.h"
 #include "env_service/env_table.h"
 #include "timing/durations.h"
@@ -36,8 +40,13 @@ protected:
             m_catalogue.append(CardInteractionSticker{QString::number(i), {}, {}, {}, {}, 2500, {}});
         }
         VoiceChannelDetailBloc::Services s;
-        s.followEngine = false;
+        // The stand-by engine does nothing by itself: tests raise its membership reports.
+        s.engine = &zeph::Agora::instance();
         s.followCards = false;
+        s.fetchMusicRobot = [this]() -> QCoro::Task<QString> { co_return QString(m_robotUid); };
+        s.setMusicRobot = [this](QString uid) { m_room << "robot:" + uid; };
+        s.personEnterTone = [this] { m_room << "enterTone"; };
+        s.personExitTone = [this] { m_room << "exitTone"; };
         s.stickerCatalogue = [this]() -> QCoro::Task<QList<CardInteractionSticker>> { co_return QList<CardInteractionSticker>(m_catalogue); };
         s.histories = [this](QString, QStringList) -> QCoro::Task<QList<zeph::PersonAndInteractionSticker>> {
             co_return QList<zeph::PersonAndInteractionSticker>(m_history);
@@ -114,6 +123,8 @@ protected:
     std::optional<Json> m_stored;
     qint64 m_nowMs = 1'000'000'000'000;
     QStringList m_log;
+    QStringList m_room; ///< tones and the robot given to the engine
+    QString m_robotUid = QStringLiteral("robot-1");
     int m_publishes = 0;
     QSet<QString> m_engineUsers;
     QList<Json> m_reports;
@@ -463,6 +474,131 @@ TEST_F(VoiceDetailTest, ALastingDifferenceFromTheEnginesRoomIsReportedOncePerVis
     add(zeph::VoiceChannelDetailMemberChange{{card("10001"), card("f")}, {}});
     EXPECT_FALSE(m_bloc->differentUsersCheckActive());
     env_service::EnvTable::instance().resetForTest();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoiceDetailTest, OthersJoiningAfterTheFirstSecondOrLeavingGetTheirTones)
+{
+    enter();
+    zeph::Agora &engine = zeph::Agora::instance();
+    struct Case {
+        const char *name;
+        QString uid;
+        bool robot;
+        bool join;
+        qint64 afterSwitchMs;
+        QStringList tones;
+    };
+    const Case cases[] = {
+        {"already in the room", "10002", false, true, 500, {}},
+        {"joins 2 s later", "10003", false, true, 2000, {"enterTone"}},
+        {"leaves", "10003", false, false, 2000, {"exitTone"}},
+        {"me joining", "10001", false, true, 2000, {}},
+        {"the music robot joining", "robot-1", true, true, 2000, {}},
+        {"the music robot leaving", "robot-1", true, false, 2000, {}},
+    };
+    const qint64 switchedAt = m_nowMs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_room.clear();
+        m_nowMs = switchedAt + c.afterSwitchMs;
+        if (c.join) {
+            engine.addUser(c.uid, c.robot);
+        } else {
+            engine.removeUser(c.uid, c.robot);
+        }
+        EXPECT_EQ(m_room, c.tones);
+    }
+    engine.clearUsers();
+}
+
+TEST_F(VoiceDetailTest, TonesAndTheHotkeyStopWithTheChannel)
+{
+    enter();
+    add(zeph::VoiceChannelDetailSwitchChannelId{});
+    m_nowMs += 5000;
+    m_room.clear();
+    m_log.clear();
+    zeph::Agora::instance().addUser(QStringLiteral("10003"), false);
+    Q_EMIT zeph::HotkeyService::instance().hotkeyTriggerStream({zeph::HotkeyRecordingType::musicBot, true});
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(m_room.isEmpty());
+    EXPECT_TRUE(m_log.isEmpty());
+    zeph::Agora::instance().clearUsers();
+}
+
+TEST_F(VoiceDetailTest, TheMusicBotHotkeyTogglesTheSongOnItsPressOnly)
+{
+    enter();
+    add(zeph::VoiceChannelDetailMusicChanged{true, false, false, false, "s", "x", "", m_nowMs + 60'000, {}, {}, {}});
+    m_log.clear();
+    using zeph::HotkeyRecordingType;
+    using zeph::HotkeyTriggerEvent;
+    zeph::HotkeyService &hotkeys = zeph::HotkeyService::instance();
+    // A release, another hotkey, then the press: only the press of the bot's hotkey commands.
+    Q_EMIT hotkeys.hotkeyTriggerStream(HotkeyTriggerEvent{HotkeyRecordingType::musicBot, false});
+    Q_EMIT hotkeys.hotkeyTriggerStream(HotkeyTriggerEvent{HotkeyRecordingType::speech, true});
+    Q_EMIT hotkeys.hotkeyTriggerStream(HotkeyTriggerEvent{HotkeyRecordingType::musicBot, true});
+    Q_EMIT hotkeys.hotkeyTriggerStream(HotkeyTriggerEvent{HotkeyRecordingType::musicBot, true}); // within 500 ms
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(m_log, QStringList{"cmd:pause"});
+}
+
+TEST_F(VoiceDetailTest, EachChannelTellsTheEngineWhichMemberIsTheMusicRobot)
+{
+    enter();
+    ASSERT_TRUE(test_support::waitFor([this] { return !m_room.isEmpty(); }));
+    EXPECT_EQ(m_room, QStringList{"robot:robot-1"});
+
+    m_room.clear();
+    m_robotUid.clear(); // the lookup failed
+    enter(QStringLiteral("c2"));
+    ASSERT_TRUE(settle());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_room.isEmpty());
+}
+
+TEST(VoiceDetailRobotStream, ClientMusicRobotsAnnouncedOnTheUserStreamReachTheEngineWhileAChannelIsFollowed)
+{
+    zeph::UserDataProvider &users = zeph::UserDataProvider::instance();
+    users.resetForTest();
+    QStringList robots;
+    VoiceChannelDetailBloc::Services s;
+    s.followEngine = false;
+    s.followCards = false;
+    s.followHotkeys = false;
+    s.users = &users;
+    s.fetchMusicRobot = []() -> QCoro::Task<QString> { co_return QString(); };
+    s.setMusicRobot = [&robots](QString uid) { robots << uid; };
+    s.switchVoiceChannel = [](QString, QString, QString) -> QCoro::Task<> { co_return; };
+    s.stickerCatalogue = []() -> QCoro::Task<QList<CardInteractionSticker>> { co_return QList<CardInteractionSticker>{}; };
+    s.refreshCards = [](const QString &, const QString &) {};
+    s.robotPlaying = [](QString, QString) -> QCoro::Task<std::optional<zeph::VoiceChannelDetailMusicChanged>> {
+        co_return std::nullopt;
+    };
+    VoiceChannelDetailBloc detail(std::move(s));
+    const auto announce = [&users](const QString &uid, zeph::RobotType type) {
+        auto robot = std::make_shared<zeph::RobotUser>();
+        robot->uid = uid;
+        robot->botType = type;
+        users.putUser(robot);
+        test_support::processEventsFor(std::chrono::milliseconds(10)); // the stream delivers a step later
+    };
+    detail.add(zeph::VoiceChannelDetailSwitchChannelId{QStringLiteral("c1"), QStringLiteral("a1")});
+    ASSERT_TRUE(test_support::waitFor([&] { return detail.state().channelId == QStringLiteral("c1"); }));
+    announce(QStringLiteral("robot-9"), zeph::RobotType::clientMusic);
+    announce(QStringLiteral("chat-1"), zeph::RobotType::chat);
+    EXPECT_EQ(robots, QStringList{"robot-9"});
+
+    detail.add(zeph::VoiceChannelDetailSwitchChannelId{});
+    ASSERT_TRUE(test_support::waitFor([&] { return detail.state().channelId.isEmpty() && !detail.isBusy(); }));
+    announce(QStringLiteral("robot-10"), zeph::RobotType::clientMusic);
+    EXPECT_EQ(robots, QStringList{"robot-9"});
+    detail.close();
+    users.resetForTest();
 }
 
 } // namespace

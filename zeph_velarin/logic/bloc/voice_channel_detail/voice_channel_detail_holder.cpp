@@ -44,14 +44,17 @@ VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holde
     return full != nullptr ? full->bloc() : nullptr;
 }
 
-void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail)
+void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail,
+                                NotificationDataProvider *notifications)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::voiceChannelDetail, [session, &detail](QObject *parent, const QString &) -> MainHolder * {
+    MainHolderSlots::installed().fill(MainHolderRow::voiceChannelDetail, [session, &detail, notifications](QObject *parent, const QString &) -> MainHolder * {
         VoiceChannelDetailBloc::Services services;
         services.detailProvider = &detail;
         services.music = &session.musicRobots();
         services.voiceMembers = &session.voiceMembers();
         services.repository = &session.repository();
+        services.users = &session.users();
+        services.notifications = notifications;
         services.myUid = [identity = &session.identity()] { return identity->uid(); };
         return new VoiceChannelDetailBlocHolder(parent, std::move(services));
     });

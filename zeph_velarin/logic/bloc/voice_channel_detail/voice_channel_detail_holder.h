@@ -30,7 +30,9 @@ private:
 [[nodiscard]] VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holder);
 
 /// Fills the tree's voice detail row with a `VoiceChannelDetailBlocHolder` over the process's
-/// session's providers and area events, the voice detail provider, the engine and the store.
-void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail);
+/// session's providers and area events, the voice detail provider, the engine and the store;
+/// the members' join and leave tones follow `notifications` (none without it).
+void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail,
+                                NotificationDataProvider *notifications = nullptr);
 
 } // namespace zeph

@@ -24,6 +24,8 @@
 #include "ui/pages/setting/voice/voice_input_sensitivity.h"
 #include "ui/pages/setting/voice/voice_quality_switcher.h"
 #include "logic/bloc/voice_setting/voice_setting_bloc.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_toggle.h"
+#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
 
 #include "app_theme/mixer_colors.h"
 #include "bloc/bloc_observer.h"
@@ -578,7 +580,7 @@ TEST_F(MixerViewsTest, TheHotkeyListShowsThreeBindingsWithoutTheMusicBotAndRecor
     EXPECT_EQ(list->labels(), (QStringList{"麦克风开启/关闭", "扬声器开启/关闭", "自由发言/按键说话"}));
     HotkeyInput *microphone = list->input(HotkeyRecordingType::microphone);
     ASSERT_NE(microphone, nullptr);
-    EXPECT_EQ(microphone->props().keys, QStringLiteral("未设置"));
+    EXPECT_EQ(microphone->text(), QStringLiteral("未设置"));
     microphone->props().onStartRecording();
     EXPECT_EQ(m_events->of<MixerHotkeyCodeStartRecording>().back(), MixerHotkeyCodeStartRecording{HotkeyRecordingType::microphone});
     seed([](MixerState &s) { s.hotkeyRecordingType = HotkeyRecordingType::microphone; });
@@ -588,6 +590,40 @@ TEST_F(MixerViewsTest, TheHotkeyListShowsThreeBindingsWithoutTheMusicBotAndRecor
     auto *withBot = place(new HotKeySetting(context()), QPoint(40, 300));
     EXPECT_EQ(withBot->labels().size(), 4);
     EXPECT_EQ(withBot->labels().last(), QStringLiteral("Music Bot 暂停/继续播放"));
+}
+
+TEST_F(MixerViewsTest, TheVoiceDetailToggleShowsInAChannelAndAsksForTheOtherSettingUnlessLocked)
+{
+    auto *toggle = new VoiceDetailToggle(m_mixer.get(), m_nav.get(), &m_window);
+    EXPECT_FALSE(toggle->isVisible()); // in no voice channel
+    struct Case {
+        bool shown;
+        QString tooltip;
+    };
+    for (const Case &c : {Case{true, QStringLiteral("收起语音频道")}, Case{false, QStringLiteral("展开语音频道")}}) {
+        SCOPED_TRACE(c.tooltip.toStdString());
+        seed([&c](MixerState &s) {
+            s.channelId = QStringLiteral("v1");
+            s.channelAreaId = QStringLiteral("20001");
+            s.showVoiceChannelDetailSetting = c.shown;
+        });
+        EXPECT_TRUE(toggle->isVisible());
+        EXPECT_EQ(toggle->toggle()->props().tooltip, c.tooltip);
+        toggle->toggle()->props().onTap();
+        ASSERT_TRUE(waitFor([&] { return !m_events->of<MixerShowVoiceChannelDetailChanged>().empty(); }));
+        EXPECT_EQ(m_events->of<MixerShowVoiceChannelDetailChanged>().back(), (MixerShowVoiceChannelDetailChanged{!c.shown, true}));
+        m_events->events.clear();
+    }
+
+    // Unsaved settings lock navigation: the click only warns.
+    m_nav->add(NavChangeLock{true});
+    ASSERT_TRUE(waitFor([&] { return m_nav->state().isLock; }));
+    toggle->toggle()->props().onTap();
+    test_support::processEventsFor(std::chrono::milliseconds(20));
+    EXPECT_TRUE(m_events->of<MixerShowVoiceChannelDetailChanged>().empty());
+
+    seed([](MixerState &s) { s.channelId.clear(); });
+    EXPECT_FALSE(toggle->isVisible());
 }
 
 } // namespace

@@ -252,6 +252,7 @@ public:
         , m_size(pixelSize)
     {
         setFixedHeight(pixelSize + 16);
+        setAccessibleName(m_text); // painted, so readers learn the text from here
     }
 
 protected:

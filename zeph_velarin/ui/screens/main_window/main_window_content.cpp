@@ -12,6 +12,7 @@
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_toggle.h"
 #include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/mixer/mixer_install.h"
@@ -61,6 +62,7 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
             panels.voiceChannelDetail = [scope, nav]() -> QWidget * {
                 return scope ? buildVoiceChannelDetail(*scope, nav) : nullptr;
             };
+            panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
             if (hasInvitationRewards(provider)) {
                 panels.invitationRewardsButton = [scope]() -> QWidget * {
                     return scope ? buildInvitationRewardsButton(*scope) : nullptr;

@@ -70,6 +70,15 @@ protected:
         QWidget::resizeEvent(event);
         relayout();
     }
+    // A panel whose size hint changes (the collapse hint appearing) asks its parent to lay out
+    // again; without this it would keep the size it had when it was added.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            relayout();
+        }
+        return QWidget::event(event);
+    }
 
 private:
     QList<Placed> m_placed;
@@ -115,11 +124,11 @@ MainWindowLayout::MainWindowLayout(MainWindowNav *nav, MainWindowSlots panels, Q
     m_appBar = new ui::AppBar(ui::AppBarProps{
         .showMaximize = true,
         .doubleClickMaximize = true,
-        .showVoiceDetailToggle = false,
+        .showVoiceDetailToggle = static_cast<bool>(panels.voiceDetailToggle),
         .closeExits = false,
         .showInvitationAndMinimal = true,
         .showSupport = false,
-        .voiceDetailToggle = {},
+        .voiceDetailToggle = panels.voiceDetailToggle,
         .invitationButton = panels.invitationRewardsButton,
         .onMinimalMode = [nav = QPointer<MainWindowNav>(nav)] {
             if (nav) {

@@ -24,6 +24,8 @@ struct MainWindowSlots {
     std::function<QWidget *(QWidget *child)> invitationListener;
     /// The floating voice window; none gives the stand-in with a way back.
     Build floatingVoiceWindow;
+    /// The app bar's voice detail toggle; none leaves it out.
+    Build voiceDetailToggle;
 };
 
 } // namespace zeph

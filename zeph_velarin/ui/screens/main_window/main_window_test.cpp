@@ -2,6 +2,7 @@
 
 #include "timing/durations.h"
 #include "ui/title_bar/app_bar.h"
+#include "ui/title_bar/app_bar_buttons.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
@@ -251,6 +252,43 @@ TEST_F(MainWindowFrameTest, NavBarAndMixerLeaveTheViewWhileFloatingAndTheDetailF
     state.route = "/area/detail?areaId=20001";
     nav.setState(state);
     EXPECT_FALSE(layout->scope("voiceChannelDetailPage")->isHidden());
+}
+
+/// A panel that is empty until asked to show, as the collapse hint is.
+class GrowingPanel final : public QWidget {
+public:
+    [[nodiscard]] QSize sizeHint() const override { return m_size; }
+    void grow(QSize size)
+    {
+        m_size = size;
+        updateGeometry();
+    }
+
+private:
+    QSize m_size{0, 0};
+};
+
+TEST_F(MainWindowFrameTest, APanelThatGrowsIsPlacedAgainAndTheVoiceToggleJoinsTheTitleBar)
+{
+    QWidget host;
+    MainWindowSlots panels = someSlots();
+    GrowingPanel *prompt = nullptr;
+    panels.promptDialog = [&prompt] { return prompt = new GrowingPanel; };
+    panels.voiceDetailToggle = [] { return label("toggleView"); };
+    MainWindowControl::Options options;
+    options.panels = panels;
+    auto *frame = new MainWindowControl(&nav, options, &host);
+    auto *layout = frame->defaultMainWindow()->mainLayout();
+    EXPECT_TRUE(layout->appBar()->buttons()->buttonNames().contains(QStringLiteral("voiceDetail")));
+    host.resize(1200, 800);
+    host.show();
+    ASSERT_TRUE(test_support::waitFor([&] { return layout->isVisible(); }));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->size(), QSize(0, 0));
+
+    prompt->grow(QSize(256, 118));
+    ASSERT_TRUE(test_support::waitFor([&] { return prompt->size() == QSize(256, 118); }));
+    EXPECT_EQ(prompt->geometry().topLeft(), QPoint(prompt->parentWidget()->width() - 12 - 256, 35));
 }
 
 TEST_F(MainWindowFrameTest, TheFullScreenCoverCoversTheWindow)

@@ -1,20 +1,10 @@
 #include "ui/pages/area/area_setting/change_area_name.h"
 
-#include "app_theme/app_colors.h"
-#include "app_theme/app_text_style.h"
 #include "constants/text_tools.h"
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "ui/dialogs/rename_form.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
-
-using app_theme::AppColors;
-using app_theme::AppTextStyle;
 
 namespace zeph {
 
@@ -26,68 +16,30 @@ bool ChangeAreaName::isValidName(const QString &name)
 ChangeAreaName::ChangeAreaName(AreaDetailBasicBloc &bloc, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
-    , m_controller(new ui::TextEditingController(bloc.state().areaName, this))
+    , m_form(new ui::RenameForm({.title = QStringLiteral("更改域名"),
+                                 .hint = QStringLiteral("请输入域名"),
+                                 .text = bloc.state().areaName,
+                                 .maxLength = kMaxLength,
+                                 .onChanged = [this](const QString &name) {
+                                     if (m_bloc && !m_bloc->isClosed()) {
+                                         m_bloc->add(AreaDetailBasicChangeNameEvent{name});
+                                     }
+                                 },
+                                 .canSave = [this] {
+                                     return m_bloc && !m_bloc->isClosed() && isValidName(m_bloc->state().areaName);
+                                 },
+                                 .onSave = [this] { m_bloc->add(AreaDetailBasicSubmitNameEvent{}); }},
+                                this))
 {
     setObjectName(QStringLiteral("changeAreaName"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 13);
-    layout->setSpacing(0);
-    layout->addWidget(new ui::FixedText(
-        {.text = QStringLiteral("更改域名"), .style = AppTextStyle::of(18, 500, AppColors::textStandard), .height = 26, .maxLines = 1}));
-    layout->addSpacing(18);
-    m_input = new ui::UnderLineInput({.hintText = QStringLiteral("请输入域名"),
-                                      .controller = m_controller,
-                                      .onChanged = [this](const QString &name) {
-                                          if (m_bloc && !m_bloc->isClosed()) {
-                                              m_bloc->add(AreaDetailBasicChangeNameEvent{name});
-                                          }
-                                      },
-                                      .maxLength = kMaxLength,
-                                      .onSubmitted = [this](const QString &) { submit(); },
-                                      .showCounter = true});
-    layout->addWidget(m_input);
-    layout->addSpacing(15);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    m_cancel = new ui::BoxedText({.text = QStringLiteral("取消"),
-                                  .style = AppTextStyle::of(16, 400, AppColors::textSecondary),
-                                  .height = 24,
-                                  .action = [this] {
-                                      if (auto *route = ui::DialogRoute::of(this)) {
-                                          route->pop();
-                                      }
-                                  }});
-    row->addWidget(m_cancel);
-    row->addSpacing(24);
-    m_save = new ui::BoxedText({.text = QStringLiteral("保存"), .height = 24});
-    row->addWidget(m_save);
-    layout->addLayout(row);
-    connect(&bloc, &bloc::BlocBase::stateChanged, this, &ChangeAreaName::render);
-    render();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_form);
+    connect(&bloc, &bloc::BlocBase::stateChanged, m_form, &ui::RenameForm::refresh);
 }
 
-void ChangeAreaName::submit()
-{
-    if (m_bloc && !m_bloc->isClosed() && isValidName(m_bloc->state().areaName)) {
-        m_bloc->add(AreaDetailBasicSubmitNameEvent{});
-    }
-}
-
-void ChangeAreaName::render()
-{
-    if (!m_bloc) {
-        return;
-    }
-    const bool valid = isValidName(m_bloc->state().areaName);
-    ui::BoxedTextProps save{.text = QStringLiteral("保存"),
-                            .style = AppTextStyle::of(16, 400, valid ? AppColors::textHighlight : AppColors::textSecondary),
-                            .height = 24};
-    save.disabled = !valid;
-    if (valid) {
-        save.action = [this] { submit(); };
-    }
-    m_save->setProps(save);
-}
+ui::UnderLineInput *ChangeAreaName::input() const { return m_form->input(); }
+ui::BoxedText *ChangeAreaName::cancelButton() const { return m_form->cancelButton(); }
+ui::BoxedText *ChangeAreaName::saveButton() const { return m_form->saveButton(); }
 
 } // namespace zeph

@@ -5,7 +5,7 @@
 
 namespace ui {
 class BoxedText;
-class TextEditingController;
+class RenameForm;
 class UnderLineInput;
 } // namespace ui
 
@@ -23,18 +23,13 @@ public:
 
     /// Not blank once trimmed, and at most 20 user-perceived characters.
     [[nodiscard]] static bool isValidName(const QString &name);
-    [[nodiscard]] ui::UnderLineInput *input() const { return m_input; }
-    [[nodiscard]] ui::BoxedText *cancelButton() const { return m_cancel; }
-    [[nodiscard]] ui::BoxedText *saveButton() const { return m_save; }
+    [[nodiscard]] ui::UnderLineInput *input() const;
+    [[nodiscard]] ui::BoxedText *cancelButton() const;
+    [[nodiscard]] ui::BoxedText *saveButton() const;
 
 private:
-    void render();
-    void submit();
     QPointer<AreaDetailBasicBloc> m_bloc;
-    ui::TextEditingController *m_controller;
-    ui::UnderLineInput *m_input = nullptr;
-    ui::BoxedText *m_cancel = nullptr;
-    ui::BoxedText *m_save = nullptr;
+    ui::RenameForm *m_form;
 };
 
 } // namespace zeph

@@ -44,7 +44,11 @@ ChannelItemWrapper::ChannelItemWrapper(ChannelListContext *context, const Channe
     m_name = new ui::FixedText(ui::FixedTextProps{}, this);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!m_outline) {
+        // A choice for another channel or area leaves the row as it is.
         connect(m_context->sources().disturb, &DisturbSource::changed, this, [this] {
+            if (isDisturb() == m_shownDisturb) {
+                return;
+            }
             applyLooks();
             refreshBadge();
         });
@@ -111,13 +115,14 @@ void ChannelItemWrapper::applyLooks()
 {
     const Channel &channel = m_inputs.channel;
     const bool background = showsBackground();
+    m_shownDisturb = isDisturb();
     m_background->setActive(background);
     m_icon->setProps(ChannelIcon::Props{
         .kind = channel.channelType,
         .selected = m_inputs.selected,
         .home = channel.tag == ChannelTag::homePage,
         .unread = channel.unreadNumber >= 1 || channel.unreadMentionCount > 0,
-        .dotRed = isDisturb(),
+        .dotRed = m_shownDisturb,
         .onBackground = background,
     });
     m_name->setProps(ui::FixedTextProps{.text = channel.name,

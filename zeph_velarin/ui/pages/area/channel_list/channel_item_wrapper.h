@@ -68,6 +68,8 @@ private:
     QPointer<QWidget> m_invitation;
     QTimer *m_pendingTap = nullptr; ///< a voice row's single click, until it is not a double click
     bool m_afterDoubleClick = false;
+    /// The notification choice the row shows now.
+    bool m_shownDisturb = true;
 };
 
 } // namespace zeph

@@ -93,9 +93,18 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     if (tree != nullptr) {
         detailBloc = voiceChannelDetailBlocOf(tree->holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));
     }
-    auto *robotMenu = new MusicRobotMenu(this, detailBloc);
+    MusicRobotVolume robotVolume;
+    robotVolume.voices = tree != nullptr ? &tree->session().userVoices() : nullptr;
+    robotVolume.send = [area = QPointer<AreaBloc>(&bloc)](const AreaUserVolumeChange &change) {
+        if (area && !area->isClosed()) {
+            area->add(change);
+        }
+    };
+    auto *robotMenu = new MusicRobotMenu(this, detailBloc, std::move(robotVolume));
     connect(list, &ChannelListWrapper::musicBotMenuRequested, robotMenu,
-            [robotMenu](QPoint at, const QString &channelId, const VoiceChannelMember &) { robotMenu->show(at, channelId); });
+            [robotMenu](QPoint at, const QString &channelId, const VoiceChannelMember &bot) {
+                robotMenu->show(at, channelId, bot.id);
+            });
     connect(&bloc, &bloc::BlocBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
 }

@@ -97,6 +97,9 @@ void AreaChattingPageWrapper::animate(int &value, int target, QVariantAnimation 
 
 void AreaChattingPageWrapper::setVoiceDetailShown(bool shown)
 {
+    if (shown == m_voiceDetail) {
+        return; // already there or on its way
+    }
     m_voiceDetail = shown;
     animate(m_top, shown ? 309 : 0, m_topAnimation);
 }

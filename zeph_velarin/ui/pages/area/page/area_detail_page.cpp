@@ -4,6 +4,8 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder.h"
+#include "logic/provider/main_holder_slots.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
@@ -47,6 +49,12 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
     m_chat = new AreaChattingPageWrapper(bloc, m_page);
     row->addWidget(m_chat, 1);
+    // The chat makes room for the voice band while it shows.
+    if (auto *mixer = tree != nullptr ? tree->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr) {
+        m_chat->setVoiceDetailShown(mixer->view().voiceChannelDetailShow());
+        connect(mixer, &MixerHolder::viewChanged, m_chat,
+                [chat = m_chat](const MixerView &view) { chat->setVoiceDetailShown(view.voiceChannelDetailShow()); });
+    }
 }
 
 void AreaDetailPage::setMemberPanel(AreaMembersBloc &members, MemberPanelFlag &flag)

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/pages/area/small_views/permission_header.h"
 
 namespace zeph {
 
-/// "域管理权限" above the area permission editor: one line at most 558 wide, 22 px high.
-class AreaPermissionHeader final : public QWidget {
-    Q_OBJECT
+/// "域管理权限" above the area permission editor.
+class AreaPermissionHeader final : public PermissionHeader {
 public:
     static inline const QString kText = QStringLiteral("域管理权限");
-    explicit AreaPermissionHeader(QWidget *parent = nullptr);
+    explicit AreaPermissionHeader(QWidget *parent = nullptr)
+        : PermissionHeader(kText, QStringLiteral("AreaPermissionHeader"), parent)
+    {
+    }
 };
 
 } // namespace zeph

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/pages/area/small_views/permission_header.h"
 
 namespace zeph {
 
-/// "成员管理权限" above its part of the role editor: one line at most 558 wide, 22 px high.
-class MemberPermissionHeader final : public QWidget {
-    Q_OBJECT
+/// "成员管理权限" above its part of the role editor.
+class MemberPermissionHeader final : public PermissionHeader {
 public:
     static inline const QString kText = QStringLiteral("成员管理权限");
-    explicit MemberPermissionHeader(QWidget *parent = nullptr);
+    explicit MemberPermissionHeader(QWidget *parent = nullptr)
+        : PermissionHeader(kText, QStringLiteral("MemberPermissionHeader"), parent)
+    {
+    }
 };
 
 } // namespace zeph

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/pages/area/small_views/permission_header.h"
 
 namespace zeph {
 
-/// "消息管理权限" above its part of the role editor: one line at most 558 wide, 22 px high.
-class MessagePermissionHeader final : public QWidget {
-    Q_OBJECT
+/// "消息管理权限" above its part of the role editor.
+class MessagePermissionHeader final : public PermissionHeader {
 public:
     static inline const QString kText = QStringLiteral("消息管理权限");
-    explicit MessagePermissionHeader(QWidget *parent = nullptr);
+    explicit MessagePermissionHeader(QWidget *parent = nullptr)
+        : PermissionHeader(kText, QStringLiteral("MessagePermissionHeader"), parent)
+    {
+    }
 };
 
 } // namespace zeph

@@ -5,11 +5,17 @@
 #include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
 #include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
+#include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
+#include "support/async_test.h"
+#include "ui/boxed_rows/boxed_text.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/value_controls/radio_bar.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 
 #include <QWidget>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +139,35 @@ TEST(ProviderInteractionStickerSender, ThrowsReachTheProvidersBatchAndIncomplete
     ASSERT_EQ(provider.outgoingBatch().size(), 1);
     EXPECT_EQ(provider.outgoingBatch().first().stickerIds, (QStringList{"1", "2"}));
     provider.resetForTest();
+}
+
+TEST(VoicePromptDialog, TheCollapseHintFollowsTheHolderAndSendsItsTwoChoices)
+{
+    VoiceChannelDetailBloc::Services services = offline();
+    std::optional<json_qt::Json> stored;
+    services.readNoMorePrompt = [&stored] { return stored; };
+    services.writeNoMorePrompt = [&stored](const json_qt::Json &doc) { stored = doc; };
+    VoiceChannelDetailBloc detail(std::move(services));
+    std::unique_ptr<QWidget> built(zeph::buildVoicePromptDialog(&detail));
+    auto *dialog = qobject_cast<ui::PromptDialog *>(built.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(dialog->sizeHint());
+    dialog->show();
+    EXPECT_FALSE(dialog->closeButton()->isVisible());
+
+    // Leaving the area page with the band shown asks for the hint.
+    detail.add(zeph::VoiceChannelDetailCloseOrOpenPrompt{true});
+    ASSERT_TRUE(test_support::waitFor([&] { return dialog->closeButton()->isVisible(); }));
+
+    dialog->noMorePromptSwitch()->props().onChanged(true);
+    ASSERT_TRUE(test_support::waitFor([&] { return detail.state().noMorePrompt; }));
+    EXPECT_EQ(stored, (json_qt::Json{{"noMorePrompt", true}}));
+    EXPECT_TRUE(dialog->noMorePromptSwitch()->props().checked);
+
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(test_support::waitFor([&] { return !detail.state().showToggleButtonPrompt; }));
+    EXPECT_FALSE(dialog->closeButton()->isVisible());
+    detail.close();
 }
 
 } // namespace

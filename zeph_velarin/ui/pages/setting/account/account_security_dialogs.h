@@ -12,12 +12,14 @@ class DialogRoute;
 
 namespace zeph {
 
+class SmsBloc;
 class UserBloc;
 
 /// The bodies of the account page's security dialogs: a factory per body, given the dialog's
-/// route and the page's user holder. An empty factory leaves its row's button disabled.
+/// route, the page's user holder and the page's SMS holder (null when the page has none: the
+/// body then makes its own). An empty factory leaves its row's button disabled.
 struct AccountSecurityDialogs {
-    using Body = std::function<QWidget *(ui::DialogRoute &route, UserBloc &user)>;
+    using Body = std::function<QWidget *(ui::DialogRoute &route, UserBloc &user, SmsBloc *sms)>;
     /// The password editor for the user's phone, with its own caps-lock holder.
     Body updatePassword;
     Body updatePhone;

@@ -2,6 +2,7 @@
 
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
+#include "logic/bloc/sms/sms_holder.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/cubit/account/account_update_name_cubit.h"
 #include "service/file/file_service.h"
@@ -315,7 +316,9 @@ ui::DialogRoute *AccountSettingActions::openSecurity(const AccountSecurityDialog
     if (!m_page || !user || !body) {
         return nullptr;
     }
-    const auto build = [body, user](ui::DialogRoute &route) -> QWidget * { return user ? body(route, *user) : nullptr; };
+    // The page's SMS holder, so every dialog of the page counts down the same resend wait.
+    QPointer<SmsBloc> sms = SmsHolder::of(m_page);
+    const auto build = [body, user, sms](ui::DialogRoute &route) -> QWidget * { return user ? body(route, *user, sms.data()) : nullptr; };
     if (plainModal) {
         return ui::openAppDialog(m_page, build, false);
     }

@@ -3,6 +3,7 @@
 #include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/user/user_bloc.h"
+#include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "service/webview/web_view_service_v2.h"
 #include "ui/pages/setting/account/account_setting_page.h"
@@ -25,7 +26,9 @@ void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDial
                                                       .showVipDialog = showVipDialog ? showVipDialog : noVipDialog(),
                                                       .disableAccount = disableAccount,
                                                       .security = AccountSecurityDialogs::installed()};
-             return new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); });
+             // The page's dialogs share the SMS holder above it.
+             return new SmsBlocProvider(
+                 new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
          }});
 }
 

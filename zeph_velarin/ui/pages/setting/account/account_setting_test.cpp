@@ -8,6 +8,11 @@
 #include "data/sdk/repository/im_repository.h"
 #include "etc/api/api_service.h"
 #include "logic/bloc/user/user_bloc.h"
+#include "logic/bloc/wx_binding/wx_binding_bloc.h"
+#include "data/sdk/repository/im_event_streams.h"
+#include "data/socket/st_account_payloads.h"
+#include "ui/pages/setting/account/security/unbind_wx_content.h"
+#include "ui/pages/setting/account/security/wx_binding_content.h"
 #include "logic/cubit/account/account_update_name_cubit.h"
 #include "service/account/auth_data_provider.h"
 #include "service/file/file_dialogs.h"
@@ -461,7 +466,7 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
     fetch();
     QStringList opened;
     const auto body = [&opened](const QString &name) {
-        return [&opened, name](ui::DialogRoute &route, UserBloc &) -> QWidget * {
+        return [&opened, name](ui::DialogRoute &route, UserBloc &, SmsBloc *) -> QWidget * {
             opened.append(name);
             auto *widget = new QWidget;
             widget->setObjectName(name);
@@ -580,4 +585,109 @@ TEST_F(AccountPageTest, TheCurrentActivityAddsTrimmedGamesAndTheSwitchFollowsThe
     click(play->displaySwitch()->toggle());
     ASSERT_TRUE(waitFor([&] { return bloc().state().displayPlayingState && !bloc().isBusy(); }));
     ASSERT_TRUE(waitFor([&] { return play->displaySwitch()->toggle()->props().value; }));
+}
+
+namespace {
+
+/// The WeChat dialogs from the page's row, their holder's runner and toasts noted.
+class WxDialogsTest : public AccountPageTest {
+protected:
+    WxBindingBloc *newBloc()
+    {
+        WxBindingBloc::Services services = WxBindingBloc::Services::ofApplication();
+        services.openWindow = [this](const QString &) { ++m_windowsOpened; };
+        services.hideWindow = [this] { ++m_windowsHidden; };
+        services.closeWebView = [this] { ++m_runnersClosed; };
+        services.toastInfo = [this](const QString &text) { m_wxToasts.append(text); };
+        services.toastError = [this](const QString &text) { m_wxToasts.append(QStringLiteral("error ") + text); };
+        return new WxBindingBloc(AuthDataProvider::instance(), ImRepository::instance(), std::move(services));
+    }
+    void openWithWxBodies()
+    {
+        AccountSecurityDialogs security;
+        security.bindWx = [this](ui::DialogRoute &, UserBloc &user, SmsBloc *) -> QWidget * {
+            auto *body = new BindingWxWidget(newBloc(), user);
+            m_binding = body;
+            return body;
+        };
+        security.unbindWx = [this](ui::DialogRoute &, UserBloc &user, SmsBloc *) -> QWidget * {
+            auto *body = new UnbindWxContent(newBloc(), user);
+            m_unbinding = body;
+            return body;
+        };
+        open(std::move(security));
+    }
+    static void pushBinding(bool bound)
+    {
+        auto record = std::make_shared<SocketWxBindingResult>();
+        record->person = AuthDataProvider::instance().uid();
+        record->message = bound ? QStringLiteral("绑定成功") : QStringLiteral("绑定失败");
+        record->bindingStatus = bound;
+        emit ImRepository::instance().streams().accountEvent(record);
+    }
+
+    QPointer<BindingWxWidget> m_binding;
+    QPointer<UnbindWxContent> m_unbinding;
+    int m_windowsOpened = 0;
+    int m_windowsHidden = 0;
+    int m_runnersClosed = 0;
+    QStringList m_wxToasts;
+};
+
+} // namespace
+
+TEST_F(WxDialogsTest, EveryWayOutOfTheBindingDialogHidesTheWindowAndEndsTheRunner)
+{
+    enum class Exit { click, success, failure, escape };
+    for (const Exit exit : {Exit::click, Exit::success, Exit::failure, Exit::escape}) {
+        fetch();
+        openWithWxBodies();
+        m_windowsOpened = m_windowsHidden = m_runnersClosed = 0;
+        m_wxToasts.clear();
+        ui::DialogRoute *route = list()->actions().showWxDialog(false);
+        ASSERT_NE(route, nullptr);
+        QPointer<ui::DialogRoute> open(route);
+        ASSERT_TRUE(waitFor([&] { return m_windowsOpened == 1; })) << "the binding address opens the window";
+        switch (exit) {
+        case Exit::click: QTest::mouseClick(m_binding.data(), Qt::LeftButton, {}, QPoint(20, 20)); break;
+        case Exit::success: pushBinding(true); break;
+        case Exit::failure: pushBinding(false); break;
+        case Exit::escape: QTest::keyClick(route, Qt::Key_Escape); break;
+        }
+        ASSERT_TRUE(waitFor([&] { return !open || !open->isOpen(); })) << int(exit);
+        ASSERT_TRUE(waitFor([&] { return m_binding.isNull(); })) << int(exit);
+        EXPECT_GE(m_windowsHidden, 1) << int(exit);
+        EXPECT_EQ(m_runnersClosed, 1) << int(exit);
+        const QStringList toasts = exit == Exit::success ? QStringList{QStringLiteral("绑定成功")}
+            : exit == Exit::failure                      ? QStringList{QStringLiteral("error 绑定失败")}
+                                                         : QStringList{};
+        EXPECT_EQ(m_wxToasts, toasts) << int(exit);
+        // Closed: a late result changes nothing.
+        pushBinding(true);
+        ASSERT_TRUE(test_support::flushPosted());
+        EXPECT_EQ(m_wxToasts, toasts) << int(exit);
+        delete m_page;
+    }
+}
+
+TEST_F(WxDialogsTest, ARefusedUnbindingKeepsTheDialogAndASuccessClosesItAndRefreshes)
+{
+    fetch();
+    openWithWxBodies();
+    ui::DialogRoute *route = list()->actions().showWxDialog(true);
+    ASSERT_NE(route, nullptr);
+    QPointer<ui::DialogRoute> open(route);
+    ASSERT_TRUE(waitFor([&] { return !m_unbinding.isNull(); }));
+    QTest::mouseClick(m_unbinding->unbindButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return m_unbinding->bloc().state().unBindResult == WxUnBindResult::wxUnBindFailed; }));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_TRUE(open && open->isOpen()) << "nothing to unbind: the dialog stays for another try";
+
+    self()["wxUnionId"] = "union-10001";
+    self()["wxNickname"] = "微信测试";
+    const int fetches = int(requestsTo(QStringLiteral("/person/v1/selfDetail")).size());
+    QTest::mouseClick(m_unbinding->unbindButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !open || !open->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return int(requestsTo(QStringLiteral("/person/v1/selfDetail")).size()) > fetches; }));
+    EXPECT_EQ(self()["wxUnionId"], "");
 }

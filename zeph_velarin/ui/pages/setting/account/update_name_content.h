@@ -7,6 +7,7 @@
 
 namespace ui {
 class BoxedText;
+class RenameForm;
 class TextEditingController;
 class UnderLineInput;
 } // namespace ui
@@ -27,25 +28,20 @@ public:
     /// A trimmed name that is not empty, at most 10 characters, and the holder agrees.
     [[nodiscard]] bool acceptable() const;
     void save();
-    [[nodiscard]] ui::UnderLineInput *input() const { return m_input; }
-    [[nodiscard]] ui::TextEditingController *controller() const { return m_controller; }
-    [[nodiscard]] ui::BoxedText *saveButton() const { return m_save; }
-    [[nodiscard]] ui::BoxedText *cancelButton() const { return m_cancel; }
+    [[nodiscard]] ui::UnderLineInput *input() const;
+    [[nodiscard]] ui::TextEditingController *controller() const;
+    [[nodiscard]] ui::BoxedText *saveButton() const;
+    [[nodiscard]] ui::BoxedText *cancelButton() const;
 
 protected:
     /// Its own dark panel: the dialog around it is transparent.
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void render();
-
     QPointer<AccountUpdateNameCubit> m_cubit;
     std::function<void()> m_onSaved;
-    ui::TextEditingController *m_controller;
     QString m_name;
-    ui::UnderLineInput *m_input = nullptr;
-    ui::BoxedText *m_cancel = nullptr;
-    ui::BoxedText *m_save = nullptr;
+    ui::RenameForm *m_form;
 };
 
 } // namespace zeph

@@ -2,18 +2,37 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
+#include "service/hotkey/key_code_ext_on_set_int.h"
 #include "ui/accessibility/painted_text.h"
 #include "ui/text_and_icons/fixed_icon.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
+using app_theme::AppColors;
+
 namespace zeph {
+
+namespace {
+
+constexpr int kLine = 2;
+constexpr int kGap = 8;
+constexpr int kRecordingGap = 16;
+constexpr int kDot = 6;
+constexpr int kDotGap = 6;
+
+QFont textFont() { return app_theme::AppTextStyle::of(14, 400, AppColors::textStandard).font(); }
+
+} // namespace
 
 HotkeyInput::HotkeyInput(HotkeyInputProps props, QWidget *parent)
     : InteractiveView(parent)
     , m_props(std::move(props))
 {
-    setFixedSize(kWidth, kHeight);
+    setFixedHeight(kHeight);
+    setMinimumWidth(200);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -23,20 +42,42 @@ void HotkeyInput::setProps(HotkeyInputProps props)
     update();
 }
 
-bool HotkeyInput::showsClear() const { return m_props.hasKeys && (m_props.recording || isHovering()); }
+QString HotkeyInput::text() const { return KeyCodeExtOnSetInt::keyCodeNames(m_props.keyCodes); }
 
-QRect HotkeyInput::clearRect() const { return {width() - 36, (height() - 20) / 2, 20, 20}; }
+bool HotkeyInput::showsClear() const { return !m_props.keyCodes.isEmpty() && isBright(); }
+
+int HotkeyInput::recordingWidth() const
+{
+    if (!m_props.recording) {
+        return 0;
+    }
+    return int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(kRecording))) + kDotGap + kDot;
+}
+
+QRect HotkeyInput::clearRect() const
+{
+    if (!showsClear()) {
+        return {};
+    }
+    const int gap = m_props.recording ? kRecordingGap : kGap;
+    const int right = width() - recordingWidth() - (m_props.recording ? gap : 0);
+    return {right - kClearSize, (height() - kLine - kClearSize) / 2, kClearSize, kClearSize};
+}
 
 void HotkeyInput::tapped(const QPoint &position)
 {
-    if (showsClear() && clearRect().contains(position)) {
-        if (m_props.onClear) {
-            m_props.onClear();
+    // Copies: a callback may rebuild this control.
+    if (showsClear() && clearRect().adjusted(-4, -4, 4, 4).contains(position)) {
+        if (const auto clear = m_props.onClear) {
+            clear();
         }
         return;
     }
-    if (!m_props.recording && m_props.onStartRecording) {
-        m_props.onStartRecording();
+    if (m_props.recording) {
+        return;
+    }
+    if (const auto start = m_props.onStartRecording) {
+        start();
     }
 }
 
@@ -44,24 +85,47 @@ void HotkeyInput::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(m_props.recording ? app_theme::AppColors::accent : app_theme::AppColors::ruleStrong), 1));
-    painter.setBrush(QColor::fromRgba(app_theme::AppColors::inputFill));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    int left = 16;
+    const bool bright = isBright();
+    const int textBottom = height() - kLine;
+    const QFont font = textFont();
+    painter.setFont(font);
+
+    // The right side first, to know where the names end; painted after them, so readers get
+    // the names first.
+    const int recordingWide = m_props.recording ? int(std::ceil(QFontMetricsF(font).horizontalAdvance(kRecording))) : 0;
+    const QRect clear = clearRect();
+    int right = width();
     if (m_props.recording) {
+        right -= kDot + kDotGap + recordingWide + kRecordingGap;
+    }
+    if (!clear.isEmpty()) {
+        right = clear.left() - kGap;
+    }
+
+    const QString names = text();
+    painter.setPen(QColor::fromRgba(bright ? AppColors::textHighlight : AppColors::textSecondary));
+    const QRect textBox(0, 0, std::max(0, right), textBottom);
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(font).elidedText(names, Qt::ElideRight, textBox.width()));
+    ui::accessibility::notePaintedText(painter, names);
+
+    if (!clear.isEmpty()) {
+        ui::FixedIcon::paint(painter, clear.topLeft(), {.source = QStringLiteral("assets/vectors/Dismiss.svg"), .size = kClearSize});
+    }
+    if (m_props.recording) {
+        const int dotLeft = width() - kDot;
+        painter.setPen(QColor::fromRgba(AppColors::textStandard));
+        painter.drawText(QRect(dotLeft - kDotGap - recordingWide, 0, recordingWide, textBottom), Qt::AlignVCenter | Qt::AlignRight,
+                         kRecording);
+        ui::accessibility::notePaintedText(painter, kRecording);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(app_theme::AppColors::accent));
-        painter.drawEllipse(QPointF(left + 4, height() / 2.0), 4, 4);
-        left += 16;
+        painter.setBrush(QColor::fromRgba(AppColors::accent));
+        painter.drawEllipse(QRectF(dotLeft, (textBottom - kDot) / 2.0, kDot, kDot));
     }
-    const QString text = m_props.recording ? kRecording : m_props.keys;
-    painter.setFont(app_theme::AppTextStyle::standard().withSize(14).font());
-    painter.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
-    painter.drawText(QRect(left, 0, width() - left - 48, height()), Qt::AlignVCenter | Qt::AlignLeft, text);
-    ui::accessibility::notePaintedText(painter, text);
-    if (showsClear()) {
-        ui::FixedIcon::paint(painter, clearRect().topLeft(), {.source = QStringLiteral("assets/vectors/Dismiss.svg"), .size = 20});
-    }
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(bright ? AppColors::textSecondary : AppColors::rule));
+    painter.drawRect(QRect(0, height() - kLine, width(), kLine));
 }
 
 } // namespace zeph

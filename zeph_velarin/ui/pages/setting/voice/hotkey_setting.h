@@ -6,10 +6,11 @@
 
 namespace zeph {
 
+class HotkeyBindingRow;
 class HotkeyInput;
 
-/// The hotkey bindings of the voice settings: microphone, headset and speech mode toggles, and
-/// the music bot's while its switch is on. Shows each new state of the mixer.
+/// The hotkey bindings of the voice settings: the microphone, headset and speech mode toggles,
+/// and the music bot's while its switch is on; each under its label, one binding row each.
 class HotKeySetting final : public QWidget {
     Q_OBJECT
 public:
@@ -17,14 +18,15 @@ public:
 
     /// The labels shown, in order.
     [[nodiscard]] QStringList labels() const;
+    [[nodiscard]] HotkeyBindingRow *row(HotkeyRecordingType type) const;
     [[nodiscard]] HotkeyInput *input(HotkeyRecordingType type) const;
 
 private:
-    void render(const MixerState &state);
-
-    MixerContext m_context;
-    QList<std::pair<HotkeyRecordingType, HotkeyInput *>> m_inputs;
+    QList<HotkeyBindingRow *> m_rows;
     QStringList m_labels;
 };
+
+/// A binding's label over its row, as the hotkey list and the speech mode section show them.
+[[nodiscard]] QWidget *labelledHotkeyRow(const QString &label, HotkeyBindingRow *row);
 
 } // namespace zeph

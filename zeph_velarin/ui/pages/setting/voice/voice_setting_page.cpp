@@ -2,29 +2,21 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "app_theme/theme_data.h"
-#include "bloc/observe.h"
-#include "env_service/env_service.h"
+#include "data/sdk/rtc/rtc_service.h"
 #include "logic/bloc/voice_setting/voice_setting_bloc.h"
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
-#include "ui/pages/mixer/debug_voice_button.h"
+#include "service/account/auth_data_provider.h"
 #include "ui/pages/mixer/mixer_install.h"
-#include "ui/pages/mixer/mixer_setting_toggle.h"
-#include "ui/pages/setting/voice/hotkey_input.h"
 #include "ui/pages/setting/voice/hotkey_setting.h"
-#include "ui/pages/setting/voice/voice_device_selector.h"
-#include "ui/pages/setting/voice/voice_device_volume_slider.h"
-#include "ui/pages/setting/voice/voice_input_sensitivity.h"
-#include "ui/pages/setting/voice/voice_quality_switcher.h"
+#include "ui/pages/setting/voice/microphone_tester_row.h"
+#include "ui/pages/setting/voice/voice_device_setting_row.h"
+#include "ui/pages/setting/voice/voice_speech_mode_setting.h"
 #include "ui/screens/main_window/main_window_page_view.h"
-#include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -32,33 +24,14 @@ namespace zeph {
 
 namespace {
 
-QWidget *heading(const QString &text, int size = 14)
+ui::FixedText *heading(const QString &text)
 {
-    return new ui::FixedText({.text = text,
-                              .style = app_theme::AppTextStyle::standard().withSize(size).withColor(
-                                  QColor::fromRgba(size > 14 ? app_theme::AppColors::textHighlight : app_theme::AppColors::textSecondary)),
-                              .height = size + 8,
-                              .maxLines = 1});
-}
-
-QWidget *deviceRow(const MixerContext &context, VoiceSettingBloc &devices, VoiceDeviceType type)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-    layout->addWidget(new VoiceDeviceSelector(devices, type));
-    layout->addWidget(new ui::FixedIcon({.source = type == VoiceDeviceType::microphone ? QStringLiteral("assets/vectors/mixer/mic.svg")
-                                                                                        : QStringLiteral("assets/vectors/mixer/headphone.svg"),
-                                         .size = 20}));
-    layout->addWidget(new VoiceDeviceVolumeSlider(context, type));
-    layout->addStretch(1);
-    return row;
+    return new ui::FixedText({.text = text, .style = app_theme::AppTextStyle::of(16, 500, app_theme::AppColors::textHighlight)});
 }
 
 } // namespace
 
-VoiceSettingPage::VoiceSettingPage(MixerContext context, VoiceSettingBloc &devices, QWidget *parent)
+VoiceSettingPage::VoiceSettingPage(MixerContext context, VoiceSettingBloc &devices, VoiceVolumeSource volumes, QWidget *parent)
     : QWidget(parent)
     , m_context(std::move(context))
 {
@@ -66,76 +39,63 @@ VoiceSettingPage::VoiceSettingPage(MixerContext context, VoiceSettingBloc &devic
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("voiceSettingScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme{}));
     outer->addWidget(scroll);
     auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("voiceSettingBody"));
     scroll->setWidget(body);
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(40, 56, 40, 40);
-    column->setSpacing(12);
-    column->addWidget(heading(QStringLiteral("语音设置"), 20));
+    column->setContentsMargins(48, 10, 48, 40);
+    column->setSpacing(16);
+    const auto addHeading = [&](const QString &text) {
+        column->addSpacing(8);
+        column->addWidget(heading(text));
+        m_headings.append(text);
+    };
+
+    m_microphone = new VoiceDeviceSettingRow(m_context, devices, VoiceDeviceType::microphone, QStringLiteral("麦克风"));
+    column->addWidget(m_microphone);
+    m_headset = new VoiceDeviceSettingRow(m_context, devices, VoiceDeviceType::headset, QStringLiteral("扬声器"));
+    column->addWidget(m_headset);
+    addHeading(QStringLiteral("麦克风测试"));
+    m_testerRow = new MicrophoneTesterRow(m_context);
+    column->addWidget(m_testerRow);
     column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("输入设备")));
-    column->addWidget(deviceRow(m_context, devices, VoiceDeviceType::microphone));
-    column->addWidget(heading(QStringLiteral("输出设备")));
-    column->addWidget(deviceRow(m_context, devices, VoiceDeviceType::headset));
-    column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("麦克风测试")));
-    m_tester = new MicrophoneTester({.start = [context = m_context] { context.send(StartMicTester{}); },
-                                     .stop = [context = m_context] { context.send(StopMicTester{}); }});
-    column->addWidget(m_tester);
-    column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("发言方式")));
-    auto *freeSpeech = new MixerSettingToggle({.title = QStringLiteral("自由发言")});
-    auto *pushToTalk = new MixerSettingToggle({.title = QStringLiteral("按键说话")});
-    freeSpeech->setFixedWidth(HotkeyInput::kWidth);
-    pushToTalk->setFixedWidth(HotkeyInput::kWidth);
-    column->addWidget(freeSpeech);
-    column->addWidget(pushToTalk);
-    auto *speechKey = new HotkeyInput({});
-    speechKey->setObjectName(QStringLiteral("speechHotkey"));
-    column->addWidget(speechKey);
-    column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("快捷键")));
-    column->addWidget(new HotKeySetting(m_context));
-    column->addSpacing(8);
-    column->addWidget(new VoiceQualitySwitcher(devices));
-    column->addWidget(new VoiceInputSensitivity(devices));
-#ifndef WENDRO_RELEASE_BUILD
-    if (env_service::EnvService::enableVoiceSettingDebug()) {
-        column->addWidget(new DebugVoiceButton(m_context));
-    }
-#endif
+    m_speechMode = new VoiceSpeechModeSetting(m_context);
+    column->addWidget(m_speechMode);
+    addHeading(QStringLiteral("快捷键"));
+    m_hotkeys = new HotKeySetting(m_context);
+    column->addWidget(m_hotkeys);
+    addHeading(QStringLiteral("语音改善"));
+    m_improvements = new AdvancedVoiceSetting(m_context, &devices, std::move(volumes));
+    column->addWidget(m_improvements);
     column->addStretch(1);
-    if (m_context.mixer) {
-        bloc::observe(*m_context.mixer, this, [this, freeSpeech, pushToTalk, speechKey](const MixerState &state) {
-            m_tester->setTesting(state.isTesterRecording);
-            m_tester->setLevel(state.microphoneTesterVolume);
-            const MixerContext context = m_context;
-            freeSpeech->setProps({.title = QStringLiteral("自由发言"),
-                                  .checked = state.isFreeSpeech,
-                                  .onChanged = [context](bool) { context.send(MixerSpeechModeChanged{true}); }});
-            pushToTalk->setProps({.title = QStringLiteral("按键说话"),
-                                  .checked = !state.isFreeSpeech,
-                                  .onChanged = [context](bool) { context.send(MixerSpeechModeChanged{false}); }});
-            speechKey->setProps({.keys = state.speechHotkeyName(),
-                                 .hasKeys = !state.speechHotkeyCode.isEmpty(),
-                                 .recording = state.hotkeyRecordingType == HotkeyRecordingType::speech,
-                                 .onStartRecording = [context] { context.send(MixerHotkeyCodeStartRecording{HotkeyRecordingType::speech}); },
-                                 .onClear = [context] { context.send(MixerHotkeyCodeClear{HotkeyRecordingType::speech}); }});
-        });
+}
+
+VoiceDeviceSettingRow *VoiceSettingPage::deviceRow(VoiceDeviceType type) const
+{
+    return type == VoiceDeviceType::microphone ? m_microphone : m_headset;
+}
+
+MicrophoneTester *VoiceSettingPage::tester() const { return m_testerRow->tester(); }
+
+VoiceSettingPage::~VoiceSettingPage() { stopTester(); }
+
+void VoiceSettingPage::stopTester() const
+{
+    if (m_context.mixer && !m_context.mixer->isClosed() && m_context.state().isTesterRecording) {
+        m_context.send(StopMicTester{});
     }
 }
 
 void VoiceSettingPage::hideEvent(QHideEvent *event)
 {
-    // Leaving the page ends a running microphone test.
-    if (m_context.state().isTesterRecording) {
-        m_context.send(StopMicTester{});
-    }
+    stopTester();
     QWidget::hideEvent(event);
 }
 
@@ -148,7 +108,8 @@ void installVoiceSettingPage()
              if (devices == nullptr || !context.mixer) {
                  return nullptr;
              }
-             return new VoiceSettingPage(std::move(context), *devices->bloc());
+             VoiceVolumeSource volumes{&RTCService().engine(), provider.session().identity().uid()};
+             return new VoiceSettingPage(std::move(context), *devices->bloc(), std::move(volumes));
          }});
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace zeph {
 
 class SessionContext;
 
-/// Fills the account page's security dialog bodies that are built (the password change and the deletion confirmation).
-/// The dialogs act for the signed-in user of `session`.
-void installAccountSecurityDialogs(const SessionContext &session);
+/// Fills the account page's security dialog bodies: the password and phone changes, the WeChat
+/// binding and unbinding, the deletion confirmation. The dialogs act for the signed-in user of
+/// `session`; `phoneChanged` hears the new number once the account has moved to it.
+void installAccountSecurityDialogs(const SessionContext &session, std::function<void(const QString &)> phoneChanged = {});
 
 } // namespace zeph

@@ -143,15 +143,21 @@ void EnsurePasswordStep::paintEvent(QPaintEvent *)
 }
 
 UpdatePasswordContent::UpdatePasswordContent(QString phone, AuthDataProvider &identity, ui::CapsLockSource *capsLock,
-                                             std::function<void()> onUpdated, CaptchaRunner captcha, QWidget *parent)
+                                             std::function<void()> onUpdated, CaptchaRunner captcha, SmsBloc *sharedSms,
+                                             QWidget *parent)
     : QWidget(parent)
     , m_phone(std::move(phone))
     , m_identity(identity)
     , m_capsLock(capsLock)
     , m_onUpdated(std::move(onUpdated))
+    , m_sms(sharedSms)
 {
-    m_sms = new SmsBloc(identity, {}, this);
-    m_sms->add(SmsInitialization{});
+    if (!m_sms) {
+        m_sms = new SmsBloc(identity, {}, this);
+        m_sms->add(SmsInitialization{});
+    } else {
+        takeSharedSms(*m_sms);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_verify = new VerifyFixedPhoneStep(m_phone, *m_sms, m_code,

@@ -55,13 +55,14 @@ private:
     ui::BoxedText *m_done = nullptr;
 };
 
-/// The password dialog's body: the phone verification, then the new password. A fresh SMS
-/// holder serves the first step; once the service accepts the password `onUpdated` runs.
+/// The password dialog's body: the phone verification, then the new password. The first step
+/// uses `sharedSms` (the page's) or, without one, a holder of its own; once the service accepts
+/// the password `onUpdated` runs.
 class UpdatePasswordContent final : public QWidget {
     Q_OBJECT
 public:
     UpdatePasswordContent(QString phone, AuthDataProvider &identity, ui::CapsLockSource *capsLock, std::function<void()> onUpdated,
-                          CaptchaRunner captcha = {}, QWidget *parent = nullptr);
+                          CaptchaRunner captcha = {}, SmsBloc *sharedSms = nullptr, QWidget *parent = nullptr);
 
     [[nodiscard]] bool inSecondStep() const { return m_ensure != nullptr; }
     [[nodiscard]] VerifyFixedPhoneStep *verifyStep() const { return m_verify; }
@@ -77,7 +78,7 @@ private:
     ui::CapsLockSource *m_capsLock;
     std::function<void()> m_onUpdated;
     std::shared_ptr<SmsCodeHolder> m_code = std::make_shared<SmsCodeHolder>();
-    SmsBloc *m_sms = nullptr;
+    QPointer<SmsBloc> m_sms;
     AccountUpdatePasswordCubit *m_cubit = nullptr;
     VerifyFixedPhoneStep *m_verify = nullptr;
     EnsurePasswordStep *m_ensure = nullptr;

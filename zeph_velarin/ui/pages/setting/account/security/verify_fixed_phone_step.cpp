@@ -105,7 +105,8 @@ void VerifyFixedPhoneStep::render(const SmsState &state)
         child->setVisible(state.isShow);
     }
     update();
-    if (state.verify && !m_verified && m_onVerified) {
+    // Only a verification this step asked for: a shared holder may carry an earlier dialog's.
+    if (state.verify && m_submitted && !m_verified && m_onVerified) {
         m_verified = true;
         m_onVerified();
     }
@@ -136,6 +137,7 @@ void VerifyFixedPhoneStep::submitCode()
     if (m_code->code.isEmpty() || !m_sms || m_sms->isClosed()) {
         return;
     }
+    m_submitted = true;
     m_sms->add(SmsVerifySubmit{m_phone, m_code->code});
 }
 

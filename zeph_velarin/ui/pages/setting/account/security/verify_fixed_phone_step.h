@@ -25,9 +25,20 @@ struct SmsCodeHolder {
     QString code;
 };
 
+// A holder shared by the page's dialogs may carry an earlier dialog's verification, message or
+// hidden look (a dialog closed while its captcha was up): the new dialog starts it clean.
+inline void takeSharedSms(SmsBloc &sms)
+{
+    if (!sms.isClosed()) {
+        sms.add(SmsVerifyReset{});
+        sms.add(SmsVerifyShowStatus{true});
+    }
+}
+
 /// The first step of the password and phone changes: the captcha (the step hidden meanwhile),
 /// an SMS code to the account's phone, its countdown and "下一步", which verifies the code and
-/// then runs `onVerified`. Every change of the code goes into `code`. `sms` outlives the step.
+/// then runs `onVerified`. Every change of the code goes into `code`. `sms` outlives the step and
+/// may be shared with other dialogs (its countdown is then theirs too).
 class VerifyFixedPhoneStep final : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +71,7 @@ private:
     std::function<void()> m_onVerified;
     CaptchaRunner m_captcha;
     bool m_verified = false;
+    bool m_submitted = false;
     bool m_shown = true;
     QLabel *m_phoneLine = nullptr;
     QLabel *m_label = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/pages/area/small_views/member_permission_header.h"
+#include "ui/pages/area/small_views/permission_header.h"
 
 #include "app_theme/app_colors.h"
 
@@ -7,13 +7,13 @@
 
 namespace zeph {
 
-MemberPermissionHeader::MemberPermissionHeader(QWidget *parent)
+PermissionHeader::PermissionHeader(const QString &text, const QString &objectName, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("MemberPermissionHeader"));
+    setObjectName(objectName);
     setMaximumWidth(558);
     setFixedHeight(22);
-    auto *label = new QLabel(kText);
+    auto *label = new QLabel(text);
     QFont font = label->font();
     font.setPixelSize(14);
     font.setWeight(QFont::Medium);

@@ -1,0 +1,22 @@
+#include "ui/pages/area/voice_channel_detail/robot/robot_card_install.h"
+
+#include "ui/pages/area/voice_channel_detail/robot/voice_channel_robot_card.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
+#include "logic/provider/main_blocs_provider.h"
+
+namespace zeph {
+
+void installRobotCard()
+{
+    VoiceDetailSlots::installed().robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
+        RobotCardContext context;
+        context.detail = detail;
+        // The stored volumes of the signed-in session whose band holds the card.
+        if (MainBlocsProvider *tree = MainBlocsProvider::maybeOf(parent)) {
+            context.voices = &tree->session().userVoices();
+        }
+        return new VoiceChannelRobotCard(std::move(context), {}, parent);
+    };
+}
+
+} // namespace zeph
