@@ -55,6 +55,7 @@
 #include "logic/bloc/voice_setting/voice_setting_holder.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
+#include "ui/pages/area/voice_channel_detail/voice_band_context.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 #include "logic/debug/app_bloc_observer.h"
@@ -208,6 +209,7 @@ QCoro::Task<> startServices()
     fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot();
     fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
+    VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
     installVoiceSettingPage();
     installNoticeSettingPages();
     fillRelationshipsSlot(session);

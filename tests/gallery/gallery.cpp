@@ -15,6 +15,7 @@
 #include "gallery_channel_list.h"
 #include "gallery_join_channel.h"
 #include "gallery_voice_tools.h"
+#include "gallery_voice_band.h"
 #include "gallery_voice_robot.h"
 #include "gallery_area_menus.h"
 #include "gallery_area_settings.h"
@@ -408,6 +409,7 @@ int main(int argc, char **argv)
     ok = gallery::joinChannelSheet(out) && ok;
     ok = gallery::lotterySheet(out) && ok;
     ok = gallery::voiceToolsSheet(out) && ok;
+    ok = gallery::voiceBandSheets(out) && ok;
     ok = gallery::voiceRobotSheet(out) && ok;
     ok = gallery::memberPanelSheet(out) && ok;
     ok = gallery::areaInvitationSheet(out) && ok;

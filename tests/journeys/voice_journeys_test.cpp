@@ -143,16 +143,35 @@ TEST_F(VoiceJourney, TheRobotsRowOffersToPauseAndThenToResumeTheSong)
     person().doubleClick(waitForNode(kVoice).centre());
     waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
     service().post(QStringLiteral("/__fake/music/song"), R"({"channel":"v1","songName":"测试歌曲","singerName":"测试歌手"})");
-    const AccessibleNode robot = waitForNode(QStringLiteral("clientMusic bot"));
+    // The robot shows in the channel's row and, in the voice band, as a card: take the row, the
+    // leftmost of them.
+    const AccessibleTree shown = waitFor(QStringLiteral("the robot's row"), [](const AccessibleTree &t) {
+        return !t.named(QStringLiteral("clientMusic bot")).isEmpty();
+    });
+    AccessibleNode robot = *shown.named(QStringLiteral("clientMusic bot")).constFirst();
+    for (const AccessibleNode *node : shown.named(QStringLiteral("clientMusic bot"))) {
+        if (node->extents.left() < robot.extents.left()) {
+            robot = *node;
+        }
+    }
     rightClick(robot);
-    click(QStringLiteral("暂停播放"));
+    // The band's robot card has a "暂停播放" button too; the menu is the newest window, last in the tree.
+    const AccessibleTree menu = waitFor(QStringLiteral("the robot's menu"), [](const AccessibleTree &t) {
+        return t.named(QStringLiteral("暂停播放")).size() >= 2;
+    });
+    click(*menu.named(QStringLiteral("暂停播放")).constLast());
     waitForGone(QStringLiteral("暂停播放"));
     // The server's pause comes back as the song's state; the entry follows it while open.
     rightClick(robot);
-    waitForNode(QStringLiteral("继续播放"));
+    // The menu's entry beside the band's card button.
+    waitFor(QStringLiteral("the menu offering to resume"), [](const AccessibleTree &t) {
+        return t.named(QStringLiteral("继续播放")).size() >= 2;
+    });
     expectNotBlank();
     person().press(client_session::keys::escape);
-    waitForGone(QStringLiteral("继续播放"));
+    waitFor(QStringLiteral("the menu closed"), [](const AccessibleTree &t) {
+        return t.named(QStringLiteral("继续播放")).size() <= 1;
+    });
 }
 
 class PushToTalkJourney : public VoiceJourney {

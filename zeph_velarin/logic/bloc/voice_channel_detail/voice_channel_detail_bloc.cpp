@@ -14,6 +14,7 @@
 #include "data/socket/st_voice_channel_payloads.h"
 #include "data/sdk/rtc/rtc_service.h"
 #include "env_service/env_service.h"
+#include "etc/error/error_service.h"
 #include "service/store/store_service.h"
 #include "service/store/user_store.h"
 #include "timing/durations.h"
@@ -21,6 +22,8 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QRandomGenerator>
+
+#include <stdexcept>
 
 #include <qcoro/qcorotimer.h>
 
@@ -212,6 +215,22 @@ void fillDefaults(VoiceChannelDetailBloc::Services &s)
     if (!s.myUid) {
         s.myUid = [] { return StoreService::instance().uid(); };
     }
+    if (!s.engineUsers) {
+        s.engineUsers = [engine = QPointer<RTCMixin>(s.engine)] { return engine ? engine->allUserIds() : QSet<QString>{}; };
+    }
+    if (!s.reportDifferentUsers) {
+        s.reportDifferentUsers = [](const json_qt::Json &report) {
+            ErrorService::error(std::runtime_error("voice channel members differ from the engine's room"),
+                                QString::fromStdString(report.dump()));
+        };
+    }
+}
+
+QStringList sortedList(const QSet<QString> &set)
+{
+    QStringList list(set.cbegin(), set.cend());
+    list.sort();
+    return list;
 }
 
 } // namespace
@@ -222,9 +241,14 @@ VoiceChannelDetailBloc::VoiceChannelDetailBloc(Services services, QObject *paren
 {
     fillDefaults(m_services);
     m_enterTimeMs = now();
-    for (QTimer *timer : {&m_stickerTick, &m_durationRefresh, &m_pauseTimer, &m_songEndTimer}) {
+    for (QTimer *timer : {&m_stickerTick, &m_durationRefresh, &m_pauseTimer, &m_songEndTimer, &m_differentCheck,
+                          &m_differentConfirm}) {
         timer->setParent(this);
     }
+    m_differentCheck.setSingleShot(true);
+    m_differentConfirm.setSingleShot(true);
+    connect(&m_differentCheck, &QTimer::timeout, this, [this] { checkDifferentUsers(false); });
+    connect(&m_differentConfirm, &QTimer::timeout, this, [this] { checkDifferentUsers(true); });
     m_pauseTimer.setSingleShot(true);
     m_songEndTimer.setSingleShot(true);
     connect(&m_stickerTick, &QTimer::timeout, this, [this] {
@@ -281,6 +305,8 @@ void VoiceChannelDetailBloc::cancelRunning()
     m_durationRefresh.stop();
     m_pauseTimer.stop();
     m_songEndTimer.stop();
+    m_differentCheck.stop();
+    m_differentConfirm.stop();
     Bloc::cancelRunning();
 }
 
@@ -337,6 +363,12 @@ void VoiceChannelDetailBloc::registerEvents()
                                      add(VoiceChannelDetailMemberChange{cards, Sort::voiceDetailIconSort(cards)});
                                  }
                              }, Qt::QueuedConnection);
+        // The provider announces a list only when it changes: one that arrived while the switch
+        // was under way would never reach the cards otherwise.
+        const QList<VoiceChannelCardItem> &known = m_services.cards->personAndLevel();
+        if (!known.isEmpty()) {
+            add(VoiceChannelDetailMemberChange{known, Sort::voiceDetailIconSort(known)});
+        }
     }
     // The engine tells the robot from people by the id it is given here.
     if (m_services.users != nullptr) {
@@ -424,6 +456,42 @@ void VoiceChannelDetailBloc::closeBot()
     m_services.clientQuit(state().areaId, state().channelId);
 }
 
+bool VoiceChannelDetailBloc::isDifferentTrtcAndChannelUsers(const QSet<QString> &engine, const QSet<QString> &cards,
+                                                            const QString &myUid)
+{
+    QSet<QString> a = engine;
+    QSet<QString> b = cards;
+    a.remove(myUid);
+    b.remove(myUid);
+    return a != b;
+}
+
+void VoiceChannelDetailBloc::checkDifferentUsers(bool confirming)
+{
+    if (isClosed() || m_differentReported || state().channelId.isEmpty()) {
+        return;
+    }
+    const QString me = m_services.myUid();
+    const QSet<QString> engine = m_services.engineUsers();
+    const QSet<QString> cards = state().users();
+    if (!isDifferentTrtcAndChannelUsers(engine, cards, me)) {
+        return;
+    }
+    if (!confirming) {
+        m_differentConfirm.start(timing::scaled(kDifferentUsersConfirm));
+        return;
+    }
+    m_differentReported = true;
+    QSet<QString> a = engine;
+    QSet<QString> b = cards;
+    a.remove(me);
+    b.remove(me);
+    json_qt::Json report = json_qt::Json::object();
+    report["voiceChannelDetail"] = json_qt::Json(sortedList(b));
+    report["trtc"] = json_qt::Json(sortedList(a));
+    m_services.reportDifferentUsers(report);
+}
+
 QCoro::Task<> VoiceChannelDetailBloc::onSwitchChannel(VoiceChannelDetailSwitchChannelId event, Emitter out)
 {
     const quint64 generation = ++m_generation;
@@ -434,6 +502,9 @@ QCoro::Task<> VoiceChannelDetailBloc::onSwitchChannel(VoiceChannelDetailSwitchCh
     // report a quit for the next one.
     m_pauseTimer.stop();
     m_songEndTimer.stop();
+    m_differentCheck.stop();
+    m_differentConfirm.stop();
+    m_differentReported = false;
     const QString oldChannel = state().channelId;
     const QString oldArea = state().areaId;
     co_await m_services.switchVoiceChannel(event.channelId, oldChannel, oldArea);
@@ -547,6 +618,10 @@ QCoro::Task<> VoiceChannelDetailBloc::onMemberChange(VoiceChannelDetailMemberCha
     }
     const bool fetchSong = anyBot && next.musicBotSongName.isEmpty();
     out(std::move(next));
+    if (!m_differentReported && !state().channelId.isEmpty() && !env_service::EnvService::disableUploadDifferentUsers()) {
+        m_differentConfirm.stop();
+        m_differentCheck.start(timing::scaled(kDifferentUsersSettle));
+    }
     if (fetchSong) {
         add(VoiceChannelDetailFetchRobotInfo{});
     }

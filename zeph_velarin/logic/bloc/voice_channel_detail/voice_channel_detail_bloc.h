@@ -41,6 +41,10 @@ public:
     static constexpr std::chrono::milliseconds kBotIdleClose{300'000};
     static constexpr std::chrono::milliseconds kCommandThrottle{500};
     static constexpr int kMaxFlyingPerCard = 5;
+    /// The different-users check: this long after a card-list change, then once more after the
+    /// confirmation wait, at most one report per visit of a channel.
+    static constexpr std::chrono::milliseconds kDifferentUsersSettle{5000};
+    static constexpr std::chrono::milliseconds kDifferentUsersConfirm{1000};
     static constexpr int kFullCatalogue = 9;
 
     /// What the holder reads and drives; the given providers, the process's engine and store for
@@ -96,6 +100,11 @@ public:
         std::function<std::optional<json_qt::Json>()> readNoMorePrompt;
         std::function<void(const json_qt::Json &)> writeNoMorePrompt;
         std::function<QString()> myUid;
+        /// The engine room's user ids (the engine's when left empty) and where a lasting difference
+        /// from the card list is reported (the error reports by default); the check is off with
+        /// ZEPH_DEV_DISABLE_UPLOAD_DIFFERENT_USERS "true".
+        std::function<QSet<QString>()> engineUsers;
+        std::function<void(const json_qt::Json &)> reportDifferentUsers;
         /// Milliseconds since the epoch; the clock by default.
         std::function<qint64()> now;
     };
@@ -110,8 +119,12 @@ public:
     [[nodiscard]] bool stickerTickActive() const { return m_stickerTick.isActive(); }
     [[nodiscard]] bool pauseTimerActive() const { return m_pauseTimer.isActive(); }
     [[nodiscard]] bool songEndTimerActive() const { return m_songEndTimer.isActive(); }
+    [[nodiscard]] bool differentUsersCheckActive() const { return m_differentCheck.isActive() || m_differentConfirm.isActive(); }
     [[nodiscard]] std::chrono::milliseconds songEndTimerInterval() const { return std::chrono::milliseconds(m_songEndTimer.interval()); }
 
+    /// The engine's room and the card list name different people, leaving me out of both.
+    [[nodiscard]] static bool isDifferentTrtcAndChannelUsers(const QSet<QString> &engine, const QSet<QString> &cards,
+                                                             const QString &myUid);
     /// The talking set of a volume report: the uids above `threshold` (equal is silence).
     [[nodiscard]] static QSet<QString> talkingOf(const QHash<QString, double> &levels, double threshold);
     /// The flying stickers one second later: those left with no time dropped, every uid kept.
@@ -129,6 +142,7 @@ private:
     void registerEvents();
     void releaseEvents();
     void closeBot();
+    void checkDifferentUsers(bool confirming);
     void onAreaEvent(const std::shared_ptr<const SocketPackageObject> &payload);
     void onRoomMember(const RtcUserChangedEvent &event);
     void onHotkey(const HotkeyTriggerEvent &event);
@@ -157,6 +171,9 @@ private:
     QTimer m_durationRefresh;
     QTimer m_pauseTimer;
     QTimer m_songEndTimer;
+    QTimer m_differentCheck;
+    QTimer m_differentConfirm;
+    bool m_differentReported = false;
     QList<QMetaObject::Connection> m_streams;
     qint64 m_enterTimeMs = 0;
     /// Raised by every switch: answers of a previous channel's waits are dropped.

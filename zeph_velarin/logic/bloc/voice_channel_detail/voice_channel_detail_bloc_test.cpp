@@ -6,6 +6,7 @@
 #include "data/socket/st_voice_channel_payloads.h"
 #include "service/hotkey/hotkey_service.h"
 #include "support/async_test.h"
+#include "env_service/env_table.h"
 #include "timing/durations.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ protected:
         s.writeNoMorePrompt = [this](const Json &doc) { m_stored = doc; };
         s.myUid = [] { return QStringLiteral("10001"); };
         s.now = [this] { return m_nowMs; };
+        s.engineUsers = [this] { return m_engineUsers; };
+        s.reportDifferentUsers = [this](const Json &report) { m_reports.append(report); };
         m_bloc = std::make_unique<VoiceChannelDetailBloc>(std::move(s));
         QObject::connect(m_bloc.get(), &bloc::BlocBase::stateChanged, [this] { ++m_publishes; });
     }
@@ -123,6 +126,8 @@ protected:
     QStringList m_room; ///< tones and the robot given to the engine
     QString m_robotUid = QStringLiteral("robot-1");
     int m_publishes = 0;
+    QSet<QString> m_engineUsers;
+    QList<Json> m_reports;
     std::unique_ptr<VoiceChannelDetailBloc> m_bloc;
 };
 
@@ -435,6 +440,40 @@ TEST_F(VoiceDetailTest, InitLoadsTheCatalogueAndPageSwitchesCount)
     EXPECT_EQ(state().screenShareItemList().size(), 1);
     m_bloc->close();
     EXPECT_FALSE(m_bloc->stickerTickActive());
+}
+
+TEST_F(VoiceDetailTest, ALastingDifferenceFromTheEnginesRoomIsReportedOncePerVisit)
+{
+    timing::ScopedTimeScale fast(0.002); // 5 s and 1 s become 10 ms and 2 ms
+    EXPECT_FALSE(VoiceChannelDetailBloc::isDifferentTrtcAndChannelUsers({"10001", "b"}, {"b"}, "10001"));
+    EXPECT_FALSE(VoiceChannelDetailBloc::isDifferentTrtcAndChannelUsers({"b"}, {"10001", "b"}, "10001"));
+    EXPECT_TRUE(VoiceChannelDetailBloc::isDifferentTrtcAndChannelUsers({"b", "c"}, {"b"}, "10001"));
+
+    enter();
+    m_engineUsers = {"b"};
+    add(zeph::VoiceChannelDetailMemberChange{{card("10001"), card("b")}, {}});
+    EXPECT_TRUE(m_bloc->differentUsersCheckActive());
+    ASSERT_TRUE(test_support::waitFor([&] { return !m_bloc->differentUsersCheckActive(); }));
+    EXPECT_TRUE(m_reports.isEmpty()); // the same people, me left out of both
+
+    m_engineUsers = {"b", "ghost"};
+    add(zeph::VoiceChannelDetailMemberChange{{card("10001"), card("b"), card("c")}, {}});
+    ASSERT_TRUE(test_support::waitFor([&] { return !m_reports.isEmpty(); }));
+    EXPECT_EQ(m_reports.first(), (Json{{"voiceChannelDetail", QStringList{"b", "c"}}, {"trtc", QStringList{"b", "ghost"}}}));
+
+    // One report per visit: later changes in the same channel check no more.
+    add(zeph::VoiceChannelDetailMemberChange{{card("10001"), card("d")}, {}});
+    EXPECT_FALSE(m_bloc->differentUsersCheckActive());
+
+    // Off with the switch.
+    env_service::EnvMap switches;
+    switches.set("ZEPH_DEV_DISABLE_UPLOAD_DIFFERENT_USERS", "true");
+    env_service::EnvTable::instance().resetForTest(switches, "/nonexistent/wendro");
+    env_service::EnvTable::instance().ensureSync();
+    enter(QStringLiteral("c3"));
+    add(zeph::VoiceChannelDetailMemberChange{{card("10001"), card("f")}, {}});
+    EXPECT_FALSE(m_bloc->differentUsersCheckActive());
+    env_service::EnvTable::instance().resetForTest();
 }
 
 } // namespace

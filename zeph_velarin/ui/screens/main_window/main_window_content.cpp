@@ -11,6 +11,7 @@
 #include "ui/nav/nav_icon.h"
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/area/join_channel/join_voice_channel_listener.h"
+#include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_toggle.h"
 #include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
@@ -59,6 +60,9 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
             panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
+            panels.voiceChannelDetail = [scope, nav]() -> QWidget * {
+                return scope ? buildVoiceChannelDetail(*scope, nav) : nullptr;
+            };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
             panels.floatingVoiceWindow = [scope]() -> QWidget * { return scope ? buildVoiceFloatingWindow(*scope) : nullptr; };
             if (hasInvitationRewards(provider)) {

@@ -82,7 +82,8 @@ void FadeInOut::apply(qreal opacity)
     // The effect is switched off while fully shown, so a shown child draws as without it.
     m_effect->setEnabled(opacity < 1.0);
     const bool gone = opacity <= 0.0 && !m_shown;
-    setAttribute(Qt::WA_TransparentForMouseEvents, gone);
+    // Clicks pass from the moment it is told to hide, not only once the fade has ended.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_shown);
     if (m_child) {
         m_child->setVisible(!gone);
         m_child->setGeometry(rect());

@@ -11,8 +11,8 @@ class QGraphicsOpacityEffect;
 namespace zeph {
 
 /// Shows one child and fades it in or out when told to: 450 ms in and 150 ms out by default
-/// (both through `timing::scaled`). Once faded out the child is hidden and the fade lets clicks
-/// through to what lies below it. The child fills the fade; size the fade, not the child.
+/// (both through `timing::scaled`). From the moment it is told to hide it lets clicks through to
+/// what lies below it; once faded out the child is hidden. The child fills the fade; size the fade, not the child.
 class FadeInOut final : public QWidget {
     Q_OBJECT
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/models/user.h"
+#include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
+#include "ui/pages/mixer/mixer_context.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zeph {
+
+class AreaBloc;
+class InteractionStickerSender;
+class MixerHolder;
+class NotificationDataProvider;
+class UserVoiceProvider;
+class VoiceChannelDetailProvider;
+class UserSource;
+class VoiceChannelDetailBloc;
+
+/// What the screen-share holder tells the band and takes from its cards. Until one is given the
+/// cards show the members' share flags from the card list and the own start button says why it
+/// does nothing.
+class VoiceCardShareEvents {
+public:
+    virtual ~VoiceCardShareEvents() = default;
+    /// I share my screen now.
+    [[nodiscard]] virtual bool isScreenSharing() const = 0;
+    /// The member whose share is watched ("" for none).
+    [[nodiscard]] virtual QString watchedUid() const = 0;
+    [[nodiscard]] virtual bool isFullScreen() const = 0;
+    virtual void leaveFullScreen() = 0;
+    /// The own card's start button (`anchor`: where the picker and purchase dialogs attach).
+    virtual void startRequested(QWidget *anchor) = 0;
+    virtual void stopRequested() = 0;
+
+    /// The process's share events; null until the share holder installs its own.
+    [[nodiscard]] static VoiceCardShareEvents *&installed();
+};
+
+/// Everything the band's views read, handed down from the band to every card.
+struct VoiceBandContext {
+    QPointer<VoiceChannelDetailBloc> detail;
+    MixerContext mixer;
+    QPointer<MixerHolder> mixerHolder;
+    /// The signed-in uid.
+    std::function<QString()> myUid;
+    /// The area holder on screen and that of the voice channel's area (null when not open).
+    std::function<AreaBloc *()> shownArea;
+    std::function<AreaBloc *()> voiceArea;
+    /// Opens the member menu for a card at a global position (null: no menu).
+    std::function<void(QWidget *host, QPoint globalPos, const User &member, int level)> avatarMenu;
+    /// The main window's width (the grid's column rule reads it, not its own width).
+    std::function<int()> windowWidth;
+    UserSource *users = nullptr;
+    /// Per-person volumes (the cards' speaker icons; none: no icon) and the interaction sound switch
+    /// with the notification volume (none: stickers fly silently).
+    UserVoiceProvider *userVoices = nullptr;
+    NotificationDataProvider *notifications = nullptr;
+    InteractionStickerSender *stickers = nullptr;
+    VoiceCardShareEvents *share = nullptr;
+    VoiceDetailSlots places;
+
+    [[nodiscard]] QString me() const { return myUid ? myUid() : QString(); }
+};
+
+/// The process-wide parts the band takes from the start-up code: the notification switches and the
+/// voice detail provider its stickers are thrown through.
+struct VoiceBandServices {
+    NotificationDataProvider *notifications = nullptr;
+    VoiceChannelDetailProvider *detail = nullptr;
+    [[nodiscard]] static VoiceBandServices &installed();
+};
+
+/// Shared by the band and its cards, so a card going after the band still reads a live context.
+using VoiceBandContextPtr = std::shared_ptr<const VoiceBandContext>;
+
+} // namespace zeph
