@@ -55,5 +55,14 @@ TEST_F(VoiceBandJourney, TheHeaderInvitesToTheChannelAndTheStickerPanelClosesWit
     expectNotBlank();
 }
 
+TEST_F(VoiceBandJourney, AStickerThrownAtAMemberFliesOverTheirCard)
+{
+    click(QStringLiteral("voiceCardStickerCapsule-10002"));
+    click(waitForNode(QStringLiteral("sticker_1")));
+    // The service pushes the throw to the channel; it flies for the sticker's 1.5 s.
+    waitForNode(QStringLiteral("互动1"), {}, 10s);
+    expectNotBlank();
+}
+
 } // namespace
 } // namespace journeys

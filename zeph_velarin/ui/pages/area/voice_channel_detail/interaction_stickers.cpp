@@ -32,6 +32,8 @@ InteractionAnimation::InteractionAnimation(ShowCardInteractionSticker sticker, Q
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(voice_detail::kStickerWidth, voice_detail::kStickerHeight);
+    // Assistive tools hear which sticker flies over the card.
+    setAccessibleName(m_sticker.sticker.content);
     setUintList();
 }
 
