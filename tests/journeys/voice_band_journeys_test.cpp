@@ -1,6 +1,7 @@
 // The voice channel band as a person meets it: joining 语音一 fades the band in with its members
 // and the own controls; the header's invite control asks the channel's invitation, a member's
-// "互动" button opens the sticker panel, Escape closes each, and the card's leave icon leaves.
+// "互动" button opens the sticker panel, Escape closes each, and the card's leave icon leaves. The
+// own card's "屏幕共享" button opens the share holder's trial dialog.
 #include "journey.h"
 
 namespace journeys {
@@ -52,6 +53,19 @@ TEST_F(VoiceBandJourney, TheHeaderInvitesToTheChannelAndTheStickerPanelClosesWit
     waitForNode(QStringLiteral("sticker_1"));
     person().press(escape);
     waitForGone(QStringLiteral("sticker_1"), 15s);
+    expectNotBlank();
+}
+
+TEST_F(VoiceBandJourney, TheOwnCardsShareButtonOpensTheTrialDialog)
+{
+    const AccessibleTree band = waitFor(QStringLiteral("the own card's share button"), [](const AccessibleTree &t) {
+        return !t.named(QStringLiteral("屏幕共享")).isEmpty();
+    });
+    click(*band.named(QStringLiteral("屏幕共享")).constFirst());
+    waitForNode(QStringLiteral("立即使用"));
+    expectNotBlank();
+    person().press(escape);
+    waitForGone(QStringLiteral("立即使用"), 15s);
     expectNotBlank();
 }
 
