@@ -34,6 +34,7 @@
 #include "logic/bloc/user/current_user_source.h"
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
+#include "ui/pages/area/screen_share/screen_share_card_events.h"
 #include "ui/pages/area/screen_share/screen_video_player.h"
 #include "logic/bloc/screen_share/screen_share_purchase_holder.h"
 #include "data/data/voice/screen_share_data_provider.h"
@@ -202,6 +203,7 @@ QCoro::Task<> startServices()
     fillMentionSlot(session);
     ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     ScreenVideoPlayer::install(session);
+    ScreenShareCardEvents::install();
     ScreenSharePurchaseHolder::install(session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(session);
     fillReactionSlot(session);

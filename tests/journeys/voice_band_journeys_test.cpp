@@ -1,6 +1,7 @@
 // The voice channel band as a person meets it: joining 语音一 fades the band in with its members
 // and the own controls; the header's invite control asks the channel's invitation, a member's
-// "互动" button opens the sticker panel, Escape closes each, and the card's leave icon leaves.
+// "互动" button opens the sticker panel, Escape closes each, and the card's leave icon leaves. The
+// own card's "屏幕共享" button opens the share holder's trial dialog.
 #include "journey.h"
 
 namespace journeys {
@@ -61,6 +62,19 @@ TEST_F(VoiceBandJourney, AStickerThrownAtAMemberFliesOverTheirCard)
     click(waitForNode(QStringLiteral("sticker_1")));
     // The service pushes the throw to the channel; it flies for the sticker's 1.5 s.
     waitForNode(QStringLiteral("互动1"), {}, 10s);
+    expectNotBlank();
+}
+
+TEST_F(VoiceBandJourney, TheOwnCardsShareButtonOpensTheTrialDialog)
+{
+    const AccessibleTree band = waitFor(QStringLiteral("the own card's share button"), [](const AccessibleTree &t) {
+        return !t.named(QStringLiteral("屏幕共享")).isEmpty();
+    });
+    click(*band.named(QStringLiteral("屏幕共享")).constFirst());
+    waitForNode(QStringLiteral("立即使用"));
+    expectNotBlank();
+    person().press(escape);
+    waitForGone(QStringLiteral("立即使用"), 15s);
     expectNotBlank();
 }
 

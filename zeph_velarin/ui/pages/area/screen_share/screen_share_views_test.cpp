@@ -8,6 +8,7 @@
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/radio_dot.h"
 #include "ui/pages/area/screen_share/screen_share_buttons.h"
+#include "ui/pages/area/screen_share/screen_share_card_events.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"
 #include "ui/pages/area/screen_share/screen_share_formate.h"
 #include "ui/pages/area/screen_share/screen_share_grid_view.h"
@@ -24,6 +25,9 @@
 #include "ui/pages/area/screen_share/screen_share_title_invite.h"
 #include "ui/pages/area/screen_share/screen_share_vip_info.h"
 #include "ui/pages/area/screen_share/screen_share_vip_button.h"
+#include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
+#include "etc/toast/toast_service.h"
+#include "ui/boxed_rows/boxed_icon.h"
 
 #include <QTest>
 
@@ -266,6 +270,77 @@ TEST_F(ScreenShareViewsTest, TheListenerOpensTheTrialThenThePickerAndItsInvitati
     click(shown<zeph::ScreenShareDialog>()->buttons()->cancel());
     ASSERT_TRUE(test_support::waitFor([&] { return openRoute() == nullptr; }));
     EXPECT_EQ(m_invitations, 1);
+}
+
+TEST_F(ScreenShareViewsTest, TheVoiceCardsOwnShareButtonsGoThroughTheHolder)
+{
+    init();
+    join();
+    zeph::ScreenShareCardEvents events([this](const QWidget *) { return holders(); }, [] { return QStringLiteral("10002"); });
+    auto context = std::make_shared<zeph::VoiceBandContext>();
+    context->myUid = [] { return QStringLiteral("10001"); };
+    context->share = &events;
+    auto *layer = new zeph::VoiceChannelCardShareLayer(context, false, QStringLiteral("10001"), &m_window);
+    layer->resize(320, 180);
+    layer->show();
+    EXPECT_FALSE(events.isScreenSharing());
+    EXPECT_EQ(events.watchedUid(), QStringLiteral("10002"));
+
+    // The first press gives the trial; the next opens the picker.
+    const int requests = state().dialogOperationOpenTimes;
+    click(layer->startButton());
+    ASSERT_TRUE(test_support::waitFor([&] { return shown<zeph::ClaimScreenShareMain>() != nullptr; }));
+    EXPECT_EQ(state().dialogOperationOpenTimes, requests + 1);
+    ASSERT_NE(events.lastListener(), nullptr);
+    EXPECT_EQ(events.lastListener()->requestsSeen(), 1);
+    openRoute()->pop();
+    ASSERT_TRUE(test_support::waitFor([&] { return openRoute() == nullptr && !m_bloc->isPressBusy(); }));
+    click(layer->startButton());
+    ASSERT_TRUE(test_support::waitFor([&] { return shown<zeph::ScreenShareDialog>() != nullptr && !m_bloc->isBusy(); }));
+    EXPECT_EQ(events.lastListener()->requestsSeen(), 1);
+    openRoute()->pop();
+    ASSERT_TRUE(test_support::waitFor([&] { return openRoute() == nullptr && !m_bloc->isPressBusy(); }));
+
+    // A press from another button (the viewer's) is that button's: the card's listeners stay shut.
+    add(zeph::ScreenShareButtonPressed{});
+    ASSERT_TRUE(test_support::waitFor([&] { return state().dialogOperationOpenTimes == requests + 3 && !m_bloc->isPressBusy(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(openRoute(), nullptr);
+
+    // Sharing, full screen and the stop icon read and drive the holder.
+    listSources();
+    add(zeph::ScreenShareSourceIndexChange{false});
+    add(zeph::ScreenShareBroadcasterBegin{});
+    ASSERT_TRUE(test_support::waitFor([&] { return events.isScreenSharing(); }));
+    add(zeph::ScreenShareFullScreenEnter{true});
+    ASSERT_TRUE(test_support::waitFor([&] { return events.isFullScreen(); }));
+    events.leaveFullScreen();
+    ASSERT_TRUE(test_support::waitFor([&] { return !events.isFullScreen(); }));
+    layer->setSharing(true);
+    ASSERT_FALSE(layer->stopIcon()->isHidden());
+    click(layer->stopIcon());
+    ASSERT_TRUE(test_support::waitFor([&] { return !events.isScreenSharing(); }));
+}
+
+TEST_F(ScreenShareViewsTest, TheVoiceCardsStartButtonWithoutAHolderSaysSo)
+{
+    struct Toasts final : zeph::ToastPresenter {
+        void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
+        QStringList shown;
+    } toasts;
+    zeph::ToastService::setAppStarted(true);
+    zeph::ToastService::setPresenter(&toasts);
+    zeph::ScreenShareCardEvents events([](const QWidget *) { return ShareScreenActionMixin::Holders{}; }, {});
+    events.startRequested(m_anchor);
+    zeph::ToastService::resetForTest();
+    EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("屏幕共享暂不可用")});
+    EXPECT_EQ(events.lastListener(), nullptr);
+    EXPECT_FALSE(events.isScreenSharing());
+    EXPECT_FALSE(events.isFullScreen());
+    EXPECT_EQ(events.watchedUid(), QString());
+    events.stopRequested();
+    events.leaveFullScreen();
+    EXPECT_EQ(openRoute(), nullptr);
 }
 
 TEST_F(ScreenShareViewsTest, ThumbnailsDecodeOncePerSourceAndListingAndAMissingSourceKeepsTheCircle)
