@@ -152,7 +152,9 @@ TEST_F(ScreenShareRoutesTest, RefusalControlsFailOrEmptyTheAnswers)
         call("POST", QStringLiteral("/__fake/screenShare/refuse"), {}, Json{{"route", c.route}, {"mode", c.mode}});
         const Json signed_ = sign("SEND");
         EXPECT_EQ(signed_["status"], c.signStatus);
-        EXPECT_EQ(signed_["data"].is_object() && signed_["data"].contains("signPid"), c.hasToken);
+        // A const document's operator[] must only see keys it has.
+        const bool hasData = signed_.contains("data") && signed_["data"].is_object();
+        EXPECT_EQ(hasData && signed_["data"].contains("signPid"), c.hasToken);
         const Json saved = call("POST", QStringLiteral("/screenSharing/v1/stateSave"), {}, Json{{"area", "20001"}, {"channel", "v1"}, {"state", "OPEN"}});
         EXPECT_EQ(saved["status"], c.saveStatus);
         call("POST", QStringLiteral("/__fake/screenShare/refuse"), {}, Json{{"route", c.route}, {"mode", "ok"}});

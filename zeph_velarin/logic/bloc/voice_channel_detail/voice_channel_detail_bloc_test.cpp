@@ -191,7 +191,7 @@ TEST_F(VoiceDetailTest, StickersFlyAtMostFivePerCardAndSkipUnknownIds)
 
     add(zeph::VoiceChannelDetailReceiveInteractionSticker{"c", {"nope", "4"}, "a"});
     ASSERT_EQ(state().uidAndCardInteractionSticker.value("c").size(), 1);
-    const ShowCardInteractionSticker &s = state().uidAndCardInteractionSticker.value("c").first();
+    const ShowCardInteractionSticker s = state().uidAndCardInteractionSticker.value("c").first();
     EXPECT_EQ(s.sticker.id, QStringLiteral("4"));
     EXPECT_EQ(s.sender, QStringLiteral("a"));
     EXPECT_GE(s.x, 0.0);
