@@ -118,10 +118,10 @@ XResources readXResources(Display *display, pid_t pid)
     if (display == nullptr || !XResQueryExtension(display, &eventBase, &errorBase)) {
         return result;
     }
-    XResClientIdSpec spec{None, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec pidQuery{None, XRES_CLIENT_ID_PID_MASK};
     long count = 0;
     XResClientIdValue *ids = nullptr;
-    if (XResQueryClientIds(display, 1, &spec, &count, &ids) != Success) {
+    if (XResQueryClientIds(display, 1, &pidQuery, &count, &ids) != Success) {
         return result;
     }
     double resources = 0;
