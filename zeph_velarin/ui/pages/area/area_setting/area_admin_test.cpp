@@ -189,6 +189,9 @@ TEST_F(AreaAdminTest, TheFilterSearchesEachPrefixOnceAClearAndEachRoleChoice)
     for (int i = start; i < start + 3; ++i) {
         names << QString::fromStdString(searches()[i]["name"].get<std::string>());
     }
+    // The three requests are in flight together, so the service may take them in any order;
+    // which answer the list keeps is the holder's own test.
+    names.sort();
     EXPECT_EQ(names, QStringList({"a", "ab", "abc"}));
     ASSERT_TRUE(waitFor([&] { return !m_members->isBusy() && m_page->list()->isEmptyShown(); })) << "未找到匹配结果";
     erase(field->field());
