@@ -9,6 +9,7 @@
 #include "logic/bloc/mention/mention_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "service/account/auth_data_provider.h"
+#include "signed_in_service.h"
 #include "ui/pages/chat/send_bar/sticker/stickers_panel.h"
 
 #include <QCoreApplication>
@@ -41,21 +42,6 @@ void pump(int ms)
     }
 }
 
-bool startDispatcher()
-{
-    QEventLoop loop;
-    bool ready = false;
-    auto started = [](QEventLoop *l, bool *done) -> QCoro::Task<> {
-        co_await dispatcher::Dispatcher::init();
-        *done = true;
-        l->quit();
-    }(&loop, &ready);
-    if (!ready) {
-        loop.exec();
-    }
-    return ready;
-}
-
 // Typing "@" and four characters at a fixed interval, in an area of 5,000 named members: how many
 // searches reach the service (the 100 ms pause decides) and how long the list takes to show
 // after the last keystroke.
@@ -72,7 +58,7 @@ void BM_MentionTypingBurst(benchmark::State &state)
         members.push_back(uid);
     }
     service.data()["areas"]["20001"]["members"] = members;
-    if (!service.listen() || !startDispatcher()) {
+    if (!service.listen() || !bench::startDispatcher()) {
         state.SkipWithError("cannot start the loopback service");
         return;
     }

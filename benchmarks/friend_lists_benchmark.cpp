@@ -2,7 +2,7 @@
 // its first rows, one scroll frame (a viewport further, the rows in view built and painted) and
 // one search keystroke to the filtered rows.
 #include "event_wait.h"
-#include "friend_service.h"
+#include "signed_in_service.h"
 
 #include "data/data/session_context.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using namespace zeph;
-using zeph::bench_friends::FriendService;
+using bench::FriendService;
 
 struct LoadedFriends {
     FriendService service;
@@ -32,6 +32,14 @@ struct LoadedFriends {
         ready = bench::runUntil([&] { return bloc.state().friends().size() == 10'000 && !bloc.isBusy(); }, 30'000, 1);
     }
 };
+
+/// Shows the page at the friends tab's size, laid out and with its first rows built.
+void showPage(FriendListPage &page)
+{
+    page.resize(240, 700);
+    page.show();
+    QApplication::processEvents();
+}
 
 void BM_FriendsPageBuildTenThousand(benchmark::State &state)
 {
@@ -61,9 +69,7 @@ void BM_FriendsPageScrollFrame(benchmark::State &state)
         return;
     }
     FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc});
-    page.resize(240, 700);
-    page.show();
-    QApplication::processEvents();
+    showPage(page);
     QScrollBar *bar = page.list()->rows()->verticalScrollBar();
     int built = 0;
     for (auto _ : state) {
@@ -83,9 +89,7 @@ void BM_FriendsPageSearchKeystroke(benchmark::State &state)
         return;
     }
     FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc});
-    page.resize(240, 700);
-    page.show();
-    QApplication::processEvents();
+    showPage(page);
     const QString typed = QStringLiteral("好友12");
     int step = 0;
     qsizetype shown = 0;

@@ -5,19 +5,14 @@
 // and their rows built).
 #include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
-#include "dispatcher/dispatcher.h"
 #include "event_wait.h"
-#include "fake_service/api_routes.h"
-#include "fake_service/fake_service.h"
-#include "http_api/api_base.h"
+#include "signed_in_service.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
-#include "service/account/auth_data_provider.h"
 #include "ui/pages/area_invitation/friends_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
 #include "ui/pages/area_invitation/message_result.h"
 #include "ui/widgets/access_members/create_channel_select_people.h"
 
-#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -77,47 +72,9 @@ void BM_InvitationSessionsKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_InvitationSessionsKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The test service with 10,000 friends of 10001, user 10001 signed in.
-struct FriendService {
-    FriendService()
-    {
-        fake_service::installContactRoutes(service);
-        fake_service::Json &data = service.data();
-        fake_service::Json friends = fake_service::Json::array();
-        for (int i = 0; i < 10'000; ++i) {
-            const std::string uid = std::to_string(400000 + i);
-            data["users"][uid] = fake_service::Json{{"uid", uid}, {"name", "Friend " + std::to_string(i)}, {"avatar", ""}};
-            friends.push_back(uid);
-        }
-        data["friends"]["10001"] = friends;
-        data["sessions"]["sig-10001"] = "10001";
-        listening = service.listen();
-        http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
-        AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
-        QEventLoop loop;
-        bool ready = false;
-        auto init = [](QEventLoop *l, bool *done) -> QCoro::Task<> {
-            co_await dispatcher::Dispatcher::init();
-            *done = true;
-            l->quit();
-        }(&loop, &ready);
-        if (!ready) {
-            loop.exec();
-        }
-    }
-    ~FriendService()
-    {
-        AuthDataProvider::instance().clear();
-        dispatcher::Dispatcher::resetForTest();
-        http_api::ApiBase::resetForTest();
-    }
-    fake_service::FakeService service;
-    bool listening = false;
-};
-
 void BM_InvitationFriendsKeystroke(benchmark::State &state)
 {
-    FriendService service;
+    bench::FriendService service("Friend ", 400000);
     if (!service.listening) {
         state.SkipWithError("cannot listen on loopback");
         return;

@@ -4,15 +4,12 @@
 // channel is muted).
 #include "data/data/account/notification_data_provider.h"
 #include "data/data/area_voice_member_data_provider.h"
-#include "dispatcher/dispatcher.h"
 #include "event_wait.h"
+#include "signed_in_service.h"
 #include "fake_service/default_routes.h"
-#include "fake_service/fake_service.h"
-#include "http_api/api_base.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/setting/notification_setting_bloc.h"
 #include "logic/cubit/disturb/disturb_cubit.h"
-#include "service/account/auth_data_provider.h"
 #include "service/path/path_service_for_desktop.h"
 #include "service/store/store_runner.h"
 #include "service/store/store_service.h"
@@ -25,7 +22,6 @@
 #include "ui/pages/setting/notice/notification_setting_page.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -36,37 +32,21 @@ namespace {
 
 using namespace zeph;
 
-/// The test service, user 10001 signed in and a sandbox of its own for the user store.
-struct SignedIn {
-    SignedIn()
+/// A sandbox of its own for the user store, made before the session and left after it.
+struct Sandbox {
+    explicit Sandbox(const QTemporaryDir &dir)
     {
         PathServiceForDesktop::instance().resetForTest(dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("wendro")));
-        fake_service::installDefaultRoutes(service);
-        listening = service.listen();
-        http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
-        AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
-        QEventLoop loop;
-        bool ready = false;
-        auto init = [](QEventLoop *l, bool *done) -> QCoro::Task<> {
-            co_await dispatcher::Dispatcher::init();
-            *done = true;
-            l->quit();
-        }(&loop, &ready);
-        if (!ready) {
-            loop.exec();
-        }
     }
-    ~SignedIn()
-    {
-        StoreService::instance().flushAll();
-        AuthDataProvider::instance().clear();
-        dispatcher::Dispatcher::resetForTest();
-        http_api::ApiBase::resetForTest();
-        PathServiceForDesktop::instance().resetForTest();
-    }
+    ~Sandbox() { PathServiceForDesktop::instance().resetForTest(); }
+};
+
+/// The test service, user 10001 signed in and a sandbox of its own for the user store.
+struct SignedIn {
+    ~SignedIn() { StoreService::instance().flushAll(); }
     QTemporaryDir dir;
-    fake_service::FakeService service;
-    bool listening = false;
+    Sandbox sandbox{dir};
+    bench::SignedInService signedIn{fake_service::installDefaultRoutes};
 };
 
 // One drag of the tone volume: 500 moves and the release, with the page's slider following.
@@ -74,7 +54,7 @@ void BM_ToneVolumeDragOf500Steps(benchmark::State &state)
 {
     SignedIn session;
     NotificationSettingBloc bloc(NotificationDataProvider::instance());
-    if (!session.listening || !bench::runUntil([&] { return bloc.loaded() && !bloc.isBusy(); }, 5000)) {
+    if (!session.signedIn.listening || !bench::runUntil([&] { return bloc.loaded() && !bloc.isBusy(); }, 5000)) {
         state.SkipWithError("the settings did not load");
         return;
     }

@@ -11,7 +11,7 @@
 #include "dispatcher/dispatcher.h"
 #include "env_service/env_table.h"
 #include "event_wait.h"
-#include "friend_service.h"
+#include "signed_in_service.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using zeph::bench_friends::FriendService;
+using bench::FriendService;
 
 using namespace zeph;
 using EngineJson = nlohmann::json;

@@ -4,6 +4,7 @@
 #include "dispatcher/dispatcher.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
+#include "signed_in_service.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,18 +48,7 @@ void BM_VoiceMemberRefreshBurst(benchmark::State &state)
         return;
     }
     http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
-    {
-        QEventLoop loop;
-        bool ready = false;
-        auto started = [](QEventLoop *l, bool *done) -> QCoro::Task<> {
-            co_await dispatcher::Dispatcher::init();
-            *done = true;
-            l->quit();
-        }(&loop, &ready);
-        if (!ready) {
-            loop.exec();
-        }
-    }
+    bench::startDispatcher();
     zeph::AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     auto &provider = zeph::AreaVoiceMemberDataProvider::instance();
     auto &refresher = provider.refresher();
