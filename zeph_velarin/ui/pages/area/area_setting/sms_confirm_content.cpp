@@ -37,6 +37,25 @@ CaptchaRunner applicationCaptcha()
     };
 }
 
+QCoro::Task<> requestSmsCodeThroughCaptcha(QPointer<QWidget> step, QPointer<SmsBloc> sms, QString phone,
+                                           CaptchaRunner captcha)
+{
+    if (!step || !sms || sms->isClosed()) {
+        co_return;
+    }
+    sms->add(SmsVerifyShowStatus{false});
+    auto task = captcha(step);
+    const std::optional<ui::VerificationCodeRet> answer = co_await std::move(task);
+    if (!step || !sms || sms->isClosed()) {
+        co_return;
+    }
+    sms->add(SmsVerifyShowStatus{true});
+    if (!answer || answer->ret != 0) {
+        co_return;
+    }
+    sms->add(SmsSendSubmit{phone, answer->randStr, answer->ticket});
+}
+
 SmsConfirmContent::SmsConfirmContent(SmsConfirmTexts texts, QString phone, AreaBloc &area, CaptchaRunner captcha,
                                      QWidget *parent)
     : QWidget(parent)
@@ -137,19 +156,7 @@ void SmsConfirmContent::render(const SmsState &state)
 
 QCoro::Task<> SmsConfirmContent::requestCode()
 {
-    QPointer<SmsConfirmContent> self(this);
-    QPointer<SmsBloc> sms = m_sms;
-    sms->add(SmsVerifyShowStatus{false});
-    auto task = m_captcha(this);
-    const std::optional<ui::VerificationCodeRet> answer = co_await std::move(task);
-    if (!self || !sms || sms->isClosed()) {
-        co_return;
-    }
-    sms->add(SmsVerifyShowStatus{true});
-    if (!answer || answer->ret != 0) {
-        co_return;
-    }
-    sms->add(SmsSendSubmit{m_phone, answer->randStr, answer->ticket});
+    return requestSmsCodeThroughCaptcha(this, m_sms, m_phone, m_captcha);
 }
 
 QCoro::Task<> SmsConfirmContent::submitCode()

@@ -29,6 +29,12 @@ using CaptchaRunner = std::function<QCoro::Task<std::optional<ui::VerificationCo
 /// The application's captcha: the web-view runner's window.
 [[nodiscard]] CaptchaRunner applicationCaptcha();
 
+/// "获取验证码" in a dialog of SMS steps: its content hidden while `captcha` shows over `step`, shown
+/// again, then the code to `phone` asked of `sms` once the captcha is passed. Nothing more when the
+/// step or the holder went meanwhile.
+QCoro::Task<> requestSmsCodeThroughCaptcha(QPointer<QWidget> step, QPointer<SmsBloc> sms, QString phone,
+                                           CaptchaRunner captcha);
+
 /// The texts that tell the SMS-confirmed owner actions apart.
 struct SmsConfirmTexts {
     QString title;

@@ -114,22 +114,7 @@ void VerifyFixedPhoneStep::render(const SmsState &state)
 
 QCoro::Task<> VerifyFixedPhoneStep::requestCode()
 {
-    QPointer<VerifyFixedPhoneStep> self(this);
-    QPointer<SmsBloc> sms = m_sms;
-    if (!sms || sms->isClosed()) {
-        co_return;
-    }
-    sms->add(SmsVerifyShowStatus{false});
-    auto task = m_captcha(this);
-    const std::optional<ui::VerificationCodeRet> answer = co_await std::move(task);
-    if (!self || !sms || sms->isClosed()) {
-        co_return;
-    }
-    sms->add(SmsVerifyShowStatus{true});
-    if (!answer || answer->ret != 0) {
-        co_return;
-    }
-    sms->add(SmsSendSubmit{m_phone, answer->randStr, answer->ticket});
+    return requestSmsCodeThroughCaptcha(this, m_sms, m_phone, m_captcha);
 }
 
 void VerifyFixedPhoneStep::submitCode()
