@@ -275,7 +275,7 @@ void UserBloc::onGetWindowTitleAndExe(UserInfoGetWindowTitleAndExe, Emitter out)
     out(next);
     const UserState current = state();
     const QList<GameItem> all = current.getAllTagSelectItem();
-    if (!current.tagSelectItemCname.isEmpty() && !all.contains(current.tagSelectItemSelected())) {
+    if (current.chosenGameGone()) {
         add(UserInfoDeleteSelectedGame{});
     }
     // The selection read before the deletion above lands: a game that went away makes room for
@@ -330,7 +330,7 @@ QCoro::Task<> UserBloc::onGetCustomGame(UserInfoGetCustomGame, Emitter out)
     const UserState current = state();
     // Only a chosen game can have gone: clearing with nothing chosen would also cancel a choice
     // whose save is still under way (detection picking a game at start).
-    if (!current.tagSelectItemCname.isEmpty() && !current.getAllTagSelectItem().contains(current.tagSelectItemSelected())) {
+    if (current.chosenGameGone()) {
         add(UserInfoDeleteSelectedGame{});
     }
 }

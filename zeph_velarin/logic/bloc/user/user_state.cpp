@@ -45,6 +45,11 @@ QList<GameItem> UserState::getAllTagSelectItem() const
     return customTagSelectItems + tagSelectItems;
 }
 
+bool UserState::chosenGameGone() const
+{
+    return !tagSelectItemCname.isEmpty() && !getAllTagSelectItem().contains(tagSelectItemSelected());
+}
+
 void UserState::select(const GameItem &item, qint64 time)
 {
     tagSelectItemTime = time;

@@ -54,6 +54,8 @@ struct UserState {
     [[nodiscard]] GameItem tagSelectItemSelected() const;
     /// The custom games, then the detected ones.
     [[nodiscard]] QList<GameItem> getAllTagSelectItem() const;
+    /// A game is chosen that neither list holds any more.
+    [[nodiscard]] bool chosenGameGone() const;
     /// The six selected-game fields from `item` (or cleared with a default item and time 0).
     void select(const GameItem &item, qint64 time);
 
