@@ -8,53 +8,59 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace zeph;
 
-void fillGroups(AreaBloc &area, int groups)
-{
-    for (int g = 0; g < groups; ++g) {
-        area.add(AreaAddCategories{ChannelGroup{.id = QStringLiteral("g%1").arg(g), .name = QStringLiteral("分类 %1").arg(g)}});
+/// The dialog's group choice over an area of 200 groups, and how many option builds it had made.
+struct GroupChoice {
+    GroupChoice()
+    {
+        for (int g = 0; g < 200; ++g) {
+            area.add(AreaAddCategories{ChannelGroup{.id = QStringLiteral("g%1").arg(g), .name = QStringLiteral("分类 %1").arg(g)}});
+        }
+        selector = std::make_unique<ChannelGroupSelector>(dialog, &area);
+        builds = selector->optionBuilds();
     }
-}
+    ~GroupChoice()
+    {
+        area.close();
+        dialog.close();
+    }
+    /// Option builds since the choice was made.
+    [[nodiscard]] int rebuilds() const { return selector->optionBuilds() - builds; }
+
+    AreaBloc area{SessionContext::application(), QStringLiteral("a1"), 1};
+    CreateChannelBloc dialog{QStringLiteral("g0")};
+    std::unique_ptr<ChannelGroupSelector> selector;
+    int builds = 0;
+};
 
 void BM_GroupChoiceUnrelatedAreaChanges(benchmark::State &state)
 {
-    AreaBloc area(SessionContext::application(), QStringLiteral("a1"), 1);
-    fillGroups(area, 200);
-    CreateChannelBloc dialog(QStringLiteral("g0"));
-    ChannelGroupSelector selector(dialog, &area);
-    const int builds = selector.optionBuilds();
+    GroupChoice choice;
     int serial = 0;
     for (auto _ : state) {
         for (int n = 0; n < 100; ++n) {
-            area.add(AreaInfoChanged{.name = QStringLiteral("域 %1").arg(++serial), .areaId = QStringLiteral("a1")});
+            choice.area.add(AreaInfoChanged{.name = QStringLiteral("域 %1").arg(++serial), .areaId = QStringLiteral("a1")});
         }
     }
     state.SetItemsProcessed(state.iterations() * 100);
     // Must stay 0: the options are rebuilt only when the groups change.
-    state.counters["rebuilds"] = selector.optionBuilds() - builds;
-    area.close();
-    dialog.close();
+    state.counters["rebuilds"] = choice.rebuilds();
 }
 BENCHMARK(BM_GroupChoiceUnrelatedAreaChanges)->Unit(benchmark::kMicrosecond);
 
 void BM_GroupChoiceRenamedGroup(benchmark::State &state)
 {
-    AreaBloc area(SessionContext::application(), QStringLiteral("a1"), 1);
-    fillGroups(area, 200);
-    CreateChannelBloc dialog(QStringLiteral("g0"));
-    ChannelGroupSelector selector(dialog, &area);
-    const int builds = selector.optionBuilds();
+    GroupChoice choice;
     int serial = 0;
     for (auto _ : state) {
-        area.add(AreaChangeGroup{QStringLiteral("g100"), QStringLiteral("改名 %1").arg(++serial)});
+        choice.area.add(AreaChangeGroup{QStringLiteral("g100"), QStringLiteral("改名 %1").arg(++serial)});
     }
-    state.counters["rebuilds_per_change"] =
-        benchmark::Counter(selector.optionBuilds() - builds, benchmark::Counter::kAvgIterations);
-    area.close();
-    dialog.close();
+    state.counters["rebuilds_per_change"] = benchmark::Counter(choice.rebuilds(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GroupChoiceRenamedGroup)->Unit(benchmark::kMicrosecond);
 
