@@ -25,11 +25,13 @@ QCoro::Task<ApiResponse> RobotService::clientPrepare(QString channel, QString ar
                     .withUser(uid, signature));
 }
 
+// Asked on every entry into a voice channel: "nothing plays" is an answer, not news for the user.
 QCoro::Task<ApiResponse> RobotService::clientMusicRobotPlaying(QString channel, QString area, QString uid, QString signature) const
 {
     return call(Call::make("GET", "/clientMusicRobot/channelPlaying", DataKind::map)
                     .withQuery(params({{"channel", channel}, {"area", area}}))
-                    .withUser(uid, signature));
+                    .withUser(uid, signature)
+                    .withToast(false));
 }
 
 QCoro::Task<ApiResponse> RobotService::clientPlay(QString channel, QString area, QString uid, QString signature) const
@@ -46,11 +48,14 @@ QCoro::Task<ApiResponse> RobotService::clientPause(QString channel, QString area
                     .withUser(uid, signature));
 }
 
+// Sent on every join and leave and when an idle bot closes, whoever asked for the song: a
+// refusal ("only the requester may stop it") is expected and stays quiet.
 QCoro::Task<ApiResponse> RobotService::clientQuit(QString channel, QString area, QString uid, QString signature) const
 {
     return call(Call::make("POST", "/clientMusicRobot/quit", DataKind::map)
                     .withQueryAndBody(params({{"channel", channel}, {"area", area}}))
-                    .withUser(uid, signature));
+                    .withUser(uid, signature)
+                    .withToast(false));
 }
 
 } // namespace app_api

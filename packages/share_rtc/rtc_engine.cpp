@@ -3,6 +3,7 @@
 #include "platform/top_level_windows.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QCursor>
 #include <QGuiApplication>
@@ -27,6 +28,9 @@ QThreadPool &workers()
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
         p->setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2));
+        // A frame still encoding when the application ends would meet the image plugins and
+        // other statics as they are destroyed: the application waits for its stages first.
+        qAddPostRoutine([] { workers().waitForDone(); });
         return p;
     }();
     return *pool;

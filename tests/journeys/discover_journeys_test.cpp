@@ -79,9 +79,26 @@ TEST_F(DiscoverJourney, EntersAPublicAreaAfterJoiningIt)
 // A joined area's menu copies its code, and leaving it turns its menu into a stranger's.
 TEST_F(DiscoverJourney, MenuCopiesTheCodeAndLeavesTheArea)
 {
-    rightClick(cellOf(kMember));
-    click(QStringLiteral("复制域ID"));
-    waitForNode(QStringLiteral("复制成功"));
+    const auto copyCode = [&] {
+        rightClick(cellOf(kMember));
+        click(QStringLiteral("复制域ID"));
+    };
+    copyCode();
+    // A first start chooses the voice devices about 2 s and 4 s after the main window, each with
+    // a toast that takes the place of any other: when one shows instead, copy again once it went.
+    bool displaced = false;
+    waitFor(QStringLiteral("the copy's notice"), [&](const AccessibleTree &t) {
+        if (t.first(QStringLiteral("复制成功")) != nullptr) {
+            return true;
+        }
+        if (t.contains(QStringLiteral("设备已变更为"))) {
+            displaced = true;
+        } else if (displaced) {
+            displaced = false;
+            copyCode();
+        }
+        return false;
+    });
     rightClick(cellOf(kMember));
     waitForNode(QStringLiteral("邀请其他人"));
     click(QStringLiteral("退出域"));

@@ -82,19 +82,41 @@ protected:
     }
 };
 
+// Each entry and exit also tells the service the client's music bot left the channel, and the
+// voice band asks what the robot plays; with no song of the person's, both are refused, and
+// neither refusal is shown.
 TEST_F(VoiceJourney, JoiningEntersTheRoomAndTheServersRemovalLeavesIt)
 {
+    const auto quits = [&] { return int(service().get(QStringLiteral("/__fake/requests")).count("/clientMusicRobot/quit")); };
+    QStringList refusals;
+    const auto shown = [&](const AccessibleTree &t) {
+        for (const QString &text : {QStringLiteral("没有正在播放的歌曲"), QStringLiteral("只有点歌的人可以停止")}) {
+            if (t.contains(text) && !refusals.contains(text)) {
+                refusals.append(text);
+            }
+        }
+    };
     person().doubleClick(waitForNode(kVoice).centre());
-    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    waitFor(QStringLiteral("10001 in 语音一's room"), [&](const AccessibleTree &t) {
+        shown(t);
+        return inRoom() && quits() >= 1;
+    });
     expectNotBlank();
 
     push(17, R"({"area":"20001","channel":"v1"})");
-    waitFor(QStringLiteral("10001 out of 语音一's room"), [&](const AccessibleTree &) { return !inRoom(); });
+    waitFor(QStringLiteral("10001 out of 语音一's room"), [&](const AccessibleTree &t) {
+        shown(t);
+        return !inRoom() && quits() >= 2;
+    });
     expectNotBlank();
 
     // The channel can be joined again, and a voice ban pushed by the server silences the person.
     person().doubleClick(waitForNode(kVoice).centre());
-    waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &) { return inRoom(); });
+    waitFor(QStringLiteral("10001 back in 语音一's room"), [&](const AccessibleTree &t) {
+        shown(t);
+        return inRoom() && quits() >= 3;
+    });
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'|').toStdString();
 }
 
 /// The top of the chat column's header, read at its member panel button.

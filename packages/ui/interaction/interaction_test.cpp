@@ -4,6 +4,7 @@
 #include "ui/buttons/button.h"
 #include "ui/interaction/regular_item_state_mixin.h"
 
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,6 +171,39 @@ TEST(BoxedIconTest, DisabledIconNeverPressesButStillTakesSecondaryClicks)
     QTest::mouseClick(icon, Qt::RightButton, {}, centre);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(secondary, 1);
+}
+
+// A right click goes through the window as the pointer's does: its press also asks for a
+// context menu, which an icon that takes secondary clicks keeps from its parent.
+TEST(BoxedIconTest, AnIconTakingSecondaryClicksKeepsTheContextMenuFromItsParent)
+{
+    class MenuHost final : public QWidget {
+    public:
+        int menus = 0;
+
+    protected:
+        void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
+    };
+    int secondary = 0;
+    MenuHost window;
+    window.resize(120, 60);
+    auto *taking = new BoxedIcon({.source = "assets/vectors/copy.svg", .size = 28, .onSecondaryTap = [&](QPoint) { ++secondary; }},
+                                 &window);
+    auto *plain = new BoxedIcon({.source = "assets/vectors/copy.svg", .size = 28, .onTap = [] {}}, &window);
+    taking->move(0, 0);
+    plain->move(60, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto rightClick = [&](QWidget *icon) {
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, icon->geometry().center());
+    };
+    for (int round = 0; round < 2; ++round) {
+        rightClick(taking);
+        EXPECT_EQ(secondary, round + 1);
+        EXPECT_EQ(window.menus, 0) << "round " << round;
+    }
+    rightClick(plain);
+    EXPECT_EQ(window.menus, 1) << "an icon without secondary clicks leaves the menu to its parent";
 }
 
 TEST(BoxedIconTest, CursorAndSelectedLook)

@@ -50,6 +50,12 @@ void InteractiveView::hideEvent(QHideEvent *event)
 
 void InteractiveView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        // The press of a right click is followed by a context-menu request to the same view,
+        // which would travel on to the parents (a message row opening its own menu under this
+        // view's): a view that takes the click keeps it.
+        setContextMenuPolicy(handlesSecondaryTaps() ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+    }
     if (event->button() == Qt::RightButton && handlesSecondaryTaps()) {
         event->accept();
         return;

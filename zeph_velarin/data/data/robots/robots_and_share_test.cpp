@@ -2,6 +2,7 @@
 #include "data/data/voice/screen_share_data_provider.h"
 
 #include "data/data/provider_test_support.h"
+#include "etc/api/api_service.h"
 #include "logging/logger.h"
 
 #include <QDateTime>
@@ -97,6 +98,24 @@ TEST_F(RobotsAndShareTest, PlayingStateReadsPauseOnlyAndRefusesBadEndTimes)
     EXPECT_FALSE(playing("PAUSE", "1")->playing);
     EXPECT_EQ(playing("PAUSE", "1700000000000")->songEndTime, 1700000000000);
     EXPECT_FALSE(playing("PLAYING", "soon"));
+}
+
+// The playing query and the quit run on their own (a channel entered or left, an idle bot
+// closed): a refusal of theirs stays quiet. Play and pause are the person's commands and show it.
+TEST_F(RobotsAndShareTest, OnlyThePersonsCommandsToastTheServersRefusal)
+{
+    http_api::ApiBase::setHooks({.onApiResponseToast = &ApiService::onApiResponseToast});
+    auto &music = MusicRobotDataProvider::instance();
+    for (const auto &[method, path] : {std::pair{"GET", "channelPlaying"}, std::pair{"POST", "quit"},
+                                       std::pair{"POST", "play"}, std::pair{"POST", "pause"}}) {
+        answer(QLatin1String(method), QStringLiteral("/robot/v1/clientMusicRobot/") + QLatin1String(path), nullptr, false);
+    }
+    EXPECT_FALSE(test_support::runTask(music.fetchClientMusicRobotPlaying("a1", "c1")));
+    EXPECT_FALSE(test_support::runTask(music.clientQuit("a1", "c1")));
+    EXPECT_TRUE(m_toasts.isEmpty()) << m_toasts.join(u'|').toStdString();
+    EXPECT_FALSE(test_support::runTask(music.clientPlay("a1", "c1")));
+    EXPECT_FALSE(test_support::runTask(music.clientPause("a1", "c1")));
+    EXPECT_EQ(m_toasts, (QStringList{"error 失败", "error 失败"}));
 }
 
 TEST_F(RobotsAndShareTest, ChatBotGateOpensTenSecondsAfterASuccessAndTokensStayOutOfLogs)

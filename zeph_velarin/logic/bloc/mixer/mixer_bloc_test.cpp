@@ -5,11 +5,13 @@
 #include "data/data/account/hotkey_setting_data_provider.h"
 #include "data/data/account/notification_data_provider.h"
 #include "data/data/provider_test_support.h"
+#include "data/data/robots/music_robot_data_provider.h"
 #include "data/data/session_context.h"
 #include "data/sdk/repository/im_mock.h"
 #include "data/sdk/trtc/trtc.h"
 #include "data/socket/st_area_payloads.h"
 #include "etc/audio/audio_player.h"
+#include "etc/api/api_service.h"
 #include "etc/audio/audio_service.h"
 #include "fake_service/routes_rtc.h"
 #include "input_hook/fake_event_channel.h"
@@ -613,6 +615,32 @@ TEST_F(MixerBlocTest, QuittingTheVoiceAreaLeavesTheChannelOnTheServer)
     ASSERT_TRUE(waitFor([&] { return !mixer.isBusy(); }));
     EXPECT_TRUE(m_tones.isEmpty()) << "an exit outside a channel does nothing";
     EXPECT_EQ(exitRequests(), 1);
+}
+
+// Entering and leaving tell the server the client bot left, whoever's song plays there; its
+// refusal is no news for the person joining. The service's toasts are on, as in the client.
+TEST_F(MixerBlocTest, JoiningAndLeavingShowNoSongRefusal)
+{
+    http_api::ApiBase::setHooks({.onApiResponseToast = &ApiService::onApiResponseToast});
+    const QString quit = QStringLiteral("/robot/v1/clientMusicRobot/quit");
+    MusicRobotDataProvider &music = SessionContext::application().musicRobots();
+    // A command of the person's own, refused the same way, shows its toast: once it has come,
+    // the earlier quit's answer has been read too. The toasts since the last sentinel.
+    const auto sentinel = [&] {
+        EXPECT_FALSE(test_support::runTask(music.clientPlay(kArea, kVoice)));
+        const QStringList shown = m_toasts;
+        m_toasts.clear();
+        return shown;
+    };
+    MixerBloc &mixer = start();
+    m_toasts.clear();
+    ASSERT_TRUE(joinSettled());
+    ASSERT_TRUE(waitFor([&] { return count(quit) == 1; }));
+    EXPECT_EQ(sentinel(), QStringList{QStringLiteral("error 没有正在播放的歌曲")});
+
+    m_holder->exitVoice(QStringLiteral("clickMixerCallExitIcon"));
+    ASSERT_TRUE(waitFor([&] { return !mixer.state().voiceEntered && count(quit) == 2; }));
+    EXPECT_EQ(sentinel(), QStringList{QStringLiteral("error 没有正在播放的歌曲")});
 }
 
 TEST_F(MixerBlocTest, OwnLevelsPublishOnlyTheirChangesAndNeverReachTheStore)

@@ -4,10 +4,12 @@
 #include "data/models/user_id.h"
 #include "logic/bloc/relationships/social_test_support.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace zeph;
 using namespace social_test;
 using test_support::flushPosted;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -215,22 +217,58 @@ TEST_F(RelationshipsBlocTest, ThePollLoadsOnlyWithItsSwitchOneListPerTick)
 {
     RelationshipsBloc &bloc = started();
     const qsizetype before = listLoads().size();
-    // Without the switch the timer turns and loads nothing (the wait outlasts three periods).
-    test_support::processEventsFor(timing::scaled(RelationshipsBloc::kPollPeriod) * 3 + 50ms);
+    QPointer<QTimer> timer;
+    for (QTimer *child : bloc.findChildren<QTimer *>()) {
+        if (child->isActive() && child->intervalAsDuration() == timing::scaled(RelationshipsBloc::kPollPeriod)) {
+            timer = child;
+        }
+    }
+    ASSERT_TRUE(timer);
+    // Each tick as the holder's own handler left it: the type it chose and whether a load began
+    // (a load keeps the holder busy from the tick on). Counting ticks, not time, keeps a slow
+    // machine from skipping or adding one.
+    struct Tick {
+        RelationshipsListType type;
+        bool loading;
+    };
+    QList<Tick> ticks;
+    QObject::connect(timer, &QTimer::timeout, timer, [&] { ticks.append({bloc.pollingType(), bloc.isBusy()}); });
+
+    // Without the switch a whole cycle turns and loads nothing.
+    ASSERT_TRUE(waitFor([&] { return ticks.size() >= 5; }));
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        EXPECT_FALSE(ticks[i].loading) << "tick " << i;
+        if (i > 0) {
+            EXPECT_EQ(static_cast<int>(ticks[i].type), (static_cast<int>(ticks[i - 1].type) + 1) % 4) << "tick " << i;
+        }
+    }
+    ASSERT_TRUE(flushPosted());
     EXPECT_EQ(listLoads().size(), before);
-    EXPECT_NE(bloc.pollingType(), RelationshipsListType::onlineFriends) << "the cycle turned";
 
     setSwitches({{QStringLiteral("ZEPH_DEV_FORCE_RELATIONSHIP_POLLING"), QStringLiteral("true")},
                  {QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true")}});
-    ASSERT_TRUE(waitFor([&] { return listLoads().size() >= before + 4; }));
+    const qsizetype switched = ticks.size();
+    // Four ticks, one list each, and every load they began arrived at the service.
+    ASSERT_TRUE(waitFor([&] {
+        const qsizetype loading = ticks.size() - switched;
+        return loading >= 4 && listLoads().size() >= before + loading && !bloc.isBusy();
+    }));
+    const qsizetype issued = ticks.size() - switched;
+    for (qsizetype i = switched; i < ticks.size(); ++i) {
+        EXPECT_TRUE(ticks[i].loading) << "tick " << i;
+    }
     const QStringList polled = listLoads().mid(before, 4);
     EXPECT_EQ(polled.count(kFriendship), 2) << polled.join(u',').toStdString();
     EXPECT_EQ(polled.count(kBlocked), 1);
     EXPECT_EQ(polled.count(kRequests), 1);
+
+    // A closed holder polls no more: its timer stops and goes, so no tick can come.
     bloc.close();
-    const qsizetype closed = listLoads().size();
-    test_support::processEventsFor(timing::scaled(RelationshipsBloc::kPollPeriod) * 2 + 50ms);
-    EXPECT_EQ(listLoads().size(), closed) << "a closed holder polls no more";
+    EXPECT_FALSE(bloc.isPolling());
+    ASSERT_TRUE(waitFor([&] { return timer.isNull(); }));
+    ASSERT_TRUE(flushPosted());
+    EXPECT_EQ(listLoads().size(), before + issued);
+    EXPECT_EQ(ticks.size(), switched + issued);
 }
 
 TEST(RelationshipsStateTest, GettersFollowTheListsAndKeywords)

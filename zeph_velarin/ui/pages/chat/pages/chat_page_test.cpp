@@ -16,6 +16,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/pages/chat_bar.h"
 #include "ui/pages/chat/pages/chatting_provider.h"
 #include "ui/pages/chat/pages/message_panel_header.h"
@@ -24,7 +25,9 @@
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
+#include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
+#include "select/context_main_widget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -205,6 +208,44 @@ TEST_F(ChatPageTest, AnOpenChatHasItsHeaderAndSendBarAndATextReachesTheTimeline)
     }));
     sessions().add(SessionsRemoveSubmit{QStringLiteral("10003"), sessions().state().sessionId().value_or(QString())});
     ASSERT_TRUE(waitFor([&] { return messages().showsWelcome(); }));
+}
+
+// A right click on the peer's avatar opens the avatar's menu and nothing else, again after
+// Escape closed it: the message beneath keeps its own menu shut.
+TEST_F(ChatPageTest, ARightClickOnAnAvatarOpensOneMenuEachTime)
+{
+    sessions().add(SessionsStartSubmit{QStringLiteral("10002")});
+    ASSERT_TRUE(waitFor([&] { return timelineTexts().contains(QStringLiteral("b")); }));
+    UserAvatar *avatar = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (MessageRow *row : messages().findChildren<MessageRow *>()) {
+            const auto *text = row->message() ? row->message()->as<TextMessage>() : nullptr;
+            if (text && text->content == QStringLiteral("b") && row->avatar() && row->avatar()->isVisible()) {
+                avatar = row->avatar();
+                return true;
+            }
+        }
+        return false;
+    }));
+    const auto openMenus = [&] {
+        QStringList shown;
+        for (auto *menu : m_window.findChildren<select_ui::ContextMainWidget *>()) {
+            if (menu->isVisible()) {
+                shown.append(menu->accessibleName());
+            }
+        }
+        return shown;
+    };
+    QWindow *window = m_window.windowHandle();
+    for (int round = 0; round < 2; ++round) {
+        // Through the window, as the pointer goes: the press also asks for a context menu.
+        QTest::mouseClick(window, Qt::RightButton, {}, avatar->mapTo(&m_window, avatar->rect().center()));
+        ASSERT_TRUE(waitFor([&] { return !openMenus().isEmpty(); })) << "round " << round;
+        ASSERT_TRUE(test_support::flushPosted());
+        EXPECT_EQ(openMenus().size(), 1) << "round " << round << ": " << openMenus().join(u'|').toStdString();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return openMenus().isEmpty(); })) << "round " << round;
+    }
 }
 
 } // namespace
