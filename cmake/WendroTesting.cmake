@@ -1,3 +1,23 @@
+# Sanitizer builds run the suite several times slower (ASan and UBSan on every allocation and
+# access; more so at a high `ctest -j`). Detected from the flags, unless given: every ctest
+# time-out (wendro_test_timeout) and every wait of the test helpers (test_support's
+# stretchedDeadline, the journeys' patience) is stretched by this one factor, never per test.
+if(NOT DEFINED WENDRO_TEST_SLOWDOWN)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" _wendro_config)
+  if(WENDRO_LIBFUZZER OR "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_wendro_config}}" MATCHES "-fsanitize=[^ ]*(address|thread|memory)")
+    set(WENDRO_TEST_SLOWDOWN 4)
+  else()
+    set(WENDRO_TEST_SLOWDOWN 1)
+  endif()
+endif()
+message(STATUS "Test time-outs and waits stretched ${WENDRO_TEST_SLOWDOWN}x")
+
+# wendro_test_timeout(<variable> <seconds>): a ctest TIMEOUT for this build.
+function(wendro_test_timeout variable seconds)
+  math(EXPR stretched "${seconds} * ${WENDRO_TEST_SLOWDOWN}")
+  set(${variable} ${stretched} PARENT_SCOPE)
+endfunction()
+
 # wendro_add_tests(<target> SOURCES <files...> LIBRARIES <targets...>)
 #
 # One GoogleTest executable per package. The shared test main creates an offscreen
@@ -6,9 +26,11 @@ function(wendro_add_tests target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} test_support)
+  wendro_test_timeout(timeout 120)
+  wendro_test_timeout(discovery 60)
   gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    DISCOVERY_TIMEOUT ${discovery}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
 endfunction()
 
 # wendro_add_fuzzer(<target> SOURCES <files...> LIBRARIES <targets...>)
@@ -49,7 +71,8 @@ function(wendro_add_fuzzer target)
   else()
     target_link_libraries(${target} PRIVATE fuzz_driver)
     add_test(NAME ${target} COMMAND ${target} --runs=20000 --dict=${corpus}/dictionary ${corpus}/corpus)
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    wendro_test_timeout(timeout 120)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
   endif()
 endfunction()
 

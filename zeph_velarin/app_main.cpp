@@ -7,6 +7,7 @@
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
 #include "service/platform/platform.h"
+#include "timing/process_stop.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -48,6 +49,9 @@ int appMain(const QStringList &arguments)
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         http_api::AppHttpClient::endSharedClient();
         downloader::Downloader::instance().endTransfers();
+        // Pauses and waits still pending (a start-up ping, a bot's set-up delay) end now too:
+        // no loop turns any more to let them run out.
+        timing::ProcessStop::stop();
     });
     runApplication();    // started, not awaited: it finishes on the event loop
     return 0;

@@ -15,7 +15,7 @@ QCoro::Task<StartOutcome> awaitStarted(QProcess *process, std::chrono::milliseco
     const QDeadlineTimer deadline(limit);
     while (watched && watched->state() == QProcess::Starting) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
-        if (left <= std::chrono::milliseconds::zero()) {
+        if (left <= std::chrono::milliseconds::zero() || timing::ProcessStop::stopped()) {
             co_return StartOutcome::timedOut;
         }
         timing::SignalWithin changed(watched.data(), &QProcess::stateChanged, left);

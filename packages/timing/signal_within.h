@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timing/process_stop.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -13,10 +15,12 @@
 namespace timing {
 
 /// Awaits `signal` of `sender` for at most `limit`: true when it came, false when the time ran
-/// out or the sender was deleted. Unlike the coroutine library's wait with a time limit, a signal
-/// queued just as the limit passes never resumes a wait that has already ended. Resumes from the
-/// event loop, never inside the emission. Await it as a named local:
+/// out, the sender was deleted or the process stopped (`ProcessStop`). Unlike the coroutine
+/// library's wait with a time limit, a signal queued just as the limit passes never resumes a
+/// wait that has already ended. Resumes from the event loop, never inside the emission; only
+/// the stop resumes this thread's waits inside `ProcessStop::stop()`. Await it as a named local:
 /// `SignalWithin wait(sender, &Sender::done, limit); const bool came = co_await wait;`
+/// A loop that waits again until a deadline also ends on `ProcessStop::stopped()`.
 template <class Sender, class Signal>
 class SignalWithin {
 public:
@@ -33,8 +37,8 @@ public:
     {
     }
 
-    [[nodiscard]] bool await_ready() const noexcept { return m_sender.isNull(); }
-    void await_suspend(std::coroutine_handle<> waiting)
+    [[nodiscard]] bool await_ready() const noexcept { return m_sender.isNull() || ProcessStop::stopped(); }
+    bool await_suspend(std::coroutine_handle<> waiting)
     {
         m_state->waiting = waiting;
         m_state->context = std::make_unique<QObject>();
@@ -52,6 +56,13 @@ public:
         if (m_limit) {
             QTimer::singleShot(*m_limit, context, [finish] { finish(false); });
         }
+        // No event loop turns after the stop, so it resumes this thread's waits at once.
+        QObject::connect(&ProcessStop::instance(), &ProcessStop::stopping, context, [finish] { finish(false); });
+        if (ProcessStop::stopped()) {
+            m_state->waiting = {}; // the stop came while connecting: do not suspend at all
+            return false;
+        }
+        return true;
     }
     [[nodiscard]] bool await_resume() const noexcept { return m_state->came; }
 
@@ -75,6 +86,25 @@ private:
     Signal m_signal;
     std::optional<std::chrono::milliseconds> m_limit;
     std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+/// A pause for coroutines that no object owns (process-wide providers): awaits `duration`
+/// unless the process stops first (or `owner`, when given, is deleted first). True when the
+/// whole time passed: `Pause pause(timing::scaled(delay)); if (!co_await pause) co_return;`
+class Pause {
+public:
+    explicit Pause(std::chrono::milliseconds duration, QObject *owner = nullptr)
+        : m_wait(owner != nullptr ? owner : &ProcessStop::instance(), &QObject::destroyed, duration)
+    {
+    }
+
+    [[nodiscard]] bool await_ready() const noexcept { return m_wait.await_ready(); }
+    bool await_suspend(std::coroutine_handle<> waiting) { return m_wait.await_suspend(waiting); }
+    // The owner's deletion is the awaited signal; the stop and the time-out both answer false.
+    [[nodiscard]] bool await_resume() const noexcept { return !m_wait.await_resume() && !ProcessStop::stopped(); }
+
+private:
+    SignalWithin<QObject, void (QObject::*)(QObject *)> m_wait;
 };
 
 } // namespace timing

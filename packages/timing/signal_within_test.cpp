@@ -3,6 +3,7 @@
 #include "support/async_test.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <qcoro/qcorotask.h>
@@ -110,6 +111,61 @@ TEST(SignalWithinWithoutALimit, EndsOnTheSignalOrTheDeletionOnly)
         ASSERT_TRUE(test_support::flushPosted());
         EXPECT_EQ(resumes, 1);
         delete sender;
+    }
+}
+
+// The process's end resumes what still waits at once, inside the stop and without an event
+// loop, and a wait begun afterwards does not suspend; a pause tells the whole time from an end
+// that came first. Each case undoes the stop before the next.
+TEST(ProcessStopTest, EndsPendingWaitsAndPausesAtOnce)
+{
+    enum class End { timePasses, ownerDeleted, processStops };
+    struct Case {
+        End end;
+        bool wholeTime;
+        const char *name;
+    };
+    for (const Case &c : {Case{End::timePasses, true, "time passes"}, Case{End::ownerDeleted, false, "owner deleted"},
+                          Case{End::processStops, false, "process stops"}}) {
+        SCOPED_TRACE(c.name);
+        const auto undo = qScopeGuard([] { timing::ProcessStop::resetForTest(); });
+        auto *owner = new QObject;
+        auto *sender = new QObject;
+        std::optional<bool> paused;
+        std::optional<bool> came;
+        auto pausing = [](QObject *of, std::chrono::milliseconds length, std::optional<bool> *result) -> QCoro::Task<> {
+            timing::Pause pause(length, of);
+            *result = co_await pause;
+        }(owner, c.end == End::timePasses ? 20ms : 1h, &paused);
+        int resumes = 0;
+        auto waiting = waitOn(sender, 1h, &came, &resumes);
+        switch (c.end) {
+        case End::timePasses:
+            ASSERT_TRUE(test_support::waitFor([&] { return paused.has_value(); }));
+            break;
+        case End::ownerDeleted:
+            delete owner;
+            owner = nullptr;
+            ASSERT_TRUE(test_support::waitFor([&] { return paused.has_value(); }));
+            break;
+        case End::processStops:
+            timing::ProcessStop::stop();
+            EXPECT_TRUE(paused.has_value() && came.has_value()) << "resumed inside the stop";
+            EXPECT_EQ(came, std::optional<bool>(false));
+            std::optional<bool> late;
+            int lateResumes = 0;
+            auto after = waitOn(sender, 1h, &late, &lateResumes);
+            EXPECT_EQ(late, std::optional<bool>(false)) << "a wait begun after the stop ends at once";
+            sender->setObjectName(QStringLiteral("after the stop"));
+            ASSERT_TRUE(test_support::flushPosted());
+            EXPECT_EQ(resumes + lateResumes, 2) << "the signal after the stop resumes nothing again";
+            break;
+        }
+        EXPECT_EQ(paused, std::optional<bool>(c.wholeTime));
+        delete owner;
+        delete sender; // ends the sender's wait where the stop did not
+        ASSERT_TRUE(test_support::flushPosted());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

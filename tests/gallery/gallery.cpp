@@ -378,6 +378,16 @@ bool overlaySheet(const QString &out)
 
 } // namespace
 
+// Qt's fontconfig font engine loses a fallback pattern that fontconfig made for it
+// (QFontEngineMultiFontConfig::getMatchPatternForFallback) while the sheets measure text: a leak
+// inside Qt, not in the views. Read by LeakSanitizer when it runs the gallery; with the fast
+// unwinder (the default) the stack ends in fontconfig's library, so that names it too.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QFontEngineMultiFontConfig::getMatchPatternForFallback\n"
+           "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

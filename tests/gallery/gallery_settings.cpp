@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using gallery::GallerySheet;
 using namespace zeph;
 
@@ -70,7 +72,10 @@ bool settingsSheets(const QString &out)
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     static SettingsProvider settings;
     settings.setAutoStartForTest(std::make_unique<ReportedAutoStart>(false));
-    auto *setting = new SettingBloc(AuthDataProvider::instance(), settings);
+    // Made before the sheets, so they outlive the pages that observe them.
+    const auto settingBloc = std::make_unique<SettingBloc>(AuthDataProvider::instance(), settings);
+    SettingBloc *setting = settingBloc.get();
+    std::unique_ptr<SettingBloc> changed;
     bool ok = true;
     {
         GallerySheet sheet(QStringLiteral("Settings window"), {QStringLiteral("page")});
@@ -100,7 +105,7 @@ bool settingsSheets(const QString &out)
         sheet.addWide(QStringLiteral("system page: start at login off, to the tray on"), system);
         static SettingsProvider registered;
         registered.setAutoStartForTest(std::make_unique<ReportedAutoStart>(true));
-        auto *changed = new SettingBloc(AuthDataProvider::instance(), registered);
+        changed = std::make_unique<SettingBloc>(AuthDataProvider::instance(), registered);
         changed->add(SettingInitial{});
         changed->add(SettingMinimizeWhenExit{false});
         QCoreApplication::processEvents();

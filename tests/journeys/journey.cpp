@@ -1,5 +1,7 @@
 #include "journey.h"
 
+#include "support/async_test.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -145,7 +147,7 @@ void Journey::startClient(std::optional<client_session::ClientSandbox> box)
     m_client.setStandardOutputFile(m_work.filePath(QStringLiteral("client-%1.out").arg(m_starts)));
     ++m_starts;
     m_client.start(m_bin + QStringLiteral("/wendro"), {});
-    ASSERT_TRUE(m_client.waitForStarted(10000)) << "wendro did not start";
+    ASSERT_TRUE(m_client.waitForStarted(int(test_support::stretchedDeadline(10s).count()))) << "wendro did not start";
 }
 
 bool Journey::clientRunning()
@@ -162,7 +164,7 @@ void Journey::stopClient()
     ASSERT_TRUE(clientRunning()) << "the client ended by itself:\n" << clientOutputTail().toStdString();
     checkForErrors();
     m_client.terminate();
-    if (!m_client.waitForFinished(int(kPatience.count()))) {
+    if (!m_client.waitForFinished(int(test_support::stretchedDeadline(kPatience).count()))) {
         m_client.kill();
         m_client.waitForFinished(5000);
         FAIL() << "the client did not end on SIGTERM";
@@ -176,7 +178,8 @@ void Journey::stopClient()
 
 std::optional<int> Journey::waitForExit(std::chrono::milliseconds patience)
 {
-    if (m_client.state() != QProcess::NotRunning && !m_client.waitForFinished(int(patience.count()))) {
+    if (m_client.state() != QProcess::NotRunning
+        && !m_client.waitForFinished(int(test_support::stretchedDeadline(patience).count()))) {
         return std::nullopt;
     }
     if (m_client.exitStatus() != QProcess::NormalExit) {
@@ -187,7 +190,7 @@ std::optional<int> Journey::waitForExit(std::chrono::milliseconds patience)
 
 AccessibleTree Journey::tree()
 {
-    QDeadlineTimer deadline(kPatience);
+    QDeadlineTimer deadline(test_support::stretchedDeadline(kPatience));
     while (!deadline.hasExpired()) {
         if (auto snapshot = m_reader->snapshot(); snapshot && !snapshot->nodes.isEmpty()) {
             return *snapshot;
@@ -200,6 +203,8 @@ AccessibleTree Journey::tree()
 AccessibleTree Journey::waitFor(const QString &what, const std::function<bool(const AccessibleTree &)> &done,
                                 std::chrono::milliseconds patience)
 {
+    // Stretched in slow (sanitizer) builds like every wait of the test helpers.
+    patience = test_support::stretchedDeadline(patience);
     QDeadlineTimer deadline(patience);
     AccessibleTree last;
     while (true) {

@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 /// SHOUT lines).
 class Journey : public ::testing::Test {
 protected:
-    /// Waits generous for the client: under a full `ctest -j8` a step may take seconds.
+    /// Waits generous for the client: under a full `ctest -j8` a step may take seconds. Every
+    /// wait stretches it by the build's slowdown (test_support::stretchedDeadline).
     static constexpr std::chrono::milliseconds kPatience = 40s;
 
     void SetUp() override;

@@ -10,11 +10,7 @@ std::chrono::milliseconds stretchedDeadline(std::chrono::milliseconds deadline)
         if (ok && fromEnvironment >= 1.0) {
             return fromEnvironment;
         }
-#if defined(__SANITIZE_ADDRESS__)
-        return 4.0;
-#else
-        return 1.0;
-#endif
+        return double(WENDRO_TEST_SLOWDOWN); // 4 in sanitizer builds (cmake/WendroTesting.cmake)
     }();
     return std::chrono::milliseconds(static_cast<qint64>(static_cast<double>(deadline.count()) * scale));
 }

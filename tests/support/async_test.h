@@ -26,8 +26,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// `deadline` stretched for slow builds: four times under the address sanitizer, times
-/// WENDRO_TEST_DEADLINE_SCALE when set. Deadlines bound waits on conditions, so a longer one
+/// `deadline` stretched for slow builds: by the build's slowdown (four in sanitizer builds, the
+/// factor ctest's time-outs get too), or by WENDRO_TEST_DEADLINE_SCALE when set. Deadlines bound waits on conditions, so a longer one
 /// never turns a wrong result into a pass; it only keeps a loaded sanitizer run from failing slow.
 [[nodiscard]] std::chrono::milliseconds stretchedDeadline(std::chrono::milliseconds deadline);
 

@@ -2,6 +2,7 @@
 #include "downloader/downloader.h"
 #include "support/async_test.h"
 #include "http_api/app_http_client.h"
+#include "timing/process_stop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,8 @@ int main(int argc, char **argv)
     // there, and the callers wind up; otherwise they wait forever and their state leaks.
     http_api::AppHttpClient::endSharedClient();
     downloader::Downloader::instance().endTransfers();
+    // Waits still pending (a provider's set-up pause, a process a test left running) end too.
+    timing::ProcessStop::stop();
     // The worker ends its exchanges and stops; the callers it wakes unwind in the rounds below.
     dispatcher::Dispatcher::resetForTest();
     for (int round = 0; round < 3; ++round) {

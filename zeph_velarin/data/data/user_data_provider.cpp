@@ -16,11 +16,9 @@
 #include "logging/log_time.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
-
-#include <QTimer>
+#include "timing/signal_within.h"
 
 #include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
 #include <vector>
@@ -244,10 +242,11 @@ QCoro::Task<> UserDataProvider::initMusicRobots()
         if (!robot) {
             co_return;
         }
-        QTimer wait;
-        wait.setSingleShot(true);
-        wait.start(timing::scaled(kRobotSetupDelay));
-        co_await wait;
+        // Ends with the process too: a bare timer left waiting at exit would keep this frame.
+        timing::Pause setUp(timing::scaled(kRobotSetupDelay));
+        if (!co_await setUp) {
+            co_return;
+        }
         auto &voices = UserVoiceProvider::instance();
         if (voices.hasUserVoiceConfig(robot->uid)) {
             co_return;

@@ -2,8 +2,7 @@
 
 #include "data/data/tracking/tracking_data_provider.h"
 #include "timing/durations.h"
-
-#include <qcoro/qcorotimer.h>
+#include "timing/signal_within.h"
 
 using app_window_test::AppWindowTest;
 using namespace zeph;
@@ -85,7 +84,9 @@ TEST_F(AppWindowCloseTest, HungStepsAreCutOffAndTheWatchdogEndsAStuckClose)
     AuthDataProvider::instance().clear();
     service().hooks().killWebViews = [this]() -> QCoro::Task<> {
         steps << "killWebViews";
-        co_await QCoro::sleepFor(10s);
+        // Hangs past the test; ends with the test program, which stops every pending pause.
+        timing::Pause hang(10s);
+        co_await hang;
     };
     test_support::runTask(service().close(), 5s);
     EXPECT_EQ(steps, (QStringList{"closeFilePicker", "killWebViews", "closeRtc", "end"}));

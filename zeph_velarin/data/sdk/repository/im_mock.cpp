@@ -6,13 +6,12 @@
 #include "logging/logger.h"
 #include "service/path/path_service.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 #include <memory>
 #include <stdexcept>
@@ -29,12 +28,12 @@ constexpr auto kLoginDelay = 50ms;
 constexpr auto kLoginSettle = 1000ms;
 constexpr auto kAudioStep = 300ms;
 
-QCoro::Task<> sleepFor(std::chrono::milliseconds duration)
+// False when the process ended first: the stand-in answers "not done" then instead of
+// leaving its caller suspended on a timer no loop fires any more.
+QCoro::Task<bool> sleepFor(std::chrono::milliseconds duration)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(duration));
-    co_await timer;
+    timing::Pause pause(timing::scaled(duration));
+    co_return co_await pause;
 }
 
 qint64 nowMs()
@@ -84,15 +83,13 @@ int IM::indexOf(const QString &channelId, const QString &id) const
 QCoro::Task<bool> IM::init()
 {
     auto waiting = sleepFor(kInitDelay);
-    co_await std::move(waiting);
-    co_return true;
+    co_return co_await std::move(waiting);
 }
 
 QCoro::Task<bool> IM::login()
 {
     auto waiting = sleepFor(kLoginDelay);
-    co_await std::move(waiting);
-    co_return true;
+    co_return co_await std::move(waiting);
 }
 
 QCoro::Task<bool> IM::sendMessage(Message message)
@@ -430,8 +427,7 @@ QCoro::Task<std::optional<QString>> IM::addSession(QString target)
 QCoro::Task<bool> IM::ensureLoginSuccess()
 {
     auto settling = sleepFor(kLoginSettle);
-    co_await std::move(settling);
-    co_return true;
+    co_return co_await std::move(settling);
 }
 
 QCoro::Task<bool> IM::logout()

@@ -16,8 +16,7 @@
 #include "etc/error/error_service.h"
 #include "etc/network/network_records.h"
 #include "timing/durations.h"
-
-#include <qcoro/qcorotimer.h>
+#include "timing/signal_within.h"
 
 #include <algorithm>
 #include <limits>
@@ -530,8 +529,9 @@ QCoro::Task<> AreaBloc::onChannelListFetching(AreaChannelListFetching event, Emi
     if (LastTextChannelProvider::lastTextChannelId(m_areaId).isEmpty() && !state().selectedTextChannelId.isEmpty()) {
         add(AreaJoinMainPage{QStringLiteral("channel list enterMainPageChannel")});
     }
-    co_await QCoro::sleepFor(timing::scaled(kUnreadRecheckDelay));
-    if (out.isDone()) {
+    // Ends early when the holder goes or the process ends, so no wait outlives them.
+    timing::Pause recheck(timing::scaled(kUnreadRecheckDelay), this);
+    if (!co_await recheck || out.isDone()) {
         co_return;
     }
     for (const auto &channelId : std::as_const(textIds)) {

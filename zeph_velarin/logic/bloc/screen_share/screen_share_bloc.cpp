@@ -16,12 +16,10 @@
 #include "service/account/auth_data_provider.h"
 #include "service/app_window/app_window_service.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDateTime>
 #include <QPointer>
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 namespace zeph {
 
@@ -35,12 +33,12 @@ const logging::Logger &blocLog()
 
 void warn(const QString &text) { blocLog().log(logging::Level::warning, text); }
 
-QCoro::Task<> sleepFor(std::chrono::milliseconds duration)
+// True when the whole (scaled) time passed; false when `owner` went or the process ended first,
+// so the waiting coroutine ends instead of staying suspended on a timer that never fires.
+QCoro::Task<bool> pauseFor(std::chrono::milliseconds duration, QObject *owner = nullptr)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(duration));
-    co_await timer;
+    timing::Pause pause(timing::scaled(duration), owner);
+    co_return co_await pause;
 }
 
 const QString kStartFailedToast = QStringLiteral("屏幕共享启动失败，请稍后再试");
@@ -67,8 +65,10 @@ QCoro::Task<> reportClosed(ScreenShareDataProvider &server, QString areaId, QStr
 {
     for (int attempt = 0; attempt <= ScreenShareBloc::kCloseRetries; ++attempt) {
         if (attempt > 0) {
-            auto pause = sleepFor(ScreenShareBloc::kCloseRetryDelay);
-            co_await std::move(pause);
+            auto pause = pauseFor(ScreenShareBloc::kCloseRetryDelay);
+            if (!co_await std::move(pause)) {
+                co_return; // the process ends: no retry outlives it
+            }
         }
         auto reporting = server.updateScreenShareStateToServer(areaId, channelId, false);
         if (co_await std::move(reporting)) {
@@ -406,9 +406,9 @@ QCoro::Task<> ScreenShareBloc::onButtonPressed(ScreenShareButtonPressed, Emitter
             co_return;
         }
         add(ScreenShareConfigUpdate{});
-        auto pause = sleepFor(kClaimDialogDelay);
-        co_await std::move(pause);
-        if (!self || out.isDone()) {
+        auto pause = pauseFor(kClaimDialogDelay, this);
+        const bool waited = co_await std::move(pause);
+        if (!waited || !self || out.isDone()) {
             co_return;
         }
         warn(QStringLiteral("claimScreenShareProResult ") + (claimed ? QStringLiteral("true") : QStringLiteral("false")));

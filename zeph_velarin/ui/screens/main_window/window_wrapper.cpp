@@ -5,14 +5,13 @@
 #include "service/file/file_service.h"
 #include "ui/screens/main_window/main_window_nav.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
-
-#include <qcoro/qcorotimer.h>
 
 #include <chrono>
 
@@ -97,8 +96,9 @@ QCoro::Task<> WindowWrapper::start()
         co_return;
     }
     m_manager->setPreventClose(true);
-    co_await QCoro::sleepFor(timing::scaled(100ms));
-    if (!self || !m_manager) {
+    // Ends early with the wrapper or the process, so the frame never outlives either.
+    timing::Pause settle(timing::scaled(100ms), this);
+    if (!co_await settle || !self || !m_manager) {
         co_return;
     }
     const QSizeF display = m_manager->displaySize();
@@ -211,8 +211,8 @@ QCoro::Task<> WindowWrapper::runInputFix()
     } else {
         m_logger.warning(QStringLiteral("input fix: no web-view runner on this system"));
     }
-    co_await QCoro::sleepFor(timing::scaled(1s));
-    if (!self) {
+    timing::Pause overlay(timing::scaled(1s), this);
+    if (!co_await overlay || !self) {
         co_return;
     }
     AppWindowService::instance().focus();

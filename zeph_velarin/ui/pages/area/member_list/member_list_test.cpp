@@ -17,6 +17,7 @@
 #include "ui/pages/area/member_list/all_area_member_list.h"
 #include "ui/pages/area/member_list/search_area_member_list.h"
 
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include "support/async_test.h"
@@ -187,6 +188,11 @@ TEST_F(MemberPanelTest, TheListAsksForTheTopPageOnceBuiltAndForTheNextOnePastIts
     EXPECT_EQ(requests("/area/v2/members"), QStringList({"0-49"}));
     AreaOnlineMembers *list = panel.allList()->list();
     EXPECT_EQ(list->model()->rowCount(), 204 + 2) << "members and the two status headings (no roles loaded here)";
+    // The list lays its rows out on a later turn of the loop (many turns later on a slow,
+    // sanitized run): a scroll before that is clamped to 0 and asks for nothing.
+    auto *view = list->findChild<QListView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitFor([&] { return view->verticalScrollBar()->maximum() >= 2760; }));
     // A drag to rows 10 and 60: each gesture asks once, 500 ms (shortened) after it stops.
     list->scrollTo(460);
     list->scrollTo(470);

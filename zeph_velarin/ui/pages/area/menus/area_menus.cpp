@@ -245,7 +245,7 @@ QCoro::Task<> AreaMenus::directChat(QString uid)
         const auto deadline = std::chrono::steady_clock::now() + timing::scaled(kDirectChatWait);
         while (!*reached && services) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
+            if (left.count() <= 0 || timing::ProcessStop::stopped()) {
                 break;
             }
             timing::SignalWithin waiting(services.data(), &AreaMenuServices::currentSessionChanged, left);

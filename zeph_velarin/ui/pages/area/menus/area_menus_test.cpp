@@ -6,6 +6,7 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/dialogs/confirm_widget.h"
 #include "ui/dialogs/dialog_route.h"
@@ -51,9 +52,18 @@ public:
     bool quitAnswer = false;
     std::optional<std::chrono::milliseconds> lookupDelay;
     std::pair<qint64, qint64> delayedEnds{0, 0};
+    /// A held look-up answers `delayedEnds` once the test releases it: `lookupGate.start(0)`.
+    bool holdLookup = false;
+    QTimer lookupGate;
 
     QCoro::Task<std::pair<qint64, qint64>> memberBanEnds(QString uid, QString areaId) override
     {
+        if (holdLookup) {
+            lookupGate.setSingleShot(true);
+            timing::SignalWithin released(&lookupGate, &QTimer::timeout);
+            co_await released;
+            co_return delayedEnds;
+        }
         if (lookupDelay) {
             QTimer timer;
             timer.start(*lookupDelay);
@@ -205,10 +215,14 @@ TEST_F(AreaMenusTest, UnbanDialogCountsDownAndClosesWhenTheTimeRunsOut)
     CancelBannedPost *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shownDialog<CancelBannedPost>()) && dialog->counting(); }));
     QPointer<CancelBannedPost> watched(dialog);
-    EXPECT_EQ(dialog->remainingText(), "12秒");
-    EXPECT_TRUE(dialog->text()->text().contains("12秒"));
-    ASSERT_TRUE(waitFor([&] { return watched && watched->remainingText() == "11秒"; }));
-    ASSERT_TRUE(waitFor([&] { return !watched || watched->remainingText() == "09秒"; }));
+    // The mute ends at a wall-clock time, so the look-up shows what is left when it answers:
+    // 12 s at once, less on a slow (sanitizer) run. From there the ticks count down and close.
+    const int first = dialog->remainingText().chopped(1).toInt();
+    ASSERT_TRUE(first >= 4 && first <= 12) << dialog->remainingText().toStdString();
+    EXPECT_TRUE(dialog->text()->text().contains(dialog->remainingText()));
+    const auto shown = [](int seconds) { return QStringLiteral("%1秒").arg(seconds, 2, 10, QLatin1Char('0')); };
+    ASSERT_TRUE(waitFor([&] { return watched && watched->remainingText() == shown(first - 1); }));
+    ASSERT_TRUE(waitFor([&] { return !watched || watched->remainingText() == shown(first - 3); }));
     EXPECT_TRUE(waitFor([&] { return shownDialog<CancelBannedPost>() == nullptr; }, 10s));
 }
 
@@ -218,17 +232,18 @@ TEST_F(AreaMenusTest, UnbanDialogWaitsForASlowLookUp)
     openArea();
     muteFor(QStringLiteral("10002"), 60'000);
     ASSERT_TRUE(openMemberMenu(QStringLiteral("10002")).contains("取消禁言"));
-    // The dialog's own look-up answers only after several ticks' worth of time.
-    m_services->lookupDelay = 600ms;
+    // The dialog's own look-up answers only when released, after several ticks' worth of time.
+    m_services->holdLookup = true;
     m_services->delayedEnds = {0, QDateTime::currentMSecsSinceEpoch() + 30'000};
     choose(QStringLiteral("取消禁言"));
     CancelBannedPost *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shownDialog<CancelBannedPost>()) != nullptr; }));
     QPointer<CancelBannedPost> watched(dialog);
-    processEventsFor(400ms); // four ticks' worth
+    processEventsFor(400ms); // four ticks' worth of time passing without an answer is the point
     ASSERT_TRUE(watched);
     EXPECT_FALSE(watched->counting());
     EXPECT_NE(shownDialog<CancelBannedPost>(), nullptr);
+    m_services->lookupGate.start(0);
     ASSERT_TRUE(waitFor([&] { return watched && watched->counting(); }));
     EXPECT_TRUE(watched->remainingText().endsWith("秒"));
     // "取消禁言" sends the unmute and closes at once.

@@ -68,7 +68,7 @@ void PersonalInfoSetting::render(const UserState &state)
         auto *card = new InfoDetailWidget(std::move(data));
         card->setObjectName(QStringLiteral("accountCard"));
         if (m_card != nullptr) {
-            m_row->replaceWidget(m_card, card);
+            delete m_row->replaceWidget(m_card, card); // the old layout item is ours to free
             m_card->deleteLater();
         } else {
             m_row->insertWidget(0, card, 0, Qt::AlignTop);

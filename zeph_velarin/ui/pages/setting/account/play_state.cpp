@@ -98,7 +98,7 @@ void PlayState::render(const UserState &state)
         auto *game = new GameAndTime(state.tagSelectItemCname, state.tagSelectItemIcon, 0, false, false);
         game->setObjectName(QStringLiteral("playStateGame"));
         if (m_game != nullptr) {
-            m_gameBox->replaceWidget(m_game, game);
+            delete m_gameBox->replaceWidget(m_game, game); // the old layout item is ours to free
             m_game->deleteLater();
         } else {
             m_gameBox->addWidget(game);

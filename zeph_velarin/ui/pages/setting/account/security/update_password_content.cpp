@@ -176,7 +176,7 @@ void UpdatePasswordContent::toSecondStep()
     }
     m_cubit = new AccountUpdatePasswordCubit(m_identity, this);
     m_ensure = new EnsurePasswordStep(m_phone, m_code->code, *m_cubit, m_capsLock, this);
-    layout()->replaceWidget(m_verify, m_ensure);
+    delete layout()->replaceWidget(m_verify, m_ensure); // the old layout item is ours to free
     m_verify->hide();
     m_verify->deleteLater();
     m_verify = nullptr;

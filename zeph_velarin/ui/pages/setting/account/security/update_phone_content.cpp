@@ -233,7 +233,7 @@ void UpdatePhoneContent::toSecondStep()
     m_newSms->add(SmsInitialization{});
     m_cubit = new AccountUpdatePhoneCubit(m_identity, this);
     m_second = new VerifyNewPhoneStep(*m_newSms, *m_cubit, m_captcha, this);
-    layout()->replaceWidget(m_verify, m_second);
+    delete layout()->replaceWidget(m_verify, m_second); // the old layout item is ours to free
     m_verify->hide();
     m_verify->deleteLater();
     m_verify = nullptr;
