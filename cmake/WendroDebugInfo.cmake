@@ -1,12 +1,11 @@
 # How much debug information each target carries.
 #
-# The product's libraries and programs keep full information, split into one .dwo file per
-# object. Test programs, benchmarks, fuzz targets and the libraries only they link (fakes,
-# fixtures, the test service) keep line tables only (-g1), in their objects rather than split
-# out: most of the build folder was the types and locals of test code nobody steps through,
-# while a failing test's backtrace in gdb and a sanitizer report still name every file and line.
-# GCC's sanitizer runtimes read no split debug information, so line tables kept in the object
-# are also what puts file:line into their reports for test code.
+# The product's libraries and programs keep full information. Test programs, benchmarks, fuzz
+# targets and the libraries only they link (fakes, fixtures, the test service) keep line tables
+# and function names only (-g1): the types and locals of test code nobody steps through were a
+# third of the build folder, while a failing test's backtrace in gdb still names every file and
+# line. Split or not as the rest of the build (a sanitizer build keeps it in the objects, where
+# the sanitizers' reports find the lines).
 # -DWENDRO_FULL_TEST_DEBUG_INFO=ON gives the test side full information again.
 option(WENDRO_FULL_TEST_DEBUG_INFO "Full debug information for tests and their support libraries" OFF)
 
@@ -39,8 +38,8 @@ function(_wendro_set_test_debug_info)
     endif()
     _wendro_is_test_side(${target} test_side)
     if(test_side)
-      # Later options win: these follow the configuration's -g and the project's -gsplit-dwarf.
-      target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1 -gno-split-dwarf>)
+      # The later level wins: this follows the configuration's -g.
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
     endif()
   endforeach()
 endfunction()
