@@ -1,0 +1,46 @@
+# How much debug information each target carries.
+#
+# The product's libraries and programs keep full information. Test programs, benchmarks, fuzz
+# targets and the libraries only they link (fakes, fixtures, the test service) keep line tables
+# and function names only (-g1): the types and locals of test code nobody steps through were a
+# third of the build folder, while a failing test's backtrace in gdb still names every file and
+# line. Split or not as the rest of the build (a sanitizer build keeps it in the objects, where
+# the sanitizers' reports find the lines).
+# -DWENDRO_FULL_TEST_DEBUG_INFO=ON gives the test side full information again.
+option(WENDRO_FULL_TEST_DEBUG_INFO "Full debug information for tests and their support libraries" OFF)
+
+# wendro_mark_test_side(<target>): a target only tests, benchmarks and the gallery use.
+function(wendro_mark_test_side target)
+  set_property(TARGET ${target} PROPERTY WENDRO_TEST_SIDE ON)
+endfunction()
+
+function(_wendro_is_test_side target out)
+  get_target_property(marked ${target} WENDRO_TEST_SIDE)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
+  if(marked OR folder MATCHES "^(tests|benchmarks)(/|$)" OR target MATCHES "(_testing|_test_support)$"
+     OR target STREQUAL "wendro_pch_tests")
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(_wendro_set_test_debug_info)
+  if(WENDRO_FULL_TEST_DEBUG_INFO OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  _wendro_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    _wendro_is_test_side(${target} test_side)
+    if(test_side)
+      # The later level wins: this follows the configuration's -g.
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _wendro_set_test_debug_info)
