@@ -10,6 +10,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,6 +31,8 @@ constexpr int kAddObjectHook = 3;
 constexpr int kRemoveObjectHook = 4;
 constexpr int kTickMs = 50;
 constexpr int kMinuteSeconds = 60;
+constexpr double kEventMs = 50;   // a tick later than this is written as an event of its own
+constexpr size_t kEventsKept = 128;
 
 using ObjectHook = void (*)(QObject *);
 
@@ -56,13 +62,23 @@ QString probePath()
     return path == nullptr ? QString() : QString::fromLocal8Bit(path);
 }
 
+/// The calling thread's time on a processor and waiting for one, from the kernel's schedstat.
+struct ThreadTimes {
+    double cpuMs = 0;
+    double queueMs = 0;
+};
+
 /// The UI thread's lateness: a 50 ms precise timer that notes how much later than due it fired,
-/// kept per second for the last minute.
+/// kept per second for the last minute. A late tick is split into the UI thread's own work (on a
+/// processor), the machine's load (runnable but waiting for a processor) and the rest (blocked:
+/// a synchronous wait, a page fault, the disk).
 class LatenessWatch {
 public:
     explicit LatenessWatch(QString path)
         : m_path(std::move(path))
+        , m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
     {
+        m_lastTimes = threadTimes();
         m_tick.setTimerType(Qt::PreciseTimer);
         m_tick.setInterval(kTickMs);
         QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] { onTick(); });
@@ -77,6 +93,15 @@ private:
         const qint64 now = m_clock.nsecsElapsed();
         const double lateMs = std::max(0.0, double(now - m_lastTickNs) / 1e6 - kTickMs);
         m_lastTickNs = now;
+        const ThreadTimes times = threadTimes();
+        if (lateMs > kEventMs) {
+            ++m_eventSequence;
+            m_events.push_back(Event{m_eventSequence, lateMs, times.cpuMs - m_lastTimes.cpuMs, times.queueMs - m_lastTimes.queueMs});
+            if (m_events.size() > kEventsKept) {
+                m_events.pop_front();
+            }
+        }
+        m_lastTimes = times;
         const auto second = static_cast<size_t>(now / 1'000'000'000);
         if (second != m_second) {
             // Seconds with no tick at all (a long stall) are covered by the tick that ends it.
@@ -107,18 +132,55 @@ private:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             return;
         }
-        file.write(QStringLiteral("objects %1\nheap_in_use_bytes %2\nlate_worst_minute_ms %3\nlate_worst_ms %4\nlate_over_50ms_count %5\n")
-                       .arg(g_objects.load(std::memory_order_relaxed))
-                       .arg(heap)
-                       .arg(minute, 0, 'f', 1)
-                       .arg(m_worst, 0, 'f', 1)
-                       .arg(m_over50)
-                       .toUtf8());
+        QByteArray text = QStringLiteral("objects %1\nheap_in_use_bytes %2\nlate_worst_minute_ms %3\nlate_worst_ms %4\nlate_over_50ms_count %5\n"
+                                         "late_event_last %6\n")
+                              .arg(g_objects.load(std::memory_order_relaxed))
+                              .arg(heap)
+                              .arg(minute, 0, 'f', 1)
+                              .arg(m_worst, 0, 'f', 1)
+                              .arg(m_over50)
+                              .arg(m_eventSequence)
+                              .toUtf8();
+        for (const Event &event : m_events) {
+            text += QStringLiteral("late_event %1 %2 %3 %4\n")
+                        .arg(event.sequence)
+                        .arg(event.lateMs, 0, 'f', 1)
+                        .arg(event.cpuMs, 0, 'f', 1)
+                        .arg(event.queueMs, 0, 'f', 1)
+                        .toUtf8();
+        }
+        file.write(text);
         file.close();
         std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData());
     }
 
+    ThreadTimes threadTimes() const
+    {
+        // "<ns on a processor> <ns runnable and waiting> <timeslices>"
+        char buffer[96] = {};
+        if (m_schedstat < 0 || ::pread(m_schedstat, buffer, sizeof buffer - 1, 0) <= 0) {
+            return {};
+        }
+        unsigned long long cpu = 0;
+        unsigned long long queue = 0;
+        if (std::sscanf(buffer, "%llu %llu", &cpu, &queue) != 2) {
+            return {};
+        }
+        return {double(cpu) / 1e6, double(queue) / 1e6};
+    }
+
+    struct Event {
+        long long sequence;
+        double lateMs;
+        double cpuMs;
+        double queueMs;
+    };
+
     QString m_path;
+    int m_schedstat = -1;
+    ThreadTimes m_lastTimes;
+    std::deque<Event> m_events;
+    long long m_eventSequence = 0;
     QTimer m_tick;
     QElapsedTimer m_clock;
     qint64 m_lastTickNs = 0;
