@@ -63,10 +63,12 @@ struct LateEvent {
     double lateMs = 0;
     double cpuMs = 0;
     double queueMs = 0;
+    long pageIns = 0; ///< major page faults of the UI thread in the interval
     [[nodiscard]] double blockedMs() const { return std::max(0.0, 50.0 + lateMs - cpuMs - queueMs); }
 };
 
-/// The "late_event <n> <late> <cpu> <queue>" lines of the probe's file; other lines are skipped.
+/// The "late_event <n> <late> <cpu> <queue> <page-ins>" lines of the probe's file; other lines
+/// are skipped.
 [[nodiscard]] std::vector<LateEvent> parseLateEvents(const QByteArray &probeText);
 
 /// Ticks later than 100 ms, per step of the loop, split into the UI thread's own work, the
@@ -79,7 +81,7 @@ public:
     /// A line per step that was ever more than 100 ms late: runs, ticks over 100 ms, the worst
     /// with its split, the sums of the split and the mean load of the runs with such a tick.
     [[nodiscard]] QString table() const;
-    /// A CSV line per tick over 100 ms: "loop,step,late_ms,cpu_ms,queue_ms,blocked_ms,loadavg".
+    /// A CSV line per tick over 100 ms: "loop,step,late_ms,cpu_ms,queue_ms,blocked_ms,page_ins,loadavg".
     [[nodiscard]] QString eventsCsv() const;
     void setLoop(int loop) { m_loop = loop; }
 
@@ -93,6 +95,7 @@ private:
         double cpuMs = 0;
         double queueMs = 0;
         double blockedMs = 0;
+        long pageIns = 0;
         double loadSum = 0;
         int lost = 0; ///< ticks over 50 ms the probe no longer listed when read
     };

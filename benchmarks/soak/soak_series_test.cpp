@@ -119,8 +119,8 @@ TEST(SoakSeries, TableNamesEverySeriesAndThePlotIsDrawn)
 
 TEST(SoakSeries, LateTicksAreReadFromTheProbeAndCountedForTheStepTheyFellIn)
 {
-    const QByteArray probe = "objects 10\nlate_event_last 9\nlate_event 4 60.0 40.0 5.0\nlate_event 5 250.5 20.0 200.0\n"
-                             "late_event 7 120.0 180.0 1.0\nlate_event broken\nlate_event 9 300.0 10.0 0.0\n";
+    const QByteArray probe = "objects 10\nlate_event_last 9\nlate_event 4 60.0 40.0 5.0 0\nlate_event 5 250.5 20.0 200.0 3\n"
+                             "late_event 7 120.0 180.0 1.0 0\nlate_event broken\nlate_event 9 300.0 10.0 0.0 12\n";
     const std::vector<LateEvent> events = parseLateEvents(probe);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_DOUBLE_EQ(events[1].lateMs, 250.5);
@@ -141,7 +141,8 @@ TEST(SoakSeries, LateTicksAreReadFromTheProbeAndCountedForTheStepTheyFellIn)
     EXPECT_TRUE(table.contains(QStringLiteral("2 ticks over 50 ms not seen")));
     const QStringList lines = byStep.eventsCsv().trimmed().split(u'\n');
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1], QStringLiteral("3,voice,250.5,20.0,200.0,80.5,12.50"));
+    EXPECT_EQ(lines[1], QStringLiteral("3,voice,250.5,20.0,200.0,80.5,3,12.50"));
+    EXPECT_TRUE(table.contains(QStringLiteral(" 15 "))) << "the page-ins of the late ticks";
 }
 
 } // namespace

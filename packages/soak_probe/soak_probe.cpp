@@ -13,6 +13,7 @@
 #include <deque>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -66,6 +67,7 @@ QString probePath()
 struct ThreadTimes {
     double cpuMs = 0;
     double queueMs = 0;
+    long pageIns = 0; ///< major page faults: pages read back from disk
 };
 
 /// The UI thread's lateness: a 50 ms precise timer that notes how much later than due it fired,
@@ -96,7 +98,8 @@ private:
         const ThreadTimes times = threadTimes();
         if (lateMs > kEventMs) {
             ++m_eventSequence;
-            m_events.push_back(Event{m_eventSequence, lateMs, times.cpuMs - m_lastTimes.cpuMs, times.queueMs - m_lastTimes.queueMs});
+            m_events.push_back(Event{m_eventSequence, lateMs, times.cpuMs - m_lastTimes.cpuMs, times.queueMs - m_lastTimes.queueMs,
+                                     times.pageIns - m_lastTimes.pageIns});
             if (m_events.size() > kEventsKept) {
                 m_events.pop_front();
             }
@@ -142,11 +145,12 @@ private:
                               .arg(m_eventSequence)
                               .toUtf8();
         for (const Event &event : m_events) {
-            text += QStringLiteral("late_event %1 %2 %3 %4\n")
+            text += QStringLiteral("late_event %1 %2 %3 %4 %5\n")
                         .arg(event.sequence)
                         .arg(event.lateMs, 0, 'f', 1)
                         .arg(event.cpuMs, 0, 'f', 1)
                         .arg(event.queueMs, 0, 'f', 1)
+                        .arg(event.pageIns)
                         .toUtf8();
         }
         file.write(text);
@@ -166,7 +170,9 @@ private:
         if (std::sscanf(buffer, "%llu %llu", &cpu, &queue) != 2) {
             return {};
         }
-        return {double(cpu) / 1e6, double(queue) / 1e6};
+        struct rusage usage {};
+        const long pageIns = ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_majflt : 0;
+        return {double(cpu) / 1e6, double(queue) / 1e6, pageIns};
     }
 
     struct Event {
@@ -174,6 +180,7 @@ private:
         double lateMs;
         double cpuMs;
         double queueMs;
+        long pageIns;
     };
 
     QString m_path;
