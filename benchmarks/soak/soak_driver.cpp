@@ -1181,7 +1181,7 @@ int Soak::run(int minutes, bool dumpTree)
         {QStringLiteral("voice and share"), &Soak::voice},        {QStringLiteral("settings"), &Soak::settings},
         {QStringLiteral("areas"), &Soak::switchAreas},            {QStringLiteral("reconnect"), &Soak::reconnect},
     };
-    const QStringList notBuilt = {QStringLiteral("a second client watching the share (the share viewer is not on main)")};
+    const QStringList notBuilt = {QStringLiteral("a second client watching the share (not built yet: the client watches the service's synthetic sharer)")};
     for (const QString &what : notBuilt) {
         say(QStringLiteral("skip: ") + what);
     }
