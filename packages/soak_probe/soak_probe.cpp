@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -62,6 +67,63 @@ QString probePath()
     const char *path = std::getenv("WENDRO_SOAK_PROBE");
     return path == nullptr ? QString() : QString::fromLocal8Bit(path);
 }
+
+/// Writes the probe's file on a thread of its own: replacing a file can wait on the disk for
+/// hundreds of milliseconds when other programs keep it busy (the rename starts the new file's
+/// write-back), and the UI thread must not wait with it. It also asks the allocator for its
+/// totals, which walks every arena. Only the latest text waits; an older one is dropped.
+class FileWriter {
+public:
+    explicit FileWriter(std::string path)
+        : m_path(std::move(path))
+    {
+        std::thread([this] { run(); }).detach();
+    }
+
+    void post(QByteArray text)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_pending = std::move(text);
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            QByteArray text;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_pending.has_value(); });
+                text = std::move(*m_pending);
+                m_pending.reset();
+            }
+            long long heap = -1;
+#if defined(__GLIBC__)
+            const struct mallinfo2 info = mallinfo2();
+            heap = static_cast<long long>(info.uordblks + info.hblkhd);
+#endif
+            text.prepend("heap_in_use_bytes " + QByteArray::number(heap) + '\n');
+            // Written beside and renamed over: the reader never sees half a file.
+            const std::string partial = m_path + ".part";
+            std::FILE *file = std::fopen(partial.c_str(), "we");
+            if (file == nullptr) {
+                continue;
+            }
+            const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), file) == size_t(text.size());
+            if (std::fclose(file) == 0 && written) {
+                std::rename(partial.c_str(), m_path.c_str());
+            }
+        }
+    }
+
+    const std::string m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<QByteArray> m_pending;
+};
 
 /// The calling thread's time on a processor and waiting for one, from the kernel's schedstat.
 struct ThreadTimes {
@@ -123,22 +185,9 @@ private:
     void write()
     {
         const double minute = *std::max_element(m_perSecond.begin(), m_perSecond.end());
-        long long heap = -1;
-#if defined(__GLIBC__)
-        const struct mallinfo2 info = mallinfo2();
-        heap = static_cast<long long>(info.uordblks + info.hblkhd);
-#endif
-        // Written beside and renamed over, without a sync: the reader never sees half a file, and
-        // the UI thread never waits for the disk.
-        const QString partial = m_path + QStringLiteral(".part");
-        QFile file(partial);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return;
-        }
-        QByteArray text = QStringLiteral("objects %1\nheap_in_use_bytes %2\nlate_worst_minute_ms %3\nlate_worst_ms %4\nlate_over_50ms_count %5\n"
-                                         "late_event_last %6\n")
+        QByteArray text = QStringLiteral("objects %1\nlate_worst_minute_ms %2\nlate_worst_ms %3\nlate_over_50ms_count %4\n"
+                                         "late_event_last %5\n")
                               .arg(g_objects.load(std::memory_order_relaxed))
-                              .arg(heap)
                               .arg(minute, 0, 'f', 1)
                               .arg(m_worst, 0, 'f', 1)
                               .arg(m_over50)
@@ -153,9 +202,7 @@ private:
                         .arg(event.pageIns)
                         .toUtf8();
         }
-        file.write(text);
-        file.close();
-        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData());
+        m_writer.post(std::move(text));
     }
 
     ThreadTimes threadTimes() const
@@ -184,6 +231,7 @@ private:
     };
 
     QString m_path;
+    FileWriter m_writer{QFile::encodeName(m_path).toStdString()};
     int m_schedstat = -1;
     ThreadTimes m_lastTimes;
     std::deque<Event> m_events;
