@@ -112,9 +112,19 @@ struct XResources {
     double pixmapKiB = soak::kMissing;
 };
 
+// An X error during a resource query: a connection of the client's that closed between the
+// listing and the query (BadValue). Xlib's own handler would end the run.
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
+
 XResources readXResources(Display *display, pid_t pid)
 {
     XResources result;
+    // The handler is the process's; the queries wait for their replies, so it covers just them.
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    struct RestoreHandler {
+        decltype(previousHandler) handler;
+        ~RestoreHandler() { XSetErrorHandler(handler); }
+    } restore{previousHandler};
     int eventBase = 0;
     int errorBase = 0;
     if (display == nullptr || !XResQueryExtension(display, &eventBase, &errorBase)) {
@@ -137,7 +147,8 @@ XResources readXResources(Display *display, pid_t pid)
         const XID client = ids[i].spec.client;
         int types = 0;
         XResType *perType = nullptr;
-        // These two answer a non-zero Status on success, as Xlib's calls do.
+        // These two answer a non-zero Status on success, as Xlib's calls do, and zero when the
+        // connection has gone meanwhile (its resources went with it).
         if (XResQueryClientResources(display, client, &types, &perType) != 0) {
             for (int t = 0; t < types; ++t) {
                 resources += perType[t].count;
