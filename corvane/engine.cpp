@@ -10,8 +10,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <memory>
+#include <string_view>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -20,6 +22,12 @@ namespace corvane_lib {
 namespace {
 
 constexpr size_t kCallLogLimit = 4096;
+
+bool keepCallsAsked()
+{
+    const char *asked = std::getenv("CORVANE_CALL_LOG");
+    return asked != nullptr && *asked != '\0' && std::string_view(asked) != "0";
+}
 
 // Operations that only read the store: what the read counter counts.
 bool isRead(const std::string &operation)
@@ -92,9 +100,18 @@ Engine &Engine::instance()
 }
 
 Engine::Engine()
-    : m_sandbox(defaultSandbox())
+    : m_keepCalls(keepCallsAsked())
+    , m_sandbox(defaultSandbox())
 {
     std::thread([this] { loop(); }).detach();
+}
+
+void Engine::trimCalls()
+{
+    if (m_calls.size() > kCallLogLimit) {
+        // Long runs keep only the recent half of the call log.
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kCallLogLimit / 2);
+    }
 }
 
 void Engine::setPostObject(corvane_post_object_fn post)
@@ -189,13 +206,12 @@ void Engine::call(int64_t port, const std::string &operation, Json args)
         if (operation == "set_login_info" && recorded.size() == 3) {
             recorded[2] = "<redacted>"; // the session signature never leaves the engine
         }
-        m_calls.push_back(Json{{"name", operation}, {"args", recorded}});
         if (isRead(operation)) {
             ++m_reads[operation];
         }
-        if (m_calls.size() > kCallLogLimit) {
-            // Long sessions keep only the recent half of the call log.
-            m_calls.erase(m_calls.begin(), m_calls.begin() + kCallLogLimit / 2);
+        if (m_keepCalls) {
+            m_calls.push_back(Json{{"name", operation}, {"args", recorded}});
+            trimCalls();
         }
         if (auto found = m_delays.find(operation); found != m_delays.end()) {
             delay = found->second;
@@ -209,7 +225,10 @@ void Engine::rejectCall(int64_t port, const std::string &operation, const std::s
 {
     {
         std::lock_guard lock(m_mutex);
-        m_calls.push_back(Json{{"name", operation}, {"rejected", message}});
+        if (m_keepCalls) {
+            m_calls.push_back(Json{{"name", operation}, {"rejected", message}});
+            trimCalls();
+        }
     }
     const std::string text = "invalid argument to " + operation + ": " + message;
     schedule([this, port, text] {
@@ -742,6 +761,7 @@ Json Engine::control(const Json &command)
             m_scriptedReplies.clear();
             m_delays.clear();
             m_calls = Json::array();
+            m_keepCalls = keepCallsAsked();
             m_reads.clear();
         }
         schedule([this, &done] {
@@ -754,6 +774,14 @@ Json Engine::control(const Json &command)
     if (op == "calls") {
         std::lock_guard lock(m_mutex);
         return m_calls;
+    }
+    if (op == "keepCalls") {
+        std::lock_guard lock(m_mutex);
+        m_keepCalls = command.value("on", true);
+        if (!m_keepCalls) {
+            m_calls = Json::array();
+        }
+        return true;
     }
     if (op == "reads") {
         std::lock_guard lock(m_mutex);

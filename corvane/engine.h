@@ -155,6 +155,8 @@ private:
     // Reports the session list as changed when its order, members or mute flags differ from
     // what was last reported.
     void noticeSessionList();
+    // Drops the older half of the call log once it is over its limit; under m_mutex.
+    void trimCalls();
     // Makes `target` a session (touched now) when it is not one.
     void addSessionEntry(const std::string &target);
 
@@ -166,6 +168,9 @@ private:
     std::map<std::string, std::deque<Json>> m_scriptedReplies;
     std::map<std::string, int> m_delays;
     Json m_calls = Json::array();
+    // Only tests read the call log: a client keeps none unless CORVANE_CALL_LOG asks for it, so
+    // a long session does not carry thousands of past calls.
+    bool m_keepCalls = false;
     // Calls of read operations per operation since the last reset or clearing, so tests can
     // hold what one event costs in reads; kept apart from the call log, which drops its past.
     std::map<std::string, int> m_reads;

@@ -35,6 +35,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -110,9 +112,19 @@ struct XResources {
     double pixmapKiB = soak::kMissing;
 };
 
+// An X error during a resource query: a connection of the client's that closed between the
+// listing and the query (BadValue). Xlib's own handler would end the run.
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
+
 XResources readXResources(Display *display, pid_t pid)
 {
     XResources result;
+    // The handler is the process's; the queries wait for their replies, so it covers just them.
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    struct RestoreHandler {
+        decltype(previousHandler) handler;
+        ~RestoreHandler() { XSetErrorHandler(handler); }
+    } restore{previousHandler};
     int eventBase = 0;
     int errorBase = 0;
     if (display == nullptr || !XResQueryExtension(display, &eventBase, &errorBase)) {
@@ -135,7 +147,8 @@ XResources readXResources(Display *display, pid_t pid)
         const XID client = ids[i].spec.client;
         int types = 0;
         XResType *perType = nullptr;
-        // These two answer a non-zero Status on success, as Xlib's calls do.
+        // These two answer a non-zero Status on success, as Xlib's calls do, and zero when the
+        // connection has gone meanwhile (its resources went with it).
         if (XResQueryClientResources(display, client, &types, &perType) != 0) {
             for (int t = 0; t < types; ++t) {
                 resources += perType[t].count;
@@ -195,6 +208,20 @@ std::map<QString, double> readProbe(const QString &path)
         }
     }
     return values;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The machine's one-minute load average: how busy the other builds keep it.
+double loadAverage()
+{
+    bool ok = false;
+    const double load = readAll(QStringLiteral("/proc/loadavg")).split(' ').value(0).toDouble(&ok);
+    return ok ? load : soak::kMissing;
 }
 
 double valueOr(const std::map<QString, double> &values, const QString &key, double scale = 1.0)
@@ -315,6 +342,10 @@ private:
 
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
+    soak::LatenessByStep m_lateness;
+    // The allocator's heap in use across each step, summed per step from the fourth loop on (the
+    // first loops fill caches): where what stays comes in.
+    std::vector<std::pair<QString, std::pair<double, int>>> m_heapByStep;
     int m_loop = 0;
     int m_sent = 0;
     int m_pushed = 0;
@@ -1002,7 +1033,7 @@ const QStringList kSeries = {
     QStringLiteral("rss_mib"),         QStringLiteral("rss_anon_mib"),      QStringLiteral("heap_mapped_mib"),   QStringLiteral("heap_in_use_mib"),
     QStringLiteral("fds"),             QStringLiteral("threads"),           QStringLiteral("x_resources"),
     QStringLiteral("x_pixmap_kib"),    QStringLiteral("qobjects"),          QStringLiteral("ui_late_worst_ms"),
-    QStringLiteral("service_websockets"), QStringLiteral("service_http"),
+    QStringLiteral("service_websockets"), QStringLiteral("service_http"), QStringLiteral("loadavg_1min"),
 };
 
 void Soak::sample(double minute)
@@ -1029,6 +1060,7 @@ void Soak::sample(double minute)
                                                                          : soak::kMissing,
                               open.contains(QStringLiteral("http")) ? open.value(QStringLiteral("http")).toDouble()
                                                                     : soak::kMissing,
+                              loadAverage(),
                           });
     const std::vector<double> &row = m_samples.rows.back();
     QStringList parts;
@@ -1115,7 +1147,21 @@ bool Soak::writeResults()
     }
     const QString table = soak::summaryTable(m_samples);
     ok = write(out.filePath(QStringLiteral("table.txt")), table.toUtf8()) && ok;
-    log() << '\n' << table << Qt::endl;
+    const QString lateness = m_lateness.table();
+    ok = write(out.filePath(QStringLiteral("lateness.txt")), lateness.toUtf8()) && ok;
+    ok = write(out.filePath(QStringLiteral("late_ticks.csv")), m_lateness.eventsCsv().toUtf8()) && ok;
+    int minutesOver100 = 0;
+    const int lateColumn = int(m_samples.names.indexOf(QStringLiteral("ui_late_worst_ms")));
+    for (const double late : m_samples.column(lateColumn)) {
+        minutesOver100 += late > 100 ? 1 : 0;
+    }
+    QString heap = QStringLiteral("heap in use across each step from loop 4 on (KiB per run, runs):\n");
+    for (const auto &[name, sum] : m_heapByStep) {
+        heap += QStringLiteral("  %1 %2 %3\n").arg(name, -22).arg(sum.first / std::max(1, sum.second), 9, 'f', 1).arg(sum.second);
+    }
+    ok = write(out.filePath(QStringLiteral("heap_by_step.txt")), heap.toUtf8()) && ok;
+    log() << '\n' << table << "\nminutes with the UI thread late by more than 100 ms: " << minutesOver100 << " of "
+          << m_samples.rows.size() << "\n\n" << lateness << '\n' << heap << Qt::endl;
     return ok;
 }
 
@@ -1146,7 +1192,7 @@ int Soak::run(int minutes, bool dumpTree)
         {QStringLiteral("voice and share"), &Soak::voice},        {QStringLiteral("settings"), &Soak::settings},
         {QStringLiteral("areas"), &Soak::switchAreas},            {QStringLiteral("reconnect"), &Soak::reconnect},
     };
-    const QStringList notBuilt = {QStringLiteral("a second client watching the share (the share viewer is not on main)")};
+    const QStringList notBuilt = {QStringLiteral("a second client watching the share (not built yet: the client watches the service's synthetic sharer)")};
     for (const QString &what : notBuilt) {
         say(QStringLiteral("skip: ") + what);
     }
@@ -1163,11 +1209,28 @@ int Soak::run(int minutes, bool dumpTree)
                 crashed = true;
                 break;
             }
-            const double lateBefore = valueOr(readProbe(m_probe), QStringLiteral("late_over_50ms_count"));
+            const std::map<QString, double> probeBefore = readProbe(m_probe);
+            const double lateBefore = valueOr(probeBefore, QStringLiteral("late_over_50ms_count"));
+            const double lastEvent = valueOr(probeBefore, QStringLiteral("late_event_last"));
+            const long long eventBefore = std::isnan(lastEvent) ? 0 : static_cast<long long>(lastEvent);
             const StepResult result = (this->*step.act)();
             // The probe writes once a second: what the step made the UI thread late shows after it.
             QThread::msleep(1100);
+            const QByteArray probeText = readAll(m_probe);
             const std::map<QString, double> probe = readProbe(m_probe);
+            const double heapBefore = valueOr(probeBefore, QStringLiteral("heap_in_use_bytes"), 1.0 / 1024);
+            const double heapAfter = valueOr(probe, QStringLiteral("heap_in_use_bytes"), 1.0 / 1024);
+            if (m_loop > 3 && !std::isnan(heapBefore) && !std::isnan(heapAfter)) {
+                auto it = std::find_if(m_heapByStep.begin(), m_heapByStep.end(), [&step](const auto &e) { return e.first == step.name; });
+                if (it == m_heapByStep.end()) {
+                    m_heapByStep.push_back({step.name, {0.0, 0}});
+                    it = m_heapByStep.end() - 1;
+                }
+                it->second.first += heapAfter - heapBefore;
+                ++it->second.second;
+            }
+            m_lateness.setLoop(m_loop);
+            m_lateness.add(step.name, eventBefore, soak::parseLateEvents(probeText), loadAverage());
             if (const double lateAfter = valueOr(probe, QStringLiteral("late_over_50ms_count")); lateAfter > lateBefore) {
                 say(QStringLiteral("loop %1 %2: the UI thread was late by more than 50 ms %3 times (worst this minute %4 ms)")
                         .arg(m_loop)

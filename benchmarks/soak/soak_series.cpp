@@ -172,6 +172,115 @@ QString summaryTable(const SampleTable &table)
     return text;
 }
 
+std::vector<LateEvent> parseLateEvents(const QByteArray &probeText)
+{
+    std::vector<LateEvent> events;
+    for (const QByteArray &line : probeText.split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() != 6 || parts[0] != "late_event") {
+            continue;
+        }
+        bool ok[5] = {};
+        const LateEvent event{parts[1].toLongLong(&ok[0]), parts[2].toDouble(&ok[1]), parts[3].toDouble(&ok[2]),
+                              parts[4].toDouble(&ok[3]), parts[5].toLong(&ok[4])};
+        if (std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; })) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+void LatenessByStep::add(const QString &step, long long lastBefore, const std::vector<LateEvent> &events, double loadAverage)
+{
+    auto it = std::find_if(m_steps.begin(), m_steps.end(), [&step](const auto &entry) { return entry.first == step; });
+    if (it == m_steps.end()) {
+        m_steps.emplace_back(step, PerStep{});
+        it = m_steps.end() - 1;
+    }
+    PerStep &s = it->second;
+    ++s.runs;
+    bool over = false;
+    long long expected = lastBefore + 1;
+    for (const LateEvent &event : events) {
+        if (event.sequence <= lastBefore) {
+            continue;
+        }
+        // The probe lists only its most recent ticks: a gap means some were dropped unseen.
+        s.lost += int(std::max(0LL, event.sequence - expected));
+        expected = event.sequence + 1;
+        if (event.lateMs <= 100) {
+            continue;
+        }
+        over = true;
+        ++s.ticksOver100;
+        s.lateMs += event.lateMs;
+        s.cpuMs += event.cpuMs;
+        s.queueMs += event.queueMs;
+        s.blockedMs += event.blockedMs();
+        s.pageIns += event.pageIns;
+        if (event.lateMs > s.worst.lateMs) {
+            s.worst = event;
+        }
+        m_eventLines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
+                            .arg(m_loop)
+                            .arg(step)
+                            .arg(event.lateMs, 0, 'f', 1)
+                            .arg(event.cpuMs, 0, 'f', 1)
+                            .arg(event.queueMs, 0, 'f', 1)
+                            .arg(event.blockedMs(), 0, 'f', 1)
+                            .arg(event.pageIns)
+                            .arg(loadAverage, 0, 'f', 2);
+    }
+    if (over) {
+        ++s.runsOver100;
+        s.loadSum += loadAverage;
+    }
+}
+
+QString LatenessByStep::table() const
+{
+    QString text;
+    QTextStream out(&text);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg(QStringLiteral("step (ticks > 100 ms)"), -22)
+               .arg(QStringLiteral("runs late/all"), 14)
+               .arg(QStringLiteral("ticks"), 6)
+               .arg(QStringLiteral("worst ms (own/load/blocked)"), 30)
+               .arg(QStringLiteral("own ms"), 8)
+               .arg(QStringLiteral("load ms"), 8)
+               .arg(QStringLiteral("blocked ms"), 11)
+               .arg(QStringLiteral("page-ins"), 9)
+               .arg(QStringLiteral("mean load"), 10);
+    for (const auto &[step, s] : m_steps) {
+        if (s.ticksOver100 == 0) {
+            continue;
+        }
+        out << step.leftJustified(22) << u' ' << QStringLiteral("%1/%2").arg(s.runsOver100).arg(s.runs).rightJustified(14) << u' '
+            << QString::number(s.ticksOver100).rightJustified(6) << u' '
+            << QStringLiteral("%1 (%2/%3/%4)")
+                   .arg(s.worst.lateMs, 0, 'f', 0)
+                   .arg(s.worst.cpuMs, 0, 'f', 0)
+                   .arg(s.worst.queueMs, 0, 'f', 0)
+                   .arg(s.worst.blockedMs(), 0, 'f', 0)
+                   .rightJustified(30)
+            << u' ' << cell(s.cpuMs, 0).rightJustified(8) << u' ' << cell(s.queueMs, 0).rightJustified(8) << u' '
+            << cell(s.blockedMs, 0).rightJustified(11) << u' ' << QString::number(s.pageIns).rightJustified(9) << u' '
+            << cell(s.loadSum / s.runsOver100, 1).rightJustified(10);
+        if (s.lost > 0) {
+            out << QStringLiteral("  (%1 ticks over 50 ms not seen)").arg(s.lost);
+        }
+        out << u'\n';
+    }
+    out.flush();
+    return text;
+}
+
+QString LatenessByStep::eventsCsv() const
+{
+    return QStringLiteral("loop,step,late_ms,cpu_ms,queue_ms,blocked_ms,page_ins,loadavg\n")
+        + m_eventLines.join(u'\n') + (m_eventLines.isEmpty() ? QString() : QStringLiteral("\n"));
+}
+
 QImage plot(const QString &title, const std::vector<double> &minutes, const std::vector<double> &values, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -3,10 +3,12 @@
 // The soak run's figures: one sample a minute per series, written as CSV, summed up in a table
 // and drawn as one plot per series. Pure: no processes, no display.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -52,6 +54,55 @@ struct SeriesSummary {
 /// The table printed at the end: a line per series with both medians, the growth per hour,
 /// the change from minute 10 and the worst sample.
 [[nodiscard]] QString summaryTable(const SampleTable &table);
+
+/// One tick of the UI thread's timer that came more than 50 ms late, as the probe wrote it: the
+/// thread's time on a processor and waiting for one over the tick's interval (50 ms + late);
+/// what is left of the interval it was blocked.
+struct LateEvent {
+    long long sequence = 0;
+    double lateMs = 0;
+    double cpuMs = 0;
+    double queueMs = 0;
+    long pageIns = 0; ///< major page faults of the UI thread in the interval
+    [[nodiscard]] double blockedMs() const { return std::max(0.0, 50.0 + lateMs - cpuMs - queueMs); }
+};
+
+/// The "late_event <n> <late> <cpu> <queue> <page-ins>" lines of the probe's file; other lines
+/// are skipped.
+[[nodiscard]] std::vector<LateEvent> parseLateEvents(const QByteArray &probeText);
+
+/// Ticks later than 100 ms, per step of the loop, split into the UI thread's own work, the
+/// machine's load and blocked time.
+class LatenessByStep {
+public:
+    /// The events of one run of `step`: those numbered above `lastBefore`. `loadAverage` is the
+    /// machine's one-minute load when the step ended.
+    void add(const QString &step, long long lastBefore, const std::vector<LateEvent> &events, double loadAverage);
+    /// A line per step that was ever more than 100 ms late: runs, ticks over 100 ms, the worst
+    /// with its split, the sums of the split and the mean load of the runs with such a tick.
+    [[nodiscard]] QString table() const;
+    /// A CSV line per tick over 100 ms: "loop,step,late_ms,cpu_ms,queue_ms,blocked_ms,page_ins,loadavg".
+    [[nodiscard]] QString eventsCsv() const;
+    void setLoop(int loop) { m_loop = loop; }
+
+private:
+    struct PerStep {
+        int runs = 0;
+        int ticksOver100 = 0;
+        int runsOver100 = 0;
+        LateEvent worst;
+        double lateMs = 0;
+        double cpuMs = 0;
+        double queueMs = 0;
+        double blockedMs = 0;
+        long pageIns = 0;
+        double loadSum = 0;
+        int lost = 0; ///< ticks over 50 ms the probe no longer listed when read
+    };
+    std::vector<std::pair<QString, PerStep>> m_steps;
+    QStringList m_eventLines;
+    int m_loop = 0;
+};
 
 /// One series over time as a line chart with its axes and title.
 [[nodiscard]] QImage plot(const QString &title, const std::vector<double> &minutes, const std::vector<double> &values,

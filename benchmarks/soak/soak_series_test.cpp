@@ -117,5 +117,33 @@ TEST(SoakSeries, TableNamesEverySeriesAndThePlotIsDrawn)
     EXPECT_TRUE(drawn);
 }
 
+TEST(SoakSeries, LateTicksAreReadFromTheProbeAndCountedForTheStepTheyFellIn)
+{
+    const QByteArray probe = "objects 10\nlate_event_last 9\nlate_event 4 60.0 40.0 5.0 0\nlate_event 5 250.5 20.0 200.0 3\n"
+                             "late_event 7 120.0 180.0 1.0 0\nlate_event broken\nlate_event 9 300.0 10.0 0.0 12\n";
+    const std::vector<LateEvent> events = parseLateEvents(probe);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_DOUBLE_EQ(events[1].lateMs, 250.5);
+    EXPECT_DOUBLE_EQ(events[1].blockedMs(), 50 + 250.5 - 20 - 200);
+    EXPECT_DOUBLE_EQ(events[2].blockedMs(), 0) << "time on a processor beyond the interval is not negative blocking";
+
+    LatenessByStep byStep;
+    byStep.setLoop(3);
+    byStep.add(QStringLiteral("voice"), 4, events, 12.5);                    // 5, 7 and 9; 6 and 8 unseen
+    byStep.add(QStringLiteral("voice"), 9, events, 99.0);                    // nothing new
+    byStep.add(QStringLiteral("channels"), 0, {events[0]}, 3.0);             // only a tick under 100 ms
+    const QString table = byStep.table();
+    EXPECT_TRUE(table.contains(QStringLiteral("voice"))) << table.toStdString();
+    EXPECT_FALSE(table.contains(QStringLiteral("channels"))) << "a step never over 100 ms has no line";
+    EXPECT_TRUE(table.contains(QStringLiteral("1/2"))) << "one run of two was late";
+    EXPECT_TRUE(table.contains(QStringLiteral("300 (10/0/340)"))) << "the worst tick and its split";
+    EXPECT_TRUE(table.contains(QStringLiteral("12.5"))) << "the load of the late run only";
+    EXPECT_TRUE(table.contains(QStringLiteral("2 ticks over 50 ms not seen")));
+    const QStringList lines = byStep.eventsCsv().trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("3,voice,250.5,20.0,200.0,80.5,3,12.50"));
+    EXPECT_TRUE(table.contains(QStringLiteral(" 15 "))) << "the page-ins of the late ticks";
+}
+
 } // namespace
 } // namespace soak

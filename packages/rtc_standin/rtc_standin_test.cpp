@@ -381,6 +381,28 @@ TEST_F(RtcStandinTest, TheCallLogKeepsCallsInOrderWithoutTheSignature)
     EXPECT_GE(json_qt::intOr(a.named(callback::kSpeedTest).first().payload["currentResult"], "rtt", -1), 0);
 }
 
+// A client never reads the call log, so it keeps none; a test that does keeps the recent calls
+// however long it runs.
+TEST_F(RtcStandinTest, TheCallLogIsKeptOnlyWhenAskedAndOnlyItsRecentPart)
+{
+    Peer a(server.url());
+    test_control::clearCallLog(a.sdk.get());
+    qunsetenv("RTC_STANDIN_CALL_LOG");
+    a.sdk->setAudioPlayoutVolume(50);
+    qputenv("RTC_STANDIN_CALL_LOG", "1");
+    EXPECT_TRUE(test_control::callLog(a.sdk.get()).isEmpty()) << "a call was logged with the log off";
+
+    constexpr int kCalls = 4096 + 200;
+    for (int i = 1; i <= kCalls; ++i) {
+        a.sdk->setAudioPlayoutVolume(i);
+    }
+    const QList<CallRecord> calls = test_control::callLog(a.sdk.get());
+    EXPECT_GE(calls.size(), 2048);
+    EXPECT_LE(calls.size(), 4096);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last().args["volume"], kCalls) << "the newest call is the one kept";
+}
+
 TEST_F(RtcStandinTest, TheRoundTripShowsTheServersDelayAlsoAfterMovingToAnotherRoom)
 {
     Peer a(server.url());

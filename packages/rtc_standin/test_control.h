@@ -21,7 +21,8 @@ struct CallRecord {
 
 namespace test_control {
 
-/// Every call made on the instance since the last clearCallLog, in order.
+/// The calls made on the instance since the last clearCallLog, in order: kept only while
+/// RTC_STANDIN_CALL_LOG is set (the shared test main sets it), the last 2,048 to 4,096.
 [[nodiscard]] QList<CallRecord> callLog(const TrtcSdk *sdk);
 /// The calls of one name, in order.
 [[nodiscard]] QList<CallRecord> callsNamed(const TrtcSdk *sdk, const QString &call);

@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<bool> g_sharedHidden{false};
 constexpr const char *kHidden = "<hidden>";
+[[maybe_unused]] constexpr qsizetype kCallLogLimit = 4096;
 const char *const kExperimentalApis[] = {"setFramework", "enableChorus", "setAudioQualityEx", "enableAudioANS",
                                          "enableAudioAEC", "enableAudioAGC"};
 
@@ -226,7 +227,15 @@ void TrtcSdk::deliver(const QString &kind, const Json &payload)
 void TrtcSdk::record([[maybe_unused]] const QString &call, [[maybe_unused]] const Json &args)
 {
 #ifdef RTC_STANDIN_TEST_CONTROL
+    // Only tests read the call log (they set RTC_STANDIN_CALL_LOG); a client keeps none, and a
+    // long test only the recent calls.
+    if (!qEnvironmentVariableIsSet("RTC_STANDIN_CALL_LOG")) {
+        return;
+    }
     d->calls.push_back(CallRecord{call, args});
+    if (d->calls.size() > kCallLogLimit) {
+        d->calls.remove(0, kCallLogLimit / 2);
+    }
 #endif
 }
 

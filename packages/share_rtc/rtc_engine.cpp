@@ -21,6 +21,7 @@ namespace {
 
 // Display ids sit above every X11 window id (29 bits), so the two kinds never meet.
 constexpr qint64 kDisplayIdBase = qint64(1) << 32;
+constexpr qsizetype kCallLogLimit = 4096;
 
 QThreadPool &workers()
 {
@@ -235,7 +236,18 @@ QList<RtcEngine::Private *> Hub::members(const QString &channelId) const
 
 // ---- Private ----
 
-void RtcEngine::Private::record(const QString &call, const Json &args) { calls.append(CallRecord{call, args}); }
+void RtcEngine::Private::record(const QString &call, const Json &args)
+{
+    // Only tests read the call log (they set SHARE_RTC_CALL_LOG); a client keeps none, and a
+    // long test only the recent calls.
+    if (!qEnvironmentVariableIsSet("SHARE_RTC_CALL_LOG")) {
+        return;
+    }
+    calls.append(CallRecord{call, args});
+    if (calls.size() > kCallLogLimit) {
+        calls.remove(0, kCallLogLimit / 2);
+    }
+}
 
 std::optional<int> RtcEngine::Private::takeFailure(const QString &call)
 {

@@ -138,6 +138,28 @@ TEST_F(ShareRtcTest, CallRecordHidesTheTokenButNamesItsRoleAndDigest)
     EXPECT_TRUE(waitFor([&peer] { return peer.joins == 1; }));
 }
 
+// A client never reads the call log, so it keeps none; a test that does keeps the recent calls
+// however long it runs.
+TEST_F(ShareRtcTest, TheCallLogIsKeptOnlyWhenAskedAndOnlyItsRecentPart)
+{
+    Peer peer;
+    test_control::clearCallLog(peer.engine.get());
+    qunsetenv("SHARE_RTC_CALL_LOG");
+    (void)peer.engine->muteRemoteAudioStream(7, true);
+    qputenv("SHARE_RTC_CALL_LOG", "1");
+    EXPECT_TRUE(test_control::callLog(peer.engine.get()).isEmpty()) << "a call was logged with the log off";
+
+    constexpr int kCalls = 4096 + 200;
+    for (int uid = 1; uid <= kCalls; ++uid) {
+        (void)peer.engine->muteRemoteAudioStream(uid, true);
+    }
+    const QList<CallRecord> calls = test_control::callLog(peer.engine.get());
+    EXPECT_GE(calls.size(), 2048);
+    EXPECT_LE(calls.size(), 4096);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last().args["uid"], kCalls) << "the newest call is the one kept";
+}
+
 TEST_F(ShareRtcTest, AwaitedCallsFailWithTheirResultCode)
 {
     Peer peer;

@@ -24,7 +24,8 @@ struct CallRecord {
 
 namespace test_control {
 
-/// Every call made on the engine since the last clearCallLog, in order.
+/// The calls made on the engine since the last clearCallLog, in order: kept only while
+/// SHARE_RTC_CALL_LOG is set (the shared test main sets it), the last 2,048 to 4,096.
 [[nodiscard]] QList<CallRecord> callLog(const RtcEngine *engine);
 [[nodiscard]] QList<CallRecord> callsNamed(const RtcEngine *engine, const QString &call);
 void clearCallLog(RtcEngine *engine);

@@ -18,6 +18,10 @@ int main(int argc, char **argv)
     // Tests never reach the session bus of the person running them, and so never their keyring:
     // a test that needs a bus starts its own.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Tests read the stand-in engines' call logs; a running client keeps none.
+    qputenv("CORVANE_CALL_LOG", "1");
+    qputenv("RTC_STANDIN_CALL_LOG", "1");
+    qputenv("SHARE_RTC_CALL_LOG", "1");
     QApplication application(argc, argv);
     // Whatever a test writes by a relative path lands in a folder of its own, never in the
     // checkout or the build tree, and is gone when the run ends.

@@ -299,6 +299,27 @@ TEST_F(CorvaneImplTest, StreamNeverListenedMakesNoNativeCall)
     EXPECT_EQ(BridgeRuntime::instance().openPortCount(), 0);
 }
 
+// A client never reads the call log, so it must not keep one; a test that reads it keeps only
+// the recent calls, however long it runs.
+TEST_F(CorvaneImplTest, CallLogIsKeptOnlyWhenAskedAndStaysBounded)
+{
+    ASSERT_EQ(control({{"op", "keepCalls"}, {"on", false}}), true);
+    runTask(engine().checkLatestMessage("s-1", "m-0"));
+    EXPECT_TRUE(control({{"op", "calls"}}).empty()) << "a call was logged with the log off";
+    EXPECT_EQ(control({{"op", "reads"}})["check_latest_message"], 1) << "the read counter does not depend on the log";
+
+    ASSERT_EQ(control({{"op", "keepCalls"}, {"on", true}}), true);
+    constexpr int kCalls = 4096 + 200;
+    for (int i = 1; i <= kCalls; ++i) {
+        runTask(engine().checkLatestMessage("s-1", QStringLiteral("m-%1").arg(i)));
+    }
+    const Json calls = control({{"op", "calls"}});
+    EXPECT_GE(calls.size(), 2048u);
+    EXPECT_LE(calls.size(), 4096u);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back()["args"][1], "m-" + std::to_string(kCalls)) << "the newest call is the one kept";
+}
+
 TEST_F(CorvaneImplTest, StreamEndsOnCloseAndDropsLaterReplies)
 {
     QStringList lines;
