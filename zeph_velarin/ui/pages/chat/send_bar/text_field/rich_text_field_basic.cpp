@@ -281,11 +281,12 @@ RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top, in
     // end (`lookahead`), so its last line breaks as it does with the rest of the paragraph
     // behind it; the lines past its end are put out of sight.
     const int stretch = m_direction == Qt::LeftToRight ? std::max(1, m_props.stretchLength) : size;
-    const int lookahead = 64 + 3 * int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth()));
+    const int lookahead = 48 + 2 * int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth()));
     // Where the stretch should end: at the next stretch kept from before an edit, if near.
     const bool aimAtTarget = target > pos && target < paragraphEnd && target - pos <= 2 * qint64(stretch);
     const qint64 aim = aimAtTarget ? target : qint64(pos) + stretch;
-    qint64 end = std::min<qint64>(paragraphEnd, aim + lookahead);
+    // A rest no longer than a stretch is laid out to the paragraph's end.
+    qint64 end = paragraphEnd - pos <= qint64(stretch) + lookahead ? paragraphEnd : std::min<qint64>(paragraphEnd, aim + lookahead);
     for (;;) {
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

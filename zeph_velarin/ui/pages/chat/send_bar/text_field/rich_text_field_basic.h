@@ -32,7 +32,7 @@ public:
         int fontPixelSize = 14;
         /// A long paragraph is laid out in stretches of about this many characters, so a
         /// keystroke lays out its own stretch, not the whole paragraph.
-        int stretchLength = 600;
+        int stretchLength = 300;
     };
 
     explicit RichTextFieldBasic(Props props, QWidget *parent = nullptr);
