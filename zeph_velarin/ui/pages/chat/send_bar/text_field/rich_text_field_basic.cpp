@@ -223,6 +223,9 @@ void RichTextFieldBasic::ensureLayout()
         whole = true;
     }
     std::vector<Block> old;
+    if (whole) {
+        m_lineChars = 0; // measured again at this width
+    }
     if (!whole) {
         old = std::move(m_blocks);
     }
@@ -255,18 +258,23 @@ namespace {
 
 // Whether a long paragraph may be cut into stretches before `at`, a line start of its wrap: the
 // lines from there on then break, shape and measure as in one layout of the paragraph. Only after
-// a plain space and before a character that starts a grapheme and a word of its own, so no
-// cluster, combining mark, surrogate pair, joined word or chip is ever cut.
+// a plain space and before a character that starts a grapheme and a word of its own, or between
+// two ideographs (they neither join nor kern), so no cluster, combining mark, surrogate pair,
+// joined word or chip is ever cut.
 bool cutsCleanly(const QString &display, int at)
 {
-    if (at <= 0 || at >= display.size() || display.at(at - 1) != u' ') {
+    if (at <= 0 || at >= display.size()) {
         return false;
     }
+    const QChar before = display.at(at - 1);
     const QChar c = display.at(at);
     if (c.isSurrogate() || c.isMark() || c.isSpace() || c == kChipChar || c == kFollowerChar) {
         return false;
     }
-    return c.isLetterOrNumber() || c.isPunct() || c.isSymbol();
+    if (before == u' ') {
+        return c.isLetterOrNumber() || c.isPunct() || c.isSymbol();
+    }
+    return !before.isSurrogate() && before.script() == QChar::Script_Han && c.script() == QChar::Script_Han;
 }
 
 } // namespace
@@ -281,7 +289,10 @@ RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top, in
     // end (`lookahead`), so its last line breaks as it does with the rest of the paragraph
     // behind it; the lines past its end are put out of sight.
     const int stretch = m_direction == Qt::LeftToRight ? std::max(1, m_props.stretchLength) : size;
-    const int lookahead = 48 + 2 * int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth()));
+    // Half a line more than the longest line seen, so the line at the cut is not the last.
+    const int lineChars = m_lineChars > 0 ? m_lineChars
+                                          : int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth())) + 1;
+    const int lookahead = 16 + lineChars * 3 / 2;
     // Where the stretch should end: at the next stretch kept from before an edit, if near.
     const bool aimAtTarget = target > pos && target < paragraphEnd && target - pos <= 2 * qint64(stretch);
     const qint64 aim = aimAtTarget ? target : qint64(pos) + stretch;
@@ -330,10 +341,15 @@ RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top, in
             }
         }
         if (own == 0) {
-            end = std::min<qint64>(paragraphEnd, end + stretch); // no clean line start yet: read on
+            // No clean line start yet (ideographs among other letters, one endless word): read
+            // on twice as far, so a paragraph without one costs at most twice its layout.
+            end = std::min<qint64>(paragraphEnd, pos + 2 * (end - pos));
             continue;
         }
         const int length = layout->lineAt(own).textStart();
+        for (int i = 0; i < own; ++i) {
+            m_lineChars = std::max(m_lineChars, layout->lineAt(i).textLength());
+        }
         for (int i = own; i < count; ++i) {
             layout->lineAt(i).setPosition(QPointF(0, kAway));
         }

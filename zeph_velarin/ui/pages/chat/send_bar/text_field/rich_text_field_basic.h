@@ -139,6 +139,9 @@ private:
     LayoutCounts m_layoutCounts;
     QString m_laidOutText;
     int m_laidOutWidth = -1;
+    /// The longest line, in characters, of the stretches laid out at this width: how far a
+    /// stretch reads on past its end.
+    int m_lineChars = 0;
     bool m_dirty = true;
     bool m_focused = false;
     bool m_droppingImeInput = false;
