@@ -293,11 +293,13 @@ RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top, in
     const int lineChars = m_lineChars > 0 ? m_lineChars
                                           : int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth())) + 1;
     const int lookahead = 16 + lineChars * 3 / 2;
-    // Where the stretch should end: at the next stretch kept from before an edit, if near.
-    const bool aimAtTarget = target > pos && target < paragraphEnd && target - pos <= 2 * qint64(stretch);
-    const qint64 aim = aimAtTarget ? target : qint64(pos) + stretch;
+    // Where the stretch should end: at the next stretch kept from before an edit, if near. A
+    // body laid out afresh (a new width, a new text) takes stretches twice as long, so it reads
+    // on past fewer ends; an edit cuts such a stretch in two on its first keystroke there.
+    const bool aimAtTarget = target > pos && target < paragraphEnd && target - pos <= qint64(stretch) * 3 / 2;
+    const qint64 aim = aimAtTarget ? target : qint64(pos) + (target < 0 && m_layingOutAfresh ? 2 * qint64(stretch) : stretch);
     // A rest no longer than a stretch is laid out to the paragraph's end.
-    qint64 end = paragraphEnd - pos <= qint64(stretch) + lookahead ? paragraphEnd : std::min<qint64>(paragraphEnd, aim + lookahead);
+    qint64 end = paragraphEnd - pos <= std::max<qint64>(aim - pos, stretch) + lookahead ? paragraphEnd : std::min<qint64>(paragraphEnd, aim + lookahead);
     for (;;) {
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -364,6 +366,7 @@ void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &old
     int pos = 0;
     qreal top = 0;
     size_t next = old.size(); // the first old block that may be taken over
+    m_layingOutAfresh = old.empty();
     int shift = 0;
     int oldChangeEnd = 0;
     if (!old.empty()) {

@@ -142,6 +142,8 @@ private:
     /// The longest line, in characters, of the stretches laid out at this width: how far a
     /// stretch reads on past its end.
     int m_lineChars = 0;
+    /// The body is laid out without blocks from before (a new width, font or text).
+    bool m_layingOutAfresh = false;
     bool m_dirty = true;
     bool m_focused = false;
     bool m_droppingImeInput = false;

@@ -386,10 +386,23 @@ TEST_F(TextFieldPaintTest, AParagraphInStretchesMatchesItLaidOutWhole)
                 const qsizetype laidOutBefore = cut->layoutCounts().characters;
                 c.edit(m_controller, at, next);
                 (void)cut->displayText();
-                if (keystroke) {
-                    EXPECT_LT(cut->layoutCounts().characters - laidOutBefore, 1000); // of 3,000
+                if (keystroke && &body == &bodies[0]) {
+                    // The first keystroke in a stretch laid out afresh cuts it in two; the next
+                    // lays out a stretch of the cut length. (Among ideographs a letter may push
+                    // one of them onto every later line: the rest is laid out, as it must be.)
+                    const qsizetype first = cut->layoutCounts().characters - laidOutBefore;
+                    type(m_controller, at + 1, QStringLiteral("x"));
+                    (void)cut->displayText();
+                    const qsizetype next = cut->layoutCounts().characters - laidOutBefore - first;
+                    EXPECT_LT(first, 1200); // of 3,000
+                    EXPECT_LT(next, 600);
                 }
-                EXPECT_GT(cut->layoutStarts().size(), whole->layoutStarts().size() + 5);
+                // Stretches that grew are cut again.
+                const QList<int> after = cut->layoutStarts();
+                EXPECT_GT(after.size(), whole->layoutStarts().size() + 5);
+                for (qsizetype i = 1; i < after.size(); ++i) {
+                    EXPECT_LE(after[i] - after[i - 1], 4 * 150) << "the stretch at " << after[i - 1];
+                }
                 if (moveUp) {
                     m_controller.setSelection(TextSelection::collapsed(at));
                     const int y = whole->getCursorRelativePosition().value_or(QPoint()).y();
