@@ -168,7 +168,7 @@ void keystroke(benchmark::State &state, int paragraphLength)
     state.counters["laid_out_chars"] = laidOut / n; // per keystroke
 }
 
-// The body is one paragraph: each keystroke lays all of it out again.
+// The body is one paragraph: a keystroke lays out the stretch of it that it falls in.
 void composerKeystroke(benchmark::State &state)
 {
     keystroke(state, 0);
@@ -220,6 +220,36 @@ void composerCaretMove(benchmark::State &state)
 BENCHMARK(composerCaretMove)
     ->ArgNames({"chars", "markers", "pairs"})
     ->Args({2000, 50, 100})
+    ->Args({10000, 200, 400})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A new width: every line of the body is laid out again (a long paragraph in stretches, each
+// reading on a little past its end), as on each step of a window's resize.
+void composerNewWidth(benchmark::State &state)
+{
+    ComposerField composer(state);
+    zeph::RichTextFieldBasic *field = composer.field;
+
+    double layoutMs = 0;
+    double laidOut = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const qsizetype laidOutBefore = field->layoutCounts().characters;
+        const auto start = Clock::now();
+        field->resize(400 + (++step % 2), field->height());
+        benchmark::DoNotOptimize(field->lineCount());
+        const double ms = msSince(start);
+        laidOut += double(field->layoutCounts().characters - laidOutBefore);
+        layoutMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["layout_ms"] = layoutMs / n;
+    state.counters["laid_out_chars"] = laidOut / n;
+}
+BENCHMARK(composerNewWidth)
+    ->ArgNames({"chars", "markers", "pairs"})
     ->Args({10000, 200, 400})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

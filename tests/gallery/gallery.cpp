@@ -407,7 +407,7 @@ int main(int argc, char **argv)
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::avatarSheet, gallery::userRowSheet, gallery::userCardSheet, gallery::reactionSheet,
-                       gallery::webviewStandinSheet, gallery::composerFieldSheet}) {
+                       gallery::webviewStandinSheet, gallery::composerFieldSheet, gallery::composerLongParagraphSheet}) {
         ok = sheet(out) && ok;
     }
     for (auto sheet : {gallery::mentionListSheet, gallery::emojiPanelSheet, gallery::stickerTabSheet}) {

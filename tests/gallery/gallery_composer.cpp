@@ -3,6 +3,7 @@
 #include "gallery_sheet.h"
 
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+#include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 #include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,37 @@ bool composerFieldSheet(const QString &out)
     scroll->setWidget(field(tall, true, 8 * 20 + 8));
     sheet->addRow(QStringLiteral("taller than the bar: scrollbar"), {{scroll, Drive::none}, {new QWidget, Drive::none}});
     const bool ok = sheet->save(out, QStringLiteral("composer_field"));
+    delete sheet;
+    return ok;
+}
+
+bool composerLongParagraphSheet(const QString &out)
+{
+    auto *sheet = new GallerySheet(QStringLiteral("Composer: one long paragraph"),
+                                   {QStringLiteral("in stretches"), QStringLiteral("one layout")});
+    auto *controller = new RichEditingController(sheet);
+    QString body;
+    for (int i = 0; body.size() < 1800; ++i) {
+        body += QStringLiteral("第%1句，**粗体**和(met)10001(met)成员 with some words between spaces, 然后是一些汉字。").arg(i);
+    }
+    controller->setValue({body, TextSelection::collapsed(700), {}});
+    const auto view = [&](int stretchLength) {
+        auto *field = new RichTextFieldBasic({controller, {}, 1, 60, 14, stretchLength});
+        field->setFixedWidth(420);
+        field->setFixedHeight(field->sizeHint().height());
+        field->setFocusPolicy(Qt::NoFocus);
+        return field;
+    };
+    QWidget *cut = view(RichTextFieldBasic::Props{}.stretchLength);
+    QWidget *whole = view(1 << 30);
+    // A keystroke after the first layout, then a selection over several stretches' ends.
+    controller->replaceSelection(QStringLiteral("x"));
+    controller->setSelection({130, 1500});
+    for (QWidget *field : {cut, whole}) {
+        field->setFixedHeight(field->sizeHint().height());
+    }
+    sheet->addRow(QStringLiteral("typed into, a selection across its stretches"), {{cut, Drive::none}, {whole, Drive::none}});
+    const bool ok = sheet->save(out, QStringLiteral("composer_long_paragraph"));
     delete sheet;
     return ok;
 }

@@ -223,6 +223,9 @@ void RichTextFieldBasic::ensureLayout()
         whole = true;
     }
     std::vector<Block> old;
+    if (whole) {
+        m_lineChars = 0; // measured again at this width
+    }
     if (!whole) {
         old = std::move(m_blocks);
     }
@@ -251,32 +254,110 @@ QList<QTextLayout::FormatRange> RichTextFieldBasic::formatsIn(int from, int to)
     return formats;
 }
 
-RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top)
+namespace {
+
+// Whether a long paragraph may be cut into stretches before `at`, a line start of its wrap: the
+// lines from there on then break, shape and measure as in one layout of the paragraph. Only after
+// a plain space and before a character that starts a grapheme and a word of its own, or between
+// two ideographs (they neither join nor kern), so no cluster, combining mark, surrogate pair,
+// joined word or chip is ever cut.
+bool cutsCleanly(const QString &display, int at)
+{
+    if (at <= 0 || at >= display.size()) {
+        return false;
+    }
+    const QChar before = display.at(at - 1);
+    const QChar c = display.at(at);
+    if (c.isSurrogate() || c.isMark() || c.isSpace() || c == kChipChar || c == kFollowerChar) {
+        return false;
+    }
+    if (before == u' ') {
+        return c.isLetterOrNumber() || c.isPunct() || c.isSymbol();
+    }
+    return !before.isSurrogate() && before.script() == QChar::Script_Han && c.script() == QChar::Script_Han;
+}
+
+} // namespace
+
+RichTextFieldBasic::Block RichTextFieldBasic::layOutBlock(int pos, qreal top, int target)
 {
     const int size = int(m_display.size());
     const int separator = m_direction == Qt::LayoutDirectionAuto ? -1 : int(m_display.indexOf(QChar::LineSeparator, pos));
-    const int end = separator < 0 ? size : separator + 1;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(m_direction);
-    auto layout = std::make_unique<QTextLayout>(m_display.mid(pos, end - pos), font());
-    // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them instead
-    // of shaping the visible lines again.
-    layout->setCacheEnabled(true);
-    layout->setTextOption(option);
-    layout->setFormats(formatsIn(pos, end));
-    ui::layoutTextLines(*layout, m_laidOutWidth);
-    ++m_layoutCounts.layouts;
-    m_layoutCounts.characters += end - pos;
-    // The empty line a layout makes after a paragraph's closing line break is the next
-    // paragraph's; only the body's last paragraph keeps it.
-    int own = layout->lineCount();
-    if (end < size && own > 1 && layout->lineAt(own - 1).textStart() >= end - pos) {
-        --own;
-        layout->lineAt(own).setPosition(QPointF(0, kAway)); // below every paint and selection
+    const int paragraphEnd = separator < 0 ? size : separator + 1;
+    // A long left-to-right paragraph is laid out in stretches of about `stretch` characters,
+    // each from a line start of the whole paragraph's wrap. A stretch's layout reads on past its
+    // end (`lookahead`), so its last line breaks as it does with the rest of the paragraph
+    // behind it; the lines past its end are put out of sight.
+    const int stretch = m_direction == Qt::LeftToRight ? std::max(1, m_props.stretchLength) : size;
+    // Half a line more than the longest line seen, so the line at the cut is not the last.
+    const int lineChars = m_lineChars > 0 ? m_lineChars
+                                          : int(m_laidOutWidth / std::max<qreal>(1, QFontMetricsF(font()).averageCharWidth())) + 1;
+    const int lookahead = 16 + lineChars * 3 / 2;
+    // Where the stretch should end: at the next stretch kept from before an edit, if near. A
+    // body laid out afresh (a new width, a new text) takes stretches twice as long, so it reads
+    // on past fewer ends; an edit cuts such a stretch in two on its first keystroke there.
+    const bool aimAtTarget = target > pos && target < paragraphEnd && target - pos <= qint64(stretch) * 3 / 2;
+    const qint64 aim = aimAtTarget ? target : qint64(pos) + (target < 0 && m_layingOutAfresh ? 2 * qint64(stretch) : stretch);
+    // A rest no longer than a stretch is laid out to the paragraph's end.
+    qint64 end = paragraphEnd - pos <= std::max<qint64>(aim - pos, stretch) + lookahead ? paragraphEnd : std::min<qint64>(paragraphEnd, aim + lookahead);
+    for (;;) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(m_direction);
+        auto layout = std::make_unique<QTextLayout>(m_display.mid(pos, end - pos), font());
+        // The shaped glyphs stay with the lines: paints, caret and chip measures reuse them
+        // instead of shaping the visible lines again.
+        layout->setCacheEnabled(true);
+        layout->setTextOption(option);
+        layout->setFormats(formatsIn(pos, int(end)));
+        ui::layoutTextLines(*layout, m_laidOutWidth);
+        ++m_layoutCounts.layouts;
+        m_layoutCounts.characters += end - pos;
+        const int count = layout->lineCount();
+        if (end == paragraphEnd) {
+            // The empty line a layout makes after a paragraph's closing line break is the next
+            // paragraph's; only the body's last paragraph keeps it.
+            int own = count;
+            if (end < size && own > 1 && layout->lineAt(own - 1).textStart() >= end - pos) {
+                --own;
+                layout->lineAt(own).setPosition(QPointF(0, kAway)); // below every paint and selection
+            }
+            const qreal height = own > 0 ? layout->lineAt(own - 1).y() + layout->lineAt(own - 1).height() : 0;
+            return {pos, int(end) - pos, own, top, height, std::move(layout)};
+        }
+        // The stretch ends at a line start with a whole line after it in this layout: the
+        // lines before it never saw where the text was cut.
+        int own = 0;
+        for (int i = count - 2; i >= 1 && own == 0; --i) {
+            const int at = pos + layout->lineAt(i).textStart();
+            if (at <= aim && cutsCleanly(m_display, at)) {
+                own = aimAtTarget && at != target ? 0 : i;
+                break;
+            }
+        }
+        for (int i = count - 2; i >= 1 && own == 0; --i) {
+            // Past the aim (the wrap changed there, or no clean start before it): the last
+            // clean line start will do.
+            if (cutsCleanly(m_display, pos + layout->lineAt(i).textStart())) {
+                own = i;
+            }
+        }
+        if (own == 0) {
+            // No clean line start yet (ideographs among other letters, one endless word): read
+            // on twice as far, so a paragraph without one costs at most twice its layout.
+            end = std::min<qint64>(paragraphEnd, pos + 2 * (end - pos));
+            continue;
+        }
+        const int length = layout->lineAt(own).textStart();
+        for (int i = 0; i < own; ++i) {
+            m_lineChars = std::max(m_lineChars, layout->lineAt(i).textLength());
+        }
+        for (int i = own; i < count; ++i) {
+            layout->lineAt(i).setPosition(QPointF(0, kAway));
+        }
+        const qreal height = layout->lineAt(own - 1).y() + layout->lineAt(own - 1).height();
+        return {pos, length, own, top, height, std::move(layout)};
     }
-    const qreal height = own > 0 ? layout->lineAt(own - 1).y() + layout->lineAt(own - 1).height() : 0;
-    return {pos, end - pos, own, top, height, std::move(layout)};
 }
 
 void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &oldDisplay, const QList<Run> &oldRuns)
@@ -285,6 +366,7 @@ void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &old
     int pos = 0;
     qreal top = 0;
     size_t next = old.size(); // the first old block that may be taken over
+    m_layingOutAfresh = old.empty();
     int shift = 0;
     int oldChangeEnd = 0;
     if (!old.empty()) {
@@ -337,6 +419,12 @@ void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &old
                                                [](int offset, const Block &b) { return offset < b.start; })
                               - old.cbegin());
         first = first > 0 ? first - 1 : 0;
+        // A change in the first line of a stretch may pull words up into the line before it,
+        // the last of the stretch before.
+        while (first > 0 && oldDisplay.at(old[first].start - 1) != QChar::LineSeparator && old[first].lines > 0
+               && head < old[first].start + old[first].layout->lineAt(0).textLength()) {
+            --first;
+        }
         pos = old[first].start;
         top = old[first].top;
         for (size_t b = 0; b < first; ++b) {
@@ -358,7 +446,7 @@ void RichTextFieldBasic::layOutBlocks(std::vector<Block> old, const QString &old
             }
             return;
         }
-        Block block = layOutBlock(pos, top);
+        Block block = layOutBlock(pos, top, next < old.size() ? old[next].start + shift : -1);
         pos = block.start + block.length;
         top += block.height;
         m_blocks.push_back(std::move(block));
@@ -373,6 +461,16 @@ const RichTextFieldBasic::Block &RichTextFieldBasic::blockAt(int offset) const
     const auto after = std::upper_bound(m_blocks.cbegin(), m_blocks.cend(), offset,
                                         [](int at, const Block &b) { return at < b.start; });
     return after == m_blocks.cbegin() ? *after : *(after - 1);
+}
+
+QList<int> RichTextFieldBasic::layoutStarts()
+{
+    ensureLayout();
+    QList<int> starts;
+    for (const Block &block : m_blocks) {
+        starts.append(block.start);
+    }
+    return starts;
 }
 
 int RichTextFieldBasic::ownLineCount() const
@@ -766,8 +864,12 @@ void RichTextFieldBasic::paintEvent(QPaintEvent *event)
             }
             QList<QTextLayout::FormatRange> selections;
             if (selection.isValid() && !selection.isCollapsed()) {
-                const int start = std::max(selection.start(), block.start);
-                const int end = std::min(selection.end(), block.start + block.length);
+                // A selection that goes on past a stretch's ends stays open there (one position
+                // before its start, into the text read past its end), so the stretch's first and
+                // last lines fill it as one layout of the paragraph fills lines in a selection.
+                const bool stretch = block.start > 0 && m_display.at(block.start - 1) != QChar::LineSeparator;
+                const int start = std::max(selection.start(), block.start - (stretch ? 1 : 0));
+                const int end = std::min(selection.end(), block.start + int(block.layout->text().size()));
                 if (start < end) {
                     QTextCharFormat format;
                     format.setBackground(kSelection);

@@ -16,9 +16,10 @@ namespace zeph {
 /// The text field both composer editors use: it edits a `RichEditingController` and draws its
 /// spans over text layouts whose positions are the body's offsets (a chip's first position is
 /// widened to the chip, its other positions are zero-width), so every caret and selection offset
-/// is a body offset. A body of left-to-right text is laid out one paragraph per layout, and an
-/// edit lays out again only the paragraphs it changed; a body with right-to-left letters is one
-/// layout, as their order may cross its line breaks.
+/// is a body offset. A body of left-to-right text is laid out one paragraph per layout (a long
+/// paragraph in stretches that begin at its line starts), and an edit lays out again only the
+/// paragraphs or stretches it changed; a body with right-to-left letters is one layout, as their
+/// order may cross its line breaks.
 /// The input method's preedit is mirrored into the controller's composing range.
 class RichTextFieldBasic : public QWidget {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
         int minLines = 1;
         int maxLines = 19;
         int fontPixelSize = 14;
+        /// A long paragraph is laid out in stretches of about this many characters, so a
+        /// keystroke lays out its own stretch, not the whole paragraph.
+        int stretchLength = 300;
     };
 
     explicit RichTextFieldBasic(Props props, QWidget *parent = nullptr);
@@ -62,6 +66,9 @@ public:
         qsizetype characters = 0;
     };
     [[nodiscard]] LayoutCounts layoutCounts() const { return m_layoutCounts; }
+    /// The body offsets where each layout's own lines begin: paragraphs, and the stretches of
+    /// long ones.
+    [[nodiscard]] QList<int> layoutStarts();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -105,7 +112,9 @@ private:
         qreal spacing = -1;
         bool operator==(const Run &) const = default;
     };
-    /// A paragraph (its closing line break included) laid out on its own.
+    /// A paragraph (its closing line break included) laid out on its own, or a stretch of a long
+    /// one from a line start of the paragraph's wrap; its layout may hold text past `length`, in
+    /// lines put out of sight.
     struct Block {
         int start = 0;
         int length = 0;
@@ -115,7 +124,9 @@ private:
         std::unique_ptr<QTextLayout> layout;
     };
     void layOutBlocks(std::vector<Block> old, const QString &oldDisplay, const QList<Run> &oldRuns);
-    [[nodiscard]] Block layOutBlock(int pos, qreal top);
+    /// Lays out from `pos` (a line start) to its paragraph's end, or to a line start where a
+    /// long paragraph is cut: `target` when the wrap meets it there (a stretch kept from before).
+    [[nodiscard]] Block layOutBlock(int pos, qreal top, int target);
     [[nodiscard]] QList<QTextLayout::FormatRange> formatsIn(int from, int to);
     [[nodiscard]] const Block &blockAt(int offset) const;
     [[nodiscard]] int ownLineCount() const;
@@ -128,6 +139,11 @@ private:
     LayoutCounts m_layoutCounts;
     QString m_laidOutText;
     int m_laidOutWidth = -1;
+    /// The longest line, in characters, of the stretches laid out at this width: how far a
+    /// stretch reads on past its end.
+    int m_lineChars = 0;
+    /// The body is laid out without blocks from before (a new width, font or text).
+    bool m_layingOutAfresh = false;
     bool m_dirty = true;
     bool m_focused = false;
     bool m_droppingImeInput = false;

@@ -47,6 +47,22 @@ QString paragraphs(int count, int length)
     return list.join(u'\n');
 }
 
+// One paragraph of about `length` characters mixing what shapes and breaks differently: chips,
+// style marks, a tab, wide letters, a combining mark, an emoji, punctuation.
+QString longParagraph(int length)
+{
+    static const QStringList kUnits{
+        QStringLiteral("lorem "), QStringLiteral("ipsum "), QStringLiteral("(met)u1(met) "), QStringLiteral("**bold words** "),
+        QStringLiteral("dolor\tsit "), QString::fromUtf8("中文的字符 "), QString::fromUtf8("cafe\u0301 "), QString::fromUtf8("🙂 "),
+        QStringLiteral("*it* "), QStringLiteral("consectetur, "), QStringLiteral("(amet) "), QStringLiteral("AVAWAY "),
+    };
+    QString body;
+    for (int i = 0; body.size() < length; ++i) {
+        body += kUnits[(i * 7) % kUnits.size()];
+    }
+    return body;
+}
+
 // Where the caret of every `step`th body offset (and of the last) is drawn.
 std::vector<QPoint> carets(RichEditingController &controller, RichTextFieldBasic *field, int step = 1)
 {
@@ -74,9 +90,9 @@ protected:
     }
     ~TextFieldPaintTest() override { UserSource::setCurrent(nullptr); }
 
-    RichTextFieldBasic *makeField()
+    RichTextFieldBasic *makeField(int stretchLength = RichTextFieldBasic::Props{}.stretchLength)
     {
-        auto *field = new RichTextFieldBasic({&m_controller, {}, 1, 9999, 14}, &m_window);
+        auto *field = new RichTextFieldBasic({&m_controller, {}, 1, 9999, 14, stretchLength}, &m_window);
         field->setGeometry(0, 0, 300, 20); // the width first: the lines, so the height, follow it
         field->resize(300, field->sizeHint().height());
         return field;
@@ -174,6 +190,11 @@ TEST_F(TextFieldPaintTest, CaretsSitWhereOneLayoutOfTheWholeBodyPutsThem)
     const QString bodies[] = {
         QStringLiteral("short\n\n") + QString(700, u'x') + QStringLiteral(" tail\n")
             + QStringLiteral("words and more words\tand a tab ").repeated(60) + QStringLiteral("\nend\n"),
+        // One long paragraph, laid out in stretches: kerned capitals, a combining mark, wide
+        // letters, an emoji and punctuation around the places it may be cut.
+        QString::fromUtf8("AVAWAY Te cafe\u0301 中文的字符 🙂 (amet) consectetur, x\ty ").repeated(90),
+        // Ideographs without spaces, with their punctuation, which no line may begin with.
+        QString::fromUtf8("这是一个很长的段落，没有空格所以只能在汉字之间断开。「引号」里的字、顿号和句号。").repeated(80),
         // Right-to-left first, then mixed: every paragraph reads in the direction the body starts in.
         QString::fromUtf8("שלום עולם hello there\nworld مرحبا بكم in text 123 אבג.\n").repeated(12),
     };
@@ -275,6 +296,148 @@ TEST_F(TextFieldPaintTest, AnEditedFieldMatchesOneLaidOutAfresh)
             EXPECT_EQ(fresh->grab().toImage(), edited);
             delete fresh;
             delete field;
+        }
+    }
+}
+
+// A long paragraph laid out in stretches breaks, places and paints every line as one layout of
+// the paragraph does (a field whose stretches are longer than the body), through edits at and
+// across the stretches' ends.
+TEST_F(TextFieldPaintTest, AParagraphInStretchesMatchesItLaidOutWhole)
+{
+    // Words between spaces, and ideographs, which break between any two of them.
+    const QString bodies[] = {
+        QStringLiteral("a short paragraph\n") + longParagraph(3000) + QStringLiteral("\nthe last"),
+        QString::fromUtf8("开头\n") + QString::fromUtf8("这是一个很长的段落，没有空格所以只能在汉字之间断开。**粗体**的字和(met)u1(met)成员，"
+                                                       "then a few words between spaces; 最后还有一些字。").repeated(30),
+    };
+    // `at` is a stretch's start in the middle of the long paragraph, `next` the one after it.
+    struct Case {
+        const char *name;
+        std::function<void(RichEditingController &, int at, int next)> edit;
+    };
+    const auto type = [](RichEditingController &c, int at, const QString &text) {
+        c.setSelection(TextSelection::collapsed(at));
+        c.replaceSelection(text);
+    };
+    const Case cases[] = {
+        {"a letter at a stretch's start", [&](RichEditingController &c, int at, int) { type(c, at, QStringLiteral("x")); }},
+        {"a letter ending the stretch before", [&](RichEditingController &c, int at, int) { type(c, at - 1, QStringLiteral("x")); }},
+        {"words that wrap into the next stretch",
+         [&](RichEditingController &c, int at, int) { type(c, at - 2, QStringLiteral("some widening words ")); }},
+        {"a backspace joining a stretch's first word to the word before",
+         [](RichEditingController &c, int at, int) {
+             c.setSelection({at - 1, at});
+             c.replaceSelection({});
+         }},
+        {"a stretch's first word shortened, so it moves up into the stretch before",
+         [](RichEditingController &c, int at, int) {
+             const int space = int(c.text().indexOf(u' ', at));
+             c.setSelection({at, space > at && space < at + 15 ? space : at + 1});
+             c.replaceSelection(QStringLiteral("i"));
+         }},
+        {"a deletion that joins two stretches",
+         [](RichEditingController &c, int at, int next) {
+             c.setSelection({at - 40, next + 40});
+             c.replaceSelection({});
+         }},
+        {"typing that grows a stretch until it splits",
+         [&](RichEditingController &c, int at, int) {
+             for (int i = 0; i < 200; ++i) {
+                 type(c, at + 10 + i, i % 9 == 8 ? QStringLiteral(" ") : QStringLiteral("y"));
+             }
+         }},
+        {"a chip at a stretch's start", [&](RichEditingController &c, int at, int) { type(c, at, QStringLiteral("(met)u2(met) ")); }},
+        {"a bold mark that styles the rest", [&](RichEditingController &c, int at, int) { type(c, at + 3, QStringLiteral("**")); }},
+        {"a paste with line breaks", [&](RichEditingController &c, int at, int) { type(c, at + 5, paragraphs(3, 500)); }},
+    };
+    for (const QString &body : bodies) {
+        for (const int width : {300, 120}) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1 at width %2 in %3").arg(QLatin1String(c.name)).arg(width).arg(body.left(4)).toStdString());
+                const bool keystroke = &c == &cases[0];
+                const bool moveUp = QLatin1String(c.name).contains(QLatin1String("moves up"));
+                if (moveUp && &body != &bodies[0]) {
+                    continue; // the words body has the short lines it needs
+                }
+                m_controller.setValue({body, TextSelection::collapsed(0), {}});
+                RichTextFieldBasic *whole = makeField(1 << 30);
+                RichTextFieldBasic *cut = makeField(150);
+                for (RichTextFieldBasic *field : {whole, cut}) {
+                    field->resize(width, 20);
+                    field->resize(width, field->sizeHint().height());
+                    (void)field->grab();
+                }
+                const QList<int> starts = cut->layoutStarts();
+                ASSERT_GT(starts.size(), 10);
+                // A stretch's start in the middle, and for the shortened word one whose line before
+                // has room for a letter.
+                qsizetype middle = starts.size() / 2;
+                while (moveUp && middle + 2 < starts.size()) {
+                    m_controller.setSelection(TextSelection::collapsed(starts[middle] - 1));
+                    if (body.at(starts[middle] - 1) == u' ' && whole->getCursorRelativePosition().value_or(QPoint()).x() < width - 30) {
+                        break;
+                    }
+                    ++middle;
+                }
+                const int at = starts[middle];
+                const int next = starts[middle + 1];
+                ASSERT_NE(body.at(at - 1), u'\n'); // inside a long paragraph
+                const qsizetype laidOutBefore = cut->layoutCounts().characters;
+                c.edit(m_controller, at, next);
+                (void)cut->displayText();
+                if (keystroke && &body == &bodies[0]) {
+                    // The first keystroke in a stretch laid out afresh cuts it in two; the next
+                    // lays out a stretch of the cut length. (Among ideographs a letter may push
+                    // one of them onto every later line: the rest is laid out, as it must be.)
+                    const qsizetype first = cut->layoutCounts().characters - laidOutBefore;
+                    type(m_controller, at + 1, QStringLiteral("x"));
+                    (void)cut->displayText();
+                    const qsizetype next = cut->layoutCounts().characters - laidOutBefore - first;
+                    EXPECT_LT(first, 1200); // of 3,000
+                    EXPECT_LT(next, 600);
+                }
+                // Stretches that grew are cut again.
+                const QList<int> after = cut->layoutStarts();
+                EXPECT_GT(after.size(), whole->layoutStarts().size() + 5);
+                for (qsizetype i = 1; i < after.size(); ++i) {
+                    EXPECT_LE(after[i] - after[i - 1], 4 * 150) << "the stretch at " << after[i - 1];
+                }
+                if (moveUp) {
+                    m_controller.setSelection(TextSelection::collapsed(at));
+                    const int y = whole->getCursorRelativePosition().value_or(QPoint()).y();
+                    m_controller.setSelection(TextSelection::collapsed(at - 1));
+                    ASSERT_EQ(y, whole->getCursorRelativePosition().value_or(QPoint()).y()) << "the word stayed on its line";
+                }
+                for (RichTextFieldBasic *field : {whole, cut}) {
+                    field->resize(width, field->sizeHint().height());
+                }
+                ASSERT_EQ(cut->lineCount(), whole->lineCount());
+                const std::vector<QPoint> expected = carets(m_controller, whole);
+                const std::vector<QPoint> shown = carets(m_controller, cut);
+                ASSERT_EQ(expected.size(), shown.size());
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    ASSERT_EQ(expected[i], shown[i]) << "offset " << i;
+                }
+                // A selection across several stretches, its edges inside them.
+                m_controller.setSelection({at - 333, at + 517});
+                EXPECT_EQ(cut->grab().toImage(), whole->grab().toImage());
+                // The caret going down and up across the stretches' ends.
+                for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+                    std::vector<int> moves[2];
+                    for (int f = 0; f < 2; ++f) {
+                        m_controller.setSelection(TextSelection::collapsed(at + 7));
+                        for (int i = 0; i < 12; ++i) {
+                            QTest::keyClick(f == 0 ? whole : cut, key);
+                            moves[f].push_back(m_controller.selection().extentOffset);
+                        }
+                    }
+                    EXPECT_EQ(moves[1], moves[0]);
+                    EXPECT_NE(moves[0].front(), moves[0].back());
+                }
+                delete cut;
+                delete whole;
+            }
         }
     }
 }
