@@ -336,7 +336,7 @@ TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenT
 {
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 3, 1);
-    ChattingBloc timeline(QStringLiteral("bar-inset"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("bar-inset"), SessionContext::application());
     timeline.add(ChattingInitial{});
     AreaMessagesPage page(timeline);
     page.resize(600, 500);
@@ -368,7 +368,7 @@ TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
     control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
     open(QStringLiteral("ch-a"), 1);
     // The channel's timeline in the same window: the panel's media rows act through its holder.
-    ChattingBloc timeline(QStringLiteral("chat_page"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("chat_page"), SessionContext::application());
     timeline.add(ChattingInitial{});
     auto *list = new MessageList(timeline, {}, window.get());
     list->setGeometry(0, 100, 600, 400);
@@ -443,7 +443,7 @@ TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOu
     useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_SCROLL_TARGET_MESSAGE"), QStringLiteral("true")}});
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 80, 0);
-    ChattingBloc timeline(QStringLiteral("jump"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("jump"), SessionContext::application());
     timeline.add(ChattingInitial{});
     MessageList list(timeline);
     list.resize(500, 400);
