@@ -343,7 +343,7 @@ TimelineItem MessageRow::itemFromSource(const Message &message) const
             return source.robotSync(MessageExtension::senderId(m));
         }
         return source.userSync(UserId{uid, false, RobotType::unknown});
-    });
+    }, source.signedInUid(), source.emojiTable());
 }
 
 app_theme::MessageTheme MessageRow::theme() const
