@@ -11,6 +11,7 @@
 
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"
+#include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
@@ -110,7 +111,7 @@ protected:
 
     TopMessageBarWrapper *showBar()
     {
-        auto *wrapper = new TopMessageBarWrapper(*bloc, window.get());
+        auto *wrapper = new TopMessageBarWrapper(*bloc, window.get(), SessionContext::application().users().names());
         wrapper->setGeometry(14, 0, 700, 28);
         window->show();
         return wrapper;
@@ -340,7 +341,7 @@ TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenT
     timeline.add(ChattingInitial{});
     AreaMessagesPage page(timeline);
     page.resize(600, 500);
-    page.pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*bloc));
+    page.pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*bloc, nullptr, SessionContext::application().users().names()));
     page.show();
     open(QStringLiteral("ch-a"), 1);
     timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
