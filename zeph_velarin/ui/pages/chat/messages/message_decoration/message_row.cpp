@@ -371,9 +371,11 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     }
     const bool other = !m_message || m_message->id() != message.id();
     // The list binds the rows on screen again on every scroll step and state: a row whose
-    // message, neighbours and people are as they were does nothing.
+    // message, neighbours and people are as they were lays nothing out again. It still asks for
+    // a paint, as it always did: without it an arriving row first paints about a frame later.
     if (!other && *m_message == message && m_context == given) {
         onHoverChanged();
+        update();
         return;
     }
     ++m_counts.binds;
