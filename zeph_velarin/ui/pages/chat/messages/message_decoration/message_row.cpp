@@ -548,6 +548,15 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     m_paint = std::move(model);
 }
 
+void MessageRow::holderArrived()
+{
+    delete m_blockWidget;
+    m_blockWidget = nullptr;
+    m_blockWidgetOwner = nullptr;
+    relayout();
+    update();
+}
+
 ChattingBloc *MessageRow::chatting() const
 {
     return m_actions->chatting;

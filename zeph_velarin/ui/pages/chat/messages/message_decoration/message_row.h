@@ -135,6 +135,9 @@ public:
     [[nodiscard]] Counts counts() const { return m_counts; }
     /// The item the row shows its message with (the holder's, or read from its source).
     [[nodiscard]] const TimelineItem &item() const { return m_context.item; }
+    /// The chat holder of its actions arrived after the bind (the pinned panel learns it when
+    /// shown): the content's live view is made again, so what it asks goes through the holder.
+    void holderArrived();
     /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
     [[nodiscard]] int textOffsetAt(const QPoint &point) const;
     /// A control floating over the rows of `list` (in its coordinates; null for none): the hover
