@@ -243,7 +243,7 @@ BENCHMARK(BM_RowsLayoutOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The newest 16 of `count` mixed messages, shown in a list on screen as the conversation opens.
 struct ShownTimeline {
     explicit ShownTimeline(int count)
-        : bloc(QStringLiteral("bench"), SessionContext::application().repository(), windowOf(count))
+        : bloc(QStringLiteral("bench"), SessionContext::application(), windowOf(count))
         , list(bloc)
     {
         list.resize(kWidth, 720);

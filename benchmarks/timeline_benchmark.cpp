@@ -110,7 +110,7 @@ struct OpenConversation {
     /// Waits (at most 10 s) for the first page's rows.
     [[nodiscard]] bool shown() { return bench::runUntil([&] { return list->stack() != nullptr; }, 10'000); }
 
-    ChattingBloc bloc{QStringLiteral("chat_page"), SessionContext::application().repository()};
+    ChattingBloc bloc{QStringLiteral("chat_page"), SessionContext::application()};
     std::optional<MessageList> list; ///< made once the holder has its initial event, as the page does
 };
 
@@ -213,7 +213,7 @@ void BM_TimelineScrollFrame(benchmark::State &state)
 {
     const int count = int(state.range(0));
     const MemoryMark before;
-    ChattingBloc bloc(QStringLiteral("bench"), SessionContext::application().repository(), windowOf(count));
+    ChattingBloc bloc(QStringLiteral("bench"), SessionContext::application(), windowOf(count));
     const MemoryMark records;
     MessageList list(bloc);
     list.resize(480, 720);

@@ -72,11 +72,11 @@ bool timelineSheet(const QString &out)
 {
     GallerySheet sheet("MessageList 消息列表", {"loading", "short chat", "long chat"});
     ChattingState loading;
-    auto *loadingList = listOf(new ChattingBloc(QStringLiteral("loading"), SessionContext::application().repository(), loading));
-    auto *shortList = listOf(new ChattingBloc(QStringLiteral("short"), SessionContext::application().repository(), window(3, true)));
+    auto *loadingList = listOf(new ChattingBloc(QStringLiteral("loading"), SessionContext::application(), loading));
+    auto *shortList = listOf(new ChattingBloc(QStringLiteral("short"), SessionContext::application(), window(3, true)));
     ChattingState longWindow = window(200, false);
     longWindow.unreadCount = 120;
-    auto *longList = listOf(new ChattingBloc(QStringLiteral("long"), SessionContext::application().repository(), longWindow));
+    auto *longList = listOf(new ChattingBloc(QStringLiteral("long"), SessionContext::application(), longWindow));
     sheet.addRow("timeline", {{loadingList, Drive::none}, {shortList, Drive::none}, {longList, Drive::none}});
 
     auto *buttons = new QWidget;

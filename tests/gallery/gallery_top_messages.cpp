@@ -88,7 +88,7 @@ TopMessageState pins(const QList<Message> &messages, const QString &bar)
 
 QWidget *barCell(TopMessageBloc *bloc)
 {
-    auto *wrapper = new TopMessageBarWrapper(*bloc);
+    auto *wrapper = new TopMessageBarWrapper(*bloc, nullptr, SessionContext::application().users().names());
     bloc->setParent(wrapper);
     wrapper->setFixedWidth(520);
     return wrapper;

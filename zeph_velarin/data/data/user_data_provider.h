@@ -74,10 +74,10 @@ public:
     [[nodiscard]] UserPtr assembleUser(const QString &uid) const;
     /// The cached user's name, for texts that show mentions by name; none when not cached.
     [[nodiscard]] std::optional<QString> cachedName(const QString &uid) const;
-    /// `cachedName` as a function, for the record helpers that take a name lookup.
-    [[nodiscard]] static std::function<std::optional<QString>(const QString &)> nameLookup()
+    /// `cachedName` of this cache as a function, for the record helpers that take a name lookup.
+    [[nodiscard]] std::function<std::optional<QString>(const QString &)> names() const
     {
-        return [](const QString &uid) { return instance().cachedName(uid); };
+        return [this](const QString &uid) { return cachedName(uid); };
     }
 
     /// Test-only: forget everything.

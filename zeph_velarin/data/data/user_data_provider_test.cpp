@@ -213,7 +213,7 @@ TEST_F(UserDataProviderTest, LookupsAboutOtherUsers)
 
 TEST_F(UserDataProviderTest, MentionsAreNamedThroughTheUserCache)
 {
-    const auto names = UserDataProvider::nameLookup();
+    const auto names = users().names();
     const QString text = "(met)u1(met) hello (met)teamAll(met)";
     EXPECT_EQ(zeph::MentionTools::translateMention(text, names), "@unknown hello @全体成员");
     users().putUser(std::make_shared<User>(user("u1", "Lin")));

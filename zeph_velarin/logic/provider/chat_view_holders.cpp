@@ -9,7 +9,7 @@ namespace zeph {
 
 ChattingHolder::ChattingHolder(QObject *parent, const QString &tag, const SessionContext &session)
     : MainHolder(parent)
-    , m_bloc(new ChattingBloc(tag, session.repository(), this))
+    , m_bloc(new ChattingBloc(tag, session, this))
 {
 }
 

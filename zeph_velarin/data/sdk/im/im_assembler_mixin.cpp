@@ -52,18 +52,6 @@ QCoro::Task<QList<Message>> ImAssemblerMixin::assembleMessages(QList<Message> me
     co_return out;
 }
 
-QCoro::Task<std::optional<Message>> ImAssemblerMixin::fetchReplyMessage(Message message)
-{
-    if (!needsReplies(message)) {
-        co_return std::nullopt;
-    }
-    const QList<Message> replies = co_await getReplyMessages(message);
-    if (replies.isEmpty()) {
-        co_return std::nullopt;
-    }
-    co_return Message(message.as<TextMessage>()->copyWith(TextMessageChanges{.replyMessages = QList<Message>{replies.first()}}));
-}
-
 QCoro::Task<> ImAssemblerMixin::ensureMessage(Message message)
 {
     const MessageStatus state = message.state();

@@ -24,8 +24,6 @@ public:
     QCoro::Task<Message> assembleMessage(Message message);
     /// Same length and order; reply lookups run one after another.
     QCoro::Task<QList<Message>> assembleMessages(QList<Message> messages);
-    /// The copy with the first replied-to message, or nothing when there is none.
-    QCoro::Task<std::optional<Message>> fetchReplyMessage(Message message);
     /// Requests missing preview files 10 ms later; started, not awaited.
     QCoro::Task<> ensureMessage(Message message);
     [[nodiscard]] std::function<void(const Message &)> ensureMessageFunction();

@@ -56,20 +56,14 @@ TEST(ImAssemblerMixinTest, TextWithoutReferenceIsNotFetched)
     RecordingAssembler assembler;
     const Message plain = text("a");
     EXPECT_EQ(runTask(assembler.assembleMessage(plain)), plain);
-    EXPECT_FALSE(runTask(assembler.fetchReplyMessage(plain)).has_value());
     EXPECT_TRUE(assembler.fetched.isEmpty());
 }
 
-TEST(ImAssemblerMixinTest, MissingRepliedMessageGivesEmptyListOrNothing)
+TEST(ImAssemblerMixinTest, MissingRepliedMessageGivesEmptyList)
 {
     RecordingAssembler assembler;
     const Message reply = text("a", "missing");
     EXPECT_TRUE(runTask(assembler.assembleMessage(reply)).as<TextMessage>()->replyMessages.isEmpty());
-    EXPECT_FALSE(runTask(assembler.fetchReplyMessage(reply)).has_value());
-    const auto filled = runTask(assembler.fetchReplyMessage(text("b", "c0")));
-    ASSERT_TRUE(filled.has_value());
-    ASSERT_EQ(filled->as<TextMessage>()->replyMessages.size(), 1);
-    EXPECT_EQ(filled->as<TextMessage>()->replyMessages.at(0).id(), "replied-to-b");
 }
 
 TEST(ImAssemblerMixinTest, PageFetchesRepliesOneAtATimeInOrder)

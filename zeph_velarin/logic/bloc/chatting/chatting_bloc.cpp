@@ -4,6 +4,9 @@
 
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
+#include "data/data/session_context.h"
+#include "data/data/user_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
@@ -76,22 +79,32 @@ bool anyFirst(const QList<Message> &messages)
 
 } // namespace
 
-ChattingBloc::ChattingBloc(QString name, ImRepository &repository, QObject *parent)
-    : Bloc(ChattingState{}, parent)
-    , m_name(std::move(name))
-    , m_repository(repository)
-    , m_counts(UnreadCounts::shared(repository))
+ChattingBloc::ChattingBloc(QString name, const SessionContext &session, QObject *parent)
+    : ChattingBloc(std::move(name), session, ChattingState{}, parent)
 {
-    registerHandlers();
 }
 
-ChattingBloc::ChattingBloc(QString name, ImRepository &repository, ChattingState initial, QObject *parent)
+ChattingBloc::ChattingBloc(QString name, const SessionContext &session, ChattingState initial, QObject *parent)
     : Bloc(std::move(initial), parent)
     , m_name(std::move(name))
-    , m_repository(repository)
+    , m_repository(session.repository())
+    , m_users(session.users())
+    , m_identity(session.identity())
+    , m_emojis(session.emojis())
+    , m_invitations(session.invitations())
     , m_counts(UnreadCounts::shared(m_repository))
 {
     registerHandlers();
+    // One subscription for the whole timeline, whatever number of rows shows it.
+    QObject::connect(&m_users, &UserDataProvider::stream, this, [this](const UserPtr &user) { onUserPublished(user); });
+    if (!state().messages().isEmpty()) {
+        // A window given from the start (previews, benchmarks) shows its people as well.
+        QList<UserId> unknown;
+        ChattingState resolved = state();
+        resolved.people = noPeople().resolved(resolved.messages(), m_users, &unknown);
+        restoreState(std::move(resolved));
+        fetchPeople(unknown);
+    }
 }
 
 ChattingBloc::~ChattingBloc() = default;
@@ -118,6 +131,7 @@ void ChattingBloc::registerHandlers()
     on<ChattingCancelUpload>(&ChattingBloc::onCancelUpload);
     on<ChattingRequestUpdateAttachmentEvent>(&ChattingBloc::onRequestUpdateAttachment);
     on<ChattingTryDownloadMessageThumbnail>(&ChattingBloc::onTryDownloadThumbnail);
+    on<ChattingPersonPublished>(&ChattingBloc::onPersonPublished);
 }
 
 void ChattingBloc::cancelRunning()
@@ -225,6 +239,15 @@ void ChattingBloc::onWholeAreaChanged(const QString &areaId)
     m_counts->refresh(areaId, {state().sessionId}, {});
 }
 
+void ChattingBloc::onUserPublished(const UserPtr &user)
+{
+    // Only someone the rows show, and only when the rows would draw it otherwise.
+    if (isClosed() || !user || !state().people.holds(user->uid) || sameInTimeline(state().people.user(user->uid), user)) {
+        return;
+    }
+    add(ChattingPersonPublished{user});
+}
+
 void ChattingBloc::onSessionReady(const QString &sessionId)
 {
     if (isClosed()) {
@@ -252,6 +275,7 @@ QCoro::Task<> ChattingBloc::onCreate(ChattingCreate event, Emitter out)
     fresh.sessionId = event.sessionId;
     fresh.lastReadTime = QDateTime::fromMSecsSinceEpoch(0);
     fresh.pending = true;
+    fresh.people = noPeople(); // a new conversation starts a new table
     out(fresh);
     auto entering = m_repository.enterSession(event.sessionId, event.areaId);
     co_await std::move(entering);
@@ -346,7 +370,7 @@ QCoro::Task<> ChattingBloc::onHistoryInit(ChattingHistoryInit event, Emitter out
     next.anchorMessageStartId = result.first().id();
     next.anchorMessageEndId = result.last().id();
     m_reachesNewest = event.anchorId.isEmpty();
-    out(next);
+    out(withPeople(std::move(next)));
     if (anchor->kind() != MessageKind::first && ExtensionMessageStatus::isVisible(*anchor) && !isClosed()) {
         add(ChattingReplaceMessage{*anchor});
     }
@@ -386,7 +410,7 @@ QCoro::Task<> ChattingBloc::onMeetTop(ChattingMeetTop, Emitter out)
         co_return;
     }
     merged += messages;
-    out(state().withMessages(std::move(merged)));
+    out(withPeople(state().withMessages(std::move(merged))));
 }
 
 QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
@@ -420,7 +444,7 @@ QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
     }
     QList<Message> merged = without(state().messages(), idsOf(newer));
     merged += newer;
-    out(state().withMessages(std::move(merged)));
+    out(withPeople(state().withMessages(std::move(merged))));
 }
 
 QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Emitter out)
@@ -474,7 +498,7 @@ QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Em
     if (message.state() != MessageStatus::failed) {
         m_reachesNewest = true; // a send that failed locally is not in the engine's order
     }
-    out(next);
+    out(withPeople(std::move(next)));
 }
 
 QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitter out)
@@ -486,7 +510,7 @@ QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitt
     replaceHeld(fresh);
     if (ExtensionMessageStatus::isVisible(fresh)) {
         if (state().getMessageIndexById(id) >= 0) {
-            out(state().replaceMessage(fresh));
+            out(withPeople(state().replaceMessage(fresh)));
         }
         const auto last = state().lastMessage();
         if (last && last->id() == id && fresh.common().fromSelf && fresh.state() == MessageStatus::failed) {
@@ -500,7 +524,8 @@ QCoro::Task<> ChattingBloc::onReplaceMessage(ChattingReplaceMessage event, Emitt
     const int at = current.getMessageIndexById(id);
     if (at < 0) {
         if (ListMessageExt::anyReplyContains(current.messages(), event.message)) {
-            out(current.withMessages(ListMessageExt::replaceReplyMessage(current.messages(), event.message)));
+            // A quote's record changed: its sender and mentions may be new to the window.
+            out(withPeople(current.withMessages(ListMessageExt::replaceReplyMessage(current.messages(), event.message)), true));
         }
         co_return;
     }
@@ -562,6 +587,60 @@ bool ChattingBloc::replaceHeld(const Message &message)
         }
     }
     return false;
+}
+
+// People.
+
+void ChattingBloc::onPersonPublished(ChattingPersonPublished event, Emitter out)
+{
+    const UserPtr &user = event.user;
+    if (!state().people.holds(user->uid) || sameInTimeline(state().people.user(user->uid), user)) {
+        return;
+    }
+    ChattingState next = state();
+    next.people = next.people.with({{user->uid, user}});
+    out(next);
+}
+
+TimelinePeople ChattingBloc::noPeople() const
+{
+    return TimelinePeople(m_identity.uid(), &m_emojis);
+}
+
+ChattingState ChattingBloc::withPeople(ChattingState next, bool all)
+{
+    const ChattingState &now = state();
+    QList<Message> joined;
+    for (const Message &message : next.messages()) {
+        const int at = all ? -1 : now.getMessageIndexById(message.id());
+        if (at < 0 || now.messages()[at].common().refresh != message.common().refresh) {
+            joined.append(message);
+        }
+    }
+    if (joined.isEmpty()) {
+        return next;
+    }
+    QList<UserId> unknown;
+    next.people = next.people.resolved(joined, m_users, &unknown);
+    fetchPeople(unknown);
+    return next;
+}
+
+void ChattingBloc::fetchPeople(const QList<UserId> &ids)
+{
+    // The answer comes back on the cache's stream; a failure leaves the row's blank in place.
+    for (const UserId &id : ids) {
+        const QString key = (id.isBot ? QStringLiteral("bot:") : QString()) + id.id;
+        if (m_askedPeople.contains(key)) {
+            continue;
+        }
+        m_askedPeople.insert(key);
+        if (id.isBot) {
+            startDetached(m_users.getRobot(id), QStringLiteral("timeline robot"));
+        } else {
+            startDetached(m_users.getUser(id), QStringLiteral("timeline person"));
+        }
+    }
 }
 
 // Read marks and counts.

@@ -14,22 +14,32 @@
 
 namespace zeph {
 
+class AuthDataProvider;
+class EmojiDataProvider;
 class ImRepository;
+class InvitationChannelProvider;
+class SessionContext;
 class UnreadCounts;
+class UserDataProvider;
 
 /// The timeline of one chat page: pages messages in from the engine, merges arriving ones,
-/// replaces changed ones, reports read marks and forwards message operations.
+/// replaces changed ones, reports read marks and forwards message operations. It also keeps
+/// the people its rows show (`ChattingState::people`): read from the user cache as messages
+/// join the window, fetched once when unknown, and followed through one subscription to the
+/// cache's stream.
 class ChattingBloc final : public bloc::Bloc<ChattingEvent, ChattingState> {
 public:
-    ChattingBloc(QString name, ImRepository &repository, QObject *parent = nullptr);
+    ChattingBloc(QString name, const SessionContext &session, QObject *parent = nullptr);
     /// A holder that starts with a given window (for previews and benchmarks); events are
     /// handled as usual from there on.
-    ChattingBloc(QString name, ImRepository &repository, ChattingState initial, QObject *parent = nullptr);
+    ChattingBloc(QString name, const SessionContext &session, ChattingState initial, QObject *parent = nullptr);
     ~ChattingBloc() override;
 
     [[nodiscard]] const QString &blocName() const { return m_name; }
     /// The engine the timeline reads and writes through.
     [[nodiscard]] ImRepository &repository() const { return m_repository; }
+    /// The session's channel invitations, for the invitation cards of the timeline's rows.
+    [[nodiscard]] InvitationChannelProvider &invitations() const { return m_invitations; }
     [[nodiscard]] const QSet<QString> &pendingReadIds() const { return m_pendingReadIds; }
 
 protected:
@@ -49,6 +59,7 @@ private:
     void onUnreadCounted(const QString &areaId, const QString &channelId, int count);
     void onWholeAreaChanged(const QString &areaId);
     void onSessionReady(const QString &sessionId);
+    void onUserPublished(const UserPtr &user);
 
     void onInitial(ChattingInitial event, Emitter out);
     QCoro::Task<> onCreate(ChattingCreate event, Emitter out);
@@ -69,6 +80,13 @@ private:
     QCoro::Task<> onCancelUpload(ChattingCancelUpload event, Emitter out);
     void onRequestUpdateAttachment(ChattingRequestUpdateAttachmentEvent event, Emitter out);
     QCoro::Task<> onTryDownloadThumbnail(ChattingTryDownloadMessageThumbnail event, Emitter out);
+    void onPersonPublished(ChattingPersonPublished event, Emitter out);
+
+    /// `next` with the people of the messages that joined the window or changed (all of them
+    /// with `all`) read from the cache; the unknown ones are fetched.
+    [[nodiscard]] ChattingState withPeople(ChattingState next, bool all = false);
+    [[nodiscard]] TimelinePeople noPeople() const;
+    void fetchPeople(const QList<UserId> &ids);
 
     void holdUntilFirstPage(const Message &message);
     // Puts a newer copy of a held message in its place; false when it is not held.
@@ -89,6 +107,11 @@ private:
 
     QString m_name;
     ImRepository &m_repository;
+    UserDataProvider &m_users;
+    AuthDataProvider &m_identity;
+    EmojiDataProvider &m_emojis;
+    InvitationChannelProvider &m_invitations;
+    QSet<QString> m_askedPeople; // fetched once for the holder's life
     std::shared_ptr<UnreadCounts> m_counts; // the unread counts the area's list shows too
     QList<QMetaObject::Connection> m_subscriptions;
     QSet<QString> m_pendingReadIds;

@@ -30,7 +30,7 @@ protected:
         restartEngine();
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
-        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application().repository());
+        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application());
         bloc->add(ChattingInitial{});
     }
     void TearDown() override
@@ -214,7 +214,7 @@ TEST_F(ChattingBlocTest, AnArrivalAndEachStatusOfAnOwnSendCostNoReadBeyondTheEve
     const QStringList ids = seed("ch-a", 20);
     open(QStringLiteral("ch-a"));
     // A second holder showing the same conversation shares the counts' reads.
-    ChattingBloc second(QStringLiteral("second"), SessionContext::application().repository());
+    ChattingBloc second(QStringLiteral("second"), SessionContext::application());
     second.add(ChattingInitial{});
     second.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
     ASSERT_TRUE(waitFor([&] { return second.state().ready() && !second.isBusy() && !bloc->isBusy(); }));

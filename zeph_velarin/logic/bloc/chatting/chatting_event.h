@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/models/message.h"
+#include "data/models/user.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -101,11 +103,17 @@ struct ChattingTryDownloadMessageThumbnail {
     friend bool operator==(const ChattingTryDownloadMessageThumbnail &, const ChattingTryDownloadMessageThumbnail &) = default;
 };
 
+/// A record of someone the window shows arrived or changed in the user cache.
+struct ChattingPersonPublished {
+    std::shared_ptr<const User> user;
+    friend bool operator==(const ChattingPersonPublished &a, const ChattingPersonPublished &b) { return a.user == b.user; }
+};
+
 using ChattingEvent = std::variant<ChattingInitial, ChattingCreate, ChattingRecreate, ChattingHistoryInit, ChattingMeetTop,
                                    ChattingMeetBottom, ChattingMessageComing, ChattingReplaceMessage, ChattingMessagePending,
                                    ChattingMessageUnreadCount, ChattingMessageLastReadMessageIDSetting, ChattingRecallMessage,
                                    ChattingDeleteMessage, ChattingResendMessage, ChattingStartDownload, ChattingCancelDownload,
                                    ChattingCancelUpload, ChattingRequestUpdateAttachmentEvent,
-                                   ChattingTryDownloadMessageThumbnail>;
+                                   ChattingTryDownloadMessageThumbnail, ChattingPersonPublished>;
 
 } // namespace zeph

@@ -210,7 +210,7 @@ bool operator==(const ChattingState &a, const ChattingState &b)
     const auto readMs = [](const std::optional<QDateTime> &time) {
         return time ? QString::number(time->toMSecsSinceEpoch()) : QString();
     };
-    return a.unreadCount == b.unreadCount && a.pending == b.pending && a.anchorMessageStartId == b.anchorMessageStartId
+    return a.people == b.people && a.unreadCount == b.unreadCount && a.pending == b.pending && a.anchorMessageStartId == b.anchorMessageStartId
         && a.anchorMessageEndId == b.anchorMessageEndId && a.selfMessageComingTimestamp == b.selfMessageComingTimestamp
         && a.othersMessageComingTimestamp == b.othersMessageComingTimestamp && readMs(a.lastReadTime) == readMs(b.lastReadTime);
 }

@@ -2,6 +2,7 @@
 
 #include "data/models/message.h"
 #include "data/models/message_list.h"
+#include "logic/bloc/chatting/timeline_people.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -28,6 +29,9 @@ public:
     QString anchorMessageEndId;
     QString sessionId;
     qint64 unreadCount = 0;
+    /// The senders, mentioned members and quoted senders of the window, as the holder resolved
+    /// them: what the rows show of them comes from here, never from a lookup of their own.
+    TimelinePeople people;
 
     [[nodiscard]] const QList<Message> &messages() const { return m_messages; }
     /// A copy with `messages` as the window.
@@ -60,7 +64,8 @@ public:
     [[nodiscard]] QList<Message> messageWithoutRecalled() const;
     [[nodiscard]] ChattingState replaceMessage(const Message &message) const;
 
-    /// The fields of the equality, in its order; the messages by count, `refresh` and `state`.
+    /// The fields of the equality, in its order; the messages by count, `refresh` and `state`;
+    /// the people by their table.
     friend bool operator==(const ChattingState &a, const ChattingState &b);
 
 private:

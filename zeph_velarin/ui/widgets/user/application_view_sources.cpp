@@ -13,7 +13,7 @@ void installApplicationViewSources(const SessionContext &session)
         return;
     }
     installed = true;
-    UserSource::setApplicationSource(new ProviderUserSource(session.users()));
+    UserSource::setApplicationSource(new ProviderUserSource(session.users(), &session.identity(), &session.emojis()));
     ImageSource::setApplicationSource(new ProviderImageSource(session.images()));
     CardDataSource::setApplicationSource(new ProviderCardDataSource(session.users(), session.identity()));
 }

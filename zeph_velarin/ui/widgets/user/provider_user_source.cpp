@@ -1,6 +1,7 @@
 #include "ui/widgets/user/provider_user_source.h"
 
 #include "data/data/user_data_provider.h"
+#include "service/account/auth_data_provider.h"
 #include "etc/error/error_service.h"
 
 #include <qcoro/qcorotask.h>
@@ -21,9 +22,12 @@ QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 }
 } // namespace
 
-ProviderUserSource::ProviderUserSource(UserDataProvider &provider, QObject *parent)
+ProviderUserSource::ProviderUserSource(UserDataProvider &provider, AuthDataProvider *identity, const EmojiDataProvider *emojis,
+                                       QObject *parent)
     : UserSource(parent)
     , m_provider(provider)
+    , m_identity(identity)
+    , m_emojis(emojis)
 {
     connect(&provider, &UserDataProvider::stream, this, &UserSource::publish);
 }
@@ -56,6 +60,11 @@ void ProviderUserSource::fetchRobotInfo(RobotType type)
 QString ProviderUserSource::lastAvatar(const QString &avatar) const
 {
     return m_provider.getLastAvatar(avatar);
+}
+
+QString ProviderUserSource::signedInUid() const
+{
+    return m_identity ? m_identity->uid() : QString();
 }
 
 } // namespace zeph

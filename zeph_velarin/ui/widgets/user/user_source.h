@@ -12,6 +12,8 @@
 
 namespace zeph {
 
+class EmojiDataProvider;
+
 using UserPtr = std::shared_ptr<const User>;
 using RobotUserPtr = std::shared_ptr<const RobotUser>;
 
@@ -37,6 +39,10 @@ public:
     virtual void fetchRobotInfo(RobotType type) = 0;
     /// The previous avatar of the user who now has `avatar`; "" when none.
     [[nodiscard]] virtual QString lastAvatar(const QString &avatar) const = 0;
+    /// The signed-in user's uid ("" when unknown) and the emoji table, for the message rows a
+    /// source serves outside a timeline (their pills and lone emojis); none by default.
+    [[nodiscard]] virtual QString signedInUid() const { return {}; }
+    [[nodiscard]] virtual const EmojiDataProvider *emojiTable() const { return nullptr; }
 
     /// The source views use unless given one: the replacement set with `setCurrent`, else the
     /// application's (`setApplicationSource`), else one that knows nobody and fetches nothing.

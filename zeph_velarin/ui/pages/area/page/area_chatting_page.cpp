@@ -87,7 +87,11 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         auto *messages =
             new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
         if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
-            messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins));
+            TopMessageNames names;
+            if (SenderBloc *sender = driver.sender()) {
+                names = sender->session().users().names();
+            }
+            messages->pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*pins, nullptr, std::move(names)));
             followTopMessageJumps(*pins, *messages->list(), *timeline);
         }
         layout->addWidget(messages);

@@ -117,7 +117,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     m_bloc = bloc;
     delete m_content;
     auto *content = new QWidget;
-    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), m_session.repository(), content);
+    auto *timeline = new ChattingBloc(ChatBlocProvider::areaTag(areaId), m_session, content);
     // Started before any channel is bound: without its stream subscriptions the engine's
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});

@@ -64,7 +64,7 @@ protected:
 
     timing::ScopedTimeScale scale{0.01};
     std::shared_ptr<EventCounter> counter = std::make_shared<EventCounter>();
-    ChattingBloc timeline{QStringLiteral("chat_page"), SessionContext::application().repository()};
+    ChattingBloc timeline{QStringLiteral("chat_page"), SessionContext::application()};
     ChatSessionSource sessions{SessionContext::application().repository()};
     ChatRouteSource routes;
     FakeComposer composer;

@@ -176,8 +176,8 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
     if (!c.writePastedImage) {
         c.writePastedImage = writePastedImageToPrivateTemp;
     }
-    if (!c.nameOf) {
-        c.nameOf = UserDataProvider::nameLookup();
+    if (!c.nameOf && session) {
+        c.nameOf = session->users().names();
     }
 }
 

@@ -127,7 +127,8 @@ void installSendBarExtras()
         return new SendBarOpenRichEditorButtonWrapper(context.editor, context.focus, context.baseHint);
     };
     bar.tagsRow = [](const SendBarSlots::Context &context) -> QWidget * {
-        return new SendBarTagsWrapper(context.sender, UserDataProvider::nameLookup());
+        return new SendBarTagsWrapper(
+            context.sender, context.sender ? context.sender->session().users().names() : ReplyTag::NameOf());
     };
     bar.slowModeBar = [](const SendBarSlots::Context &context) -> QWidget * {
         return new SpeechIntervalBarWrapper(context.sender, context.area);

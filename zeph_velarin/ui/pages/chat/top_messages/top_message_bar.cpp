@@ -9,12 +9,12 @@ namespace zeph {
 
 // ---- bar ----
 
-TopMessageBar::TopMessageBar(TopMessageBloc &bloc, const Message &message, QWidget *parent)
+TopMessageBar::TopMessageBar(TopMessageBloc &bloc, const Message &message, QWidget *parent, TopMessageNames names)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_message(message)
     , m_presenter(std::make_unique<TopMessageListPresenter>(bloc))
-    , m_text(new TopMessageText(message))
+    , m_text(new TopMessageText(message, nullptr, std::move(names)))
     , m_container(new TopMessageBarContainer(bloc, m_text, [this] { click(); }))
 {
     auto *layout = new QVBoxLayout(this);

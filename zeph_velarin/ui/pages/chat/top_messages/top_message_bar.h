@@ -18,7 +18,8 @@ class TopMessageListPresenter;
 class TopMessageBar final : public QWidget {
     Q_OBJECT
 public:
-    TopMessageBar(TopMessageBloc &bloc, const Message &message, QWidget *parent = nullptr);
+    /// `names`: the session's names for the preview's sender and mentions.
+    TopMessageBar(TopMessageBloc &bloc, const Message &message, QWidget *parent = nullptr, TopMessageNames names = {});
     ~TopMessageBar() override;
     [[nodiscard]] TopMessageBarContainer *container() const { return m_container; }
     [[nodiscard]] TopMessageText *textView() const { return m_text; }

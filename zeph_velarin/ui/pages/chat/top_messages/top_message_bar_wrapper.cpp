@@ -9,9 +9,10 @@ namespace zeph {
 
 // ---- wrapper ----
 
-TopMessageBarWrapper::TopMessageBarWrapper(TopMessageBloc &bloc, QWidget *parent)
+TopMessageBarWrapper::TopMessageBarWrapper(TopMessageBloc &bloc, QWidget *parent, TopMessageNames names)
     : QWidget(parent)
     , m_bloc(bloc)
+    , m_names(std::move(names))
 {
     setObjectName(QStringLiteral("TopMessageBarWrapper"));
     auto *layout = new QVBoxLayout(this);
@@ -35,7 +36,7 @@ void TopMessageBarWrapper::rebuild(bool showBar, const QString &)
     if (m_bar) {
         m_bar->setMessage(*message);
     } else {
-        m_bar = new TopMessageBar(m_bloc, *message, this);
+        m_bar = new TopMessageBar(m_bloc, *message, this, m_names);
         layout()->addWidget(m_bar);
     }
     setFixedHeight(m_bar->sizeHint().height());

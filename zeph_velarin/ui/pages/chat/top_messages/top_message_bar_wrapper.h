@@ -15,13 +15,15 @@ class TopMessageBloc;
 class TopMessageBarWrapper final : public QWidget {
     Q_OBJECT
 public:
-    explicit TopMessageBarWrapper(TopMessageBloc &bloc, QWidget *parent = nullptr);
+    /// `names`: the session's names, for the bar's preview of the pinned message's sender.
+    explicit TopMessageBarWrapper(TopMessageBloc &bloc, QWidget *parent = nullptr, TopMessageNames names = {});
     [[nodiscard]] TopMessageBar *bar() const { return m_bar; }
     [[nodiscard]] int rebuilds() const { return m_rebuilds; }
 
 private:
     void rebuild(bool showBar, const QString &barMessageId);
     TopMessageBloc &m_bloc;
+    TopMessageNames m_names;
     QPointer<TopMessageBar> m_bar;
     int m_rebuilds = 0;
 };

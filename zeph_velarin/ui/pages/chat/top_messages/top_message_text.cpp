@@ -1,7 +1,6 @@
 #include "ui/pages/chat/top_messages/top_message_text.h"
 
 #include "app_theme/app_colors.h"
-#include "data/data/user_data_provider.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/top_messages/top_message_bar_parts.h"
@@ -12,9 +11,9 @@ namespace zeph {
 
 using namespace top_message_bar_parts;
 
-QString topMessagePreviewText(const Message &message)
+QString topMessagePreviewText(const Message &message, const TopMessageNames &names)
 {
-    const QString preview = MessageTextBuilder::text(message, UserDataProvider::nameLookup());
+    const QString preview = MessageTextBuilder::text(message, names);
     if (ExtensionMessageStatus::isRecall(message)) {
         return preview;
     }
@@ -36,9 +35,10 @@ QString topMessagePreviewText(const Message &message)
 
 // ---- text ----
 
-TopMessageText::TopMessageText(const Message &message, QWidget *parent)
+TopMessageText::TopMessageText(const Message &message, QWidget *parent, TopMessageNames names)
     : QWidget(parent)
-    , m_text(topMessagePreviewText(message))
+    , m_names(std::move(names))
+    , m_text(topMessagePreviewText(message, m_names))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(kBarRow);
@@ -48,7 +48,7 @@ TopMessageText::TopMessageText(const Message &message, QWidget *parent)
 
 void TopMessageText::setMessage(const Message &message)
 {
-    m_text = topMessagePreviewText(message);
+    m_text = topMessagePreviewText(message, m_names);
     update();
 }
 

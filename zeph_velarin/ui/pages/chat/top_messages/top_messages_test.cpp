@@ -11,6 +11,7 @@
 
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"
+#include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
@@ -110,7 +111,7 @@ protected:
 
     TopMessageBarWrapper *showBar()
     {
-        auto *wrapper = new TopMessageBarWrapper(*bloc, window.get());
+        auto *wrapper = new TopMessageBarWrapper(*bloc, window.get(), SessionContext::application().users().names());
         wrapper->setGeometry(14, 0, 700, 28);
         window->show();
         return wrapper;
@@ -336,11 +337,11 @@ TEST_F(TopMessageViews, TheOldestMessageStandsBelowTheBarAndTakesTheTopBackWhenT
 {
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 3, 1);
-    ChattingBloc timeline(QStringLiteral("bar-inset"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("bar-inset"), SessionContext::application());
     timeline.add(ChattingInitial{});
     AreaMessagesPage page(timeline);
     page.resize(600, 500);
-    page.pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*bloc));
+    page.pinnedBarSlot()->layout()->addWidget(new TopMessageBarWrapper(*bloc, nullptr, SessionContext::application().users().names()));
     page.show();
     open(QStringLiteral("ch-a"), 1);
     timeline.add(ChattingCreate{QStringLiteral("ch-a"), kArea});
@@ -368,7 +369,7 @@ TEST_F(TopMessageViews, APinnedPictureOpensTheViewerAndClosesThePanel)
     control({{"op", "seedDocument"}, {"document", document}, {"baseDir", WENDRO_SOURCE_DIR "/scripts/seed"}});
     open(QStringLiteral("ch-a"), 1);
     // The channel's timeline in the same window: the panel's media rows act through its holder.
-    ChattingBloc timeline(QStringLiteral("chat_page"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("chat_page"), SessionContext::application());
     timeline.add(ChattingInitial{});
     auto *list = new MessageList(timeline, {}, window.get());
     list->setGeometry(0, 100, 600, 400);
@@ -443,7 +444,7 @@ TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOu
     useSwitches({{QStringLiteral("ZEPH_DEV_ENABLED_SCROLL_TARGET_MESSAGE"), QStringLiteral("true")}});
     AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
     const QStringList ids = seed("ch-a", 80, 0);
-    ChattingBloc timeline(QStringLiteral("jump"), SessionContext::application().repository());
+    ChattingBloc timeline(QStringLiteral("jump"), SessionContext::application());
     timeline.add(ChattingInitial{});
     MessageList list(timeline);
     list.resize(500, 400);

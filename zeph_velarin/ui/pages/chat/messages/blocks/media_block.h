@@ -1,19 +1,27 @@
 #pragma once
 
+#include "data/data/area/invitation_channel_provider.h"
 #include "data/models/message.h"
 #include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
 
 #include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
 
 namespace zeph {
 
+/// Where an invitation card's details come from: (token or code, by code) -> details.
+using InvitationDetailsLookup =
+    std::function<QCoro::Task<std::optional<ChannelInvitationDetailModel>>(QString key, bool byCode)>;
+
 /// What a media block reaches outside itself: the chat holder, the image viewer and the
-/// channel invitations. Unset entries leave their buttons inert.
+/// channel invitations. Unset entries leave their buttons inert (and a card's placeholder).
 struct MediaBlockHost {
     ChattingSink chatting;
+    InvitationDetailsLookup invitationDetails;
     std::function<void(const Message &)> previewImage;
     std::function<void(const QString &areaId, const QString &channelId, const QString &channelType)> enterChannel;
 };

@@ -94,10 +94,31 @@ bool rebind(MediaBlock *block, const Message &message)
     return true;
 }
 
+namespace {
+
+QCoro::Task<std::optional<ChannelInvitationDetailModel>> invitationDetails(InvitationChannelProvider *provider, QString key,
+                                                                          bool byCode)
+{
+    if (byCode) {
+        auto task = provider->getInvitationDetailsFromCode(key);
+        co_return co_await std::move(task);
+    }
+    auto task = provider->getInvitationDetailsFromToken(key);
+    co_return co_await std::move(task);
+}
+
+} // namespace
+
 MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context)
 {
     MediaBlockHost host;
     host.chatting = chattingSinkOf(bloc);
+    if (bloc) {
+        // The session's invitations, as the timeline's holder was handed them.
+        host.invitationDetails = [provider = &bloc->invitations()](QString key, bool byCode) {
+            return invitationDetails(provider, std::move(key), byCode);
+        };
+    }
     QPointer<ChattingBloc> chat(bloc);
     QPointer<QWidget> view(context);
     host.previewImage = [chat, view](const Message &message) {

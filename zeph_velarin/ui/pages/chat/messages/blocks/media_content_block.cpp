@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-QSize TextInvitationCardBlock::sizeFor(const Message &message, int width) const
+QSize TextInvitationCardBlock::sizeFor(const Message &message, int width, const TimelineItem &) const
 {
     if (textInvitationCode(message).isEmpty()) {
         return {};
@@ -129,12 +129,12 @@ QWidget *TextInvitationCardBlock::createWidget(QWidget *row) const
     return new TextInvitationCardHolder(row);
 }
 
-void TextInvitationCardBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect) const
+void TextInvitationCardBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &) const
 {
     static_cast<TextInvitationCardHolder *>(widget)->bind(message, rect);
 }
 
-QSize MediaContentBlock::sizeFor(const Message &message, int width) const
+QSize MediaContentBlock::sizeFor(const Message &message, int width, const TimelineItem &) const
 {
     return media_blocks::size(message, width);
 }
@@ -149,7 +149,7 @@ QWidget *MediaContentBlock::createWidget(QWidget *row) const
     return new MediaBodyHolder(row);
 }
 
-void MediaContentBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect) const
+void MediaContentBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &) const
 {
     static_cast<MediaBodyHolder *>(widget)->bind(message, rect);
 }

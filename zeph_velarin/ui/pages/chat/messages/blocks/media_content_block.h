@@ -12,10 +12,10 @@ class ChattingBloc;
 /// each record it shows.
 class MediaContentBlock final : public MessageContentBlock {
 public:
-    [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
+    [[nodiscard]] QSize sizeFor(const Message &message, int width, const TimelineItem &item = {}) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
     [[nodiscard]] QWidget *createWidget(QWidget *row) const override;
-    void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const override;
+    void bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &item = {}) const override;
 
     /// Installs one block per media kind in the rows' table.
     static void install(MessageContentBlocks &blocks);
@@ -27,10 +27,10 @@ public:
 /// anew when the row shows another message or code.
 class TextInvitationCardBlock final : public MessageContentBlock {
 public:
-    [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
+    [[nodiscard]] QSize sizeFor(const Message &message, int width, const TimelineItem &item = {}) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
     [[nodiscard]] QWidget *createWidget(QWidget *row) const override;
-    void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const override;
+    void bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &item = {}) const override;
 };
 
 /// The message menu's file entries ("复制", "另存为", "打开文件夹", "添加到表情") carried out by

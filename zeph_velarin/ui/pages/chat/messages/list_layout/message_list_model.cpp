@@ -1,6 +1,5 @@
 #include "ui/pages/chat/messages/list_layout/message_list_model.h"
 
-#include "data/data/user_data_provider.h"
 
 #include <QSet>
 
@@ -23,7 +22,7 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
     }
     const Message &message = m_rows[index.row()];
     if (role == Qt::DisplayRole) {
-        return MessageExtension::renderText(message, UserDataProvider::nameLookup());
+        return MessageExtension::renderText(message, item(index.row()).nameLookup());
     }
     if (role == MessageIdRole) {
         return message.id();
@@ -65,12 +64,41 @@ void MessageListModel::setState(const ChattingState &state)
         return;
     }
     const QList<Message> &next = state.messages();
+    const TimelinePeople previousPeople = m_state.people;
     m_state = state;
-    if (next.constData() == m_rows.constData() && next.size() == m_rows.size()) {
-        return;
+    if (next.constData() != m_rows.constData() || next.size() != m_rows.size()) {
+        if (!applyDifference(next)) {
+            reset(state);
+            return;
+        }
     }
-    if (!applyDifference(next)) {
-        reset(state);
+    if (!(previousPeople == state.people)) {
+        announcePeople(previousPeople);
+    }
+}
+
+void MessageListModel::announcePeople(const TimelinePeople &previous)
+{
+    const TimelinePeople &now = m_state.people;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const Message &message = m_rows[row];
+        // The sender first: most rows show nobody else, and the list of the rest is made only
+        // for rows that mention someone or quote.
+        const QString &sender = message.common().senderUid;
+        bool changed = !sender.isEmpty() && now.user(sender) != previous.user(sender);
+        const auto *text = changed ? nullptr : message.as<TextMessage>();
+        if (text && (!text->referencedId.isEmpty() || text->content.contains(QLatin1String("(met)")))) {
+            for (const QString &uid : timelinePeopleOf(message)) {
+                if (now.user(uid) != previous.user(uid)) {
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        if (changed) {
+            const QModelIndex at = index(row);
+            Q_EMIT dataChanged(at, at, {PeopleRole});
+        }
     }
 }
 

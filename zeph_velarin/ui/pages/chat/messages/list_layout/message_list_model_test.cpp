@@ -78,5 +78,82 @@ TEST(MessageListModel, SendsTheSmallestNotificationsAndResetsOnlyForANewFirstPag
     EXPECT_EQ(resets.count(), 3);
 }
 
+UserPtr person(const QString &uid, const QString &name)
+{
+    auto user = std::make_shared<User>();
+    user->uid = uid;
+    user->name = name;
+    return user;
+}
+
+Message said(const QString &id, const QString &sender, const QString &content, const QString &quotedSender = {})
+{
+    TextMessage m;
+    m.id = id;
+    m.refresh = 1;
+    m.state = MessageStatus::success;
+    m.senderUid = sender;
+    m.content = content;
+    if (!quotedSender.isEmpty()) {
+        TextMessage quoted;
+        quoted.id = id + QStringLiteral("-quoted");
+        quoted.senderUid = quotedSender;
+        quoted.content = QStringLiteral("被回复的");
+        m.referencedId = quoted.id;
+        m.replyMessages = {Message(quoted)};
+    }
+    return Message(m);
+}
+
+// A person's record changing is told, as `PeopleRole` alone, to exactly the rows that show the
+// person: as sender, as a mentioned member, or as the quoted message's sender.
+TEST(MessageListModel, APersonChangingTellsOnlyTheRowsThatShowThem)
+{
+    const QList<Message> rows = {
+        said("m0", "p1", "你好"),
+        said("m1", "p2", "看看 (met)p3(met)"),
+        said("m2", "p2", "回复", "p4"),
+        said("m3", "p5", "(met)All(met) 大家好"),
+    };
+    TimelinePeople people = TimelinePeople(QStringLiteral("self"), nullptr)
+                                .with({{"p1", person("p1", "一")}, {"p2", person("p2", "二")}, {"p3", nullptr},
+                                       {"p4", person("p4", "四")}, {"p5", person("p5", "五")}});
+    ChattingState state = window("s", rows, "m0", "m3");
+    state.people = people;
+    MessageListModel model;
+    model.setState(state);
+    EXPECT_EQ(model.item(1).record("p3"), nullptr) << "asked for, not known yet";
+    EXPECT_EQ(model.item(3).uids(), QStringList{"p5"}) << "everybody's mention names nobody";
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const struct {
+        const char *what;
+        QString uid;
+        QList<int> rows;
+    } cases[] = {
+        {"a sender", "p1", {0}},
+        {"a sender of two rows", "p2", {1, 2}},
+        {"a mentioned member arriving", "p3", {1}},
+        {"a quoted sender", "p4", {2}},
+        {"someone no row shows", "p9", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        changed.clear();
+        state.people = state.people.with({{c.uid, person(c.uid, c.uid + QStringLiteral("的新名字"))}});
+        model.setState(state);
+        QList<int> told;
+        for (const auto &signal : changed) {
+            EXPECT_EQ(signal.at(2).value<QList<int>>(), QList<int>{MessageListModel::PeopleRole});
+            for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row) {
+                told.append(row);
+            }
+        }
+        EXPECT_EQ(told, c.rows);
+        for (const int row : c.rows) {
+            EXPECT_EQ(model.item(row).nameOf(c.uid), c.uid + QStringLiteral("的新名字"));
+        }
+    }
+}
+
 } // namespace
 } // namespace zeph

@@ -1,7 +1,6 @@
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 
 #include "app_theme/app_colors.h"
-#include "data/data/user_data_provider.h"
 #include "ui/text_and_icons/text_lines.h"
 
 #include <QPainter>
@@ -41,9 +40,9 @@ public:
 
 } // namespace
 
-QString MessageRowFactory::text(const Message &message) const
+QString MessageRowFactory::text(const Message &message, const TimelineItem &item) const
 {
-    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, item.nameLookup());
 }
 
 int MessageRowFactory::textOffsetAt(QWidget *, const QPoint &) const
@@ -68,7 +67,7 @@ void MessagePreviewRow::bind(const Message &message, const MessageRowContext &co
     m_context = context;
     const auto &common = message.common();
     m_header = common.senderUid + QStringLiteral("  ") + ExtensionMessageTimestamp::time(message);
-    m_text = message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
+    m_text = message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, context.item.nameLookup());
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
+#include "logic/bloc/chatting/timeline_people.h"
 
 #include <QWidget>
 
@@ -17,6 +18,11 @@ struct MessageRowContext {
     /// Selected text of this row as [start, end) offsets into `MessageRowFactory::text`; empty when none.
     int selectionStart = -1;
     int selectionEnd = -1;
+    /// What the row shows of the message's people, from the timeline's holder; unset for a row
+    /// bound outside a timeline, which reads its people once from its user source.
+    TimelineItem item;
+
+    friend bool operator==(const MessageRowContext &, const MessageRowContext &) = default;
 };
 
 /// Makes and fills the widgets of the message list's rows. The list keeps only the rows on
@@ -30,12 +36,8 @@ public:
     /// The height the bound row takes at `width`.
     [[nodiscard]] virtual int heightForWidth(QWidget *row, int width) = 0;
     /// The selectable text of a message, and the offset in it under a point of a bound row.
-    [[nodiscard]] virtual QString text(const Message &message) const;
+    [[nodiscard]] virtual QString text(const Message &message, const TimelineItem &item) const;
     [[nodiscard]] virtual int textOffsetAt(QWidget *row, const QPoint &point) const;
-
-    /// Set by the list: rows call it when their height changed while the record stayed the
-    /// same (a mentioned member's name arrived), so the list measures that message again.
-    std::function<void(const QString &messageId)> heightChanged;
 
     /// The plain preview row used until the message rows are built.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> preview();

@@ -89,12 +89,6 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(24);
     m_tops = {0};
-    QPointer<MessagesScrollView> self(this);
-    m_factory->heightChanged = [self](const QString &messageId) {
-        if (self) {
-            self->remeasureMessage(messageId);
-        }
-    };
     m_measureRow = m_factory->create(this);
     m_measureRow->hide();
     m_skeleton = new MessageSkeleton(6, viewport());
@@ -154,11 +148,18 @@ void MessagesScrollView::followModel()
             m_measured[first] = false;
         }
     });
-    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        for (int row = from.row(); row <= to.row() && size_t(row) < m_measured.size(); ++row) {
-            m_measured[row] = false; // measured again; the cache answers when its look is unchanged
-        }
-    });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                // A person's record keeps the message's stamp: a mention's new name may wrap the
+                // text anew, so that row's cached height no longer holds.
+                const bool people = roles.contains(MessageListModel::PeopleRole);
+                for (int row = from.row(); row <= to.row() && size_t(row) < m_measured.size(); ++row) {
+                    m_measured[row] = false; // measured again; the cache answers when its look is unchanged
+                    if (people) {
+                        m_heightCache.remove(m_model.message(row).id());
+                    }
+                }
+            });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { m_modelReset = true; });
 }
 
@@ -231,6 +232,7 @@ MessageRowContext MessagesScrollView::contextFor(int row) const
     context.hasDataSplit = row == 0 || ExtensionMessageTimestamp::date(m_model.message(row - 1)) != ExtensionMessageTimestamp::date(message);
     context.previousIsFirstMessage = row > 0 && m_model.message(row - 1).kind() == MessageKind::first;
     Q_UNUSED(state);
+    context.item = m_model.item(row);
     if (m_selectionAnchor && m_selectionFocus) {
         int a = m_model.rowOf(m_selectionAnchor->messageId);
         int b = m_model.rowOf(m_selectionFocus->messageId);
@@ -242,7 +244,7 @@ MessageRowContext MessagesScrollView::contextFor(int row) const
                 std::swap(from, to);
             }
             if (row >= a && row <= b) {
-                const int length = int(m_factory->text(message).size());
+                const int length = int(m_factory->text(message, context.item).size());
                 context.selectionStart = row == a ? from.offset : 0;
                 context.selectionEnd = row == b ? to.offset : length;
             }
@@ -789,7 +791,7 @@ QString MessagesScrollView::selectedText() const
     }
     QStringList parts;
     for (int row = a; row <= b; ++row) {
-        const QString text = m_factory->text(m_model.message(row));
+        const QString text = m_factory->text(m_model.message(row), m_model.item(row));
         const int start = row == a ? std::clamp(from.offset, 0, int(text.size())) : 0;
         const int end = row == b ? std::clamp(to.offset, 0, int(text.size())) : int(text.size());
         if (end > start || row != a) {

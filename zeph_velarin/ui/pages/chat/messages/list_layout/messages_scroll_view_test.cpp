@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(signIn(QStringLiteral("u1")));
         AuthDataProvider::instance().setup(QStringLiteral("u1"), QStringLiteral("sig"));
         installApplicationViewSources(SessionContext::application());
-        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application().repository());
+        bloc = std::make_unique<ChattingBloc>(QStringLiteral("chat_page"), SessionContext::application());
         bloc->add(ChattingInitial{});
     }
     void TearDown() override
@@ -579,4 +579,114 @@ TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
 }
 
 } // namespace
+} // namespace zeph
+
+namespace zeph {
+namespace {
+
+UserPtr person(const QString &uid, const QString &name)
+{
+    auto user = std::make_shared<User>();
+    user->uid = uid;
+    user->name = name;
+    user->type = UserTypes::person;
+    return user;
+}
+
+// The cache keeps the older of two copies stamped in one millisecond.
+void putLater(const UserPtr &user)
+{
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    while (QDateTime::currentMSecsSinceEpoch() == stamp) {
+    }
+    UserDataProvider::instance().putUser(user);
+}
+
+} // namespace
+
+// A record arriving in the user cache is a change of the timeline's state: the list binds again
+// only the rows that show that person (as sender or as a mentioned member) and measures only
+// them; every other row on screen is neither bound nor laid out again.
+TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowingThatPerson)
+{
+    for (const auto &[uid, name] : {std::pair{"u2", "二号"}, {"u3", "三号"}, {"u4", "四号"}}) {
+        UserDataProvider::instance().putUser(person(QString::fromLatin1(uid), QString::fromUtf8(name)));
+    }
+    seed(3, "u2");
+    const QString fromU3 = seed(1, "u3").first();
+    Json mention = im_test::textSlots("ch-a", "u2", "看看 (met)u4(met) 这里");
+    mention[13] = clock += 1000;
+    const QString mentioning =
+        QString::fromStdString(control({{"op", "seed"}, {"messages", Json::array({mention})}})[0].get<std::string>());
+    seed(2, "u2");
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    QHash<QString, MessageRow *> rows;
+    ASSERT_TRUE(waitFor([&] {
+        rows.clear();
+        for (auto *row : view->viewport()->findChildren<MessageRow *>()) {
+            if (row->isVisible() && row->message() && !row->geometryNow().empty) {
+                rows.insert(row->message()->id(), row);
+            }
+        }
+        return rows.size() == 7 && rows.value(fromU3)->item().sender();
+    }));
+    MessageRow *measuring = nullptr;
+    for (auto *row : view->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+        measuring = row;
+    }
+    ASSERT_NE(measuring, nullptr) << "the list's hidden measuring row";
+    auto counts = [&] {
+        QHash<QString, MessageRow::Counts> out;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            out.insert(it.key(), it.value()->counts());
+        }
+        return out;
+    };
+    auto shown = [](MessageRow *row, const QString &uid) {
+        const UserPtr user = row->item().record(uid);
+        return user ? user->name : QString();
+    };
+
+    struct Case {
+        const char *what;
+        QString uid;
+        QString name;
+        QString row; ///< the one row that shows the person
+    };
+    const Case cases[] = {
+        {"a sender renamed", QStringLiteral("u3"), QStringLiteral("三号改名"), fromU3},
+        // The second case also ends the first: its arrival passes through the same stream and
+        // holder after anything the first could still have caused.
+        {"a mentioned member renamed", QStringLiteral("u4"), QStringLiteral("四号的新名字要长一些"), mentioning},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = counts();
+        const int measuresBefore = measuring->counts().measures;
+        putLater(person(c.uid, c.name));
+        ASSERT_TRUE(waitFor([&] { return shown(rows.value(c.row), c.uid) == c.name; }));
+        ASSERT_TRUE(test_support::flushPosted());
+        const auto after = counts();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const bool showsThem = it.key() == c.row;
+            EXPECT_EQ(it.value().binds - before.value(it.key()).binds, showsThem ? 1 : 0) << it.key().toStdString();
+            EXPECT_EQ(it.value().measures, before.value(it.key()).measures) << "rows on screen are never measured";
+            if (showsThem) {
+                EXPECT_GE(it.value().layouts - before.value(it.key()).layouts, 1);
+            } else {
+                EXPECT_EQ(it.value().layouts, before.value(it.key()).layouts) << it.key().toStdString();
+            }
+        }
+        EXPECT_EQ(measuring->counts().measures - measuresBefore, 1) << "the one row is measured again, nothing else";
+    }
+    // A record that would draw the same (the cache announces refused updates too) changes nothing.
+    const auto before = counts();
+    putLater(person(QStringLiteral("u3"), QStringLiteral("三号改名")));
+    putLater(person(QStringLiteral("u4"), QStringLiteral("四号")));
+    ASSERT_TRUE(waitFor([&] { return shown(rows.value(mentioning), QStringLiteral("u4")) == QStringLiteral("四号"); }));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(counts().value(fromU3).binds, before.value(fromU3).binds);
+}
+
 } // namespace zeph

@@ -1,12 +1,12 @@
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 
-#include "data/data/user_data_provider.h"
 #include "etc/helpers/clipboard_service.h"
 #include "etc/helpers/selection_service.h"
 #include "etc/toast/toast_service.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
+#include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/messages/report/report.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 
@@ -57,7 +57,10 @@ QList<MessageActionEntry> MessageActions::entries(const Message &message) const
     input.privileges = m_hooks->privileges ? m_hooks->privileges() : MessagePrivileges{};
     input.pinned = m_hooks->isPinned && m_hooks->isPinned(message.id());
     input.selection = m_hooks->selection ? m_hooks->selection() : SelectionService::instance().plainText();
-    input.nameOf = UserDataProvider::nameLookup();
+    // The names the row shows its message with, as its timeline resolved them.
+    if (const auto *row = qobject_cast<const MessageRow *>(m_row.data()); row && row->message() && row->message()->id() == message.id()) {
+        input.nameOf = row->item().nameLookup();
+    }
     return messageActionEntries(message, input);
 }
 

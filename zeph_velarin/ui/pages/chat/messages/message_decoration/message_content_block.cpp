@@ -3,7 +3,6 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "app_theme/message_theme.h"
-#include "data/data/user_data_provider.h"
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
@@ -34,22 +33,22 @@ int wrappedHeight(const QString &text, const QFont &font, int width, int *natura
 
 } // namespace
 
-std::shared_ptr<const MessageContentPrepared> MessageContentBlock::prepare(const Message &, int) const
+std::shared_ptr<const MessageContentPrepared> MessageContentBlock::prepare(const Message &, int, const TimelineItem &) const
 {
     return nullptr;
 }
 
-MessageContentHit MessageContentBlock::hitTest(const Message &, const QRect &, QPoint) const
+MessageContentHit MessageContentBlock::hitTest(const Message &, const QRect &, QPoint, const TimelineItem &) const
 {
     return {};
 }
 
-QString MessageContentBlock::selectableText(const Message &message) const
+QString MessageContentBlock::selectableText(const Message &message, const TimelineItem &item) const
 {
-    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, UserDataProvider::nameLookup());
+    return message.kind() == MessageKind::first ? QString() : MessageExtension::renderText(message, item.nameLookup());
 }
 
-int MessageContentBlock::textOffsetAt(const Message &, const QRect &, QPoint) const
+int MessageContentBlock::textOffsetAt(const Message &, const QRect &, QPoint, const TimelineItem &) const
 {
     return -1;
 }
@@ -59,14 +58,14 @@ QWidget *MessageContentBlock::createWidget(QWidget *) const
     return nullptr;
 }
 
-void MessageContentBlock::bindWidget(QWidget *, const Message &, const QRect &) const
+void MessageContentBlock::bindWidget(QWidget *, const Message &, const QRect &, const TimelineItem &) const
 {
 }
 
-QSize PreviewContentBlock::sizeFor(const Message &message, int width) const
+QSize PreviewContentBlock::sizeFor(const Message &message, int width, const TimelineItem &item) const
 {
     const bool card = message.kind() != MessageKind::text;
-    const QString text = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
+    const QString text = MessageTextBuilder::body(message, item.nameLookup());
     int natural = 0;
     // The card's text sits 12 px in from its sides and 10 px from its top and bottom.
     const int textHeight = wrappedHeight(text, previewFont(), card ? std::max(1, width - 24) : width, &natural);
@@ -75,9 +74,11 @@ QSize PreviewContentBlock::sizeFor(const Message &message, int width) const
     return {std::min(w, std::max(1, width)), h};
 }
 
-void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect &area, const MessageContentState &) const
+void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect &area, const MessageContentState &state) const
 {
-    const QRect rect(area.topLeft(), sizeFor(message, area.width()));
+    const TimelineItem none;
+    const TimelineItem &item = state.item ? *state.item : none;
+    const QRect rect(area.topLeft(), sizeFor(message, area.width(), item));
     QRect text = rect;
     if (message.kind() != MessageKind::text) {
         p.setPen(Qt::NoPen);
@@ -90,7 +91,7 @@ void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect
     }
     p.setFont(previewFont());
     p.setPen(QColor::fromRgba(app_theme::AppColors::textStandard));
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, MessageTextBuilder::body(message, UserDataProvider::nameLookup()));
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, MessageTextBuilder::body(message, item.nameLookup()));
 }
 
 MessageContentBlocks::MessageContentBlocks()

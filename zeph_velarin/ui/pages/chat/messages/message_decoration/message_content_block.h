@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
+#include "logic/bloc/chatting/timeline_people.h"
 
 #include <QRect>
 #include <QSize>
@@ -28,6 +29,8 @@ struct MessageContentState {
     int selectionEnd = -1;
     /// What `prepare` answered for this message at the rect's width; null: the block works it out.
     const MessageContentPrepared *prepared = nullptr;
+    /// What the row shows of the message's people (null: nobody known).
+    const TimelineItem *item = nullptr;
 };
 
 /// What lies under a point of the content.
@@ -39,36 +42,40 @@ struct MessageContentHit {
 };
 
 /// The content of one message kind inside its row (below the header, inside the frame). A
-/// block keeps no per-row state: the row passes the message each time, so one block serves
-/// every row of its kind.
+/// block keeps no per-row state: the row passes the message and its timeline item (the names of
+/// the people it mentions, the signed-in uid, the emoji table) each time, so one block serves
+/// every row of its kind and reads nothing else.
 class MessageContentBlock {
 public:
     virtual ~MessageContentBlock() = default;
     /// The content's size at most `width` wide. Must depend on the message and the width only:
     /// the list's height cache and the painted row both come from it.
-    [[nodiscard]] virtual QSize sizeFor(const Message &message, int width) const = 0;
+    [[nodiscard]] virtual QSize sizeFor(const Message &message, int width, const TimelineItem &item = {}) const = 0;
     /// Paints the content. `rect` starts at the content's top left, is as wide as the width the
     /// row passed to `sizeFor` and as high as the height it answered; the content itself takes
     /// `sizeFor(message, rect.width())` from the top left (the rest is the row's).
     virtual void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const = 0;
     /// What `paint` needs of `message` at `width`, made when the row lays out (null: nothing).
-    [[nodiscard]] virtual std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width) const;
+    [[nodiscard]] virtual std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width,
+                                                                               const TimelineItem &item = {}) const;
     /// What lies under `pos` (in the same coordinates as `rect`).
-    [[nodiscard]] virtual MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const;
+    [[nodiscard]] virtual MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos,
+                                                    const TimelineItem &item = {}) const;
     /// The text the list's selection walks over, and the offset in it nearest to `pos`; a
     /// block without selectable text answers the preview text and -1.
-    [[nodiscard]] virtual QString selectableText(const Message &message) const;
-    [[nodiscard]] virtual int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const;
+    [[nodiscard]] virtual QString selectableText(const Message &message, const TimelineItem &item = {}) const;
+    [[nodiscard]] virtual int textOffsetAt(const Message &message, const QRect &rect, QPoint pos,
+                                           const TimelineItem &item = {}) const;
     /// Kinds that need a live view (players, progress) make one per row here; the row places
     /// it over the content rect after every layout and deletes it with itself.
     [[nodiscard]] virtual QWidget *createWidget(QWidget *row) const;
-    virtual void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const;
+    virtual void bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &item = {}) const;
 };
 
 /// The one-line preview in a card that kinds without their own block show.
 class PreviewContentBlock final : public MessageContentBlock {
 public:
-    [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
+    [[nodiscard]] QSize sizeFor(const Message &message, int width, const TimelineItem &item = {}) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
 };
 

@@ -4,7 +4,6 @@
 #include "app_theme/app_text_style.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
-#include "ui/widgets/user/user_source.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -67,18 +66,15 @@ MessageHeaderLayout layoutMessageHeader(const QRect &header, const std::optional
 }
 
 MessageHeaderLayout layoutMessageHeaderFor(const Message &message, const QRect &header, int suffixWidth,
-                                           const UserSource &users, QList<UserBadge> *badgesOut)
+                                           const UserPtr &sender, QList<UserBadge> *badgesOut)
 {
-    const auto &common = message.common();
     std::optional<QString> name;
     QList<UserBadge> badges;
-    if (common.isBot) {
-        if (const auto robot = users.robotSync(MessageExtension::senderId(message))) {
-            name = robot->name;
+    if (sender) {
+        name = sender->name;
+        if (!message.common().isBot) {
+            badges = sender->badges;
         }
-    } else if (const auto user = users.userSync(UserId::fromUid(common.senderUid))) {
-        name = user->name;
-        badges = user->badges;
     }
     if (badgesOut) {
         *badgesOut = badges;

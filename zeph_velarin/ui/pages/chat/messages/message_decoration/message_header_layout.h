@@ -7,13 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace zeph {
 
-class UserSource;
+using UserPtr = std::shared_ptr<const User>;
 
 /// Where the parts of a message header go: the sender's name (flexible, elided), 4 px and one
 /// 20 × 20 box per badge that takes space, 6 px, the time, and the suffix kept clear for the
@@ -35,9 +36,10 @@ inline constexpr int kHeaderBadgeSize = 20;
                                                       const QList<UserBadge> &badges, const QString &time,
                                                       int suffixWidth);
 
-/// The same for `message`'s sender as `users` knows it now (bots by their robot record).
+/// The same for `message`'s sender by the record the timeline holds (a bot's robot record;
+/// null while unknown). Bots show no badges.
 [[nodiscard]] MessageHeaderLayout layoutMessageHeaderFor(const Message &message, const QRect &header, int suffixWidth,
-                                                         const UserSource &users, QList<UserBadge> *badgesOut = nullptr);
+                                                         const UserPtr &sender, QList<UserBadge> *badgesOut = nullptr);
 
 /// Keeps one badge view per laid-out badge among `row`'s direct children, placed on its box
 /// (reused, added or hidden as the badges change), so badges show their pictures and tips.

@@ -7,7 +7,6 @@
 #include "app_theme/app_text_style.h"
 #include "app_theme/theme_data_helper.h"
 #include "env_service/env_service.h"
-#include "data/data/user_data_provider.h"
 #include "data/sdk/repository/im_repository.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/cubit/reaction/reaction_cubit.h"
@@ -216,7 +215,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     const int columnLeft = bodyLeft + kLayoutLeft + avatarSize + kAvatarGap;
     const int columnWidth = std::max(1, bodyLeft + bodyWidth - kLayoutRight - columnLeft);
     g.notText = message.kind() != MessageKind::text;
-    g.contentText = MessageTextBuilder::body(message, UserDataProvider::nameLookup());
+    g.contentText = MessageTextBuilder::body(message, context.item.nameLookup());
     y = bodyTop + kLayoutTop;
     g.header = QRect(columnLeft, y, columnWidth, g.notText ? 20 : 18);
     y += g.header.height() + 4;
@@ -239,7 +238,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
         quote = kQuoteHeight;
     }
     const MessageContentBlock &block = MessageContentBlocks::instance().forMessage(message);
-    const QSize blockSize = block.sizeFor(message, innerWidth);
+    const QSize blockSize = block.sizeFor(message, innerWidth, context.item);
     const QSize inner(std::min(std::max(blockSize.width(), quote ? innerWidth : 1), innerWidth), blockSize.height() + quote);
     const QSize framed = message_container::framedSize(g.decoration, inner);
     g.frame = QRect(QPoint(frameLeft, y), framed);
@@ -310,18 +309,6 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     return g;
 }
 
-class MessageRow::PeopleListener final : public UserSource::Listener {
-public:
-    explicit PeopleListener(MessageRow &row)
-        : m_row(row)
-    {
-    }
-    void userPublished(const UserPtr &user) override { m_row.onUserPublished(user); }
-
-private:
-    MessageRow &m_row;
-};
-
 MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr<MessageRowActions> actions)
     : QWidget(parent)
     , m_scope(scope)
@@ -338,77 +325,25 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
         // The next loop turn: never rebuild rows while another view is being notified.
         QTimer::singleShot(0, this, [this] { onHoverChanged(); });
     });
-    m_peopleListener = std::make_unique<PeopleListener>(*this);
 }
 
-MessageRow::~MessageRow()
-{
-    stopListening();
-}
+MessageRow::~MessageRow() = default;
 
 UserSource &MessageRow::users() const
 {
     return m_actions->users != nullptr ? *m_actions->users : UserSource::current();
 }
 
-void MessageRow::listenToPeople()
+TimelineItem MessageRow::itemFromSource(const Message &message) const
 {
-    QStringList uids;
-    if (m_message) {
-        if (!m_message->common().senderUid.isEmpty()) {
-            uids.append(m_message->common().senderUid);
-        }
-        // Rows are bound again on every scroll step: the markers are searched only when present.
-        if (const auto *text = m_message->as<TextMessage>(); text && text->content.contains(QLatin1String("(met)"))) {
-            static const QRegularExpression kMention(QStringLiteral("\\(met\\)(.+?)\\(met\\)"));
-            for (auto it = kMention.globalMatch(text->content); it.hasNext();) {
-                const QString uid = it.next().captured(1);
-                if (!uids.contains(uid)) {
-                    uids.append(uid);
-                }
-            }
-        }
-    }
     UserSource &source = users();
-    if (m_listenedSource == &source && m_listenedUids == uids) {
-        return;
-    }
-    stopListening();
-    m_listenedSource = &source;
-    m_listenedUids = uids;
-    for (const QString &uid : std::as_const(m_listenedUids)) {
-        source.listen(uid, m_peopleListener.get());
-    }
-}
-
-void MessageRow::stopListening()
-{
-    if (m_listenedSource) {
-        for (const QString &uid : std::as_const(m_listenedUids)) {
-            m_listenedSource->unlisten(uid, m_peopleListener.get());
+    return TimelineItem::of(message, [&source](const Message &m, const QString &uid) -> UserPtr {
+        const auto &common = m.common();
+        if (common.isBot && uid == common.senderUid) {
+            return source.robotSync(MessageExtension::senderId(m));
         }
-    }
-    m_listenedSource = nullptr;
-    m_listenedUids.clear();
-}
-
-void MessageRow::onUserPublished(const UserPtr &user)
-{
-    if (user && m_message && user->uid == m_message->common().senderUid) {
-        bindAvatar();
-        preparePaint(m_paint.theme);
-        update();
-    }
-    // A mentioned member's name arrived or changed: its chip shows the new name.
-    if (const auto *text = user && m_message ? m_message->as<TextMessage>() : nullptr;
-        text && text->content.contains(QStringLiteral("(met)") + user->uid + QStringLiteral("(met)"))) {
-        relayout();
-        update();
-        // A longer or shorter name may wrap the text anew: the list's cached height is stale.
-        if (m_heightChanged && isVisible() && !m_geometry.empty && m_geometry.height != height()) {
-            m_heightChanged(m_message->id());
-        }
-    }
+        return source.userSync(UserId{uid, false, RobotType::unknown});
+    }, source.signedInUid(), source.emojiTable());
 }
 
 app_theme::MessageTheme MessageRow::theme() const
@@ -429,9 +364,23 @@ UserCardPresenter *MessageRow::cards() const
 
 void MessageRow::bind(const Message &message, const MessageRowContext &context)
 {
+    const bool outside = !context.item.isSet();
+    MessageRowContext given = context;
+    if (outside) {
+        given.item = itemFromSource(message);
+    }
     const bool other = !m_message || m_message->id() != message.id();
+    // The list binds the rows on screen again on every scroll step and state: a row whose
+    // message, neighbours and people are as they were lays nothing out again. It still asks for
+    // a paint, as it always did: without it an arriving row first paints about a frame later.
+    if (!other && *m_message == message && m_context == given) {
+        onHoverChanged();
+        update();
+        return;
+    }
+    ++m_counts.binds;
     m_message = message;
-    m_context = context;
+    m_context = std::move(given);
     if (other) {
         // A reused row is a new row: it takes the lit state of its message and fades in.
         m_fade->stop();
@@ -441,8 +390,7 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     bindFirstMessage(other);
     relayout();
     bindAvatar();
-    listenToPeople();
-    if (other) {
+    if (other && outside) {
         requestSender();
     }
     onHoverChanged();
@@ -451,8 +399,8 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
 
 void MessageRow::requestSender()
 {
-    // The name and avatar come from the user cache; a sender it does not hold yet (the signed-in
-    // user among them) is fetched once per bound message, and the cache's announcement repaints.
+    // A timeline's holder fetches its people; a row outside one asks its source for a sender it
+    // does not hold yet, once per bound message, and shows it when bound again.
     if (m_geometry.empty) {
         return;
     }
@@ -487,6 +435,7 @@ void MessageRow::bindFirstMessage(bool other)
 
 int MessageRow::heightAt(int width) const
 {
+    ++m_counts.measures;
     if (m_message && m_message->kind() == MessageKind::first) {
         return FirstMessageRow::heightFor(*m_message, MessageHelloServices::resolve(this, *m_message));
     }
@@ -495,6 +444,7 @@ int MessageRow::heightAt(int width) const
 
 void MessageRow::relayout()
 {
+    ++m_counts.layouts;
     const auto theme = this->theme();
     if (m_message) {
         m_geometry = layoutMessageRow(*m_message, m_context, width(), theme);
@@ -513,7 +463,7 @@ void MessageRow::relayout()
     if (m_blockWidget) {
         m_blockWidget->setVisible(!m_geometry.empty);
         if (!m_geometry.empty) {
-            block->bindWidget(m_blockWidget, *m_message, m_geometry.live);
+            block->bindWidget(m_blockWidget, *m_message, m_geometry.live, m_context.item);
         }
     }
     updateCapsule();
@@ -527,7 +477,8 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     // Badges are child views over the painted header, so they show their pictures and tips.
     QList<UserBadge> badges;
     if (m_message && !m_geometry.empty) {
-        model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), users(), &badges);
+        model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), m_context.item.sender(),
+                                              &badges);
     }
     placeHeaderBadges(this, badges, model.header.badges);
     if (!m_message || m_geometry.empty) {
@@ -536,12 +487,8 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     }
     const RowLook &rowLook = look();
     const auto &common = m_message->common();
-    bool vip = false;
-    if (!common.isBot) {
-        if (const auto user = users().userSync(UserId::fromUid(common.senderUid))) {
-            vip = user->isVip();
-        }
-    }
+    const UserPtr sender = m_context.item.sender();
+    const bool vip = !common.isBot && sender && sender->isVip();
     model.namePen = QPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
     model.timePen = QPen(theme.dateTimeTextColor);
     if (m_geometry.divider) {
@@ -554,7 +501,7 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
         if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
             model.quoted = true;
             model.quote = QFontMetrics(rowLook.body)
-                              .elidedText(MessageTextBuilder::text(*quoted, UserDataProvider::nameLookup()), Qt::ElideRight,
+                              .elidedText(MessageTextBuilder::text(*quoted, m_context.item.nameLookup()), Qt::ElideRight,
                                           m_geometry.quote.width() - 20);
         }
     }
@@ -596,8 +543,18 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     for (const auto &reaction : common.reactions) {
         model.chipCounts.append(QString::number(reaction.count));
     }
-    model.content = MessageContentBlocks::instance().forMessage(*m_message).prepare(*m_message, m_geometry.block.width());
+    model.content =
+        MessageContentBlocks::instance().forMessage(*m_message).prepare(*m_message, m_geometry.block.width(), m_context.item);
     m_paint = std::move(model);
+}
+
+void MessageRow::holderArrived()
+{
+    delete m_blockWidget;
+    m_blockWidget = nullptr;
+    m_blockWidgetOwner = nullptr;
+    relayout();
+    update();
 }
 
 ChattingBloc *MessageRow::chatting() const
@@ -641,7 +598,8 @@ int MessageRow::textOffsetAt(const QPoint &point) const
     if (!m_message || m_geometry.empty) {
         return -1;
     }
-    return MessageContentBlocks::instance().forMessage(*m_message).textOffsetAt(*m_message, m_geometry.block, point);
+    return MessageContentBlocks::instance().forMessage(*m_message).textOffsetAt(*m_message, m_geometry.block, point,
+                                                                                 m_context.item);
 }
 
 void MessageRow::mousePressEvent(QMouseEvent *event)
@@ -656,7 +614,7 @@ void MessageRow::mousePressEvent(QMouseEvent *event)
     }
     setPressed(true);
     const QPoint pos = event->position().toPoint();
-    m_pressHit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+    m_pressHit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos, m_context.item);
     if (m_pressHit.kind == MessageContentHit::Kind::mention && m_pressHit.clickable) {
         // A person's mention answers the press itself, not its release.
         cards()->showCard(window()->mapFromGlobal(event->globalPosition()), m_pressHit.target);
@@ -705,10 +663,10 @@ void MessageRow::bindAvatar()
     props.size = m_geometry.avatar.width();
     props.showOnlineDot = false;
     if (common.isBot) {
-        const auto robot = users().robotSync(MessageExtension::senderId(*m_message));
+        const auto robot = m_context.item.sender();
         props.source = robot ? robot->avatar : QString();
     } else {
-        const auto user = users().userSync(UserId::fromUid(common.senderUid));
+        const auto user = m_context.item.sender();
         props.source = user ? user->avatar : QString();
         const QString uid = common.senderUid;
         const bool self = common.fromSelf;
@@ -752,7 +710,8 @@ void MessageRow::mouseMoveEvent(QMouseEvent *event)
     if (m_message && !m_geometry.empty) {
         MessageHoverNotifier::scope(m_scope).addHoveringByMessageId(m_message->id());
         const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block,
-                                                                                          event->position().toPoint());
+                                                                                          event->position().toPoint(),
+                                                                                          m_context.item);
         if (hit.clickable) {
             setCursor(Qt::PointingHandCursor);
         } else {
@@ -771,7 +730,8 @@ void MessageRow::mouseReleaseEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     const MessageContentHit pressedOn = std::exchange(m_pressHit, {});
     if (pressedOn.kind == MessageContentHit::Kind::link) {
-        const auto hit = MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos);
+        const auto hit =
+            MessageContentBlocks::instance().forMessage(*m_message).hitTest(*m_message, m_geometry.block, pos, m_context.item);
         if (hit.kind == MessageContentHit::Kind::link && hit.target == pressedOn.target) {
             openLink(hit.target);
             return;
@@ -1030,6 +990,7 @@ void MessageRow::paintEvent(QPaintEvent *)
     state.selectionStart = m_context.selectionStart;
     state.selectionEnd = m_context.selectionEnd;
     state.prepared = m_paint.content.get();
+    state.item = &m_context.item;
     MessageContentBlocks::instance().forMessage(*m_message).paint(p, *m_message, m_geometry.block, state);
     message_container::paintOver(p, m_geometry.decoration, m_geometry.frame);
     paintFooter(p);
@@ -1043,14 +1004,7 @@ MessageRowsFactory::MessageRowsFactory(std::shared_ptr<MessageRowActions> action
 
 QWidget *MessageRowsFactory::create(QWidget *parent)
 {
-    auto *row = new MessageRow(parent, MessageHoverScope::messageList, m_actions);
-    // Read when it happens: the list sets the callback after making its first row.
-    row->setHeightChanged([this](const QString &messageId) {
-        if (heightChanged) {
-            heightChanged(messageId);
-        }
-    });
-    return row;
+    return new MessageRow(parent, MessageHoverScope::messageList, m_actions);
 }
 
 void MessageRowsFactory::bind(QWidget *row, const Message &message, const MessageRowContext &context)
@@ -1063,9 +1017,9 @@ int MessageRowsFactory::heightForWidth(QWidget *row, int width)
     return static_cast<MessageRow *>(row)->heightAt(width);
 }
 
-QString MessageRowsFactory::text(const Message &message) const
+QString MessageRowsFactory::text(const Message &message, const TimelineItem &item) const
 {
-    return MessageContentBlocks::instance().forMessage(message).selectableText(message);
+    return MessageContentBlocks::instance().forMessage(message).selectableText(message, item);
 }
 
 int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const

@@ -93,8 +93,9 @@ struct MessageRowActions {
     std::shared_ptr<MessageActionHooks> messageActions;
     /// Where tapped links of the content go; unset opens them on the desktop.
     std::shared_ptr<MessageLinkOpener> links;
-    /// Where the rows read their senders and mentioned members (names, avatars, badges) and hear
-    /// of their changes; unset: the views' current user source.
+    /// Where rows bound outside a timeline (without a timeline item) read their senders and
+    /// mentioned members once, at bind; unset: the views' current user source. Timeline rows
+    /// get their people from the holder's item and follow nothing themselves.
     UserSource *users = nullptr;
 };
 
@@ -124,9 +125,19 @@ public:
     /// The row's menu and emoji panel (made on first use; null without action hooks).
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
-    /// Told when the row's height changed while its record stayed the same (a mentioned
-    /// member's name arrived), with the message id: the list measures it again.
-    void setHeightChanged(std::function<void(const QString &messageId)> changed) { m_heightChanged = std::move(changed); }
+    /// What the row has done since it was made: binds that changed what it shows (a bind with
+    /// the same message, context and item does nothing), layouts, and measures (`heightAt`).
+    struct Counts {
+        int binds = 0;
+        int layouts = 0;
+        int measures = 0;
+    };
+    [[nodiscard]] Counts counts() const { return m_counts; }
+    /// The item the row shows its message with (the holder's, or read from its source).
+    [[nodiscard]] const TimelineItem &item() const { return m_context.item; }
+    /// The chat holder of its actions arrived after the bind (the pinned panel learns it when
+    /// shown): the content's live view is made again, so what it asks goes through the holder.
+    void holderArrived();
     /// The offset of the content's selectable text nearest to `point`, or -1 (no such text).
     [[nodiscard]] int textOffsetAt(const QPoint &point) const;
     /// A control floating over the rows of `list` (in its coordinates; null for none): the hover
@@ -155,17 +166,13 @@ private:
     void updateCapsule();
     void placeCapsule();
     void bindAvatar();
+    /// A row outside a timeline asks its source for an unknown sender (once per message).
     void requestSender();
-    /// The user source this row reads people from.
+    /// The user source a row outside a timeline reads people from.
     [[nodiscard]] UserSource &users() const;
-    /// Listens to the sender and the mentioned members of the bound message (once per set).
-    void listenToPeople();
-    void stopListening();
-    /// A user's record arrived or changed: the sender's repaints the header, a mentioned one's
-    /// relays the text.
-    void onUserPublished(const UserPtr &user);
-    /// Works out what the next paints draw (header, badges, texts, footer), after a layout or a
-    /// change of the sender's record.
+    /// The item of a row bound without one: its people as its source knows them now.
+    [[nodiscard]] TimelineItem itemFromSource(const Message &message) const;
+    /// Works out what the next paints draw (header, badges, texts, footer), after a layout.
     void preparePaint(const app_theme::MessageTheme &theme);
     void paintHeader(QPainter &p);
     void paintFooter(QPainter &p);
@@ -211,16 +218,12 @@ private:
     bool m_capsuleForBot = false;
     QPointer<QWidget> m_first;
     mutable UserCardPresenter *m_cards = nullptr;
-    class PeopleListener;
-    std::unique_ptr<PeopleListener> m_peopleListener;
-    QPointer<UserSource> m_listenedSource;
-    QStringList m_listenedUids;
+    mutable Counts m_counts;
     MessageActions *m_messageActions = nullptr;
     QWidget *m_blockWidget = nullptr;
     const MessageContentBlock *m_blockWidgetOwner = nullptr;
     bool m_pressed = false;
     MessageContentHit m_pressHit;
-    std::function<void(const QString &messageId)> m_heightChanged;
 };
 
 /// The row factory of the timeline.
@@ -230,7 +233,7 @@ public:
     [[nodiscard]] QWidget *create(QWidget *parent) override;
     void bind(QWidget *row, const Message &message, const MessageRowContext &context) override;
     [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
-    [[nodiscard]] QString text(const Message &message) const override;
+    [[nodiscard]] QString text(const Message &message, const TimelineItem &item) const override;
     [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.

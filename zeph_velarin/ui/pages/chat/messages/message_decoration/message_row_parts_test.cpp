@@ -141,7 +141,8 @@ TEST(MessageRowBadgesTest, RowShowsOneBadgeViewPerShownBadgeAndFollowsTheUser)
 
     MessageRow row;
     row.resize(600, 100);
-    row.bind(textAt("m1", "b1", QDateTime::currentDateTime()), MessageRowContext{true, true, false});
+    const Message message = textAt("m1", "b1", QDateTime::currentDateTime());
+    row.bind(message, MessageRowContext{true, true, false});
     row.resize(600, row.heightAt(600));
     auto visible = [&row] {
         QList<MessageUserBadge *> shown;
@@ -168,13 +169,16 @@ TEST(MessageRowBadgesTest, RowShowsOneBadgeViewPerShownBadgeAndFollowsTheUser)
     }
     UserDataProvider::instance().putUser(changed);
     QCoreApplication::processEvents();
+    // The timeline binds the row again when its sender's record changes (a row outside one
+    // reads its source at the bind).
+    row.bind(message, MessageRowContext{true, true, false});
     EXPECT_TRUE(visible().isEmpty());
     ImageSource::setCurrent(nullptr);
 }
 
 // A row works out what it paints when it lays out, not on each paint: a record that arrives
-// after the bind (the sender renamed and made VIP, a mentioned member's name) must show as in a
-// row bound afterwards.
+// after the bind (the sender renamed and made VIP, a mentioned member's name) must show, once
+// the row is bound again (as its timeline does on such a record), as in a row bound afterwards.
 TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
 {
     installApplicationViewSources(SessionContext::application());
@@ -225,6 +229,7 @@ TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
         }
         UserDataProvider::instance().putUser(c.after);
         QCoreApplication::processEvents();
+        bound(row);
         MessageRow fresh;
         bound(fresh);
         ASSERT_EQ(row.size(), fresh.size());
@@ -235,8 +240,8 @@ TEST(MessageRowBadgesTest, ARecordArrivingAfterTheBindShowsAsInARowBoundAfterIt)
     ImageSource::setCurrent(nullptr);
 }
 
-// Rows handed a user source of their own read their senders from it and follow what it
-// announces, whatever the application's user cache holds.
+// Rows outside a timeline handed a user source of their own read their senders from it at
+// each bind, whatever the application's user cache holds.
 TEST(MessageRowBadgesTest, RowsFollowTheUserSourceTheirFactoryHandsThem)
 {
     class OwnUsers final : public UserSource {
@@ -277,15 +282,20 @@ TEST(MessageRowBadgesTest, RowsFollowTheUserSourceTheirFactoryHandsThem)
     };
     EXPECT_EQ(shownBadges(), 2);
     EXPECT_TRUE(own.fetched.isEmpty()) << "a sender the row's source holds is not fetched";
-    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, own).known);
-    EXPECT_FALSE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, UserSource::current()).known)
+    const UserId sender = UserId::fromUid(QStringLiteral("s1"));
+    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, own.userSync(sender)).known);
+    EXPECT_FALSE(
+        layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, UserSource::current().userSync(sender)).known)
         << "the application's cache does not know the sender";
+    EXPECT_EQ(row->item().sender(), user) << "the row's item holds its source's record";
 
     auto changed = std::make_shared<User>(*user);
     changed->badges = {};
     own.users.insert(changed->uid, changed);
     own.publish(changed);
-    EXPECT_EQ(shownBadges(), 0) << "the row follows its source's announcement";
+    const Message again = *row->message();
+    row->bind(again, MessageRowContext{true, true, false});
+    EXPECT_EQ(shownBadges(), 0) << "bound again, the row reads its source's new record";
 
     delete row;
     own.publish(user); // nobody listens any more

@@ -153,8 +153,8 @@ TEST(MessageTimeTest, YearOnlyOutsideTheCurrentYear)
     EXPECT_EQ(ExtensionMessageTimestamp::time(Message(m), now), QStringLiteral("2023年12月31日 23:59:59"));
 }
 
-// A sender the user cache does not hold yet, the signed-in user included, is asked for once
-// per bound message; its name shows when the cache announces it.
+// Outside a timeline, a sender the row's source does not hold yet, the signed-in user
+// included, is asked for once per bound message; its name shows when the row is bound again.
 TEST(MessageRowSenderTest, AnUnknownSenderIsFetchedOnceAndAKnownOneNever)
 {
     UserDataProvider::instance().resetForTest();
@@ -181,7 +181,7 @@ TEST(MessageRowSenderTest, AnUnknownSenderIsFetchedOnceAndAKnownOneNever)
     row->bind(text(QStringLiteral("B")), {});
     EXPECT_EQ(users.fetched, QStringList{QStringLiteral("10001")}) << "a cached sender is not fetched";
     row->setGeometry(0, 0, 600, row->heightAt(600));
-    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, users).known);
+    EXPECT_TRUE(layoutMessageHeaderFor(*row->message(), row->geometryNow().header, 96, row->item().sender()).known);
 
     UserSource::setCurrent(nullptr);
     UserDataProvider::instance().resetForTest();

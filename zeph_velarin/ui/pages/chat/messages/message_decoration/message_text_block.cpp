@@ -4,8 +4,6 @@
 #include "app_theme/app_text_style.h"
 #include "constants/emoji_data_provider.h"
 #include "data/data/area/invitation_channel_provider.h"
-#include "ui/widgets/user/user_source.h"
-#include "service/account/auth_data_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
 #include "ui/accessibility/painted_text.h"
@@ -59,9 +57,14 @@ QCache<QString, std::shared_ptr<const MarkdownBodyLayout>> &layoutCache()
     return cache;
 }
 
-QString labelOf(const QString &uid)
+// A mention shows the name the timeline holds for the person; the holder fetches unknown ones.
+QString labelOf(const TimelineItem &item, const QString &uid)
 {
-    return MentionText::label(uid);
+    if (uid == MentionText::kAllId) {
+        return QStringLiteral("@全体成员");
+    }
+    const UserPtr user = item.record(uid);
+    return user && !user->name.isEmpty() ? QLatin1Char('@') + user->name : QStringLiteral("@unknown");
 }
 
 // A text worked out at one width: its layout or lone emoji, and its card's height (-1: none).
@@ -239,54 +242,44 @@ std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyTex
     return result;
 }
 
-std::shared_ptr<const MarkdownBodyText> textFor(const Message &message)
+std::shared_ptr<const MarkdownBodyText> textFor(const Message &message, const TimelineItem &item)
 {
     const auto *textMessage = message.as<TextMessage>();
     const QString body = textMessage ? textMessage->content : QString();
     const bool failed = message.state() == MessageStatus::failed;
-    const QString self = AuthDataProvider::instance().uid();
+    const QString &self = item.selfUid();
     const auto &common = message.common();
-    const QString textKey = (common.id.isEmpty() ? QStringLiteral("#") + body : common.id + QLatin1Char('@') + QString::number(common.refresh))
+    QString textKey = (common.id.isEmpty() ? QStringLiteral("#") + body : common.id + QLatin1Char('@') + QString::number(common.refresh))
         + QLatin1Char('|') + QString::number(qHash(body)) + QLatin1Char('|') + (failed ? QLatin1Char('f') : QLatin1Char('n'))
         + QLatin1Char('|') + self;
-    if (const TextEntry *entry = textCache().object(textKey)) {
-        // Names may have arrived since: the chips' labels decide whether the text still holds.
-        // The check reads the cache only (no fetch): a member is fetched once, when the text is built.
-        bool current = true;
-        QSet<QString> seen;
-        UserSource &users = UserSource::current();
-        for (const auto &chip : entry->text->chips) {
-            if (chip.uid == MentionText::kAllId || seen.contains(chip.uid)) {
-                continue;
+    // The mentioned names are part of the text: a name that arrives makes another entry.
+    if (body.contains(QLatin1String("(met)"))) {
+        for (const QString &uid : item.uids()) {
+            if (uid != common.senderUid) {
+                textKey += QLatin1Char('|') + labelOf(item, uid);
             }
-            seen.insert(chip.uid);
-            const UserPtr user = users.userSync(UserId{chip.uid, false, RobotType::unknown});
-            const QString now = user && !user->name.isEmpty() ? QLatin1Char('@') + user->name : QStringLiteral("@unknown");
-            if (chip.label != now) {
-                current = false;
-                break;
-            }
-        }
-        if (current) {
-            return entry->text;
         }
     }
-    auto built = std::make_shared<const MarkdownBodyText>(buildText(body, failed, common.mentions, self, labelOf));
+    if (const TextEntry *entry = textCache().object(textKey)) {
+        return entry->text;
+    }
+    auto built = std::make_shared<const MarkdownBodyText>(
+        buildText(body, failed, common.mentions, self, [&item](const QString &uid) { return labelOf(item, uid); }));
     textCache().insert(textKey, new TextEntry{built});
     return built;
 }
 
-QString selectableText(const Message &message)
+QString selectableText(const Message &message, const TimelineItem &item)
 {
-    QString text = textFor(message)->display;
+    QString text = textFor(message, item)->display;
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(kPillPad, QLatin1Char(' '));
     return text;
 }
 
-std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width)
+std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width, const TimelineItem &item)
 {
-    const auto text = textFor(message);
+    const auto text = textFor(message, item);
     const QString layoutKey = QString::number(quintptr(text.get()), 16) + QLatin1Char(':') + QString::number(width);
     if (auto *cached = layoutCache().object(layoutKey)) {
         return *cached;
@@ -306,13 +299,13 @@ void clearCache()
 
 namespace TextSingleEmoji {
 
-std::optional<QString> of(const Message &message)
+std::optional<QString> of(const Message &message, const EmojiDataProvider *emojis)
 {
     const auto *text = message.as<TextMessage>();
-    if (!text) {
+    if (!text || emojis == nullptr) {
         return std::nullopt;
     }
-    if (const auto emoji = text->onlyEmoji(EmojiDataProvider::instance())) {
+    if (const auto emoji = text->onlyEmoji(*emojis)) {
         return emoji->character;
     }
     return std::nullopt;
@@ -331,38 +324,39 @@ QString textInvitationCode(const Message &message)
     return code.value_or(QString());
 }
 
-QSize MessageTextBlock::sizeFor(const Message &message, int width) const
+QSize MessageTextBlock::sizeFor(const Message &message, int width, const TimelineItem &item) const
 {
-    if (TextSingleEmoji::of(message)) {
+    if (TextSingleEmoji::of(message, item.emojis())) {
         return {TextSingleEmoji::kSize, TextSingleEmoji::kSize};
     }
-    QSize size = MarkdownBodyWrapper::layoutFor(message, width)->size;
+    QSize size = MarkdownBodyWrapper::layoutFor(message, width, item)->size;
     if (m_card && !textInvitationCode(message).isEmpty()) {
-        const QSize card = m_card->sizeFor(message, width);
+        const QSize card = m_card->sizeFor(message, width, item);
         size = QSize(std::max(size.width(), std::min(card.width(), width)), size.height() + kCardGap + card.height());
     }
     return size;
 }
 
-QRect MessageTextBlock::cardRect(const Message &message, const QRect &rect) const
+QRect MessageTextBlock::cardRect(const Message &message, const QRect &rect, const TimelineItem &item) const
 {
-    if (!m_card || TextSingleEmoji::of(message) || textInvitationCode(message).isEmpty()) {
+    if (!m_card || TextSingleEmoji::of(message, item.emojis()) || textInvitationCode(message).isEmpty()) {
         return {};
     }
-    const int textHeight = MarkdownBodyWrapper::layoutFor(message, rect.width())->size.height();
-    const QSize card = m_card->sizeFor(message, rect.width());
+    const int textHeight = MarkdownBodyWrapper::layoutFor(message, rect.width(), item)->size.height();
+    const QSize card = m_card->sizeFor(message, rect.width(), item);
     return QRect(rect.left(), rect.top() + textHeight + kCardGap, rect.width(), card.height());
 }
 
-std::shared_ptr<const MessageContentPrepared> MessageTextBlock::prepare(const Message &message, int width) const
+std::shared_ptr<const MessageContentPrepared> MessageTextBlock::prepare(const Message &message, int width,
+                                                                       const TimelineItem &item) const
 {
     auto prepared = std::make_shared<PreparedText>();
     prepared->width = width;
-    prepared->emoji = TextSingleEmoji::of(message);
+    prepared->emoji = TextSingleEmoji::of(message, item.emojis());
     if (!prepared->emoji) {
-        prepared->laid = MarkdownBodyWrapper::layoutFor(message, width);
+        prepared->laid = MarkdownBodyWrapper::layoutFor(message, width, item);
         if (m_card && !textInvitationCode(message).isEmpty()) {
-            prepared->cardHeight = m_card->sizeFor(message, width).height();
+            prepared->cardHeight = m_card->sizeFor(message, width, item).height();
         }
     }
     return prepared;
@@ -374,7 +368,7 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
     std::shared_ptr<const MessageContentPrepared> made;
     const auto *prepared = dynamic_cast<const PreparedText *>(state.prepared);
     if (prepared == nullptr || prepared->width != rect.width()) {
-        made = prepare(message, rect.width());
+        made = prepare(message, rect.width(), state.item ? *state.item : TimelineItem());
         prepared = static_cast<const PreparedText *>(made.get());
     }
     if (prepared->emoji) {
@@ -430,20 +424,20 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
     }
 }
 
-QString MessageTextBlock::selectableText(const Message &message) const
+QString MessageTextBlock::selectableText(const Message &message, const TimelineItem &item) const
 {
-    if (const auto emoji = TextSingleEmoji::of(message)) {
+    if (const auto emoji = TextSingleEmoji::of(message, item.emojis())) {
         return *emoji;
     }
-    return MarkdownBodyWrapper::selectableText(message);
+    return MarkdownBodyWrapper::selectableText(message, item);
 }
 
-int MessageTextBlock::textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const
+int MessageTextBlock::textOffsetAt(const Message &message, const QRect &rect, QPoint pos, const TimelineItem &item) const
 {
-    if (TextSingleEmoji::of(message)) {
-        return pos.x() < rect.center().x() ? 0 : int(TextSingleEmoji::of(message)->size());
+    if (const auto emoji = TextSingleEmoji::of(message, item.emojis())) {
+        return pos.x() < rect.center().x() ? 0 : int(emoji->size());
     }
-    return MarkdownBodyWrapper::layoutFor(message, rect.width())->offsetAt(QPointF(pos - rect.topLeft()));
+    return MarkdownBodyWrapper::layoutFor(message, rect.width(), item)->offsetAt(QPointF(pos - rect.topLeft()));
 }
 
 QWidget *MessageTextBlock::createWidget(QWidget *row) const
@@ -451,9 +445,9 @@ QWidget *MessageTextBlock::createWidget(QWidget *row) const
     return m_card ? m_card->createWidget(row) : nullptr;
 }
 
-void MessageTextBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect) const
+void MessageTextBlock::bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &item) const
 {
-    const QRect card = cardRect(message, rect);
+    const QRect card = cardRect(message, rect, item);
     if (!m_card || card.isEmpty()) {
         widget->hide();
         return;
@@ -462,15 +456,15 @@ void MessageTextBlock::bindWidget(QWidget *widget, const Message &message, const
     widget->show();
 }
 
-MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect &rect, QPoint pos) const
+MessageContentHit MessageTextBlock::hitTest(const Message &message, const QRect &rect, QPoint pos, const TimelineItem &item) const
 {
-    if (TextSingleEmoji::of(message) || !rect.contains(pos)) {
+    if (TextSingleEmoji::of(message, item.emojis()) || !rect.contains(pos)) {
         return {};
     }
-    if (const QRect card = cardRect(message, rect); card.contains(pos)) {
-        return m_card->hitTest(message, card, pos);
+    if (const QRect card = cardRect(message, rect, item); card.contains(pos)) {
+        return m_card->hitTest(message, card, pos, item);
     }
-    const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width());
+    const auto laid = MarkdownBodyWrapper::layoutFor(message, rect.width(), item);
     const int at = laid->positionAt(QPointF(pos - rect.topLeft()));
     if (at < 0) {
         return {};

@@ -13,6 +13,8 @@
 
 namespace zeph {
 
+class EmojiDataProvider;
+
 /// A mention chip inside a laid-out body: its place in the display text and its look.
 struct MentionChip {
     int start = 0;   ///< in the display text
@@ -71,16 +73,18 @@ inline constexpr QRgb kLinkPressedColor = app_theme::AppColors::linkPressed;
 /// The display text of a body; `selfUid` decides the signed-in user's pill.
 [[nodiscard]] MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention> &mentions,
                                          const QString &selfUid, const std::function<QString(const QString &uid)> &labelOf);
-/// The message's display text, from the cache when it still holds.
-[[nodiscard]] std::shared_ptr<const MarkdownBodyText> textFor(const Message &message);
+/// The message's display text with its item's mention names and signed-in uid, from the cache
+/// when it still holds.
+[[nodiscard]] std::shared_ptr<const MarkdownBodyText> textFor(const Message &message, const TimelineItem &item = {});
 /// What selecting and copying the text gives: the display text with line breaks as "\n" and
 /// a pill's padding as spaces (offsets as in the display text).
-[[nodiscard]] QString selectableText(const Message &message);
+[[nodiscard]] QString selectableText(const Message &message, const TimelineItem &item = {});
 /// Lays the text out `width` wide.
 [[nodiscard]] std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyText> text, int width);
 /// The message's layout at `width`, from the cache when the message (id, refresh, body,
 /// status, mention labels) and the width are the same.
-[[nodiscard]] std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width);
+[[nodiscard]] std::shared_ptr<const MarkdownBodyLayout> layoutFor(const Message &message, int width,
+                                                                 const TimelineItem &item = {});
 /// Empties the caches (tests and benchmarks).
 void clearCache();
 } // namespace MarkdownBodyWrapper
@@ -88,8 +92,8 @@ void clearCache();
 /// The large single emoji of a text that is exactly one listed emoji (40 x 40).
 namespace TextSingleEmoji {
 inline constexpr int kSize = 40;
-/// The emoji the whole body is, or none.
-[[nodiscard]] std::optional<QString> of(const Message &message);
+/// The emoji of `emojis` the whole body is, or none (always none without a table).
+[[nodiscard]] std::optional<QString> of(const Message &message, const EmojiDataProvider *emojis);
 } // namespace TextSingleEmoji
 
 /// The invitation code of a text's first http(s) link, or "" (no card then).
@@ -107,21 +111,24 @@ public:
     void setInvitationCard(std::shared_ptr<const MessageContentBlock> card) { m_card = std::move(card); }
     [[nodiscard]] const MessageContentBlock *invitationCard() const { return m_card.get(); }
 
-    [[nodiscard]] QSize sizeFor(const Message &message, int width) const override;
+    [[nodiscard]] QSize sizeFor(const Message &message, int width, const TimelineItem &item = {}) const override;
     void paint(QPainter &painter, const Message &message, const QRect &rect, const MessageContentState &state) const override;
     /// The text laid out at the width (or the lone emoji) and where its card goes.
-    [[nodiscard]] std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width) const override;
-    [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos) const override;
-    [[nodiscard]] QString selectableText(const Message &message) const override;
-    [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos) const override;
+    [[nodiscard]] std::shared_ptr<const MessageContentPrepared> prepare(const Message &message, int width,
+                                                                       const TimelineItem &item = {}) const override;
+    [[nodiscard]] MessageContentHit hitTest(const Message &message, const QRect &rect, QPoint pos,
+                                            const TimelineItem &item = {}) const override;
+    [[nodiscard]] QString selectableText(const Message &message, const TimelineItem &item = {}) const override;
+    [[nodiscard]] int textOffsetAt(const Message &message, const QRect &rect, QPoint pos,
+                                   const TimelineItem &item = {}) const override;
     /// A card drawn by a live view gets one per row from the card block, placed under the text
     /// of rows whose text has a card and hidden in the others.
     [[nodiscard]] QWidget *createWidget(QWidget *row) const override;
-    void bindWidget(QWidget *widget, const Message &message, const QRect &rect) const override;
+    void bindWidget(QWidget *widget, const Message &message, const QRect &rect, const TimelineItem &item = {}) const override;
 
 private:
     /// Where the card goes inside the block's rect, or an empty rect.
-    [[nodiscard]] QRect cardRect(const Message &message, const QRect &rect) const;
+    [[nodiscard]] QRect cardRect(const Message &message, const QRect &rect, const TimelineItem &item) const;
     std::shared_ptr<const MessageContentBlock> m_card;
 };
 

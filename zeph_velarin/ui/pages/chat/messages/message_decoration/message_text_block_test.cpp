@@ -246,13 +246,18 @@ TEST_F(MessageTextRowTest, SingleListedEmojiShowsLargeOthersAsText)
     EmojiDataProvider::instance().resetForTest();
     const QString smile = QString::fromUcs4(U"\U0001F600");
     const auto &block = MessageContentBlocks::instance().forKind(MessageKind::text);
-    EXPECT_NE(block.sizeFor(text(smile), 600), QSize(40, 40)) << "before the table is loaded: text";
+    // The timeline hands its rows the emoji table with their items.
+    const auto sizeOf = [&block](const Message &m, const EmojiDataProvider *table = &EmojiDataProvider::instance()) {
+        return block.sizeFor(m, 600, TimelineItem::of(m, {}, {}, table));
+    };
+    EXPECT_NE(sizeOf(text(smile)), QSize(40, 40)) << "before the table is loaded: text";
     ASSERT_TRUE(EmojiDataProvider::instance().getEmojis());
     ASSERT_TRUE(EmojiDataProvider::instance().emojiOf(smile).has_value());
-    EXPECT_EQ(block.sizeFor(text(smile), 600), QSize(40, 40));
-    EXPECT_NE(block.sizeFor(text(smile + " "), 600), QSize(40, 40));
-    EXPECT_NE(block.sizeFor(text(smile + smile), 600), QSize(40, 40));
-    EXPECT_NE(block.sizeFor(text(QString::fromUcs4(U"\U0001F44D\U0001F3FB")), 600), QSize(40, 40)) << "skin tone";
+    EXPECT_EQ(sizeOf(text(smile)), QSize(40, 40));
+    EXPECT_NE(sizeOf(text(smile), nullptr), QSize(40, 40)) << "a row without the table: text";
+    EXPECT_NE(sizeOf(text(smile + " ")), QSize(40, 40));
+    EXPECT_NE(sizeOf(text(smile + smile)), QSize(40, 40));
+    EXPECT_NE(sizeOf(text(QString::fromUcs4(U"\U0001F44D\U0001F3FB"))), QSize(40, 40)) << "skin tone";
     EmojiDataProvider::instance().resetForTest();
 }
 
@@ -278,7 +283,7 @@ TEST_F(MessageTextRowTest, PressingALinkRestylesAndReleasingOpensItThroughTheOpe
         row.resize(700, 120);
         row.bind(c.message, MessageRowContext{true, false, false});
         row.show();
-        const auto laid = MarkdownBodyWrapper::layoutFor(c.message, row.geometryNow().block.width());
+        const auto laid = MarkdownBodyWrapper::layoutFor(c.message, row.geometryNow().block.width(), row.item());
         ASSERT_EQ(laid->text->links.size(), 1);
         const QRectF box = laid->rangeRects(laid->text->links.first().start, laid->text->links.first().length).first();
         const QPoint at = (box.center() + row.geometryNow().block.topLeft()).toPoint();
@@ -316,9 +321,9 @@ namespace {
 /// Stands in for the invitation card: 200 x 60, a link over all of it.
 class CardStandIn final : public MessageContentBlock {
 public:
-    QSize sizeFor(const Message &, int width) const override { return {std::min(200, width), 60}; }
+    QSize sizeFor(const Message &, int width, const TimelineItem & = {}) const override { return {std::min(200, width), 60}; }
     void paint(QPainter &, const Message &, const QRect &rect, const MessageContentState &) const override { painted.append(rect); }
-    MessageContentHit hitTest(const Message &, const QRect &, QPoint) const override
+    MessageContentHit hitTest(const Message &, const QRect &, QPoint, const TimelineItem & = {}) const override
     {
         return {MessageContentHit::Kind::link, QStringLiteral("card"), true};
     }

@@ -17,17 +17,6 @@ MessageInviteBlock::Lookup &lookup()
     return l;
 }
 
-QCoro::Task<std::optional<ChannelInvitationDetailModel>> providerLookup(QString key, bool byCode)
-{
-    auto &provider = InvitationChannelProvider::instance();
-    if (byCode) {
-        auto task = provider.getInvitationDetailsFromCode(key);
-        co_return co_await std::move(task);
-    }
-    auto task = provider.getInvitationDetailsFromToken(key);
-    co_return co_await std::move(task);
-}
-
 int timelineCardWidth()
 {
     return int(app_theme::MessageTheme::timeline().inviteCardWidth);
@@ -101,8 +90,11 @@ void MessageInviteBlock::fetch()
     QPointer<MessageInviteBlock> self(this);
     const QString key = m_key;
     const bool byCode = m_byCode;
-    auto run = [](QPointer<MessageInviteBlock> self, quint64 generation, QString key, bool byCode) -> QCoro::Task<> {
-        Lookup find = lookup() ? lookup() : Lookup(providerLookup);
+    Lookup find = lookup() ? lookup() : m_host.invitationDetails;
+    if (!find) {
+        return; // nowhere to ask: the placeholder stays
+    }
+    auto run = [](QPointer<MessageInviteBlock> self, quint64 generation, QString key, bool byCode, Lookup find) -> QCoro::Task<> {
         std::optional<ChannelInvitationDetailModel> details;
         try {
             auto task = find(key, byCode);
@@ -115,7 +107,7 @@ void MessageInviteBlock::fetch()
         }
         self->show(*details);
     };
-    runDetached(run(self, generation, key, byCode));
+    runDetached(run(self, generation, key, byCode, std::move(find)));
 }
 
 void MessageInviteBlock::show(const ChannelInvitationDetailModel &details)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/data/area/invitation_channel_provider.h"
 #include "ui/pages/chat/messages/blocks/media_block.h"
 
 #include <qcoro/qcorotask.h>
@@ -15,9 +14,8 @@ class InviteMessageWrapper;
 class MessageInviteBlock final : public MediaBlock {
     Q_OBJECT
 public:
-    /// Where the details come from: (token or code, by code) -> details (the provider's cache
-    /// unless replaced).
-    using Lookup = std::function<QCoro::Task<std::optional<ChannelInvitationDetailModel>>(QString key, bool byCode)>;
+    /// Where the details come from: the host's `invitationDetails` unless a test replaced it.
+    using Lookup = InvitationDetailsLookup;
 
     /// An invitation message's card, by its token.
     MessageInviteBlock(const Message &message, MediaBlockHost host, QWidget *parent = nullptr);
