@@ -88,6 +88,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace ui;
@@ -394,7 +395,14 @@ int main(int argc, char **argv)
     app_theme::AppPalette::apply(app);
     // Sheets that do not set their own sources show people and pictures from the providers.
     zeph::installApplicationViewSources(zeph::SessionContext::application());
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(UI_GALLERY_DEFAULT_DIR);
+    const QString out = QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                                   : QStringLiteral(UI_GALLERY_DEFAULT_DIR));
+    // Pictures the sheets cache by a relative path land in a folder of their own, never in the
+    // checkout or the build tree.
+    QTemporaryDir workDir;
+    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) {
+        qFatal("cannot work in a temporary folder: %s", qPrintable(workDir.errorString()));
+    }
     bool ok = true;
     for (auto sheet : {textSheet, iconSheet, buttonSheet, boxedSheet, iconControlSheet, badgeSheet, smallViewSheet,
                        emptySheet, overlaySheet}) {
