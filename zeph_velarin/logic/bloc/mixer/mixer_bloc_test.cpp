@@ -1,5 +1,5 @@
 #include "logic/bloc/mixer/mixer_bloc.h"
-#include "logic/bloc/mixer/mixer_holder.h"
+#include "logic/bloc/mixer/mixer_bloc_holder.h"
 
 #include "bloc/storage.h"
 #include "data/data/account/hotkey_setting_data_provider.h"

@@ -25,7 +25,7 @@
 #include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/setting/changelog_dialog.h"
-#include "ui/pages/setting/changelog_holder.h"
+#include "ui/pages/setting/changelog_cubit_holder.h"
 #include "logic/cubit/changelog/changelog_cubit.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/provider/main_blocs_provider.h"

@@ -2,7 +2,7 @@
 
 #include "data/data/session_context.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
 
 namespace zeph {
 

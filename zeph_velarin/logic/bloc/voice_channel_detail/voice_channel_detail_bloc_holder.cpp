@@ -1,4 +1,4 @@
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"

@@ -1,4 +1,4 @@
-#include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/provider/main_blocs_provider.h"

@@ -1,4 +1,4 @@
-#include "logic/bloc/local_accompaniment/local_accompaniment_holder.h"
+#include "logic/bloc/local_accompaniment/local_accompaniment_bloc_holder.h"
 
 #include "logic/provider/main_holder_slots.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/provider/main_holder.h"
+#include "logic/provider/changelog_holder.h"
 
 namespace zeph {
 

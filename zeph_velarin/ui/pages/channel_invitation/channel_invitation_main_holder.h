@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data/session_context.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
 
 namespace zeph {
 

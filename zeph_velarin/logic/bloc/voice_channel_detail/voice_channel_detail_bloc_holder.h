@@ -2,7 +2,7 @@
 
 #include "data/data/session_context.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
 
 namespace zeph {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/setting/changelog_holder.h"
+#include "ui/pages/setting/changelog_cubit_holder.h"
 
 #include "logic/cubit/changelog/changelog_cubit.h"
 #include "logic/provider/main_holder_slots.h"

@@ -1,4 +1,4 @@
-#include "logic/bloc/mixer/mixer_holder.h"
+#include "logic/bloc/mixer/mixer_bloc_holder.h"
 
 #include "logic/provider/main_holder_slots.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/local_accompaniment/local_accompaniment_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/local_accompaniment_holder.h"
 
 namespace zeph {
 
