@@ -23,6 +23,8 @@
 #include "ui/pages/setting/toggle_setting.h"
 #include "ui/pages/setting/user_card_source.h"
 #include "ui/widgets/user/user_info_card_source.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/provider_card_data_source.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/setting/changelog_dialog.h"
 #include "ui/pages/setting/changelog_cubit_holder.h"

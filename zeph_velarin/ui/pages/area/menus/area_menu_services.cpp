@@ -27,7 +27,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/pages/mixer/remote_user_volume_bar.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

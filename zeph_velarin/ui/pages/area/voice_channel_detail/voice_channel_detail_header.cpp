@@ -12,7 +12,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
