@@ -95,7 +95,7 @@
 #include "ui/pages/setting/account/security/account_security_install.h"
 #include "logic/bloc/sms/sms_holder.h"
 #include "ui/pages/vip/vip_install.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/setting/settings_install.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"

@@ -16,7 +16,7 @@ bool ToolkitWindowBridge::isManaged(QWidget *window)
 void ToolkitWindowBridge::minimize(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::minimize(window);
+        ui::WindowOperations::minimize(window);
         return;
     }
     zeph::AppWindowService::instance().minimize();
@@ -25,7 +25,7 @@ void ToolkitWindowBridge::minimize(QWidget *window)
 void ToolkitWindowBridge::maximizeOrRestore(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::maximizeOrRestore(window);
+        ui::WindowOperations::maximizeOrRestore(window);
         return;
     }
     zeph::AppWindowService::instance().maximizeOrRestore();
@@ -34,7 +34,7 @@ void ToolkitWindowBridge::maximizeOrRestore(QWidget *window)
 void ToolkitWindowBridge::close(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::close(window);
+        ui::WindowOperations::close(window);
         return;
     }
     auto closing = zeph::AppWindowService::instance().close(); // started, not awaited
@@ -43,7 +43,7 @@ void ToolkitWindowBridge::close(QWidget *window)
 void ToolkitWindowBridge::minimizeOrExit(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::minimizeOrExit(window);
+        ui::WindowOperations::minimizeOrExit(window);
         return;
     }
     auto request = zeph::AppWindowService::instance().minimizeOrExit(); // started, not awaited
@@ -52,7 +52,7 @@ void ToolkitWindowBridge::minimizeOrExit(QWidget *window)
 bool ToolkitWindowBridge::startDragging(QWidget *window)
 {
     if (!isManaged(window)) {
-        return ui::AppWindowService::startDragging(window);
+        return ui::WindowOperations::startDragging(window);
     }
     return zeph::AppWindowService::instance().startDragging();
 }
@@ -60,7 +60,7 @@ bool ToolkitWindowBridge::startDragging(QWidget *window)
 bool ToolkitWindowBridge::isMaximized(QWidget *window) const
 {
     if (!isManaged(window)) {
-        return ui::AppWindowService::isMaximized(window);
+        return ui::WindowOperations::isMaximized(window);
     }
     return zeph::AppWindowService::instance().isMaximized();
 }
@@ -68,7 +68,7 @@ bool ToolkitWindowBridge::isMaximized(QWidget *window) const
 void ToolkitWindowBridge::maximize(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::maximize(window);
+        ui::WindowOperations::maximize(window);
         return;
     }
     zeph::AppWindowService::instance().windowManager()->maximize();
@@ -77,7 +77,7 @@ void ToolkitWindowBridge::maximize(QWidget *window)
 void ToolkitWindowBridge::unmaximize(QWidget *window)
 {
     if (!isManaged(window)) {
-        ui::AppWindowService::unmaximize(window);
+        ui::WindowOperations::unmaximize(window);
         return;
     }
     zeph::AppWindowService::instance().windowManager()->unmaximize();
@@ -86,7 +86,7 @@ void ToolkitWindowBridge::unmaximize(QWidget *window)
 void ToolkitWindowBridge::installOnce()
 {
     static ToolkitWindowBridge bridge;
-    ui::AppWindowService::install(&bridge);
+    ui::WindowOperations::install(&bridge);
 }
 
 } // namespace zeph

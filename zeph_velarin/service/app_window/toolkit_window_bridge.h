@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 
 namespace zeph {
 
 /// Lets the toolkit's title bars and drag areas use the application's window service for the
 /// managed window; any other window keeps the toolkit's plain behaviour.
-class ToolkitWindowBridge final : public ui::AppWindowService {
+class ToolkitWindowBridge final : public ui::WindowOperations {
 public:
     void minimize(QWidget *window) override;
     void maximizeOrRestore(QWidget *window) override;
@@ -17,7 +17,7 @@ public:
     void maximize(QWidget *window) override;
     void unmaximize(QWidget *window) override;
 
-    /// Installs one bridge behind `ui::AppWindowService` for the rest of the run.
+    /// Installs one bridge behind `ui::WindowOperations` for the rest of the run.
     static void installOnce();
 
 private:

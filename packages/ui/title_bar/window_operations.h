@@ -9,9 +9,9 @@ namespace ui {
 /// The window operations of the application's own title bar. The application installs its
 /// service (which knows whether closing minimizes to the tray); without one the plain window
 /// operations below are used.
-class AppWindowService {
+class WindowOperations {
 public:
-    virtual ~AppWindowService() = default;
+    virtual ~WindowOperations() = default;
     virtual void minimize(QWidget *window);
     /// Restores a maximized window, maximizes any other.
     virtual void maximizeOrRestore(QWidget *window);
@@ -25,8 +25,8 @@ public:
     virtual void unmaximize(QWidget *window);
 
     /// The installed service (not owned), or the plain one.
-    [[nodiscard]] static AppWindowService &instance();
-    static void install(AppWindowService *service);
+    [[nodiscard]] static WindowOperations &instance();
+    static void install(WindowOperations *service);
 };
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "data/models/message_list.h"
+#include "data/models/list_message_ext.h"
 
 namespace zeph::ListMessageExt {
 namespace {

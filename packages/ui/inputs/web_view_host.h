@@ -15,7 +15,7 @@ namespace ui {
 /// The web-view runner service as the captcha view uses it. The runner is a separate program; the
 /// application supplies the implementation. Address callbacks run on the UI thread and name the
 /// runner the address came from.
-class WebViewServiceV2 : public QObject {
+class WebViewHost : public QObject {
     Q_OBJECT
 public:
     using RunnerId = quint64;

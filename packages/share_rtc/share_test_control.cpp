@@ -1,4 +1,4 @@
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include "share_rtc/engine_private.h"
 

@@ -1,4 +1,4 @@
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/provider/main_blocs_provider.h"

@@ -1,20 +1,20 @@
-#include "ui/inputs/web_view_service_v2.h"
+#include "ui/inputs/web_view_host.h"
 
 namespace ui {
 
-int WebViewServiceV2::addOnUrlRequestCallback(UrlCallback callback)
+int WebViewHost::addOnUrlRequestCallback(UrlCallback callback)
 {
     const int id = m_nextId++;
     m_callbacks.emplace(id, std::move(callback));
     return id;
 }
 
-void WebViewServiceV2::removeOnUrlRequestCallback(int id)
+void WebViewHost::removeOnUrlRequestCallback(int id)
 {
     m_callbacks.erase(id);
 }
 
-void WebViewServiceV2::deliverUrl(RunnerId runner, const QUrl &address)
+void WebViewHost::deliverUrl(RunnerId runner, const QUrl &address)
 {
     // A callback may close the runner (dropping every callback) while we iterate: walk a copy.
     const auto callbacks = m_callbacks;
