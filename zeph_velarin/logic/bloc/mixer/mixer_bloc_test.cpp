@@ -21,7 +21,7 @@
 #include "rtc_standin/room_server.h"
 #include "rtc_standin/test_control.h"
 #include "rtc_standin/trtc_sdk.h"
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 
 #include <QDateTime>
 

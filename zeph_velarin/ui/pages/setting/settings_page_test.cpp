@@ -9,7 +9,7 @@
 #include "logic/bloc/setting/setting_bloc.h"
 #include "platform/auto_start.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "ui/boxed_rows/boxed_button_text_with_icon.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/boxed_rows/boxed_text_with_icon_back.h"

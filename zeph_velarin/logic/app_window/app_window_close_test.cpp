@@ -1,4 +1,4 @@
-#include "service/app_window/app_window_test_support.h"
+#include "logic/app_window/app_window_test_support.h"
 
 #include "data/data/tracking/tracking_data_provider.h"
 #include "timing/durations.h"

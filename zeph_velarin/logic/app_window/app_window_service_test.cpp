@@ -1,4 +1,4 @@
-#include "service/app_window/app_window_test_support.h"
+#include "logic/app_window/app_window_test_support.h"
 
 #include "service/store/store_service.h"
 #include "timing/durations.h"

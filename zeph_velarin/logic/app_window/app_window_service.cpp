@@ -1,4 +1,4 @@
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 
 #include "app_api/login_service.h"
 #include "service/account/auth_data_provider.h"
@@ -9,8 +9,8 @@
 #include "etc/error/error_service.h"
 #include "etc/toast/toast_service.h"
 #include "json_qt/json_qt.h"
-#include "service/app_window/time_limit.h"
-#include "service/app_window/tray_service.h"
+#include "logic/app_window/time_limit.h"
+#include "logic/app_window/tray_service.h"
 #include "service/store/store_service.h"
 #include "timing/durations.h"
 

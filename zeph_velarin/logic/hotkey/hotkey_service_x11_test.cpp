@@ -1,6 +1,6 @@
-#include "service/hotkey/hotkey_service.h"
-#include "service/hotkey/hotkey_test_support.h"
-#include "service/hotkey/key_code_ext.h"
+#include "logic/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_test_support.h"
+#include "logic/hotkey/key_code_ext.h"
 
 #include "input_hook/hook_channels.h"
 #include "input_hook/testing/private_x_server.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/app_window/tray.h"
+#include "logic/app_window/tray.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "service/hotkey/hotkey_service.h"
-#include "service/hotkey/hotkey_test_support.h"
-#include "service/hotkey/key_code_ext.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_test_support.h"
+#include "logic/hotkey/key_code_ext.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"

@@ -1,4 +1,4 @@
-#include "service/app_window/qt_window_manager.h"
+#include "logic/app_window/qt_window_manager.h"
 
 #include "support/async_test.h"
 #include "timing/durations.h"

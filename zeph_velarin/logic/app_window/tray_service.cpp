@@ -1,6 +1,6 @@
-#include "service/app_window/tray_service.h"
+#include "logic/app_window/tray_service.h"
 
-#include "service/app_window/qt_tray.h"
+#include "logic/app_window/qt_tray.h"
 #include "ui/text_and_icons/asset_paths.h"
 
 namespace zeph {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/app_window/window_manager.h"
+#include "logic/app_window/window_manager.h"
 
 #include <QStringList>
 

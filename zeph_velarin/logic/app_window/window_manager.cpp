@@ -1,4 +1,4 @@
-#include "service/app_window/window_manager.h"
+#include "logic/app_window/window_manager.h"
 
 namespace zeph {
 

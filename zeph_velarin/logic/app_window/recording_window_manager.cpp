@@ -1,4 +1,4 @@
-#include "service/app_window/recording_window_manager.h"
+#include "logic/app_window/recording_window_manager.h"
 
 namespace zeph {
 

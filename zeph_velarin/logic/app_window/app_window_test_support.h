@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/data/provider_test_support.h"
-#include "service/app_window/app_window_service.h"
-#include "service/app_window/fake_tray.h"
-#include "service/app_window/recording_window_manager.h"
-#include "service/app_window/tray_service.h"
+#include "logic/app_window/app_window_service.h"
+#include "logic/app_window/fake_tray.h"
+#include "logic/app_window/recording_window_manager.h"
+#include "logic/app_window/tray_service.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "service/app_window/qt_tray.h"
+#include "logic/app_window/qt_tray.h"
 
 #include <QCursor>
 #include <QIcon>

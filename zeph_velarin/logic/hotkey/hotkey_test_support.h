@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 
 #include "logging/logger.h"
 

@@ -1,11 +1,11 @@
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
 #include "mouse_event/mouse_event_ext.h"
 #include "mouse_event/mouse_event_plugin.h"
-#include "service/hotkey/key_code_ext.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/key_code_ext.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "service/app_window/toolkit_window_bridge.h"
+#include "logic/app_window/toolkit_window_bridge.h"
 
-#include "service/app_window/app_window_service.h"
-#include "service/app_window/qt_window_manager.h"
+#include "logic/app_window/app_window_service.h"
+#include "logic/app_window/qt_window_manager.h"
 
 #include <QWidget>
 

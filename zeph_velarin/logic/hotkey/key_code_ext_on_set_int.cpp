@@ -1,6 +1,6 @@
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 
-#include "service/hotkey/key_code_ext.h"
+#include "logic/hotkey/key_code_ext.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "service/hotkey/key_code_ext.h"
+#include "logic/hotkey/key_code_ext.h"
 
 #include "keyboard_event/virtual_key_names.h"
 
