@@ -8,7 +8,7 @@
 #include "input_hook/testing/x_test_input.h"
 #include "input_hook/x11_input_hook.h"
 #include "mouse_event/mouse_event_plugin.h"
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

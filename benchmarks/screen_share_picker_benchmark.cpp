@@ -8,7 +8,7 @@
 #include "http_api/api_base.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"
 #include "ui/pages/area/screen_share/screen_share_sources.h"
 #include "ui/pages/area/screen_share/screen_share_thumbnails.h"

@@ -8,7 +8,7 @@
 #include "rtc_standin/room_server.h"
 #include "share_rtc/rtc_engine.h"
 #include "share_rtc/share_token.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Cost of one user update reaching the live user binders: the source hands it only to the
 // binders of that user, so the cost stays flat as the number of binders grows.
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 # The self-test the source checks share: runs the check at `script` over the planted folder
-# `root` and fails unless it names exactly the planted files (`*.<ext>`) whose first line ends
-# in "flagged".
+# `root` and fails unless it names exactly the planted files (`*.<ext>`, in subfolders too) whose
+# first line ends in "flagged".
 function(source_check_self_test script root ext)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DDIRS=. -P ${script}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(APPEND out "${err}")
-  file(GLOB planted RELATIVE ${root} ${root}/*.${ext})
+  file(GLOB_RECURSE planted RELATIVE ${root} ${root}/*.${ext})
   set(expected "")
   foreach(rel IN LISTS planted)
     file(STRINGS ${root}/${rel} first LIMIT_COUNT 1)

@@ -4,7 +4,7 @@
 
 #include "share_rtc/frame_codec.h"
 #include "share_rtc/rtc_engine.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 #include "share_rtc/x11_grabber.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "share_rtc/frame_codec.h"
 #include "share_rtc/rtc_engine.h"
 #include "share_rtc/share_token.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include "rtc_standin/room_server.h"
 

@@ -10,7 +10,7 @@
 
 #include "share_rtc/rtc_engine.h"
 #include "share_rtc/share_token.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 
 #include "gallery_sheet.h"
 
-#include "service/app_window/app_window_service.h"
-#include "service/app_window/fake_tray.h"
-#include "service/app_window/recording_window_manager.h"
-#include "service/app_window/tray_service.h"
+#include "logic/app_window/app_window_service.h"
+#include "logic/app_window/fake_tray.h"
+#include "logic/app_window/recording_window_manager.h"
+#include "logic/app_window/tray_service.h"
 #include "ui/title_bar/draggable_app_bar.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_voice_placeholder.h"

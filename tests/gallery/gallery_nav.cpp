@@ -12,6 +12,7 @@
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder.h"
+#include "logic/provider/disturb_holder.h"
 #include "select/context_menu_mixin.h"
 #include "service/account/auth_data_provider.h"
 #include "service/path/path_service_for_desktop.h"

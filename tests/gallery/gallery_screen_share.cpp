@@ -13,7 +13,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/radio_dot.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"

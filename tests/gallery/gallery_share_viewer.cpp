@@ -14,7 +14,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 #include "timing/durations.h"
 #include "ui/pages/area/screen_share/agora_layer_wrapper.h"
 #include "ui/pages/area/screen_share/agora_local_layer.h"

@@ -10,6 +10,8 @@
 #include "ui/widgets/user/game_and_time.h"
 #include "ui/widgets/user/vip_icon.h"
 #include "ui/widgets/user/reaction_tag.h"
+#include "ui/widgets/user/reaction_tool_tip.h"
+#include "ui/widgets/user/avatar_row.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_item.h"
 #include "ui/widgets/user/user_name.h"

@@ -1,7 +1,7 @@
 // A hand check of the global hotkey hook: run it on a real X display, give another program
 // the focus, and press F2 or left Ctrl+A; the window lists what the hotkey service reported.
-#include "service/hotkey/hotkey_service.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/hotkey_service.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

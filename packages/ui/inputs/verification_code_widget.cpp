@@ -46,7 +46,7 @@ VerificationCodeRet parseCaptchaResult(const QUrl &address)
     return result;
 }
 
-VerificationCodeWidget::VerificationCodeWidget(WebViewServiceV2 &service, QUrl redirect, QWidget *parent)
+VerificationCodeWidget::VerificationCodeWidget(WebViewHost &service, QUrl redirect, QWidget *parent)
     : QWidget(parent), m_service(&service), m_redirect(std::move(redirect))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -70,7 +70,7 @@ void VerificationCodeWidget::showEvent(QShowEvent *event)
 QCoro::Task<> VerificationCodeWidget::loadWebView()
 {
     QPointer<VerificationCodeWidget> self = this;
-    QPointer<WebViewServiceV2> service = m_service;
+    QPointer<WebViewHost> service = m_service;
     if (!service) {
         co_return;
     }
@@ -88,7 +88,7 @@ QCoro::Task<> VerificationCodeWidget::loadWebView()
     self->m_runner = runner;
     if (service) {
         self->m_callbackId = service->addOnUrlRequestCallback(
-            [self](WebViewServiceV2::RunnerId from, const QUrl &address) {
+            [self](WebViewHost::RunnerId from, const QUrl &address) {
                 if (self) {
                     self->requestCallBack(from, address);
                 }
@@ -96,7 +96,7 @@ QCoro::Task<> VerificationCodeWidget::loadWebView()
     }
 }
 
-void VerificationCodeWidget::requestCallBack(WebViewServiceV2::RunnerId runner, const QUrl &address)
+void VerificationCodeWidget::requestCallBack(WebViewHost::RunnerId runner, const QUrl &address)
 {
     if (!m_open || !m_runner || runner != *m_runner || !isCaptchaResultAddress(address, m_redirect)) {
         return;
@@ -145,9 +145,9 @@ void VerificationCodeWidget::unregister()
     m_callbackId = 0;
 }
 
-QCoro::Task<VerificationCodeRet> showVerificationCode(QWidget *context, WebViewServiceV2 &service, QUrl redirect)
+QCoro::Task<VerificationCodeRet> showVerificationCode(QWidget *context, WebViewHost &service, QUrl redirect)
 {
-    QPointer<WebViewServiceV2> guard = &service;
+    QPointer<WebViewHost> guard = &service;
     const PageBuilder builder = [guard, &redirect](DialogRoute &) -> QWidget * {
         return new VerificationCodeWidget(*guard, redirect);
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/inputs/web_view_service_v2.h"
+#include "ui/inputs/web_view_host.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -32,7 +32,7 @@ struct VerificationCodeRet {
 class VerificationCodeWidget : public QWidget {
     Q_OBJECT
 public:
-    VerificationCodeWidget(WebViewServiceV2 &service, QUrl redirect, QWidget *parent = nullptr);
+    VerificationCodeWidget(WebViewHost &service, QUrl redirect, QWidget *parent = nullptr);
     ~VerificationCodeWidget() override;
     [[nodiscard]] bool isRegistered() const { return m_callbackId != 0; }
 
@@ -46,12 +46,12 @@ protected:
 
 private:
     QCoro::Task<> loadWebView();
-    void requestCallBack(WebViewServiceV2::RunnerId runner, const QUrl &address);
+    void requestCallBack(WebViewHost::RunnerId runner, const QUrl &address);
     void finish(const VerificationCodeRet &result);
     void unregister();
-    QPointer<WebViewServiceV2> m_service;
+    QPointer<WebViewHost> m_service;
     QUrl m_redirect;
-    std::optional<WebViewServiceV2::RunnerId> m_runner;
+    std::optional<WebViewHost::RunnerId> m_runner;
     int m_callbackId = 0;
     bool m_started = false;
     bool m_open = true;
@@ -59,7 +59,7 @@ private:
 
 /// Shows the captcha view as a modal surface and completes with its result (cancelled when it
 /// closed without one).
-QCoro::Task<VerificationCodeRet> showVerificationCode(QWidget *context, WebViewServiceV2 &service, QUrl redirect);
+QCoro::Task<VerificationCodeRet> showVerificationCode(QWidget *context, WebViewHost &service, QUrl redirect);
 
 } // namespace ui
 

@@ -1,6 +1,6 @@
 #include "ui/title_bar/app_bar.h"
 
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 
 #include <QHBoxLayout>
 
@@ -18,7 +18,7 @@ AppBar::AppBar(AppBarProps props, QWidget *parent) : QWidget(parent)
     m_buttons = new AppBarButtons(
         props,
         [self, closeExits] {
-            auto &service = AppWindowService::instance();
+            auto &service = WindowOperations::instance();
             if (closeExits) {
                 service.close(self->window());
             } else {

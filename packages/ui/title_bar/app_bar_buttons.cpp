@@ -1,6 +1,6 @@
 #include "ui/title_bar/app_bar_buttons.h"
 
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 #include "ui/boxed_rows/boxed_icon.h"
 
 #include <QDesktopServices>
@@ -62,11 +62,11 @@ AppBarButtons::AppBarButtons(const AppBarProps &props, std::function<void()> clo
                       }));
     }
     add(QStringLiteral("minimize"), barButton(QStringLiteral("assets/vectors/minimize.svg"), {}, [self] {
-            AppWindowService::instance().minimize(self->window());
+            WindowOperations::instance().minimize(self->window());
         }));
     if (props.showMaximize) {
         add(QStringLiteral("maximize"), barButton(QStringLiteral("assets/vectors/maximize.svg"), {}, [self] {
-                AppWindowService::instance().maximizeOrRestore(self->window());
+                WindowOperations::instance().maximizeOrRestore(self->window());
             }));
     }
     add(QStringLiteral("close"), barButton(QStringLiteral("assets/vectors/exit.svg"), {}, std::move(closeAction)));

@@ -1,6 +1,6 @@
 #include "ui/title_bar/move_window.h"
 
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ void MoveWindow::mouseMoveEvent(QMouseEvent *event)
     const QPoint delta = event->globalPosition().toPoint() - m_pressGlobal;
     if (!m_systemMove && delta.manhattanLength() > 0) {
         // The window system moves the window when it can; otherwise follow the pointer ourselves.
-        m_systemMove = AppWindowService::instance().startDragging(window());
+        m_systemMove = WindowOperations::instance().startDragging(window());
         if (m_systemMove) {
             m_pressed = false;
             return;
@@ -61,7 +61,7 @@ void MoveWindow::mouseDoubleClickEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    auto &service = AppWindowService::instance();
+    auto &service = WindowOperations::instance();
     if (service.isMaximized(window())) {
         service.unmaximize(window());
     } else {

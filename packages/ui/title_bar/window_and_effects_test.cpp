@@ -5,7 +5,7 @@
 #include "ui/title_bar/draggable_app_bar.h"
 #include "ui/title_bar/full_app_bar.h"
 #include "ui/title_bar/move_window.h"
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 #include "ui/small_views/layout_utilities.h"
 #include "ui/text_and_icons/marquee_text.h"
 #include "ui/dialogs/prompt_dialog.h"
@@ -57,7 +57,7 @@ struct FramelessWindow {
 };
 
 // Records what the close button asked for instead of ending anything.
-class RecordingWindowService : public AppWindowService {
+class RecordingWindowService : public WindowOperations {
 public:
     void minimizeOrExit(QWidget *) override { ++minimizeOrExitCalls; }
     int minimizeOrExitCalls = 0;
@@ -90,14 +90,14 @@ TEST(AppBar, FramelessWindowDragsMaximisesAndCloses)
 TEST(AppBar, CloseDefersToTheServiceAndDoubleClickCanBeOff)
 {
     RecordingWindowService service;
-    AppWindowService::install(&service);
+    WindowOperations::install(&service);
     FramelessWindow frame({.showMaximize = false, .doubleClickMaximize = false});
     QTest::mouseDClick(frame.bar->bar()->moveArea(), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_FALSE(frame.window->isMaximized());
     QTest::mouseClick(frame.button("close"), Qt::LeftButton);
     EXPECT_EQ(service.minimizeOrExitCalls, 1);
     EXPECT_TRUE(frame.window->isVisible());
-    AppWindowService::install(nullptr);
+    WindowOperations::install(nullptr);
 }
 
 TEST(AppBar, ButtonsFollowTheFlags)
@@ -183,7 +183,7 @@ TEST(MarqueeText, ScrollsOnlyWhenTheTextOverflows)
     EXPECT_EQ(marquee.currentOffset(), 0);
 }
 
-class FakeWebView : public WebViewServiceV2 {
+class FakeWebView : public WebViewHost {
 public:
     QCoro::Task<std::optional<RunnerId>> createCaptchaWindow(QRect geometry) override
     {

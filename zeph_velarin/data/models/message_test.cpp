@@ -1,7 +1,7 @@
 #include "constants/emoji_data_provider.h"
 #include "data/models/file_size_text.h"
 #include "data/models/message.h"
-#include "data/models/message_list.h"
+#include "data/models/list_message_ext.h"
 
 #include <QTemporaryDir>
 

@@ -10,7 +10,11 @@
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/mixin/app_focus_cubit.h"
+#include "logic/provider/area_change_member_level_holder.h"
+#include "logic/provider/local_accompaniment_holder.h"
 #include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/dialogs/dialog_presenters.h"
 

@@ -3,7 +3,13 @@
 // Test stand-ins for every supplied row of the main window tree: each records its start and
 // close in a shared log and lets the test drive what the tree listens to.
 
+#include "logic/provider/area_change_member_level_holder.h"
+#include "logic/provider/changelog_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
+#include "logic/provider/local_accompaniment_holder.h"
 #include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
 #include "logic/provider/main_holder_slots.h"
 
 #include <QLabel>

@@ -112,7 +112,7 @@ WebViewServiceV2 &WebViewServiceV2::instance()
 }
 
 WebViewServiceV2::WebViewServiceV2(WebViewLocations locations, QObject *parent)
-    : ui::WebViewServiceV2(parent), m_locations(std::move(locations))
+    : ui::WebViewHost(parent), m_locations(std::move(locations))
 {
     const auto configured = env_service::EnvService::webviewRunnerPath();
     m_runner.init(configured && !configured->isEmpty() ? *configured : m_locations.shippedProgram);

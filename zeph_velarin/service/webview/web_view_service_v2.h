@@ -1,7 +1,7 @@
 #pragma once
 
 #include "electron_webview_runner/electron_webview_runner.h"
-#include "ui/inputs/web_view_service_v2.h"
+#include "ui/inputs/web_view_host.h"
 
 #include <QRect>
 #include <QString>
@@ -29,10 +29,10 @@ struct WebViewLocations {
 /// program runs from, starts a fresh runner for each window (concurrent requests share one start),
 /// places the window over the application window and hands the runner's navigations, named by
 /// runner, to the registered url callbacks.
-class WebViewServiceV2 final : public ui::WebViewServiceV2 {
+class WebViewServiceV2 final : public ui::WebViewHost {
     Q_OBJECT
 public:
-    using RunnerId = ui::WebViewServiceV2::RunnerId;
+    using RunnerId = ui::WebViewHost::RunnerId;
 
     [[nodiscard]] static WebViewServiceV2 &instance();
     explicit WebViewServiceV2(WebViewLocations locations, QObject *parent = nullptr);

@@ -6,7 +6,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/disturb_holder.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"

@@ -5,7 +5,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/disturb_holder.h"
 #include "select/context_menu_mixin.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/nav/area_icon.h"

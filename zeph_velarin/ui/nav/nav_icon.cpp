@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_service.h"
-#include "ui/title_bar/app_window_service.h"
+#include "ui/title_bar/window_operations.h"
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 
@@ -126,7 +126,7 @@ void NavBanner::paintEvent(QPaintEvent *)
 void NavBanner::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        ui::AppWindowService::instance().startDragging(window());
+        ui::WindowOperations::instance().startDragging(window());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/user/nav_data_stream_builder.h"
+#include "ui/widgets/user/route_source.h"
 
 namespace zeph {
 

@@ -2,7 +2,7 @@
 
 #include "service/file/file_handle.h"
 #include "service/media/image_cropper_config.h"
-#include "service/media/upload_image_type.h"
+#include "service/media/upload_image_detail.h"
 
 #include <QSizeF>
 #include <QString>

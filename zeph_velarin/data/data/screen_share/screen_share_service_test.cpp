@@ -2,7 +2,7 @@
 #include "data/data/screen_share/screen_share_service.h"
 #include "data/sdk/agora/agora_base.h"
 #include "share_rtc/share_token.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>

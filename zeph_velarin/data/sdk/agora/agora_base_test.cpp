@@ -1,7 +1,7 @@
 #include "data/sdk/agora/agora_base.h"
 #include "etc/error/error_service.h"
 #include "logging/logger.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 #include "support/async_test.h"
 #include "support/recording_reporter.h"
 

@@ -6,7 +6,7 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/member_panel/member_panel_flag.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "timing/durations.h"
 
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "service/http_local_server/http_local_server.h"
 #include "timing/durations.h"
 

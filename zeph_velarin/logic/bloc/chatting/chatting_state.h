@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
-#include "data/models/message_list.h"
+#include "data/models/list_message_ext.h"
 #include "logic/bloc/chatting/timeline_people.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "data/models/default_area_avatar.h"
 #include "logic/bloc/create_status/create_status.h"
 #include "service/media/image_cropper_config.h"
-#include "service/media/upload_image_type.h"
+#include "service/media/upload_image_detail.h"
 
 #include <QList>
 #include <QString>

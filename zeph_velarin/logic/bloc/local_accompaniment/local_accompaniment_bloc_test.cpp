@@ -1,4 +1,4 @@
-#include "logic/bloc/local_accompaniment/local_accompaniment_holder.h"
+#include "logic/bloc/local_accompaniment/local_accompaniment_bloc_holder.h"
 
 #include "env_service/env_table.h"
 #include "service/path/path_service_for_desktop.h"

@@ -9,7 +9,7 @@
 #include "logic/bloc/login/await_at_most.h"
 #include "logic/bloc/login/login_text.h"
 #include "timing/durations.h"
-#include "ui/inputs/web_view_service_v2.h"
+#include "ui/inputs/web_view_host.h"
 
 #include <QTimer>
 
@@ -163,7 +163,7 @@ void AuthBloc::onChange(const AuthState &current, const AuthState &next)
 {
     Bloc::onChange(current, next);
     if (!current.success && next.success && m_services.webView) {
-        if (ui::WebViewServiceV2 *webView = m_services.webView()) {
+        if (ui::WebViewHost *webView = m_services.webView()) {
             webView->close();
         }
     }
@@ -392,7 +392,7 @@ void AuthBloc::onShowMask(AuthShowMask event, Emitter out)
     next.showMask = event.show;
     out(next);
     if (!event.show && m_services.webView) {
-        if (ui::WebViewServiceV2 *webView = m_services.webView()) {
+        if (ui::WebViewHost *webView = m_services.webView()) {
             webView->showWebview(false);
         }
     }

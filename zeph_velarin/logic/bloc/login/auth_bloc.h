@@ -4,7 +4,7 @@
 #include "logic/bloc/login/auth_event.h"
 #include "logic/bloc/login/auth_state.h"
 
-#include "ui/inputs/web_view_service_v2.h"
+#include "ui/inputs/web_view_host.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -24,10 +24,10 @@ public:
     struct Services {
         /// The web-view runner service, closed when a sign-in succeeds and hidden with the
         /// mask; may be null while none exists.
-        std::function<ui::WebViewServiceV2 *()> webView;
+        std::function<ui::WebViewHost *()> webView;
         /// Creates the web-view runner service (3 s after a start without automatic sign-in).
         std::function<void()> createWebView;
-        using RunnerId = ui::WebViewServiceV2::RunnerId;
+        using RunnerId = ui::WebViewHost::RunnerId;
         using Opening = QCoro::Task<std::optional<RunnerId>>;
         /// Opens the captcha window over the login window; none when nothing opened.
         std::function<Opening()> openCaptcha;
@@ -53,7 +53,7 @@ public:
 
     /// Handles an address a captcha or WeChat window of this holder is about to load; addresses
     /// of any other runner are ignored.
-    QCoro::Task<> requestCallBack(ui::WebViewServiceV2::RunnerId runner, QUrl url);
+    QCoro::Task<> requestCallBack(ui::WebViewHost::RunnerId runner, QUrl url);
     /// The account's name and avatar, or nothing.
     static QCoro::Task<std::optional<std::pair<QString, QString>>> fetchUserData(QString uid, QString signature);
     /// Whether a countdown timer runs (tests).
@@ -89,15 +89,15 @@ private:
     void handleCaptchaResult(const QUrl &url);
     QCoro::Task<> handleWxResult(QUrl url);
     /// Registers `requestCallBack` for the runner just opened (replacing the last registration).
-    void listenTo(std::optional<ui::WebViewServiceV2::RunnerId> runner);
+    void listenTo(std::optional<ui::WebViewHost::RunnerId> runner);
     void stopCountdown();
-    [[nodiscard]] ui::WebViewServiceV2 *webView() const;
+    [[nodiscard]] ui::WebViewHost *webView() const;
 
     Services m_services;
     QTimer *m_countdown = nullptr;
     bool m_binding = false;
-    std::optional<ui::WebViewServiceV2::RunnerId> m_flowRunner;
-    QPointer<ui::WebViewServiceV2> m_callbackOwner;
+    std::optional<ui::WebViewHost::RunnerId> m_flowRunner;
+    QPointer<ui::WebViewHost> m_callbackOwner;
     int m_callbackId = 0;
 };
 

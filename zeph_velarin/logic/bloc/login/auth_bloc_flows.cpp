@@ -43,7 +43,7 @@ QString text(const json_qt::Json &json, const char *key)
 AuthBloc::Services AuthBloc::Services::ofApplication()
 {
     Services services;
-    services.webView = [] { return static_cast<ui::WebViewServiceV2 *>(&WebViewServiceV2::instance()); };
+    services.webView = [] { return static_cast<ui::WebViewHost *>(&WebViewServiceV2::instance()); };
     services.createWebView = [] { QCoro::connect(WebViewServiceV2::instance().ensure(), &WebViewServiceV2::instance(), [] {}); };
     services.openCaptcha = [] { return WebViewServiceV2::instance().createCaptchaWindow(); };
     services.openWxWindow = [](QString url, std::function<void()> beforeOpenUrl) {
@@ -69,7 +69,7 @@ bool AuthBloc::sameAddress(const QUrl &url, const QUrl &base)
         && url.path() == base.path();
 }
 
-ui::WebViewServiceV2 *AuthBloc::webView() const
+ui::WebViewHost *AuthBloc::webView() const
 {
     return m_services.webView ? m_services.webView() : nullptr;
 }
@@ -88,20 +88,20 @@ void AuthBloc::stopCountdown()
     }
 }
 
-void AuthBloc::listenTo(std::optional<ui::WebViewServiceV2::RunnerId> runner)
+void AuthBloc::listenTo(std::optional<ui::WebViewHost::RunnerId> runner)
 {
     if (m_callbackOwner && m_callbackId != 0) {
         m_callbackOwner->removeOnUrlRequestCallback(m_callbackId);
     }
     m_callbackId = 0;
     m_flowRunner = runner;
-    ui::WebViewServiceV2 *view = webView();
+    ui::WebViewHost *view = webView();
     if (view == nullptr || !runner) {
         return;
     }
     m_callbackOwner = view;
     QPointer<AuthBloc> self(this);
-    m_callbackId = view->addOnUrlRequestCallback([self](ui::WebViewServiceV2::RunnerId from, const QUrl &url) {
+    m_callbackId = view->addOnUrlRequestCallback([self](ui::WebViewHost::RunnerId from, const QUrl &url) {
         if (self && !self->isClosed()) {
             QCoro::connect(self->requestCallBack(from, url), self.data(), [] {});
         }
@@ -128,14 +128,14 @@ QCoro::Task<> AuthBloc::onCaptcha(AuthCaptcha event, Emitter out)
     }
     QPointer<AuthBloc> self(this);
     auto opening = m_services.openCaptcha();
-    const std::optional<ui::WebViewServiceV2::RunnerId> runner = co_await std::move(opening);
+    const std::optional<ui::WebViewHost::RunnerId> runner = co_await std::move(opening);
     if (!self || out.isDone()) {
         co_return;
     }
     listenTo(runner);
 }
 
-QCoro::Task<> AuthBloc::requestCallBack(ui::WebViewServiceV2::RunnerId runner, QUrl url)
+QCoro::Task<> AuthBloc::requestCallBack(ui::WebViewHost::RunnerId runner, QUrl url)
 {
     // Only the window this holder opened last may answer; another runner's page is not ours.
     if (!m_flowRunner || *m_flowRunner != runner) {
@@ -152,7 +152,7 @@ QCoro::Task<> AuthBloc::requestCallBack(ui::WebViewServiceV2::RunnerId runner, Q
 
 void AuthBloc::handleCaptchaResult(const QUrl &url)
 {
-    if (ui::WebViewServiceV2 *view = webView()) {
+    if (ui::WebViewHost *view = webView()) {
         view->showWebview(false);
     }
     add(AuthShowMask{false});
@@ -246,7 +246,7 @@ QCoro::Task<> AuthBloc::onWxLogin(AuthWxLogin, Emitter out)
             self->add(AuthShowMask{true});
         }
     });
-    const std::optional<ui::WebViewServiceV2::RunnerId> runner = co_await std::move(opening);
+    const std::optional<ui::WebViewHost::RunnerId> runner = co_await std::move(opening);
     if (!self || out.isDone()) {
         co_return;
     }
@@ -553,7 +553,7 @@ QCoro::Task<> AuthBloc::onUnfrozen(bool afterPasswordCheck, Emitter out)
         next.success = true;
     }
     out(next);
-    if (ui::WebViewServiceV2 *view = webView()) {
+    if (ui::WebViewHost *view = webView()) {
         view->close();
     }
 }

@@ -15,7 +15,7 @@ namespace {
 
 /// Stands in for the runner service: opens numbered windows, records hides and closes, and lets
 /// a test play a page's navigation.
-class FakeWebView final : public ui::WebViewServiceV2 {
+class FakeWebView final : public ui::WebViewHost {
 public:
     QCoro::Task<std::optional<RunnerId>> createCaptchaWindow(QRect) override
     {

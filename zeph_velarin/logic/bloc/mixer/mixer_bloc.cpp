@@ -21,9 +21,9 @@
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
 #include "service/account/auth_data_provider.h"
-#include "service/hotkey/hotkey_service.h"
-#include "service/hotkey/key_code_ext.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/hotkey_service.h"
+#include "logic/hotkey/key_code_ext.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 #include "timing/durations.h"
 #include "timing/signal_within.h"
 

@@ -1,5 +1,5 @@
 #include "logic/bloc/mixer/mixer_bloc.h"
-#include "logic/bloc/mixer/mixer_holder.h"
+#include "logic/bloc/mixer/mixer_bloc_holder.h"
 
 #include "bloc/storage.h"
 #include "data/data/account/hotkey_setting_data_provider.h"
@@ -23,7 +23,7 @@
 #include "rtc_standin/room_server.h"
 #include "rtc_standin/test_control.h"
 #include "rtc_standin/trtc_sdk.h"
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 
 #include <QDateTime>
 

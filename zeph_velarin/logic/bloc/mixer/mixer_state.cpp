@@ -1,7 +1,7 @@
 #include "logic/bloc/mixer/mixer_state.h"
 
 #include "env_service/env_service.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 
 #include <QDateTime>
 #include <QLocale>

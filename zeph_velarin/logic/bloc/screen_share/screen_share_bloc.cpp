@@ -14,7 +14,7 @@
 #include "logging/logger.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "timing/durations.h"
 #include "timing/signal_within.h"
 

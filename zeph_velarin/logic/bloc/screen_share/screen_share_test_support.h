@@ -13,7 +13,7 @@
 #include "data/sdk/repository/im_repository.h"
 #include "data/socket/st_account_payloads.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
-#include "share_rtc/test_control.h"
+#include "share_rtc/share_test_control.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>

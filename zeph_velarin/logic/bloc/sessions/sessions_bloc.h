@@ -5,7 +5,7 @@
 #include "logic/bloc/sessions/sessions_event.h"
 #include "logic/bloc/sessions/sessions_state.h"
 #include "logic/mixin/bloc_stream_mixin.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/chat_dot_holder.h"
 
 #include <QHash>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 #include "data/data/provider_test_support.h"
 #include "platform/auto_start.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "logic/bloc/top_message/top_message_bloc.h"
 
-#include "data/models/message_list.h"
+#include "data/models/list_message_ext.h"
 #include "data/sdk/repository/im_io.h"
 #include "data/sdk/repository/im_repository.h"
 

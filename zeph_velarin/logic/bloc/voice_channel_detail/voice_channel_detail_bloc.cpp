@@ -6,7 +6,7 @@
 #include "data/models/user.h"
 #include "etc/audio/audio_service.h"
 #include "logging/logger.h"
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 #include "data/data/robots/music_robot_data_provider.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 #include "data/sdk/repository/im_repository.h"

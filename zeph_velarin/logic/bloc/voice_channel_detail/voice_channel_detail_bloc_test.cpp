@@ -4,7 +4,7 @@
 #include "data/models/user.h"
 #include "data/sdk/rtc/agora.h"
 #include "data/socket/st_voice_channel_payloads.h"
-#include "service/hotkey/hotkey_service.h"
+#include "logic/hotkey/hotkey_service.h"
 #include "support/async_test.h"
 #include "env_service/env_table.h"
 #include "timing/durations.h"

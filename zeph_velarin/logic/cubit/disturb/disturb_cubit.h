@@ -2,7 +2,7 @@
 
 #include "bloc/cubit.h"
 #include "logic/mixin/bloc_stream_mixin.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/disturb_holder.h"
 
 #include <QList>
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "bloc/cubit.h"
 #include "data/models/identity_type.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/area_change_member_level_holder.h"
 
 #include <QPointer>
 #include <QString>

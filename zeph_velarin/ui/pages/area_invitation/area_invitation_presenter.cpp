@@ -14,7 +14,7 @@
 #include "ui/dialogs/dialog_presenters.h"
 #include "ui/dialogs/dialog_route.h"
 #include "ui/pages/area_invitation/invitation.h"
-#include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 #include "ui/pages/chat/messages/first_message/area_grid_list_basic.h"
 
 namespace zeph {

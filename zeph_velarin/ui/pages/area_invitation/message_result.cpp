@@ -6,7 +6,7 @@
 #include "ui/pages/area_invitation/invitation_member_item.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
 #include "ui/small_views/empty_result.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_binder_view.h"
 
 #include <QSet>
 #include <QVBoxLayout>

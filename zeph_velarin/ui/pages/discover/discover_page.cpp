@@ -5,7 +5,7 @@
 #include "ui/pages/discover/discover_actions.h"
 #include "ui/pages/discover/discover_area_search_bar.h"
 #include "ui/pages/discover/discover_page_sliver_layout.h"
-#include "ui/widgets/user/nav_data_stream_builder.h"
+#include "ui/widgets/user/image_label_provider.h"
 
 namespace zeph {
 

@@ -25,7 +25,7 @@
 #include "ui/pages/discover/discover_page_sliver_layout.h"
 #include "ui/pages/discover/discover_page_title.h"
 #include "ui/pages/discover/discover_searching_widget.h"
-#include "ui/widgets/user/nav_data_stream_builder.h"
+#include "ui/widgets/user/image_label_provider.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "ui/pages/area/voice_channel_detail/holder_voice_prompt_source.h"
 
 namespace zeph {

@@ -13,9 +13,10 @@
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/tooltips/tooltip_wrapper.h"
+#include "ui/widgets/user/avatar_row.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_binder_view.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/text_and_icons/styled_label.h"
 
 #include <QEnterEvent>

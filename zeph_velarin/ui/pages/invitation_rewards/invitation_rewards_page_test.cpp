@@ -18,7 +18,7 @@
 #include "ui/inputs/input_field.h"
 #include "ui/inputs/under_line_input.h"
 #include "ui/overlay/overlay_host.h"
-#include "ui/widgets/user/user_avatar.h"
+#include "ui/widgets/user/avatar_row.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "ui/pages/login/user_item_row.h"
 
 #include "ui/pages/login/login_row_parts.h"
+#include "ui/widgets/user/empty_user_avatar.h"
 #include "ui/widgets/user/user_avatar.h"
 
 namespace zeph {

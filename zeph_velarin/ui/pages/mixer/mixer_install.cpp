@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_install.h"
 
 #include "data/data/session_context.h"
-#include "logic/bloc/mixer/mixer_holder.h"
+#include "logic/bloc/mixer/mixer_bloc_holder.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"

@@ -3,7 +3,7 @@
 #include "logic/bloc/nav/nav_service.h"
 #include "ui/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_binder_view.h"
 
 #include <QHBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/setting/change_log_page.h"
-#include "ui/pages/setting/changelog_holder.h"
+#include "ui/pages/setting/changelog_cubit_holder.h"
 #include "ui/pages/setting/login_out_confirm.h"
 #include "ui/pages/setting/settings_page.h"
 #include "ui/pages/setting/system_setting_page.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/card_data_source.h"
 
 #include <QPointer>
 

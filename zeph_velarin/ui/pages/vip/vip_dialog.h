@@ -2,7 +2,7 @@
 
 #include "logic/bloc/user/user_state.h"
 #include "logic/bloc/vip/vip_bloc.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include <QPointer>
 #include <QUrl>

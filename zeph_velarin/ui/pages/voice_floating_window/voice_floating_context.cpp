@@ -3,11 +3,11 @@
 #include "env_service/env_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/user/user_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "ui/pages/mixer/mixer_install.h"
 
 namespace zeph {

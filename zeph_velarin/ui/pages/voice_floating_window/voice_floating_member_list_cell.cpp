@@ -5,7 +5,7 @@
 #include "ui/pages/voice_floating_window/voice_floating_member_cell_layout_wrapper.h"
 #include "ui/pages/voice_floating_window/voice_floating_member_cell_rotating.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 namespace zeph {
 

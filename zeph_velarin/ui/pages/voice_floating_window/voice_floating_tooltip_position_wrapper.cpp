@@ -4,7 +4,7 @@
 #include "app_theme/app_colors.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/cubit/internet/floating_window_tooltip_cubit.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

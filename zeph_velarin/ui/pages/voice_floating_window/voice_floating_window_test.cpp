@@ -27,7 +27,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/cubit/internet/floating_window_tooltip_cubit.h"
 #include "logic/cubit/internet/internet_cubit.h"
-#include "service/app_window/app_window_test_support.h"
+#include "logic/app_window/app_window_test_support.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_widgets_test_support.h"

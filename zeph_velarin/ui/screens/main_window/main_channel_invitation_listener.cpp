@@ -1,7 +1,7 @@
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 
 #include "logic/mixin/safe_pop.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
 #include "ui/dialogs/dialog_presenters.h"
 
 #include <QVBoxLayout>

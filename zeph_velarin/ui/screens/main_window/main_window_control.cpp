@@ -2,7 +2,7 @@
 
 #include "env_service/env_service.h"
 #include "etc/memory/memory_service.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "timing/durations.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_voice_placeholder.h"

@@ -1,4 +1,4 @@
-#include "service/app_window/app_window_test_support.h"
+#include "logic/app_window/app_window_test_support.h"
 
 #include "timing/durations.h"
 #include "ui/title_bar/app_bar.h"

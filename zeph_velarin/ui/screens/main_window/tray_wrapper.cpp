@@ -1,7 +1,7 @@
 #include "ui/screens/main_window/tray_wrapper.h"
 
-#include "service/app_window/app_window_service.h"
-#include "service/app_window/tray_service.h"
+#include "logic/app_window/app_window_service.h"
+#include "logic/app_window/tray_service.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "ui/screens/main_window/window_wrapper.h"
 
 #include "env_service/env_service.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "service/file/file_service.h"
 #include "ui/screens/main_window/main_window_nav.h"
 #include "timing/durations.h"

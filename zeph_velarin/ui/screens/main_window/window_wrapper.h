@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logging/logger.h"
-#include "service/app_window/window_manager.h"
+#include "logic/app_window/window_manager.h"
 
 #include <QDateTime>
 #include <QPointer>

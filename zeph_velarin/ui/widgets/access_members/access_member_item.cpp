@@ -8,8 +8,9 @@
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item_name.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
 
 #include "env_service/env_service.h"
-#include "logic/bloc/local_accompaniment/local_accompaniment_holder.h"
+#include "logic/bloc/local_accompaniment/local_accompaniment_bloc_holder.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/provider/main_blocs_provider.h"

@@ -1,17 +1,13 @@
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 
-#include "app_theme/app_colors.h"
 #include "ui/buttons/button.h"
+#include "ui/widgets/microphone_tester/microphone_tester_bar.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
 namespace zeph {
-
-using app_theme::AppColors;
 
 namespace {
 constexpr int kButtonWidth = MicrophoneTester::kWidth - MicrophoneTester::kGap
@@ -20,54 +16,6 @@ constexpr int kButtonWidth = MicrophoneTester::kWidth - MicrophoneTester::kGap
 const QString kStart = QStringLiteral("开始试麦");
 const QString kStop = QStringLiteral("停止测试");
 } // namespace
-
-MicrophoneTesterItem::MicrophoneTesterItem(QWidget *parent)
-    : QWidget(parent)
-{
-    setFixedSize(kWidth, kHeight);
-}
-
-void MicrophoneTesterItem::setLit(bool lit)
-{
-    if (m_lit != lit) {
-        m_lit = lit;
-        update();
-    }
-}
-
-void MicrophoneTesterItem::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    // Unlit segments are half white, the colour of secondary text.
-    painter.setBrush(QColor::fromRgba(m_lit ? AppColors::positive : AppColors::textSecondary));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 3, 3);
-    painter.drawPath(path);
-}
-
-MicrophoneTesterBar::MicrophoneTesterBar(QWidget *parent)
-    : QWidget(parent)
-{
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kGap);
-    for (int i = 0; i < kSegments; ++i) {
-        auto *item = new MicrophoneTesterItem(this);
-        row->addWidget(item);
-        m_items.append(item);
-    }
-    setFixedSize(kSegments * MicrophoneTesterItem::kWidth + (kSegments - 1) * kGap, MicrophoneTesterItem::kHeight);
-}
-
-void MicrophoneTesterBar::setLitCount(int litCount)
-{
-    m_litCount = std::clamp(litCount, 0, kSegments);
-    for (int i = 0; i < kSegments; ++i) {
-        m_items[i]->setLit(i < m_litCount);
-    }
-}
 
 MicrophoneTester::MicrophoneTester(Callbacks callbacks, QWidget *parent)
     : QWidget(parent)

@@ -10,43 +10,7 @@ class Button;
 
 namespace zeph {
 
-/// One segment of the level bar: 2 x 14 with rounded ends, green when lit, half white when not.
-class MicrophoneTesterItem final : public QWidget {
-    Q_OBJECT
-
-public:
-    static constexpr int kWidth = 2;
-    static constexpr int kHeight = 14;
-
-    explicit MicrophoneTesterItem(QWidget *parent = nullptr);
-    void setLit(bool lit);
-    [[nodiscard]] bool isLit() const { return m_lit; }
-    [[nodiscard]] QSize sizeHint() const override { return {kWidth, kHeight}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_lit = false;
-};
-
-/// The level bar: 46 segments 8 px apart; the first `litCount` are lit.
-class MicrophoneTesterBar final : public QWidget {
-    Q_OBJECT
-
-public:
-    static constexpr int kSegments = 46;
-    static constexpr int kGap = 8;
-
-    explicit MicrophoneTesterBar(QWidget *parent = nullptr);
-    void setLitCount(int litCount);
-    [[nodiscard]] int litCount() const { return m_litCount; }
-    [[nodiscard]] QList<MicrophoneTesterItem *> items() const { return m_items; }
-
-private:
-    QList<MicrophoneTesterItem *> m_items;
-    int m_litCount = 0;
-};
+class MicrophoneTesterBar;
 
 /// The microphone test row, 566 wide: "开始试麦" / "停止测试" and the level bar. The caller feeds
 /// the level and the testing flag and is called back to start or stop the test.

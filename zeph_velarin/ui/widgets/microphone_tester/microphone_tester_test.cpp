@@ -1,4 +1,5 @@
 #include "ui/widgets/microphone_tester/microphone_tester.h"
+#include "ui/widgets/microphone_tester/microphone_tester_bar.h"
 
 #include "ui/buttons/button.h"
 

@@ -2,7 +2,8 @@
 
 #include "ui/widgets/user/provider_image_source.h"
 #include "ui/widgets/user/provider_user_source.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/provider_card_data_source.h"
 
 namespace zeph {
 

@@ -5,7 +5,7 @@
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
 #include "ui/boxed_rows/boxed_icon.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
 
 #include <QVBoxLayout>

@@ -1,49 +1,15 @@
 #pragma once
 
-#include <QObject>
+#include "ui/widgets/user/image_label_provider.h"
+#include "ui/widgets/user/route_source.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace zeph {
-
-/// The main window's current route, as the navigation service will publish it. The navigation
-/// service is not part of the client yet; it implements this interface when it lands.
-class RouteSource : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    [[nodiscard]] virtual QString routePath() const = 0;
-
-    /// The source views use unless given one; none until the application installs one.
-    [[nodiscard]] static RouteSource *current();
-    static void setCurrent(RouteSource *source);
-
-Q_SIGNALS:
-    void routePathChanged(const QString &path);
-};
-
-/// Marks the page below it with its route ("/chat", "/area/detail", ...). Descendants find the
-/// nearest one through `maybeOf` / `of`.
-class ImageLabelProvider final : public QWidget {
-    Q_OBJECT
-public:
-    ImageLabelProvider(QString label, QWidget *child, QWidget *parent = nullptr);
-
-    [[nodiscard]] const QString &label() const { return m_label; }
-    /// Replacing the text tells the pages below to decide again.
-    void setLabel(const QString &label);
-
-    [[nodiscard]] static ImageLabelProvider *maybeOf(const QWidget *view);
-    /// As `maybeOf`, but a missing provider is a programming error (asserts, then gives null).
-    [[nodiscard]] static ImageLabelProvider *of(const QWidget *view);
-
-Q_SIGNALS:
-    void labelChanged(const QString &label);
-
-private:
-    QString m_label;
-};
 
 /// Empties a page that the main window keeps alive while another route is on screen, so its
 /// content (subscriptions and pictures included) is dropped until its route comes back.

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "data/models/message.h"
-#include "data/models/user_id.h"
 #include "ui/interaction/interactive_view.h"
 #include "app_theme/app_colors.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 class CustomTooltip;
@@ -17,42 +16,8 @@ class CustomTooltip;
 
 namespace zeph {
 
+class ReactorSource;
 class UserSource;
-class UsersDataStreamBuilder;
-
-/// The reactors of the emoji asked for last, as the reactions state holder keeps them. That
-/// holder is not part of the client yet; this interface stands in for it.
-class ReactorSource : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    [[nodiscard]] virtual QList<UserId> reactors() const = 0;
-
-Q_SIGNALS:
-    void reactorsChanged();
-};
-
-/// The tip listing who reacted: the emoji's name until the reactors are known, then their names.
-class ReactionToolTip final : public QWidget {
-    Q_OBJECT
-public:
-    ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent = nullptr,
-                    UserSource *users = nullptr);
-    [[nodiscard]] const QString &text() const { return m_text; }
-
-    /// Four listed users: three names, " 和其他 " and count − 3; otherwise every name.
-    [[nodiscard]] static QString textFor(const QStringList &names, int count, const QString &emojiName);
-
-private:
-    void rebuild();
-    void setText(const QString &text);
-    MessageReaction m_reaction;
-    QPointer<ReactorSource> m_reactors;
-    UserSource *m_users;
-    UsersDataStreamBuilder *m_binder = nullptr;
-    QWidget *m_label = nullptr;
-    QString m_text;
-};
 
 struct ReactionTagProps {
     MessageReaction reaction;

@@ -3,7 +3,6 @@
 #include "ui/interaction/interactive_view.h"
 #include "ui/widgets/user/user_source.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,17 +12,6 @@ namespace zeph {
 
 class CacheImage;
 class ImageSource;
-
-/// The neutral picture of a person without an avatar.
-class EmptyUserAvatar final : public QWidget {
-    Q_OBJECT
-public:
-    explicit EmptyUserAvatar(qreal size, QWidget *parent = nullptr);
-    static void paint(QPainter &painter, const QRectF &box);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 struct UserAvatarProps {
     QString source;
@@ -65,59 +53,6 @@ private:
     UserAvatarProps m_props;
     CacheImage *m_picture = nullptr;
     QWidget *m_dot = nullptr;
-};
-
-struct AvatarRowProps {
-    QStringList userIds;
-    std::function<void(QPointF windowPos, const UserPtr &user)> onTapUp;
-    std::function<void(QPointF windowPos, const UserPtr &user)> onSecondaryTapUp;
-    std::function<qreal(int index)> leftOffset;
-    qreal avatarSize = 20;
-    qreal ringWidth = 1.4;
-    std::function<QWidget *()> endView;
-    bool showEnd = false;
-    qreal width = 187.8;
-    qreal endStep = 15;
-};
-
-/// Up to eleven overlapping avatars of persons followed live, with an end marker for the rest.
-class AvatarRow final : public QWidget {
-    Q_OBJECT
-public:
-    explicit AvatarRow(AvatarRowProps props, QWidget *parent = nullptr, UserSource *users = nullptr,
-                       ImageSource *images = nullptr);
-    static constexpr int kMaxShown = 11;
-    /// The "+N" marker of the voice channel rows: N = members minus 10.
-    [[nodiscard]] static QWidget *plusEnd(int members);
-    [[nodiscard]] const QList<QWidget *> &cells() const { return m_cells; }
-
-private:
-    AvatarRowProps m_props;
-    QList<QWidget *> m_cells;
-};
-
-/// The "change this picture" overlay of editable avatars and banners: while enabled, the
-/// pointer is a hand, the hover view is drawn centred over the child while hovered, and a tap
-/// runs the handler. Disabled, it is the child alone.
-class TopContentWidget final : public ui::InteractiveView {
-    Q_OBJECT
-public:
-    TopContentWidget(QWidget *child, std::function<QWidget *()> hoverView, bool enabled, std::function<void()> onTap,
-                     QWidget *parent = nullptr);
-    [[nodiscard]] QWidget *hoverView() const { return m_hover; }
-
-protected:
-    [[nodiscard]] bool handlesTaps() const override { return m_enabled; }
-    void tapped(const QPoint &position) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void applyState();
-    QWidget *m_child;
-    std::function<QWidget *()> m_makeHover;
-    bool m_enabled;
-    std::function<void()> m_onTap;
-    QPointer<QWidget> m_hover;
 };
 
 } // namespace zeph

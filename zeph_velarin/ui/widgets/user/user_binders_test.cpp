@@ -3,9 +3,14 @@
 #include "data/data/user_data_provider.h"
 #include "support/async_test.h"
 #include "env_service/env_table.h"
+#include "ui/widgets/user/image_label_provider.h"
 #include "ui/widgets/user/nav_data_stream_builder.h"
+#include "ui/widgets/user/route_source.h"
 #include "ui/widgets/user/provider_user_source.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/robot_data_stream_builder.h"
+#include "ui/widgets/user/user_binder_view.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
+#include "ui/widgets/user/users_data_stream_builder.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data/session_context.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/card_data_source.h"
 
 #include <QPointer>
 

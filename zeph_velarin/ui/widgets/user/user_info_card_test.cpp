@@ -6,6 +6,8 @@
 #include "ui/loading/card_loading.h"
 #include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/info_detail_widget.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/user_card_presenter.h"
 
 using namespace zeph;
 using namespace provider_test;

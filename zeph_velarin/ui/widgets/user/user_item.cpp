@@ -4,7 +4,8 @@
 
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui_user/animated_background.h"
 
 #include <QMouseEvent>

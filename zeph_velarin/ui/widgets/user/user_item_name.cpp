@@ -2,7 +2,6 @@
 
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_card.h"
 #include "app_theme/app_colors.h"
 
 #include <QPainter>

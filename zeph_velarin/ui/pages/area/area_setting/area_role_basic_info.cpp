@@ -6,7 +6,7 @@
 #include "logic/bloc/user/current_user_source.h"
 #include "ui/boxed_rows/boxed_text.h"
 #include "ui/pages/area/area_setting/identity_mixin.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/small_views/app_divider.h"
 #include "ui/text_and_icons/fixed_text.h"
 

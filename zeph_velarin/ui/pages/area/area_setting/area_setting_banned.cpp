@@ -8,7 +8,7 @@
 #include "ui/pages/area/area_setting/banned_list.h"
 #include "ui/pages/area/area_setting/cancel_banned_content.h"
 #include "ui/pages/area/menus/area_menus.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 
 #include <QVBoxLayout>
 

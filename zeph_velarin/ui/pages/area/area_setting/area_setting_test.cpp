@@ -1,5 +1,5 @@
 #include "ui/pages/area/area_setting/area_setting.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include "data/data/area/area_data_provider.h"
 #include "data/data/account/settings_provider.h"

@@ -5,7 +5,7 @@
 #include "ui/accessibility/painted_text.h"
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/image_source.h"
-#include "ui/widgets/user/user_avatar.h"
+#include "ui/widgets/user/empty_user_avatar.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

@@ -6,7 +6,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/area_change_member_level_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "select/context_menu_mixin.h"
 #include "ui/pages/area/area_setting/area_admin_dialogs.h"

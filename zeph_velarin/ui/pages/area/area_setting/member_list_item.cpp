@@ -5,7 +5,7 @@
 #include "ui/pages/area/small_views/area_role_icon.h"
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/image_source.h"
-#include "ui/widgets/user/user_avatar.h"
+#include "ui/widgets/user/empty_user_avatar.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QAbstractItemView>

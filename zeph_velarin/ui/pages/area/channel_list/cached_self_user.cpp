@@ -1,7 +1,7 @@
 #include "ui/pages/area/channel_list/cached_self_user.h"
 
 #include "service/account/auth_data_provider.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "service/account/auth_data_provider.h"
 #include "app_theme/app_colors.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/avatar_row.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/robot_data_stream_builder.h"
 #include "ui/widgets/user/user_item_name.h"
 #include "ui/widgets/user/user_source.h"
 #include "ui/pages/area/channel_list/talking_badge.h"

@@ -2,7 +2,7 @@
 
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 #include "ui/pages/area/channel_list/channel_user_item_loaded.h"
 #include "ui/pages/area/channel_list/channel_robot_user_item.h"
 #include "ui/pages/area/channel_list/channel_member_list.h"

@@ -3,7 +3,7 @@
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/channel_list/channel_drag.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item_name.h"
 #include "ui/pages/area/channel_list/member_badge.h"
 #include "ui/pages/area/channel_list/fixed_channel_user_item.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/provider/main_holder.h"
+#include "logic/provider/disturb_holder.h"
 #include "ui/pages/area/channel_list/disturb_source.h"
 
 #include <QPointer>

@@ -1,7 +1,6 @@
 #include "ui/pages/area/channel_list/voice_member_stream_builder.h"
 
 #include "data/data/area_voice_member_data_provider.h"
-#include "ui/widgets/user/user_binders.h"
 
 namespace zeph {
 

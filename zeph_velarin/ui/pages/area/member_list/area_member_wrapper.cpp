@@ -7,7 +7,7 @@
 #include "ui/pages/area/member_list/area_member_search_provider.h"
 #include "ui/pages/area/menus/area_menus.h"
 #include "ui/widgets/fade/fade_in_out.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QVBoxLayout>

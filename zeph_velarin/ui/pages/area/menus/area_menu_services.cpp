@@ -15,7 +15,9 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/area_change_member_level_holder.h"
+#include "logic/provider/disturb_holder.h"
+#include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/area_setting/banned.h"
@@ -25,7 +27,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/pages/mixer/remote_user_volume_bar.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

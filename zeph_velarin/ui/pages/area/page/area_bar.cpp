@@ -21,7 +21,10 @@
 #include "ui/pages/area/page/loading_channel_list.h"
 #include "ui/pages/area/voice_channel_detail/holder_voice_detail_source.h"
 #include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
+#include "logic/provider/mixer_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
+#include "logic/provider/disturb_holder.h"
 
 #include <QVBoxLayout>
 

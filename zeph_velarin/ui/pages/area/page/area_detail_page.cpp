@@ -4,7 +4,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "app_theme/app_colors.h"

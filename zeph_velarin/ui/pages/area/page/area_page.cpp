@@ -1,7 +1,7 @@
 #include "ui/pages/area/page/area_page.h"
 
 #include "logic/bloc/my_areas/my_areas_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"

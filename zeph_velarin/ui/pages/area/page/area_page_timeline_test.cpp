@@ -16,7 +16,7 @@
 #include "data/sdk/repository/im_test_fixture.h"
 
 #include "logic/bloc/area/area_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
 #include "ui/boxed_rows/boxed_icon.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_content.h"

@@ -11,7 +11,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "data/data/last_text_channel_provider.h"
 #include "data/data/last_voice_channel_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/channel_invitation_holder.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"

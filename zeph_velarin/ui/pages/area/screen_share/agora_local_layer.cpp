@@ -5,7 +5,7 @@
 #include "app_theme/share_viewer_colors.h"
 #include "data/data/screen_share/screen_share_service.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "share_rtc/rtc_engine.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
 #include "ui/text_and_icons/fixed_text.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/area/screen_share/layer_sizer.h"
 
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "timing/durations.h"
 
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/area/screen_share/screen_share_icon_listener.h"

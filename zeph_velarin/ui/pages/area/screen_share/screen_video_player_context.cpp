@@ -5,7 +5,7 @@
 #include "data/data/session_context.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 
 namespace zeph {
 

@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/local_accompaniment_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_purchase_bloc.h"

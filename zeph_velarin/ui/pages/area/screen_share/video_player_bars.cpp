@@ -13,7 +13,7 @@
 #include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 #include "ui/pages/mixer/mixer_icon_share_screen_wrapper.h"
 #include "ui/text_and_icons/fixed_text.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QHBoxLayout>
 #include <QTimer>

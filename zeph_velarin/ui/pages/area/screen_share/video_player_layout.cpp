@@ -3,7 +3,7 @@
 #include "ui/pages/area/screen_share/layer_sizer.h"
 
 #include "app_theme/share_viewer_colors.h"
-#include "service/app_window/app_window_service.h"
+#include "logic/app_window/app_window_service.h"
 #include "timing/durations.h"
 
 #include <QApplication>

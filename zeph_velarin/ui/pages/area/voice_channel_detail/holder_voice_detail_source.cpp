@@ -2,9 +2,11 @@
 
 #include "logic/bloc/mixer/mixer_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "logic/provider/mixer_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
 
 namespace zeph {
 

@@ -15,7 +15,7 @@
 #include "ui/pages/mixer/mixer_call_exit_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/tooltips/tooltip_wrapper.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

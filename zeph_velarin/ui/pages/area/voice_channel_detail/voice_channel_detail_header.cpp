@@ -4,7 +4,7 @@
 #include "bloc/observe.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
 #include "timing/durations.h"
 #include "ui/accessibility/painted_text.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
@@ -12,7 +12,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

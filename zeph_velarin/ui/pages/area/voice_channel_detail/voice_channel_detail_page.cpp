@@ -9,7 +9,7 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
@@ -24,6 +24,8 @@
 #include "ui/pages/mixer/mixer_install.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
 #include "ui/widgets/fade/fade_in_out.h"
+#include "logic/provider/mixer_holder.h"
+#include "logic/provider/voice_channel_detail_holder.h"
 
 #include <QEvent>
 #include <QMouseEvent>

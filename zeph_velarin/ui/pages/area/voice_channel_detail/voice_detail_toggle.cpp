@@ -3,7 +3,7 @@
 #include "logic/bloc/mixer/mixer_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/nav/setting_pages.h"
 #include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"

@@ -2,7 +2,7 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "logic/bloc/voice_channel_detail/voice_channel_detail_holder.h"
+#include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/dialogs/prompt_dialog.h"

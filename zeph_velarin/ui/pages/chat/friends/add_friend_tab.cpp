@@ -8,7 +8,7 @@
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
 
 #include <QLabel>

@@ -11,8 +11,9 @@
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/small_views/empty_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
-#include "ui/widgets/user/user_binders.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
 
 #include <QLabel>

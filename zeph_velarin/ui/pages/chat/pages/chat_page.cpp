@@ -24,7 +24,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/sessions/session_rows.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/pages/chat/sessions/session_list.h"
 #include "ui/pages/chat/friends/friend_lists_tab.h"
 #include "ui/pages/chat/friends/add_friend_tab.h"
@@ -39,8 +39,8 @@
 #include "ui/screens/main_window/main_window_layout.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/small_views/rail.h"
-#include "ui/widgets/user/nav_data_stream_builder.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/image_label_provider.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QVBoxLayout>
 

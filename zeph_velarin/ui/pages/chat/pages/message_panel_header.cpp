@@ -2,8 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
-#include "ui/widgets/user/user_binders.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_name.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The send actions against a real sender holder (the in-process engine), real files and the
 // clipboard's contents as given; the dialogs are answered by the test.
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include "data/data/chat/last_edit_data_provider.h"
 #include "data/data/provider_test_support.h"

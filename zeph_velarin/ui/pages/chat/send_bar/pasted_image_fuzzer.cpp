@@ -1,6 +1,6 @@
 // Pasted clipboard bytes: anything either is refused with the documented error or becomes a
 // readable ".webp" picture of the same size inside the private paste folder.
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include <QBuffer>
 #include <QFile>

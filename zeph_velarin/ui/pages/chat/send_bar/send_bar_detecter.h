@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include <QPointer>
 

@@ -35,7 +35,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/chat/send_bar/send_bar_scroll_view.h"
 #include "ui/pages/chat/send_bar/send_bar_slots.h"
 #include "ui/pages/chat/send_bar/tags/robot_mode_tag.h"

@@ -2,7 +2,7 @@
 
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
 #include <QVBoxLayout>
 

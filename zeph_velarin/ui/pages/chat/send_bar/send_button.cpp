@@ -1,6 +1,6 @@
 #include "ui/pages/chat/send_bar/send_button.h"
 
-#include "ui/pages/chat/send_bar/message_actions.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 
 #include <QPointer>

@@ -12,8 +12,8 @@
 #include "ui/pages/chat/sessions/session_search_empty_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
 #include "ui/widgets/user/nav_data_stream_builder.h"
-#include "ui/widgets/user/user_binders.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/users_data_stream_builder.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
 
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/sessions/session_user_item.h"
 
 #include "ui/badges/session_badge.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 #include "ui/widgets/user/user_item.h"
 
 #include <QResizeEvent>

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "service/hotkey/key_code_ext_on_set_int.h"
+#include "logic/hotkey/key_code_ext_on_set_int.h"
 #include "ui/accessibility/painted_text.h"
 #include "ui/text_and_icons/fixed_icon.h"
 

@@ -8,7 +8,7 @@
 #include "ui/text_and_icons/fixed_icon.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/robot_data_stream_builder.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -8,7 +8,7 @@
 #include "ui/pages/area/voice_channel_detail/robot/card_album.h"
 #include "ui/pages/area/voice_channel_detail/robot/voice_channel_music_robot_card_info_bar.h"
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/robot_data_stream_builder.h"
 
 #include <QContextMenuEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 #include "ui/pages/chat/messages/blocks/audio/message_audio_block.h"
 #include "ui/pages/chat/messages/blocks/file/message_file_block.h"
 #include "ui/pages/chat/messages/blocks/image/message_image_block.h"

@@ -8,7 +8,7 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/pages/channel_invitation/channel_invitation_holder.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
 
 #include <QDateTime>

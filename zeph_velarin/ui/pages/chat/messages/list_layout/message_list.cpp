@@ -6,7 +6,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder.h"
+#include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"

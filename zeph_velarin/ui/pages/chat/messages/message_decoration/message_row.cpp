@@ -29,7 +29,7 @@
 #include "ui/widgets/user/emoji_picker_presenter.h"
 #include "ui/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_card.h"
+#include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QApplication>

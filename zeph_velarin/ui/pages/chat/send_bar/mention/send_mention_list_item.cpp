@@ -5,7 +5,7 @@
 #include "data/data/user_data_provider.h"
 #include "ui/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
-#include "ui/widgets/user/user_binders.h"
+#include "ui/widgets/user/user_data_stream_builder.h"
 #include "ui/widgets/user/user_item_name.h"
 
 #include <QPainter>

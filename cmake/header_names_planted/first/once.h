@@ -1,0 +1,2 @@
+// its name alone: fine
+#pragma once

@@ -1,0 +1,2 @@
+// shares its name with second/deeper/twice.h: flagged
+#pragma once

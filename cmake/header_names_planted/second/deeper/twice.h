@@ -1,0 +1,2 @@
+// shares its name with first/twice.h: flagged
+#pragma once

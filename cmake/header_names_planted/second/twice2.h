@@ -1,0 +1,2 @@
+// its name alone, though it differs from first/twice.h by one letter: fine
+#pragma once
