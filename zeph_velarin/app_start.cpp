@@ -109,8 +109,8 @@
 
 #include "app_theme/app_palette.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/inputs/caps_lock_source.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/inputs/caps_lock_source.h"
 #include "ui/pages/area/page/area_page.h"
 #include "ui/pages/area/area_setting/area_setting_install.h"
 #include "ui/pages/area/voice_channel_detail/robot/robot_card_install.h"

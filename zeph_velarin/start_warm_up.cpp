@@ -1,7 +1,7 @@
 #include "start_warm_up.h"
 
 #include "app_theme/app_fonts.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 #include <QFont>
 #include <QFontMetrics>

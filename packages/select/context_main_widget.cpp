@@ -2,8 +2,8 @@
 
 #include "select/context_menu_action_list.h"
 #include "timing/durations.h"
-#include "ui/overlay/escape_closer.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/overlay/escape_closer.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 
 #include <QEasingCurve>
 #include <QEvent>

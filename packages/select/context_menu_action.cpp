@@ -1,8 +1,8 @@
 #include "select/context_menu_action.h"
 
 #include "select/context_menu_item_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/small_views/menu_empty_area.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/small_views/menu_empty_area.h"
 #include "app_theme/app_colors.h"
 
 #include <QHash>

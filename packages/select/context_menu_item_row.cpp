@@ -1,6 +1,6 @@
 #include "select/context_menu_item_row.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "app_theme/app_colors.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "select/context_menu_item_text.h"
 
 #include "select/context_menu_action.h"
-#include "ui/tooltips/custom_tooltip.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/small_views/hint_icon.h"
+#include "uikit/tooltips/custom_tooltip.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/small_views/hint_icon.h"
 #include "app_theme/app_colors.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_theme/app_text_style.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "app_theme/app_colors.h"
 
 #include <QWidget>

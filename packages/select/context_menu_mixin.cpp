@@ -3,8 +3,8 @@
 #include "select/context_menu_action_list.h"
 #include "select/context_main_widget.h"
 #include "select/context_menu_second_level_list.h"
-#include "ui/overlay/build_context_ext.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/overlay/build_context_ext.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QTimer>
 

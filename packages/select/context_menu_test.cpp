@@ -5,8 +5,8 @@
 #include "select/context_menu_second_level_list.h"
 #include "test_window.h"
 #include "timing/durations.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QEnterEvent>
 #include <QShortcut>

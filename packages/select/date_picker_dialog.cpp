@@ -2,8 +2,8 @@
 
 #include "select/picker_dialog.h"
 
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/overlay/overlay_host.h"
 #include "app_theme/app_colors.h"
 
 #include <QCalendarWidget>

@@ -4,7 +4,7 @@
 
 #include "select/date_picker_dialog.h"
 
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 namespace select_ui {
 

@@ -1,7 +1,7 @@
 #include "select/picker_button.h"
 
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/overlay/overlay_host.h"
 #include "app_theme/app_colors.h"
 
 #include <QPainter>

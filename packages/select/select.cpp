@@ -1,7 +1,7 @@
 #include "select/select.h"
 
 #include "app_theme/theme_data_helper.h"
-#include "ui/overlay/build_context_ext.h"
+#include "uikit/overlay/build_context_ext.h"
 
 namespace select_ui {
 

@@ -2,8 +2,8 @@
 
 #include "app_theme/input_theme.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 #include "app_theme/app_colors.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "select/text_selection_toolbar.h"
 #include "test_window.h"
 #include "timing/durations.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,10 +1,10 @@
 #include "select/tag_select.h"
 
 #include "select/text_selection_toolbar.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/overlay/build_context_ext.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/overlay/build_context_ext.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "app_theme/app_colors.h"
 
 #include <QEvent>

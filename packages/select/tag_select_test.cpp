@@ -2,7 +2,7 @@
 #include "select/tag_select.h"
 #include "test_window.h"
 #include "timing/durations.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QLineEdit>
 

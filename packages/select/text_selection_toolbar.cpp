@@ -1,12 +1,12 @@
 #include "select/text_selection_toolbar.h"
 
 #include "select/context_menu_action.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/overlay/overlay_host.h"
-#include "ui/overlay/escape_closer.h"
-#include "ui/inputs/text_field_menu_hook.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/overlay/overlay_host.h"
+#include "uikit/overlay/escape_closer.h"
+#include "uikit/inputs/text_field_menu_hook.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "app_theme/app_colors.h"
 
 #include <QApplication>

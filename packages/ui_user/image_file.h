@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text_and_icons/box_fit.h"
+#include "uikit/text_and_icons/box_fit.h"
 
 #include <QImage>
 #include <QPointer>

@@ -15,7 +15,7 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "timing/durations.h"
-#include "ui/dialogs/basic_dialog.h"
+#include "uikit/dialogs/basic_dialog.h"
 #include "ui/pages/area_invitation/friends_result.h"
 #include "ui/pages/area_invitation/invitation.h"
 #include "ui/pages/area_invitation/invitation_link_widget.h"

@@ -4,7 +4,7 @@
 #include "app_theme/app_colors.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
-#include "ui/dialogs/basic_dialog.h"
+#include "uikit/dialogs/basic_dialog.h"
 #include "ui/pages/area/menus/area_menu_entries.h"
 #include "ui/pages/area/menus/area_menu_services.h"
 #include "ui/pages/area/menus/banned_post.h"

@@ -4,7 +4,7 @@
 
 #include "data/data/area_voice_member_data_provider.h"
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/dialogs/basic_dialog.h"
+#include "uikit/dialogs/basic_dialog.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_item_with_members.h"
 #include "ui/pages/area/channel_list/channel_item_wrapper.h"

@@ -20,7 +20,7 @@
 #include "ui/pages/chat/send_bar/tags/send_bar_tags_container.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -18,10 +18,10 @@
 #include "select/tag_select.h"
 #include "select/text_selection_toolbar.h"
 #include "timing/durations.h"
-#include "ui/value_controls/customer_switch.h"
-#include "ui/value_controls/gradient_slider.h"
-#include "ui/value_controls/radio_bar.h"
-#include "ui/value_controls/slider_with_buttons.h"
+#include "uikit/value_controls/customer_switch.h"
+#include "uikit/value_controls/gradient_slider.h"
+#include "uikit/value_controls/radio_bar.h"
+#include "uikit/value_controls/slider_with_buttons.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -11,14 +11,14 @@
 #include "service/account/auth_data_provider.h"
 #include "service/app_setting/app_setting_service.h"
 #include "ui/pages/area/small_views/empty_area_avatar.h"
-#include "ui/inputs/common_search_bar.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/common_search_bar.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/home/create_area.h"
 #include "ui/pages/home/create_or_enter.h"
 #include "ui/pages/home/item_change_name_and_avatar.h"
 #include "ui/pages/home/player_type_item.h"
 #include "ui/pages/home/upload_create_area_info.h"
-#include "ui/small_views/update_image_mask_layer.h"
+#include "uikit/small_views/update_image_mask_layer.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "gallery_sheet.h"
 
 #include "app_theme/theme_data_helper.h"
-#include "ui/dialogs/basic_dialog.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/basic_dialog.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/chat/friend_actions/emphasized_text.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 

@@ -3,8 +3,8 @@
 
 #include "logic/cubit/channel_copy/fake_copy_channel_holder.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
-#include "ui/dialogs/basic_dialog.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/dialogs/basic_dialog.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/channel_dialogs/copy_channel.h"
 #include "ui/pages/area/channel_dialogs/delete_channel.h"

@@ -6,14 +6,14 @@
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "service/platform/win32_service.h"
-#include "ui/inputs/caps_lock_source.h"
+#include "uikit/inputs/caps_lock_source.h"
 #include "ui/pages/login/login_pages.h"
 #include "ui/pages/login/login_views.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
 #include "ui/pages/user_onboard/onboard_pages.h"
 #include "ui/pages/user_onboard/user_info_view.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "logic/app_window/fake_tray.h"
 #include "logic/app_window/recording_window_manager.h"
 #include "logic/app_window/tray_service.h"
-#include "ui/title_bar/draggable_app_bar.h"
+#include "uikit/title_bar/draggable_app_bar.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_voice_placeholder.h"
 #include "ui/screens/main_window/main_window_nav.h"

@@ -11,8 +11,8 @@
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
 #include "ui/pages/chat/messages/small_views/emoji_panel_title.h"
 #include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -17,7 +17,7 @@
 #include "service/account/auth_data_provider.h"
 #include "service/path/path_service_for_desktop.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/nav/area_icon.h"
 #include "ui/nav/area_icons_wrapper.h"
 #include "ui/nav/nav_bar.h"
@@ -29,7 +29,7 @@
 #include "ui/screens/main_window/main_window_layout.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/screens/main_window/nav_bloc_main_window_nav.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDragMoveEvent>

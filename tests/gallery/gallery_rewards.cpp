@@ -27,8 +27,8 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/under_line_input.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "gallery_sheet.h"
 
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QApplication>
 #include <QDir>

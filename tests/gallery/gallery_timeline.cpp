@@ -101,7 +101,7 @@ bool timelineSheet(const QString &out)
 #include "data/data/user_data_provider.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 #include <QVBoxLayout>
 

@@ -2,9 +2,9 @@
 
 #include "gallery_sheet.h"
 
-#include "ui/loading/progress_bar.h"
-#include "ui/tooltips/custom_tooltip.h"
-#include "ui/badges/session_badge.h"
+#include "uikit/loading/progress_bar.h"
+#include "uikit/tooltips/custom_tooltip.h"
+#include "uikit/badges/session_badge.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/info_detail_widget.h"
 #include "ui/widgets/user/game_and_time.h"

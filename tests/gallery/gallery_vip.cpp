@@ -18,7 +18,7 @@
 #include "service/account/auth_data_provider.h"
 #include "service/path/path_service_for_desktop.h"
 #include "timing/durations.h"
-#include "ui/dialogs/basic_dialog.h"
+#include "uikit/dialogs/basic_dialog.h"
 #include "ui/pages/vip/vip_dialog.h"
 #include "ui/pages/vip/vip_setting_page.h"
 #include "ui/widgets/user/application_view_sources.h"

@@ -2,7 +2,7 @@
 #include "gallery_sheet.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/dialogs/basic_dialog.h"
+#include "uikit/dialogs/basic_dialog.h"
 #include "ui/pages/area/join_channel/microphone_permission_dialog.h"
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 #include "timing/durations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/title_bar/window_operations.h"
+#include "uikit/title_bar/window_operations.h"
 
 namespace zeph {
 

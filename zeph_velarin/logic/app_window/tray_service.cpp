@@ -1,7 +1,7 @@
 #include "logic/app_window/tray_service.h"
 
 #include "logic/app_window/qt_tray.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 namespace zeph {
 

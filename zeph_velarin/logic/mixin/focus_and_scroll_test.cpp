@@ -8,7 +8,7 @@
 #include "logic/bloc/nav/nav_service.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "logic/mixin/safe_pop.h"
 
-#include "ui/dialogs/dialog_route.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QWidget>
 

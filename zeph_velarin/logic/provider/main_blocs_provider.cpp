@@ -16,7 +16,7 @@
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/voice_channel_detail_holder.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 
 #include <QVBoxLayout>
 

@@ -8,9 +8,9 @@
 #include "logic/mixin/app_focus_cubit.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QLabel>
 #include <QPointer>

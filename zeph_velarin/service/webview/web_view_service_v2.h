@@ -1,7 +1,7 @@
 #pragma once
 
 #include "electron_webview_runner/electron_webview_runner.h"
-#include "ui/inputs/web_view_host.h"
+#include "uikit/inputs/web_view_host.h"
 
 #include <QRect>
 #include <QString>

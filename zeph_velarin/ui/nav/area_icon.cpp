@@ -2,10 +2,10 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/badges/framed_dot.h"
-#include "ui/text_and_icons/icon_painter.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/badges/framed_dot.h"
+#include "uikit/text_and_icons/icon_painter.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 
 #include <QApplication>

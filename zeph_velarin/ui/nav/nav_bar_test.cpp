@@ -7,7 +7,7 @@
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/provider/disturb_holder.h"
 #include "select/context_menu_mixin.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/nav/area_icon.h"
 #include "ui/nav/area_icons_wrapper.h"
 #include "ui/nav/nav_icon.h"

@@ -3,9 +3,9 @@
 #include "app_theme/app_colors.h"
 #include "data/sdk/repository/im_repository.h"
 #include "env_service/env_service.h"
-#include "ui/title_bar/window_operations.h"
-#include "ui/text_and_icons/icon_painter.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/title_bar/window_operations.h"
+#include "uikit/text_and_icons/icon_painter.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QMouseEvent>
 #include <QPainter>

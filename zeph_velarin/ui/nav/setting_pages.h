@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/setting_banner_wrapper.h"
+#include "uikit/settings/setting_banner_wrapper.h"
 
 #include <QString>
 

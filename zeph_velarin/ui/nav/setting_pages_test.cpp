@@ -1,6 +1,6 @@
 #include "ui/nav/setting_pages.h"
 
-#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
+#include "uikit/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/models/area_role.h"
 #include "data/models/channel.h"
 #include "data/models/privilege_key.h"
-#include "ui/value_controls/slider_with_buttons.h"
+#include "uikit/value_controls/slider_with_buttons.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bloc/bloc.h"
-#include "ui/inputs/caps_lock_source.h"
+#include "uikit/inputs/caps_lock_source.h"
 
 #include <QPointer>
 

@@ -9,7 +9,7 @@
 #include "logic/bloc/login/await_at_most.h"
 #include "logic/bloc/login/login_text.h"
 #include "timing/durations.h"
-#include "ui/inputs/web_view_host.h"
+#include "uikit/inputs/web_view_host.h"
 
 #include <QTimer>
 

@@ -4,7 +4,7 @@
 #include "logic/bloc/login/auth_event.h"
 #include "logic/bloc/login/auth_state.h"
 
-#include "ui/inputs/web_view_host.h"
+#include "uikit/inputs/web_view_host.h"
 
 #include <QPointer>
 #include <QUrl>

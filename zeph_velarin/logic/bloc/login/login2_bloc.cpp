@@ -26,7 +26,7 @@
 #include "service/platform/platform.h"
 #include "service/platform/win32_service.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_services.h"
+#include "uikit/dialogs/dialog_services.h"
 
 #include <QDateTime>
 #include <QDir>

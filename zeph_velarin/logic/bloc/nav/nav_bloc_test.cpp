@@ -16,7 +16,7 @@
 #include "support/async_test.h"
 #include "timing/durations.h"
 #include "tracking_service/tracking_event_service.h"
-#include "ui/dialogs/dialog_services.h"
+#include "uikit/dialogs/dialog_services.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/nav/nav_state.h"
-#include "ui/dialogs/dialog_services.h"
+#include "uikit/dialogs/dialog_services.h"
 
 namespace zeph {
 

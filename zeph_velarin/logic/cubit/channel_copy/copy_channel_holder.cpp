@@ -1,6 +1,6 @@
 #include "logic/cubit/channel_copy/copy_channel_holder.h"
 
-#include "ui/inputs/text_length.h"
+#include "uikit/inputs/text_length.h"
 
 namespace zeph {
 

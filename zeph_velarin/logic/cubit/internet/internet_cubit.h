@@ -3,7 +3,7 @@
 #include "bloc/cubit.h"
 #include "etc/network/network_records.h"
 #include "logic/mixin/bloc_stream_mixin.h"
-#include "ui/dialogs/dialog_services.h"
+#include "uikit/dialogs/dialog_services.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "data/sdk/repository/im_repository.h"
 #include "data/socket/st_area_payloads.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/inputs/text_length.h"
+#include "uikit/inputs/text_length.h"
 
 namespace zeph {
 

@@ -1,6 +1,6 @@
 #include "logic/cubit/lottery/create_lottery_cubit.h"
 
-#include "ui/inputs/text_length.h"
+#include "uikit/inputs/text_length.h"
 
 #include <QDateTime>
 

@@ -17,9 +17,9 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/relationships/social_test_support.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
-#include "ui/interaction/interactive_view.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/interaction/interactive_view.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -3,11 +3,11 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
-#include "ui/inputs/single_line_search_bar.h"
+#include "uikit/inputs/single_line_search_bar.h"
 #include "ui/pages/area_invitation/invitation_member_item.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
 #include "ui/pages/area_invitation/message_result.h"
-#include "ui/small_views/empty_result.h"
+#include "uikit/small_views/empty_result.h"
 
 #include <QVBoxLayout>
 

@@ -2,12 +2,12 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area_invitation/friends_result.h"
 #include "ui/pages/area_invitation/invite_link_builder.h"
 #include "ui/pages/area_invitation/message_result.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>

@@ -5,8 +5,8 @@
 #include "app_theme/invitation_colors.h"
 #include "etc/toast/toast_service.h"
 #include "timing/durations.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

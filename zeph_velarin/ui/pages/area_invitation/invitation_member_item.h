@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/area_detail.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/pages/channel_invitation/channel_invitation_badge.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 

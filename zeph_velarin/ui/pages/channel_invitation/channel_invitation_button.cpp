@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "ui/pages/channel_invitation/channel_invitation_content.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 #include "ui/pages/channel_invitation/channel_invitation_views_parts.h"
 #include "ui/pages/area/small_views/area_avatar_cached.h"
 

@@ -6,7 +6,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 #include "ui/pages/channel_invitation/channel_invitation_badge.h"
 

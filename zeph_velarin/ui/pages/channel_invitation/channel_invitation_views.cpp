@@ -2,8 +2,8 @@
 
 #include "ui/pages/channel_invitation/channel_invitation_views_parts.h"
 #include "app_theme/app_colors.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 
 namespace zeph {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QWidget>
 

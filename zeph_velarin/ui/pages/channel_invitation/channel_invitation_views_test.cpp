@@ -14,12 +14,12 @@
 #include "logic/bloc/channel_invitation/channel_invitation_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "service/http_local_server/http_local_server.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/overlay/overlay_host.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -3,11 +3,11 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/banner_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/small_views/area_avatar_cached.h"
 #include "ui/pages/discover/banner_pictures.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "ui/pages/discover/discover_area_search_bar.h"
 
 #include "logic/bloc/discover/discover_bloc.h"
-#include "ui/buttons/button.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/single_line_search_bar.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/single_line_search_bar.h"
 
 #include <cmath>
 

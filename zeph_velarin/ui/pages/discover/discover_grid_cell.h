@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/discover_list_item.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <QPointer>
 

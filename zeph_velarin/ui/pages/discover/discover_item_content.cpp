@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/small_views/online_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/small_views/online_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/cache_image.h"
 
 #include <QPainter>

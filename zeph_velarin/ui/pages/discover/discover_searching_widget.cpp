@@ -1,6 +1,6 @@
 #include "ui/pages/discover/discover_searching_widget.h"
 
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 

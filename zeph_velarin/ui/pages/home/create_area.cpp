@@ -3,9 +3,9 @@
 #include "app_theme/theme_data_helper.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/home/create_or_enter.h"
 
 #include <QPointer>

@@ -2,11 +2,11 @@
 
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/inputs/common_search_bar.h"
+#include "uikit/inputs/common_search_bar.h"
 #include "ui/pages/home/player_type_item.h"
 #include "ui/pages/home/right_area_list_item.h"
-#include "ui/small_views/empty_result.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/small_views/empty_result.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "ui/pages/home/item_change_name_and_avatar.h"
 
-#include "ui/inputs/single_line_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/single_line_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/area/small_views/area_avatar_cached.h"
 #include "ui/pages/area/small_views/empty_area_avatar.h"
-#include "ui/small_views/update_image_mask_layer.h"
+#include "uikit/small_views/update_image_mask_layer.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

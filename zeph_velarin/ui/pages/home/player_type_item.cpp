@@ -1,7 +1,7 @@
 #include "ui/pages/home/player_type_item.h"
 
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>

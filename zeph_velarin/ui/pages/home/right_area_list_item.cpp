@@ -1,7 +1,7 @@
 #include "ui/pages/home/right_area_list_item.h"
 
 #include "logic/bloc/my_areas/my_areas_bloc.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/small_views/area_avatar_cached.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/my_areas_code/area_visited_item.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/home/create_area_look.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/pages/home/selected_player_type_page.h"
 
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 #include "ui/pages/home/player_type_item.h"
 
 #include <QHBoxLayout>

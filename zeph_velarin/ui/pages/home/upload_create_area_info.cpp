@@ -1,10 +1,10 @@
 #include "ui/pages/home/upload_create_area_info.h"
 
 #include "logic/bloc/create_area/create_area_bloc.h"
-#include "ui/buttons/button.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/home/item_change_name_and_avatar.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

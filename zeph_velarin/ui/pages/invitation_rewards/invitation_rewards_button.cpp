@@ -1,6 +1,6 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_button.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 

@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/styled_label.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/styled_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,16 +8,16 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/badges/dots_end.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/badges/dots_end.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/invitation_rewards/update_inviter_dialog.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/avatar_row.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_binder_view.h"
 #include "ui/widgets/user/user_card_presenter.h"
-#include "ui/text_and_icons/styled_label.h"
+#include "uikit/text_and_icons/styled_label.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>

@@ -12,12 +12,12 @@
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "service/app_setting/app_setting_service.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/under_line_input.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/under_line_input.h"
+#include "uikit/overlay/overlay_host.h"
 #include "ui/widgets/user/avatar_row.h"
 
 #include <QLabel>

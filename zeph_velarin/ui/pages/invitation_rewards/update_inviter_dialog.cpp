@@ -3,11 +3,11 @@
 #include "app_theme/app_colors.h"
 #include "constants/text_tools.h"
 #include "logic/bloc/invitation_rewards/invitation_rewards_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/under_line_input.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ui/pages/login/agreement_row.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/login/login_row_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QDesktopServices>
 #include <QPainter>

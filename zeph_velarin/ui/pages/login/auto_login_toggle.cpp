@@ -1,9 +1,9 @@
 #include "ui/pages/login/auto_login_toggle.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/login/login_row_parts.h"
-#include "ui/small_views/radio_icon.h"
+#include "uikit/small_views/radio_icon.h"
 
 namespace zeph {
 

@@ -1,14 +1,14 @@
 #include "ui/pages/login/forget_password_view.h"
 
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/password_input.h"
+#include "uikit/inputs/password_input.h"
 #include "ui/pages/login/login_phone_input_header.h"
 #include "ui/pages/login/login_sms_code_header.h"
 #include "ui/pages/login/login_password_input.h"
 #include "ui/pages/login/login_phone_input.h"
 #include "ui/pages/login/login_sms_code_input.h"
 #include "ui/pages/login/login_view_button.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/login/login_view_parts.h"
 
 namespace zeph {

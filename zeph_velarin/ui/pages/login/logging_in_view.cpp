@@ -3,9 +3,9 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/login/login2_bloc.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/input_field.h"
+#include "uikit/inputs/input_field.h"
 #include <QVBoxLayout>
 
 namespace zeph::login_input_parts {

@@ -1,7 +1,7 @@
 #include "ui/pages/login/login_layout.h"
 
 #include "ui/pages/login/login_layout_parts.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <functional>
 #include "app_theme/app_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 #include <QHBoxLayout>
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 #include "logic/bloc/login/login_bloc_test_support.h"
 
 #include "data/socket/st_account_payloads.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/inputs/caps_lock_source.h"
-#include "ui/inputs/input_field.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/inputs/caps_lock_source.h"
+#include "uikit/inputs/input_field.h"
 #include "ui/pages/login/login_input_header.h"
 #include "ui/pages/login/login_password_input_header.h"
 #include "ui/pages/login/login_phone_input_header.h"
@@ -17,10 +17,10 @@
 #include "ui/pages/login/login_views.h"
 
 #include <QSignalSpy>
-#include "ui/inputs/password_input.h"
-#include "ui/inputs/phone_input.h"
-#include "ui/inputs/sms_code_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/password_input.h"
+#include "uikit/inputs/phone_input.h"
+#include "uikit/inputs/sms_code_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>
 #include <QTest>

@@ -2,8 +2,8 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/password_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/password_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/login/login_input_parts.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "ui/pages/login/login_password_modification_report.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QIcon>
 #include <QLabel>

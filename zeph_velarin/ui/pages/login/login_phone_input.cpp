@@ -2,9 +2,9 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/digit_input_frame.h"
-#include "ui/inputs/phone_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/digit_input_frame.h"
+#include "uikit/inputs/phone_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/login/login_input_parts.h"
 
 #include <QPointer>

@@ -5,9 +5,9 @@
 #include <functional>
 #include "app_theme/app_colors.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/pages/login/login_layout.h"
 #include "ui/pages/login/third_party_login_row.h"
 #include <QVBoxLayout>

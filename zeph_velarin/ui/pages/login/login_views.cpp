@@ -13,7 +13,7 @@
 #include "ui/pages/login/sms_login_view.h"
 #include "ui/pages/login/wx_binding_view.h"
 #include "ui/pages/login/login_password_modification_report.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -4,9 +4,9 @@
 #include "logic/bloc/login/auth_bloc.h"
 #include "logic/bloc/login/login2_bloc.h"
 #include "ui/pages/login/login_view_parts.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/pages/login/login_page_back_area.h"
 
 #include <QLabel>

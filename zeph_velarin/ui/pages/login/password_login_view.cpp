@@ -2,10 +2,10 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/login/login_view_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/inputs/password_input.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/inputs/password_input.h"
 #include "ui/pages/login/login_password_input_header.h"
 #include "ui/pages/login/login_phone_input_header.h"
 #include "ui/pages/login/login_password_input.h"
@@ -14,7 +14,7 @@
 #include "ui/pages/login/login_view_button.h"
 #include "ui/pages/login/auto_login_toggle_wrapper.h"
 #include "ui/pages/login/input_button_row.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 namespace zeph {
 

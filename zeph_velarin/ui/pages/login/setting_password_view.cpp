@@ -2,7 +2,7 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/password_input.h"
+#include "uikit/inputs/password_input.h"
 #include "ui/pages/login/login_first_password_input_header.h"
 #include "ui/pages/login/login_password_input_header.h"
 #include "ui/pages/login/login_phone_input_header.h"
@@ -11,7 +11,7 @@
 #include "ui/pages/login/login_view_parts.h"
 #include "ui/pages/login/wechat_login_phone_input_header.h"
 #include "ui/pages/login/login_view_button.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 namespace zeph {
 

@@ -1,7 +1,7 @@
 #include "ui/pages/login/sms_login_view.h"
 
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/password_input.h"
+#include "uikit/inputs/password_input.h"
 #include "ui/pages/login/login_phone_input_header.h"
 #include "ui/pages/login/login_sms_code_header.h"
 #include "ui/pages/login/login_password_input.h"
@@ -10,7 +10,7 @@
 #include "ui/pages/login/login_view_button.h"
 #include "ui/pages/login/auto_login_toggle_wrapper.h"
 #include "ui/pages/login/input_button_row.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/login/login_view_parts.h"
 
 namespace zeph {

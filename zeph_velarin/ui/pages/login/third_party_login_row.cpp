@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/login/login_row_parts.h"
 
 namespace zeph {

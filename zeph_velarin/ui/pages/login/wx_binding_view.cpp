@@ -1,7 +1,7 @@
 #include "ui/pages/login/wx_binding_view.h"
 
 #include "logic/bloc/login/auth_bloc.h"
-#include "ui/inputs/password_input.h"
+#include "uikit/inputs/password_input.h"
 #include "ui/pages/login/login_sms_code_header.h"
 #include "ui/pages/login/login_view_parts.h"
 #include "ui/pages/login/wechat_login_phone_input_header.h"
@@ -9,7 +9,7 @@
 #include "ui/pages/login/login_phone_input.h"
 #include "ui/pages/login/login_sms_code_input.h"
 #include "ui/pages/login/login_view_button.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 namespace zeph {
 

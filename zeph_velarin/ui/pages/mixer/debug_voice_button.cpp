@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/debug_voice_button.h"
 
 #include "bloc/observe.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 
 #include <QHBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "ui/pages/mixer/first_speech_with_button_switch.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/buttons/button.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/buttons/button.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_icon.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QHBoxLayout>
 

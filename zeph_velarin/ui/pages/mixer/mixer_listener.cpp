@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_listener.h"
 
 #include "bloc/observe.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/mixer/first_speech_with_button_switch.h"
 
 #include <QHBoxLayout>

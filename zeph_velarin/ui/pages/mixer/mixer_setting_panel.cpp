@@ -7,7 +7,7 @@
 #include "ui/pages/mixer/mixer_setting_item.h"
 #include "ui/pages/mixer/mixer_setting_title.h"
 #include "ui/pages/mixer/mixer_setting_toggle.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

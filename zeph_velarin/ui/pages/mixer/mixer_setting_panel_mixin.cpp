@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_setting_panel_mixin.h"
 
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/overlay/escape_closer.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/overlay/escape_closer.h"
 #include "ui/pages/mixer/mixer_setting_panel.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "logic/bloc/screen_share/screen_share_test_support.h"
 #include "logic/bloc/screen_share/screen_share_volume_source.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_tooltip.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 

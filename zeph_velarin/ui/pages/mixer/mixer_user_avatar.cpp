@@ -1,7 +1,7 @@
 #include "ui/pages/mixer/mixer_user_avatar.h"
 
 #include "logic/bloc/nav/nav_service.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_binder_view.h"
 

@@ -25,7 +25,7 @@
 #include "ui/pages/setting/voice/voice_quality_switcher.h"
 #include "logic/bloc/voice_setting/voice_setting_bloc.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_toggle.h"
-#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
+#include "uikit/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
 
 #include "app_theme/mixer_colors.h"
 #include "bloc/bloc_observer.h"
@@ -39,11 +39,11 @@
 #include "etc/audio/audio_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/overlay/overlay_host.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/overlay/overlay_host.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/gradient_slider.h"
 #include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
 #include <QLabel>

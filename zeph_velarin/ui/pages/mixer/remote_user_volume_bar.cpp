@@ -5,7 +5,7 @@
 #include "env_service/env_service.h"
 #include "ui/pages/mixer/mixer_icon.h"
 #include "ui/pages/mixer/volume_bar.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "ui/pages/mixer/volume_bar.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QPainter>
 

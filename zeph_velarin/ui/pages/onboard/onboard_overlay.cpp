@@ -7,8 +7,8 @@
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "timing/durations.h"
-#include "ui/buttons/button.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/buttons/button.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QPainter>
 #include <QPainterPath>

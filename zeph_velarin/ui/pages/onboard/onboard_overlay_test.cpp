@@ -5,8 +5,8 @@
 #include "data/data/provider_test_support.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
-#include "ui/buttons/button.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/buttons/button.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QTest>
 

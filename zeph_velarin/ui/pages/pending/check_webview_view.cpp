@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
 #include "logic/bloc/version/ensure_webview_cubit.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 #include <QLabel>
 #include <QPainter>

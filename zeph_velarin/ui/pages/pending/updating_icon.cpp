@@ -1,6 +1,6 @@
 #include "ui/pages/pending/updating_icon.h"
 
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 
 #include <QImageReader>
 #include <QPixmap>

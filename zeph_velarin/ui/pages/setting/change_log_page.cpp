@@ -7,7 +7,7 @@
 #include "constants/text_tools.h"
 #include "ui/pages/setting/changelog_data.h"
 #include "ui/pages/setting/markdown_text.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QPainter>
 #include <QScrollArea>

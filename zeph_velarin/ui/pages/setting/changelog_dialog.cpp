@@ -2,13 +2,13 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/buttons/button.h"
-#include "ui/buttons/button_type.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/buttons/button.h"
+#include "uikit/buttons/button_type.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/setting/changelog_data.h"
 #include "ui/pages/setting/markdown_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QPainter>
 #include <QPointer>

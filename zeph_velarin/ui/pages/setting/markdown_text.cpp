@@ -1,6 +1,6 @@
 #include "ui/pages/setting/markdown_text.h"
 
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

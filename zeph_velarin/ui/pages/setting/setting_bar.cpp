@@ -6,11 +6,11 @@
 #include "app_theme/theme_data.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/user/user_bloc.h"
-#include "ui/boxed_rows/boxed_button_text_with_icon.h"
-#include "ui/boxed_rows/boxed_text_with_icon_back.h"
-#include "ui/settings/setting_button_text.h"
-#include "ui/settings/setting_main_header.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_button_text_with_icon.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
+#include "uikit/settings/setting_button_text.h"
+#include "uikit/settings/setting_main_header.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/user/user_bloc.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

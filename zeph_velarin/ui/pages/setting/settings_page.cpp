@@ -5,7 +5,7 @@
 #include "ui/nav/setting_pages.h"
 #include "ui/pages/setting/setting_bar.h"
 #include "ui/pages/setting/setting_detail_pages.h"
-#include "ui/settings/setting_banner_wrapper.h"
+#include "uikit/settings/setting_banner_wrapper.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

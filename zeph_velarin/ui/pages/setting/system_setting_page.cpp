@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "logic/bloc/setting/setting_bloc.h"
 #include "ui/pages/setting/toggle_setting.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QVBoxLayout>
 

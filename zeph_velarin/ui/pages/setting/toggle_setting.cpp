@@ -1,7 +1,7 @@
 #include "ui/pages/setting/toggle_setting.h"
 
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/customer_switch.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/customer_switch.h"
 
 #include <QHBoxLayout>
 

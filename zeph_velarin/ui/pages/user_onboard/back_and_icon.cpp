@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "ui/buttons/button.h"
-#include "ui/inputs/single_line_input.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/single_line_input.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
 
 #include <QPainter>

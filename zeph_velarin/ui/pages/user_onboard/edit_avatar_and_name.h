@@ -2,7 +2,7 @@
 
 #include "data/data/session_context.h"
 #include "logic/bloc/onboard/onboard_holders.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 #include <QWidget>
 

@@ -9,14 +9,14 @@
 #include "data/data/account/image_upload_provider.h"
 #include "data/data/account/settings_provider.h"
 #include "ui/pages/setting/account/gif_alert_dialog.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/widgets/image_crop/update_image_content.h"
 
 #include "etc/toast/toast_presenter.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/login/login_bloc_test_support.h"
-#include "ui/buttons/button.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/text_editing_controller.h"
 
 #include <QApplication>
 #include <QFile>

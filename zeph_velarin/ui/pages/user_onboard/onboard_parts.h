@@ -5,8 +5,8 @@
 #include <functional>
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "ui/buttons/button.h"
-#include "ui/inputs/single_line_input.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/single_line_input.h"
 #include "ui/pages/user_onboard/back_and_icon.h"
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ui/pages/user_onboard/search_area_page.h"
 
-#include "ui/buttons/button.h"
-#include "ui/inputs/single_line_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/buttons/button.h"
+#include "uikit/inputs/single_line_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/onboard/onboard_holders.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/user_onboard/edit_avatar_and_name.h"
 
 #include <QWidget>

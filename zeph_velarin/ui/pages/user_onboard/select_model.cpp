@@ -2,10 +2,10 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "ui/inputs/single_line_input.h"
+#include "uikit/inputs/single_line_input.h"
 #include "ui/pages/area/area_setting/area_base_info_mixin.h"
 #include "ui/pages/home/item_change_name_and_avatar.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
 #include "ui/pages/user_onboard/player_type_item_login.h"
 

@@ -3,13 +3,13 @@
 #include "constants/text_tools.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/login/login_scope.h"
 #include "ui/pages/vip/vip_paint.h"
-#include "ui/settings/setting_banner.h"
-#include "ui/small_views/qr_code_view.h"
+#include "uikit/settings/setting_banner.h"
+#include "uikit/small_views/qr_code_view.h"
 #include "ui/widgets/user/user_avatar.h"
 
 #include <QDesktopServices>

@@ -11,7 +11,7 @@
 #include "data/socket/st_account_payloads.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/small_views/qr_code_view.h"
+#include "uikit/small_views/qr_code_view.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/membership_colors.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "app_theme/membership_colors.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/bloc/vip/vip_state.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/vip/vip_paint.h"
 #include "ui/widgets/user/user_avatar.h"
 

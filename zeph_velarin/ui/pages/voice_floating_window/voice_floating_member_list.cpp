@@ -8,7 +8,7 @@
 #include "ui/pages/area/channel_list/voice_member_stream_builder.h"
 #include "ui/pages/voice_floating_window/voice_floating_member_list_cell.h"
 #include "ui/pages/voice_floating_window/voice_floating_member_strip.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "ui/pages/voice_floating_window/voice_floating_operate_button.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

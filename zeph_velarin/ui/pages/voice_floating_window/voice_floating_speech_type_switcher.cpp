@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

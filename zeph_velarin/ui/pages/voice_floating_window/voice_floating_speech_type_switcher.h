@@ -2,7 +2,7 @@
 
 #include "ui/pages/mixer/mixer_context.h"
 
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 namespace zeph {
 

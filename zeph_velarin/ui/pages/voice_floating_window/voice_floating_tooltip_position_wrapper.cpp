@@ -1,6 +1,6 @@
 #include "ui/pages/voice_floating_window/voice_floating_tooltip_position_wrapper.h"
 
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "app_theme/app_colors.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/cubit/internet/floating_window_tooltip_cubit.h"

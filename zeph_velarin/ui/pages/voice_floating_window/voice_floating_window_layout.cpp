@@ -4,8 +4,8 @@
 #include "ui/pages/voice_floating_window/voice_floating_mixer.h"
 #include "ui/pages/voice_floating_window/voice_floating_operate_button.h"
 #include "ui/pages/voice_floating_window/voice_floating_tooltip_position_wrapper.h"
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/title_bar/move_window.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/title_bar/move_window.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

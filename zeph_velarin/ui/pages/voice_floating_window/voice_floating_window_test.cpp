@@ -28,7 +28,7 @@
 #include "logic/cubit/internet/floating_window_tooltip_cubit.h"
 #include "logic/cubit/internet/internet_cubit.h"
 #include "logic/app_window/app_window_test_support.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 

@@ -1,8 +1,8 @@
 #include "ui/screens/main_window/floating_voice_placeholder.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/title_bar/move_window.h"
-#include "ui/buttons/button.h"
+#include "uikit/title_bar/move_window.h"
+#include "uikit/buttons/button.h"
 #include "ui/screens/main_window/main_window_nav.h"
 
 #include <QPainter>

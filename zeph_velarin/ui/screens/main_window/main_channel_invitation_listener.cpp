@@ -2,7 +2,7 @@
 
 #include "logic/mixin/safe_pop.h"
 #include "logic/provider/channel_invitation_holder.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 
 #include <QVBoxLayout>
 

@@ -3,12 +3,12 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/light_dialog_theme_provider.h"
 #include "env_service/env_service.h"
-#include "ui/title_bar/app_bar.h"
-#include "ui/title_bar/app_bar_buttons.h"
+#include "uikit/title_bar/app_bar.h"
+#include "uikit/title_bar/app_bar_buttons.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
 #include "ui/screens/main_window/main_window_nav.h"
 #include "ui/screens/main_window/main_window_shake.h"
-#include "ui/loading/timer_bar.h"
+#include "uikit/loading/timer_bar.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -11,8 +11,8 @@
 #include "logic/provider/channel_invitation_holder.h"
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/onboard/onboard_overlay.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QPointer>
 #include <QStackedWidget>

@@ -2,7 +2,7 @@
 
 #include "timing/durations.h"
 #include "ui/screens/main_window/main_window_nav.h"
-#include "ui/small_views/shake_widget.h"
+#include "uikit/small_views/shake_widget.h"
 
 #include <QVBoxLayout>
 #include <QVariantAnimation>

@@ -1,9 +1,9 @@
 #include "logic/app_window/app_window_test_support.h"
 
 #include "timing/durations.h"
-#include "ui/title_bar/app_bar.h"
-#include "ui/title_bar/app_bar_buttons.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/title_bar/app_bar.h"
+#include "uikit/title_bar/app_bar_buttons.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/screens/main_window/default_main_window.h"
 #include "ui/screens/main_window/floating_window_switcher.h"
 #include "ui/screens/main_window/main_window_control.h"

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 #include "ui/screens/shell/shell_background.h"
-#include "ui/title_bar/app_bar_buttons.h"
-#include "ui/title_bar/draggable_app_bar.h"
+#include "uikit/title_bar/app_bar_buttons.h"
+#include "uikit/title_bar/draggable_app_bar.h"
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/screens/main_window/tray_wrapper.h"
 #include <QGridLayout>

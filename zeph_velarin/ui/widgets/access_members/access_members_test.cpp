@@ -6,7 +6,7 @@
 #include "data/models/user.h"
 #include "select/context_menu_mixin.h"
 #include "support/async_test.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_widgets_test_support.h"

@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/invitation_colors.h"
-#include "ui/inputs/single_line_search_bar.h"
-#include "ui/small_views/empty_result.h"
+#include "uikit/inputs/single_line_search_bar.h"
+#include "uikit/small_views/empty_result.h"
 #include "ui/widgets/access_members/access_member_item.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
 

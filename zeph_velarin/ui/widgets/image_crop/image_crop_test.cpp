@@ -1,8 +1,8 @@
 #include "ui/widgets/image_crop/image_crop_geometry.h"
 #include "ui/widgets/image_crop/update_image_content.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/value_controls/slider_with_buttons.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/value_controls/slider_with_buttons.h"
 
 #include <gtest/gtest.h>
 

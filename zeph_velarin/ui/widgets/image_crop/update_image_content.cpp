@@ -2,12 +2,12 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/gradient_slider.h"
-#include "ui/value_controls/slider_with_buttons.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/gradient_slider.h"
+#include "uikit/value_controls/slider_with_buttons.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

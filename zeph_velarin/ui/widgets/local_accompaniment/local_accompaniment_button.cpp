@@ -1,7 +1,7 @@
 #include "ui/widgets/local_accompaniment/local_accompaniment_button.h"
 
 #include "logic/bloc/local_accompaniment/local_accompaniment_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/local_accompaniment/local_accompaniment_mixin.h"
 
 #include <QVBoxLayout>

@@ -10,8 +10,8 @@
 #include "select/context_main_widget.h"
 #include "select/context_menu_item_row.h"
 #include "select/context_menu_mixin.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/buttons/button.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/buttons/button.h"
 #include "ui/pages/mixer/mixer_icon.h"
 #include "ui/pages/mixer/volume_bar.h"
 

@@ -4,10 +4,10 @@
 #include "app_theme/app_text_style.h"
 #include "env_service/env_service.h"
 #include "logic/bloc/local_accompaniment/local_accompaniment_bloc.h"
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 #include "ui/pages/mixer/mixer_icon.h"
 #include "ui/pages/mixer/volume_bar.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/widgets/local_accompaniment/music_item.h"
 
 #include "logic/bloc/local_accompaniment/local_accompaniment_bloc.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/local_accompaniment/music_row.h"
 
 #include <QVBoxLayout>

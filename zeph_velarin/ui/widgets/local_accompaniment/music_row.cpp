@@ -1,8 +1,8 @@
 #include "ui/widgets/local_accompaniment/music_row.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

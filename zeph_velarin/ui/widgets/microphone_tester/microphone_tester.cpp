@@ -1,6 +1,6 @@
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 #include "ui/widgets/microphone_tester/microphone_tester_bar.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 #include "ui/widgets/microphone_tester/microphone_tester_bar.h"
 
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 
 #include <gtest/gtest.h>
 

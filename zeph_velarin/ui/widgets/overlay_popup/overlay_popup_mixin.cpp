@@ -1,8 +1,8 @@
 #include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
 #include "timing/durations.h"
-#include "ui/overlay/escape_closer.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/overlay/escape_closer.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QChildEvent>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/widgets/toast/toast_overlay.h"
 
-#include "ui/overlay/overlay_host.h"
+#include "uikit/overlay/overlay_host.h"
 #include "ui/widgets/toast/toast_wrapper.h"
 
 #include <QEvent>

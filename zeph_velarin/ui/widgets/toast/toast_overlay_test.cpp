@@ -5,8 +5,8 @@
 #include "support/async_test.h"
 #include "timing/durations.h"
 
-#include "ui/dialogs/dialog_route.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/overlay/overlay_host.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_fonts.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>

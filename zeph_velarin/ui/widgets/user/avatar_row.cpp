@@ -1,7 +1,7 @@
 #include "ui/widgets/user/avatar_row.h"
 
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_avatar_parts.h"
 #include "ui/widgets/user/user_data_stream_builder.h"

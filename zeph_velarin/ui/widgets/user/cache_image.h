@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service/media/image_cache_type.h"
-#include "ui/text_and_icons/box_fit.h"
+#include "uikit/text_and_icons/box_fit.h"
 
 #include <QPointer>
 #include <QWidget>

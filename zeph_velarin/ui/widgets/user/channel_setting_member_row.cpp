@@ -4,7 +4,7 @@
 #include "app_theme/app_text_style.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
 

@@ -5,9 +5,9 @@
 #include "app_theme/style_sheets.h"
 #include "app_theme/theme_data.h"
 #include "data/data/user_data_provider.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/single_line_search_bar.h"
-#include "ui/small_views/empty_result.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/single_line_search_bar.h"
+#include "uikit/small_views/empty_result.h"
 #include "ui/widgets/user/channel_setting_member_row.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "constants/emoji.h"
 #include "data/models/sticker.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/widgets/user/empty_user_avatar.h"
 
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/asset_paths.h"
 #include "app_theme/app_colors.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 // Pieces the user info card's widgets share: text and pictures with painted stand-ins.
 
-#include "ui/text_and_icons/asset_paths.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include "app_theme/app_colors.h"
 

@@ -1,11 +1,11 @@
 #include "ui/widgets/user/info_detail_widget.h"
 
-#include "ui/small_views/update_image_mask_layer.h"
+#include "uikit/small_views/update_image_mask_layer.h"
 
 #include "ui/widgets/user/info_card_parts.h"
 
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_avatar.h"
 

@@ -4,7 +4,7 @@
 #include "ui/widgets/user/interaction_sticker_item.h"
 
 #include "timing/durations.h"
-#include "ui/overlay/build_context_ext.h"
+#include "uikit/overlay/build_context_ext.h"
 #include "app_theme/app_colors.h"
 
 #include <QEasingCurve>

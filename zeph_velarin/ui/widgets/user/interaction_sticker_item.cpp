@@ -3,10 +3,10 @@
 #include "ui/widgets/user/interaction_sticker_sender.h"
 
 #include "timing/durations.h"
-#include "ui/overlay/build_context_ext.h"
-#include "ui/overlay/overlay_host.h"
-#include "ui/tooltips/tooltip_wrapper.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/overlay/build_context_ext.h"
+#include "uikit/overlay/overlay_host.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "ui_user/image_file.h"
 #include "ui_user/popup_placement.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/user/interaction_sticker_sender.h"
 #include "data/data/voice/interaction_sticker_records.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <QVariantAnimation>
 #include <QWidget>

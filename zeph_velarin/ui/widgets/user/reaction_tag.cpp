@@ -1,9 +1,9 @@
 #include "ui/widgets/user/reaction_tag.h"
 
 #include "timing/durations.h"
-#include "ui/overlay/build_context_ext.h"
-#include "ui/tooltips/custom_tooltip.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/overlay/build_context_ext.h"
+#include "uikit/tooltips/custom_tooltip.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/reaction_tool_tip.h"
 #include "ui/widgets/user/reactor_source.h"
 #include "app_theme/app_colors.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/user/reaction_tool_tip.h"
 
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/tooltips/tooltip_container.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/tooltips/tooltip_container.h"
 #include "ui/widgets/user/users_data_stream_builder.h"
 #include "app_theme/app_colors.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/user/user_avatar.h"
 
-#include "ui/badges/dot.h"
+#include "uikit/badges/dot.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/empty_user_avatar.h"
 #include "ui/widgets/user/user_avatar_parts.h"

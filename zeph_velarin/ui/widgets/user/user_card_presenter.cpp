@@ -1,10 +1,10 @@
 #include "ui/widgets/user/user_card_presenter.h"
 
-#include "ui/overlay/build_context_ext.h"
-#include "ui/loading/card_loading.h"
-#include "ui/overlay/escape_closer.h"
-#include "ui/overlay/overlay_host.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/overlay/build_context_ext.h"
+#include "uikit/loading/card_loading.h"
+#include "uikit/overlay/escape_closer.h"
+#include "uikit/overlay/overlay_host.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "ui/widgets/user/card_data_source.h"
 #include "ui_user/popup_placement.h"
 

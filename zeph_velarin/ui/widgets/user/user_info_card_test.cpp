@@ -3,7 +3,7 @@
 #include "data/data/provider_test_support.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/user_info/user_info_bloc.h"
-#include "ui/loading/card_loading.h"
+#include "uikit/loading/card_loading.h"
 #include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/info_detail_widget.h"
 #include "ui/widgets/user/card_data_source.h"

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/user/user_item_name.h"
 
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/user_card_presenter.h"

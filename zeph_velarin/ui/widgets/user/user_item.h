@@ -3,7 +3,7 @@
 #include "ui/widgets/user/user_item_name.h"
 #include "data/models/user.h"
 #include "app_theme/app_text_style.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "app_theme/app_colors.h"
 
 #include <QPointer>

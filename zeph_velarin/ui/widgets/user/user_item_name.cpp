@@ -1,6 +1,6 @@
 #include "ui/widgets/user/user_item_name.h"
 
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "app_theme/app_colors.h"
 

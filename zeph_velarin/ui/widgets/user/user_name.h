@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <QWidget>
 

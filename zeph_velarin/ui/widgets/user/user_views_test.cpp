@@ -2,9 +2,9 @@
 
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/loading/card_loading.h"
-#include "ui/tooltips/custom_tooltip.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/loading/card_loading.h"
+#include "uikit/tooltips/custom_tooltip.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/info_detail_widget.h"
 #include "ui/widgets/user/game_and_time.h"

@@ -1,11 +1,11 @@
 #include "ui/pages/area/area_setting/area_admin_dialogs.h"
 
 #include "logic/bloc/nav/nav_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

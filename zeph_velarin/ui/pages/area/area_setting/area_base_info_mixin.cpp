@@ -5,8 +5,8 @@
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "service/file/file_service.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/area_setting/area_change_name_wrapper.h"
 
 #include <QFileInfo>

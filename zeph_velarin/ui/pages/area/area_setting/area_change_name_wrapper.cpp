@@ -3,7 +3,7 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/area_setting/change_area_name.h"
 
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include "logic/bloc/area_cache/area_owner_operations.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/area_setting/area_admin_dialogs.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 

@@ -4,11 +4,11 @@
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/area/area_setting/identity_mixin.h"
 #include "ui/pages/chat/send_bar/message_actions_mixin.h"
-#include "ui/small_views/app_divider.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/app_divider.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -8,13 +8,13 @@
 #include "logic/bloc/permission/permission_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/bloc/user/current_user_source.h"
-#include "ui/boxed_rows/boxed_text_with_icon_back.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
 #include "ui/pages/area/area_setting/area_setting_header.h"
 #include "ui/pages/area/area_setting/base_info.h"
 #include "ui/pages/area/area_setting/identity.h"
-#include "ui/settings/setting_button_text.h"
-#include "ui/settings/setting_main_header.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/settings/setting_button_text.h"
+#include "uikit/settings/setting_main_header.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/pages/area/area_setting/area_setting_header.h"
 
-#include "ui/settings/text_title.h"
+#include "uikit/settings/text_title.h"
 
 #include <QVBoxLayout>
 

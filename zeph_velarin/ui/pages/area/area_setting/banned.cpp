@@ -1,8 +1,8 @@
 #include "ui/pages/area/area_setting/banned.h"
 
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/menus/mute_dialogs.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 

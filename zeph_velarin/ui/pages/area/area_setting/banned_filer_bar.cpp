@@ -1,7 +1,7 @@
 #include "ui/pages/area/area_setting/banned_filer_bar.h"
 
 #include "logic/bloc/area_setting_banned/area_setting_banned_bloc.h"
-#include "ui/inputs/single_line_search_bar.h"
+#include "uikit/inputs/single_line_search_bar.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

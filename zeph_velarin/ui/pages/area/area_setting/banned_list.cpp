@@ -5,8 +5,8 @@
 #include "app_theme/style_sheets.h"
 #include "bloc/observe.h"
 #include "logic/bloc/area_setting_banned/area_setting_banned_bloc.h"
-#include "ui/small_views/empty_result.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/empty_result.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "service/media/image_cache_type.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/empty_user_avatar.h"
 

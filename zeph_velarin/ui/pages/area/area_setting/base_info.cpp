@@ -5,15 +5,15 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
-#include "ui/buttons/button.h"
-#include "ui/buttons/button_setting.h"
+#include "uikit/buttons/button.h"
+#include "uikit/buttons/button_setting.h"
 #include "ui/pages/area/area_setting/area_base_info_mixin.h"
 #include "ui/pages/area/area_setting/area_setting_banner_image.h"
 #include "ui/pages/area/small_views/area_avatar_image.h"
 #include "ui/pages/area/small_views/empty_area_avatar.h"
-#include "ui/small_views/app_divider.h"
-#include "ui/small_views/update_image_mask_layer.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/app_divider.h"
+#include "uikit/small_views/update_image_mask_layer.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QPainterPath>

@@ -2,9 +2,9 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_setting_banned/area_setting_banned_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "constants/text_tools.h"
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
-#include "ui/dialogs/rename_form.h"
+#include "uikit/dialogs/rename_form.h"
 
 #include <QVBoxLayout>
 

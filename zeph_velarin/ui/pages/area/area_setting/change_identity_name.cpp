@@ -1,7 +1,7 @@
 #include "ui/pages/area/area_setting/change_identity_name.h"
 
 #include "logic/bloc/change_identity_name/change_identity_name_bloc.h"
-#include "ui/dialogs/rename_form.h"
+#include "uikit/dialogs/rename_form.h"
 
 #include <QVBoxLayout>
 

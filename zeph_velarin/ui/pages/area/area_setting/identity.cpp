@@ -5,11 +5,11 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/permission/permission_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/area/area_setting/area_role_basic_info.h"
 #include "ui/pages/area/area_setting/permission.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/change_identity_name/change_identity_name_bloc.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/area_setting/change_identity_name.h"
 
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_setting_member/area_setting_member_bloc.h"
 #include "select/select.h"
-#include "ui/inputs/single_line_search_bar.h"
+#include "uikit/inputs/single_line_search_bar.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 

@@ -7,8 +7,8 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_setting_member/area_setting_member_bloc.h"
 #include "ui/pages/area/area_setting/member_list_item.h"
-#include "ui/small_views/empty_result.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/empty_result.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/image_source.h"
 
 #include <QAbstractListModel>

@@ -1,9 +1,9 @@
 #include "ui/pages/area/area_setting/member_list_item.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/empty_user_avatar.h"
 #include "ui/widgets/user/user_source.h"

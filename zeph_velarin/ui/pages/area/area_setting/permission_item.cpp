@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/customer_switch.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/customer_switch.h"
 
 #include <QPainter>
 

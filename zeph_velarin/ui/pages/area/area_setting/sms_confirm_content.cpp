@@ -6,8 +6,8 @@
 #include "constants/text_tools.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "service/webview/web_view_service_v2.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/sms_code_single_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/sms_code_single_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/sms/sms_bloc.h"
-#include "ui/inputs/verification_code_widget.h"
+#include "uikit/inputs/verification_code_widget.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -14,9 +14,9 @@
 #include "logic/cubit/channel_copy/copy_channel_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "logic/cubit/channel_copy/fake_copy_channel_holder.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/under_line_input.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/cubit/channel_copy/copy_channel_holder.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs_parts.h"
 

@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/create_edit_group/create_edit_group_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs_parts.h"
 
 using app_theme::AppColors;

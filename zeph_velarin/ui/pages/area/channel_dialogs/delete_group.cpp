@@ -1,7 +1,7 @@
 #include "ui/pages/area/channel_dialogs/delete_group.h"
 
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs_parts.h"
 
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "app_theme/app_text_style.h"
 #include "app_theme/style_sheets.h"
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/buttons/button.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/buttons/button.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui_user/drag_item_state_notifier.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/pages/area/channel_list/channel_icon.h"
 
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 #include "ui/pages/area/channel_list/channel_row_parts.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/badges/session_badge.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/badges/session_badge.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
 #include "ui/pages/area/channel_list/disturb_source.h"
 #include "ui_user/animated_background.h"

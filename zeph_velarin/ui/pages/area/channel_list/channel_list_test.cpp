@@ -23,7 +23,7 @@
 #include "ui/pages/area/channel_list/cached_self_user.h"
 #include "ui/pages/area/channel_list/channel_icon.h"
 #include "ui/pages/area/channel_list/raw_group_item.h"
-#include "ui/badges/session_badge.h"
+#include "uikit/badges/session_badge.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui_user/border_outline.h"
 #include "ui_user/drag_in_border_with_place_holder.h"

@@ -1,9 +1,9 @@
 #include "ui/pages/area/channel_list/channel_member_list_view.h"
 
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/pages/area/channel_list/channel_list_context.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/channel_list/voice_member_stream_builder.h"
 #include "ui/pages/area/channel_list/channel_member_list.h"
 #include "ui/pages/area/channel_list/channel_member_row.h"

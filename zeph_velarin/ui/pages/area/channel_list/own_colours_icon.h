@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QWidget>
 

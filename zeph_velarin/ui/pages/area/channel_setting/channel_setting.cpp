@@ -5,14 +5,14 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/channel_setting/channel_setting_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
-#include "ui/boxed_rows/boxed_text_with_icon_back.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
 #include "ui/pages/area/channel_dialogs/channel_dialogs.h"
 #include "ui/pages/area/channel_setting/channel_setting_base_info.h"
 #include "ui/pages/area/channel_setting/channel_setting_identity.h"
 #include "ui/pages/area/small_views/float_save.h"
-#include "ui/settings/setting_button_text.h"
-#include "ui/settings/text_title.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/settings/setting_button_text.h"
+#include "uikit/settings/text_title.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

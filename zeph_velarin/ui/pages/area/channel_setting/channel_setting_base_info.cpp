@@ -7,13 +7,13 @@
 #include "bloc/observe.h"
 #include "logic/bloc/channel_setting/channel_setting_bloc.h"
 #include "select/select.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/channel_setting/identity_item_check.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/tooltips/tooltip_wrapper.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

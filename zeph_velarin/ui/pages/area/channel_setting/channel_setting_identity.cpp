@@ -6,14 +6,14 @@
 #include "app_theme/theme_data.h"
 #include "bloc/observe.h"
 #include "logic/bloc/channel_setting/channel_setting_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/area_setting/permission_item.h"
 #include "ui/pages/area/channel_setting/identity_item_check.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

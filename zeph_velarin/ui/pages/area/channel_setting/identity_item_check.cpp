@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/value_controls/customer_switch.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/value_controls/customer_switch.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -6,16 +6,16 @@
 #include "constants/text_tools.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/create_channel/create_channel_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/create_channel/channel_group_selector.h"
 #include "ui/pages/area/create_channel/create_channel_option_title.h"
 #include "ui/pages/area/small_views/channel_type_switcher.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/title_bar/create_channel_top_title.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/title_bar/create_channel_top_title.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -10,15 +10,15 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/create_channel/create_channel_bloc.h"
 #include "select/select.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/create_channel/channel_group_selector.h"
 #include "ui/pages/area/small_views/channel_type_switcher.h"
 #include "ui/pages/chat/messages/first_message/area_grid_list_basic.h"
 #include "ui/routes/app_shell_hooks.h"
-#include "ui/title_bar/create_channel_top_title.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/title_bar/create_channel_top_title.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -22,9 +22,9 @@
 #include "logic/provider/main_holder_slots.h"
 #include "platform/secret_sealer.h"
 #include "service/store/store_service.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_item_with_members.h"
 #include "ui/pages/area/channel_list/fake_current_voice_channel.h"
@@ -38,7 +38,7 @@
 #include "ui/pages/area/channel_list/channel_user_item_wrapper.h"
 #include "ui/pages/area/channel_list/cached_self_user.h"
 #include "ui/pages/area/channel_list/channel_item_wrapper.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "logging/logger.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/area/join_channel/join_channel_dialog.h"
 
 #include <QVBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/interaction/interactive_view.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/interaction/interactive_view.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

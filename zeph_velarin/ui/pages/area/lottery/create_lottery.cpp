@@ -8,12 +8,12 @@
 #include "select/time_picker_dialog.h"
 #include "select/date_select.h"
 #include "select/time_select.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

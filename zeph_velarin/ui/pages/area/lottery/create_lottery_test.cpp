@@ -8,9 +8,9 @@
 #include "select/time_picker_dialog.h"
 #include "select/date_select.h"
 #include "select/time_select.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/under_line_input.h"
 
 #include <QDateTime>
 #include <QTest>

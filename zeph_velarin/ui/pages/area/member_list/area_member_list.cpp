@@ -4,7 +4,7 @@
 #include "logic/bloc/area_member_search/area_member_search_bloc.h"
 #include "logic/bloc/area_members/area_members_bloc.h"
 #include "timing/durations.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/area/member_list/all_area_member_list.h"
 #include "ui/pages/area/member_list/area_online_search_bar.h"
 #include "ui/pages/area/member_list/search_area_member_list.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/area/member_list/area_online_member_popup_button.h"
 
 #include "logic/cubit/member_panel/member_panel_flag.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/area_member_search/area_member_search_bloc.h"
-#include "ui/inputs/single_line_search_bar.h"
+#include "uikit/inputs/single_line_search_bar.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

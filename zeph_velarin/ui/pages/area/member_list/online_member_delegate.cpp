@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "service/media/image_cache_type.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/member_list/area_online_members_model.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"

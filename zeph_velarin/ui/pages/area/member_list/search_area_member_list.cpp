@@ -5,7 +5,7 @@
 #include "logic/bloc/area_member_search/area_member_search_bloc.h"
 #include "logic/bloc/area_members/area_member_state.h"
 #include "ui/pages/area/member_list/online_member_rows.h"
-#include "ui/small_views/empty_result.h"
+#include "uikit/small_views/empty_result.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
-#include "ui/small_views/radio_toggle_icon.h"
+#include "uikit/small_views/radio_toggle_icon.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "data/data/session_context.h"
 #include "data/models/channel.h"
 #include "data/models/user.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/menus/area_menu_entries.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/user.h"
-#include "ui/value_controls/slider_with_buttons.h"
+#include "uikit/value_controls/slider_with_buttons.h"
 #include "ui/pages/area/menus/mute_dialog.h"
 
 #include <QWidget>

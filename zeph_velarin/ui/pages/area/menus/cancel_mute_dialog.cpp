@@ -3,8 +3,8 @@
 #include "etc/helpers/date_time_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "timing/durations.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 
 #include <QDateTime>

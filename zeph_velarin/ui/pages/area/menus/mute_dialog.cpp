@@ -2,9 +2,9 @@
 
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/area/area_bloc.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/pages/area/menus/mute_dialog_layout.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
 

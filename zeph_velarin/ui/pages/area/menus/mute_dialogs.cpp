@@ -1,8 +1,8 @@
 #include "ui/pages/area/menus/mute_dialogs.h"
 
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QVBoxLayout>
 #include <QVariant>

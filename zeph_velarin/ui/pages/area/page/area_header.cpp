@@ -1,10 +1,10 @@
 #include "ui/pages/area/page/area_header.h"
 
 #include "etc/helpers/clipboard_service.h"
-#include "ui/loading/loading_block.h"
+#include "uikit/loading/loading_block.h"
 #include "data/data/user_data_provider.h"
 #include "app_theme/app_colors.h"
-#include "ui/small_views/copy_icon.h"
+#include "uikit/small_views/copy_icon.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_page_parts.h"
 

@@ -1,7 +1,7 @@
 #include "ui/pages/area/page/area_page_not_yet.h"
 
-#include "ui/boxed_rows/boxed_text_with_icon_back.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "app_theme/app_colors.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/area/area_state.h"
-#include "ui/text_and_icons/styled_label.h"
+#include "uikit/text_and_icons/styled_label.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "timing/durations.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "support/async_test.h"
-#include "ui/boxed_rows/boxed_text_with_icon_back.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
 
 #include <QVBoxLayout>
 

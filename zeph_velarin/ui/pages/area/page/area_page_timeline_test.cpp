@@ -17,7 +17,7 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/provider/channel_invitation_holder.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_content.h"
 #include "data/data/area/invitation_channel_provider.h"

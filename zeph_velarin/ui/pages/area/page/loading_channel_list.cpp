@@ -1,6 +1,6 @@
 #include "ui/pages/area/page/loading_channel_list.h"
 
-#include "ui/loading/loading_block.h"
+#include "uikit/loading/loading_block.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/area/page/shake_send_bar.h"
 
 #include "ui/pages/area/page/area_chat_driver.h"
-#include "ui/small_views/shake_widget.h"
+#include "uikit/small_views/shake_widget.h"
 
 #include <QVBoxLayout>
 

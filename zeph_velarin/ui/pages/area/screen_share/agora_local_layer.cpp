@@ -8,7 +8,7 @@
 #include "logic/app_window/app_window_service.h"
 #include "share_rtc/rtc_engine.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>

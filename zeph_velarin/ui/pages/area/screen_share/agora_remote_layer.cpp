@@ -9,7 +9,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "share_rtc/rtc_engine.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QDateTime>
 #include <QStackedLayout>

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/screen_share/share_paint.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/pages/area/screen_share/screen_share_buttons.h"
 
 #include "logic/bloc/screen_share/screen_share_bloc.h"
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 
 #include <QHBoxLayout>
 

@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/share_purchase_colors.h"
 #include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_result_dialog.h"
 
 #include <QHBoxLayout>

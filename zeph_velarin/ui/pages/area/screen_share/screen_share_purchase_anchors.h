@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_dialog.h"
 
 #include <QPointer>

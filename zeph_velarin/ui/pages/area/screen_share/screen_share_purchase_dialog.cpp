@@ -2,7 +2,7 @@
 
 #include "ui/pages/area/screen_share/screen_share_purchase_paint.h"
 #include "ui/pages/area/screen_share/share_paint.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "ui/pages/area/screen_share/share_paint.h"
 #include "etc/helpers/throttler.h"
 #include "ui/pages/login/login_scope.h"
-#include "ui/small_views/qr_code_view.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/small_views/qr_code_view.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

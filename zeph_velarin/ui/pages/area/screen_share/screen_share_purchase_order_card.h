@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_holders.h"
 
 #include <QUrl>

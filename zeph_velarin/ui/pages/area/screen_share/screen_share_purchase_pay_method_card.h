@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/bloc/screen_share/screen_share_purchase_state.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/screen_share_purchase.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <functional>
 

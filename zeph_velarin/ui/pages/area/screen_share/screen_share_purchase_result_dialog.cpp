@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/share_purchase_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_paint.h"
 #include "ui/pages/area/screen_share/share_paint.h"
 

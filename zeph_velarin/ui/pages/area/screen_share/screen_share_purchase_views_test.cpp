@@ -2,15 +2,15 @@
 #include "logic/bloc/screen_share/screen_share_test_support.h"
 #include "logic/bloc/user/current_user_source.h"
 #include "data/data/account/settings_provider.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/screen_share_icon_listener.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_anchors.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_dialog.h"
 #include "ui/pages/area/screen_share/screen_share_purchase_result_dialog.h"
 #include "ui/pages/area/screen_share/screen_share_vip_info.h"
 #include "ui/pages/area/screen_share/screen_share_vip_button.h"
-#include "ui/small_views/qr_code_view.h"
+#include "uikit/small_views/qr_code_view.h"
 #include "timing/durations.h"
 
 #include <QTest>

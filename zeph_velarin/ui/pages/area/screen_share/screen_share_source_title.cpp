@@ -3,7 +3,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "ui/pages/area/screen_share/screen_share_source_tab.h"
 #include "ui/pages/area/screen_share/share_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QHBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "ui/pages/area/screen_share/screen_share_title_invite.h"
 #include "ui/pages/area/screen_share/share_icon.h"
 #include "ui/pages/area/screen_share/share_paint.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "logic/bloc/screen_share/screen_share_test_support.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
-#include "ui/buttons/button.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/buttons/button.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/agora_buffer_image.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/radio_dot.h"
@@ -27,7 +27,7 @@
 #include "ui/pages/area/screen_share/screen_share_vip_button.h"
 #include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
 #include "etc/toast/toast_service.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QTest>
 

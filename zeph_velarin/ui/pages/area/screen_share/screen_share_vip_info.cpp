@@ -4,7 +4,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "ui/pages/area/screen_share/screen_share_vip_button.h"
 #include "ui/pages/area/screen_share/share_paint.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>

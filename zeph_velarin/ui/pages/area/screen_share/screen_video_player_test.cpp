@@ -3,7 +3,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/app_window/app_window_service.h"
 #include "logic/app_window/recording_window_manager.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/agora_layer_wrapper.h"
 #include "ui/pages/area/screen_share/agora_local_layer.h"
 #include "ui/pages/area/screen_share/agora_remote_layer.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/area/screen_share/share_paint.h"
 
 #include "app_theme/app_text_style.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

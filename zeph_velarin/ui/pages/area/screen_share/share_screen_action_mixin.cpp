@@ -9,7 +9,7 @@
 #include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
 #include "logic/bloc/screen_share/screen_share_purchase_holder.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"

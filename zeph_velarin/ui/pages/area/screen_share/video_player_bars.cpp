@@ -6,13 +6,13 @@
 #include "logic/bloc/screen_share/screen_share_volume_source.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/screen_share_icon_listener.h"
 #include "ui/pages/area/screen_share/screen_video_player.h"
 #include "ui/pages/area/screen_share/video_player_icon.h"
 #include "ui/pages/chat/messages/small_views/video_player_title_pill.h"
 #include "ui/pages/mixer/mixer_icon_share_screen_wrapper.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QHBoxLayout>

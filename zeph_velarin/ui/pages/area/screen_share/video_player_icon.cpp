@@ -1,8 +1,8 @@
 #include "ui/pages/area/screen_share/video_player_icon.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/icon_painter.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/icon_painter.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 

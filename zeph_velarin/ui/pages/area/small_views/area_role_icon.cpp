@@ -1,7 +1,7 @@
 #include "ui/pages/area/small_views/area_role_icon.h"
 
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QHBoxLayout>
 

@@ -6,8 +6,8 @@
 #include "ui/pages/area/small_views/empty_area_avatar.h"
 #include "ui/pages/area/small_views/float_save.h"
 
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/text_and_icons/asset_paths.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/text_and_icons/asset_paths.h"
 #include "ui/widgets/user/cache_image.h"
 
 #include <QTest>

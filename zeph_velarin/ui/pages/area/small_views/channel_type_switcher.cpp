@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/interaction/interactive_view.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/interaction/interactive_view.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/pages/area/small_views/empty_area_avatar.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>

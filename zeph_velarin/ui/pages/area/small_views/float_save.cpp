@@ -1,7 +1,7 @@
 #include "ui/pages/area/small_views/float_save.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

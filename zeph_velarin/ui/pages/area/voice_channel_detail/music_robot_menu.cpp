@@ -6,7 +6,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "select/context_menu_mixin.h"
 #include "ui/pages/mixer/remote_user_volume_bar.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QWidget>

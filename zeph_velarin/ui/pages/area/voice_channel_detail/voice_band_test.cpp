@@ -7,7 +7,7 @@
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_page.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
 #include "env_service/env_table.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/widgets/fade/fade_in_out.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 #include "support/async_test.h"

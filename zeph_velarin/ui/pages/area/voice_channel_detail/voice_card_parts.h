@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data/voice/interaction_sticker_records.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/voice_channel_detail/voice_band_context.h"
 
 #include <QPixmap>

@@ -5,7 +5,7 @@
 #include "env_service/env_service.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
 #include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
@@ -13,8 +13,8 @@
 #include "ui/pages/mixer/headset_icon_wrapper.h"
 #include "ui/pages/mixer/microphone_icon_wrapper.h"
 #include "ui/pages/mixer/mixer_call_exit_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "data/models/voice_channel_member.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_state.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/area/voice_channel_detail/voice_band_context.h"
 #include "ui/widgets/user/user_source.h"
 

@@ -6,7 +6,7 @@
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/nav/setting_pages.h"
-#include "ui/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
+#include "uikit/title_bar/area_voice_detail_page_switch_toggle_wrapper.h"
 
 #include <QVBoxLayout>
 

@@ -7,9 +7,9 @@
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
 #include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "support/async_test.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/prompt_dialog.h"
-#include "ui/value_controls/radio_bar.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/prompt_dialog.h"
+#include "uikit/value_controls/radio_bar.h"
 #include "data/data/voice/voice_channel_detail_provider.h"
 
 #include <QWidget>

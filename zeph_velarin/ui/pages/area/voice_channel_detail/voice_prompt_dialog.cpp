@@ -5,7 +5,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc_holder.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/dialogs/prompt_dialog.h"
+#include "uikit/dialogs/prompt_dialog.h"
 
 #include <QPointer>
 

@@ -10,9 +10,9 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_route.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/dialogs/confirm_widget.h"
+#include "uikit/dialogs/confirm_widget.h"
 #include "ui/pages/chat/friend_actions/emphasized_text.h"
 
 namespace zeph {

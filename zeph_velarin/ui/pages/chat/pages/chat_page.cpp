@@ -38,7 +38,7 @@
 #include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
 #include "ui/screens/main_window/main_window_layout.h"
 #include "ui/screens/main_window/main_window_page_view.h"
-#include "ui/small_views/rail.h"
+#include "uikit/small_views/rail.h"
 #include "ui/widgets/user/image_label_provider.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
 

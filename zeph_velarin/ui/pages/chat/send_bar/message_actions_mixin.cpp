@@ -13,7 +13,7 @@
 #include "service/account/auth_data_provider.h"
 #include "service/file/file_service.h"
 #include "service/file/string_file_type_extension.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 

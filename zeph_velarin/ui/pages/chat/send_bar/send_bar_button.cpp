@@ -1,7 +1,7 @@
 #include "ui/pages/chat/send_bar/send_bar_button.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ui/pages/chat/send_bar/send_bar_tag.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/interaction/interactive_view.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/interaction/interactive_view.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QMouseEvent>
 #include <QPainter>

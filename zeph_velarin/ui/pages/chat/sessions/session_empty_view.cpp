@@ -2,9 +2,9 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 

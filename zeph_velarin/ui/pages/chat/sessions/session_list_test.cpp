@@ -7,7 +7,7 @@
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "data/data/account/notification_data_provider.h"
 #include "select/context_menu_mixin.h"
-#include "ui/badges/session_badge.h"
+#include "uikit/badges/session_badge.h"
 #include "ui/pages/chat/sessions/session_empty_result.h"
 #include "ui/pages/chat/sessions/session_search_empty_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"

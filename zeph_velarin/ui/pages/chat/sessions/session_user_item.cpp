@@ -1,6 +1,6 @@
 #include "ui/pages/chat/sessions/session_user_item.h"
 
-#include "ui/badges/session_badge.h"
+#include "uikit/badges/session_badge.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
 #include "ui/widgets/user/user_item.h"
 

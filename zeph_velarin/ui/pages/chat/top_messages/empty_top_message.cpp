@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "ui/pages/chat/top_messages/top_message_list_parts.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

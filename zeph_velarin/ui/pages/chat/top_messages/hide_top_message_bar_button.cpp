@@ -1,7 +1,7 @@
 #include "ui/pages/chat/top_messages/hide_top_message_bar_button.h"
 
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

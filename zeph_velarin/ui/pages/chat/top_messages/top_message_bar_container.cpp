@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/chat/top_messages/top_message_bar_parts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/top_messages/top_message_item_badge_button.h"
 
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/chat/top_messages/top_message_list_parts.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "env_service/env_service.h"
 #include "logic/bloc/area/area_state.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 #include "ui/pages/chat/top_messages/top_message_list_parts.h"
 
 #include <QHBoxLayout>

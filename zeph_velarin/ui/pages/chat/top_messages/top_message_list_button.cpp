@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/boxed_rows/boxed_icon.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/top_messages/top_message_list_parts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/styled_label.h"
+#include "uikit/text_and_icons/styled_label.h"
 
 #include <QWidget>
 #include <QLabel>

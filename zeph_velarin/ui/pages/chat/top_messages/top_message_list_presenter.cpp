@@ -4,9 +4,9 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/overlay/escape_closer.h"
-#include "ui/overlay/overlay_host.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/overlay/escape_closer.h"
+#include "uikit/overlay/overlay_host.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/top_messages/top_message_list_container.h"
 #include "ui/pages/chat/top_messages/top_message_list_view.h"
 

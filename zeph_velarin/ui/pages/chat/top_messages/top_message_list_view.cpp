@@ -4,7 +4,7 @@
 #include "app_theme/message_theme.h"
 #include "bloc/observe.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
-#include "ui/overlay/transparent_pointer_mask_layer.h"
+#include "uikit/overlay/transparent_pointer_mask_layer.h"
 #include "ui/pages/chat/top_messages/top_message_list_parts.h"
 #include "ui/pages/chat/top_messages/top_message_list_presenter.h"
 

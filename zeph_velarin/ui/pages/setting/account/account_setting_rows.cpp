@@ -3,9 +3,9 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/user/user_state.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

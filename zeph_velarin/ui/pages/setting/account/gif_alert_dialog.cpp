@@ -3,9 +3,9 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "app_theme/style_sheets.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "logic/bloc/user/user_bloc.h"
 #include "select/tag_select.h"
 #include "ui/pages/setting/toggle_setting.h"
-#include "ui/small_views/app_divider.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/app_divider.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/game_and_time.h"
 
 #include <QHBoxLayout>

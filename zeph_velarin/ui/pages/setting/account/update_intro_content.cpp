@@ -3,10 +3,10 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "constants/text_tools.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/multi_line_input.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/multi_line_input.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

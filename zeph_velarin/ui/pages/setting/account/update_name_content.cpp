@@ -4,11 +4,11 @@
 #include "constants/text_tools.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/cubit/account/account_update_name_cubit.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/rename_form.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/text_editing_controller.h"
-#include "ui/inputs/under_line_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/rename_form.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/text_editing_controller.h"
+#include "uikit/inputs/under_line_input.h"
 
 #include <QPainter>
 #include <QTimer>

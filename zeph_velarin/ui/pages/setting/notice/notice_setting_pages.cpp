@@ -8,9 +8,9 @@
 #include "service/platform/platform.h"
 #include "ui/pages/setting/toggle_setting.h"
 #include "ui/screens/main_window/main_window_page_view.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "logic/bloc/setting/notification_setting_bloc.h"
 #include "logic/bloc/setting/privacy_setting_bloc.h"
 #include "ui/pages/setting/toggle_setting.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/customer_switch.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/customer_switch.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QTest>
 

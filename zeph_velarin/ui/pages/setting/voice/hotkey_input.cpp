@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/hotkey/key_code_ext_on_set_int.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

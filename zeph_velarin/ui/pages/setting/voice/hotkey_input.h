@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data/account/hotkey_setting_data_provider.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 
 #include <QString>
 

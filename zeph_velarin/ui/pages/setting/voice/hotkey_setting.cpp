@@ -4,7 +4,7 @@
 #include "env_service/env_service.h"
 #include "ui/pages/setting/voice/hotkey_binding_rows.h"
 #include "ui/pages/setting/voice/hotkey_input.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QVBoxLayout>
 

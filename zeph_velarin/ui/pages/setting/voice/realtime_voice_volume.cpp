@@ -1,7 +1,7 @@
 #include "ui/pages/setting/voice/realtime_voice_volume.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 

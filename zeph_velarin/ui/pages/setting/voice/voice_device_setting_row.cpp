@@ -4,8 +4,8 @@
 #include "ui/pages/setting/voice/hotkey_binding_rows.h"
 #include "ui/pages/setting/voice/voice_device_selector.h"
 #include "ui/pages/setting/voice/voice_device_volume_slider.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

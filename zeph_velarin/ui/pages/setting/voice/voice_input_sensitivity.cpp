@@ -2,8 +2,8 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/voice_setting/voice_setting_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/value_controls/gradient_slider.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/value_controls/gradient_slider.h"
 
 #include <QHBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "bloc/observe.h"
 #include "logic/bloc/voice_setting/voice_setting_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 
 #include <QHBoxLayout>
 

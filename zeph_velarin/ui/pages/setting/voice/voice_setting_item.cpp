@@ -1,8 +1,8 @@
 #include "ui/pages/setting/voice/voice_setting_item.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/customer_switch.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/customer_switch.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

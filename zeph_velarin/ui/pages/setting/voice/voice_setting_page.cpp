@@ -14,7 +14,7 @@
 #include "ui/pages/setting/voice/voice_device_setting_row.h"
 #include "ui/pages/setting/voice/voice_speech_mode_setting.h"
 #include "ui/screens/main_window/main_window_page_view.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 
 #include <QScrollArea>

@@ -29,11 +29,11 @@
 #include "mouse_event/mouse_event_plugin.h"
 #include "logic/hotkey/hotkey_service.h"
 #include "logic/hotkey/key_code_ext_on_set_int.h"
-#include "ui/buttons/button.h"
+#include "uikit/buttons/button.h"
 #include "ui/pages/mixer/volume_bar.h"
-#include "ui/value_controls/customer_switch.h"
-#include "ui/value_controls/gradient_slider.h"
-#include "ui/value_controls/radio_bar.h"
+#include "uikit/value_controls/customer_switch.h"
+#include "uikit/value_controls/gradient_slider.h"
+#include "uikit/value_controls/radio_bar.h"
 #include "ui/widgets/microphone_tester/microphone_tester.h"
 
 #include <QTest>

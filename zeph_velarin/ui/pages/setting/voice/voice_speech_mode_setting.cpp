@@ -3,8 +3,8 @@
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
 #include "ui/pages/setting/voice/hotkey_binding_rows.h"
-#include "ui/text_and_icons/fixed_text.h"
-#include "ui/value_controls/radio_bar.h"
+#include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/value_controls/radio_bar.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "ui/pages/area/voice_channel_detail/robot/music_control_button_wrapper.h"
 
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "ui/boxed_rows/boxed_icon.h"
+#include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QVBoxLayout>
 

@@ -5,8 +5,8 @@
 #include "ui/pages/area/voice_channel_detail/robot/music_control_button_wrapper.h"
 #include "ui/pages/area/voice_channel_detail/robot/voice_channel_robot_song_name.h"
 #include "ui/pages/mixer/speaker_icon_wrapper.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/robot_data_stream_builder.h"
 

@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
-#include "ui/text_and_icons/marquee_text.h"
+#include "uikit/text_and_icons/marquee_text.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "ui/pages/chat/messages/first_message/message_hello_parts.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "select/context_menu_action.h"
 #include "select/context_menu_mixin.h"
-#include "ui/loading/progress_bar.h"
+#include "uikit/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"

@@ -2,8 +2,8 @@
 
 #include "env_service/env_service.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 #include "ui/pages/chat/messages/image_viewer/fitted_image_preview.h"
 #include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"

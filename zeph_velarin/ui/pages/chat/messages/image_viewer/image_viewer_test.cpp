@@ -1,6 +1,6 @@
 #include "support/async_test.h"
 #include "timing/durations.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/chat/messages/image_viewer/fitted_image_preview.h"
 #include "ui/pages/chat/messages/image_viewer/image_previewer.h"
 #include "ui/pages/chat/messages/image_viewer/zooming_image_view.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/text_lines.h"
+#include "uikit/text_and_icons/text_lines.h"
 
 #include <QPainter>
 #include <QTextLayout>

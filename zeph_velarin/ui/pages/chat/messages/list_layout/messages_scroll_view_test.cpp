@@ -11,7 +11,7 @@
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
-#include "ui/small_views/message_capsule.h"
+#include "uikit/small_views/message_capsule.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QCursor>

@@ -6,7 +6,7 @@
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
-#include "ui/text_and_icons/text_lines.h"
+#include "uikit/text_and_icons/text_lines.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -6,7 +6,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
 
 #include "data/data/user_data_provider.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/user_source.h"

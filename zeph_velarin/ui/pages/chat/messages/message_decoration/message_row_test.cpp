@@ -5,7 +5,7 @@
 #include "app_theme/theme_data_helper.h"
 #include "data/data/user_data_provider.h"
 #include "timing/durations.h"
-#include "ui/small_views/message_capsule.h"
+#include "uikit/small_views/message_capsule.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include "data/data/area/invitation_channel_provider.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/text_lines.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/text_lines.h"
 
 #include <QCache>
 #include <QSet>

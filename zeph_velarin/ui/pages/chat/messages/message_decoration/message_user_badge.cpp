@@ -1,7 +1,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_user_badge.h"
 
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 
 namespace zeph {

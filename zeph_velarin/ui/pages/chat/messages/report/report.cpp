@@ -1,8 +1,8 @@
 #include "ui/pages/chat/messages/report/report.h"
 
 #include "logic/cubit/report/report_cubit.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/chat/messages/report/report_parts.h"
 
 #include <QCoreApplication>

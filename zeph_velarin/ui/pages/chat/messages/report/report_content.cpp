@@ -1,8 +1,8 @@
 #include "ui/pages/chat/messages/report/report_content.h"
 
 #include "logic/cubit/report/report_cubit.h"
-#include "ui/inputs/multi_line_input.h"
-#include "ui/inputs/text_editing_controller.h"
+#include "uikit/inputs/multi_line_input.h"
+#include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/chat/messages/report/report_parts.h"
 
 #include <QHBoxLayout>

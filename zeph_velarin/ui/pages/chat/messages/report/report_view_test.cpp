@@ -5,8 +5,8 @@
 
 #include "data/data/provider_test_support.h"
 #include "logic/cubit/report/report_cubit.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/multi_line_input.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/multi_line_input.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
 
 #include <QPainter>

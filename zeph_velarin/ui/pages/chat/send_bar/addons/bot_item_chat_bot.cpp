@@ -1,7 +1,7 @@
 #include "ui/pages/chat/send_bar/addons/bot_item_chat_bot.h"
 
 #include "timing/durations.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QDateTime>
 #include <QPainter>

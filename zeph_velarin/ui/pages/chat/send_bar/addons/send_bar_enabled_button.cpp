@@ -11,7 +11,7 @@
 #include "ui/pages/chat/send_bar/addons/hovering_popup.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_popup_area.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,8 +5,8 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "timing/durations.h"
-#include "ui/text_and_icons/icon_painter.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/icon_painter.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/send_bar/dialog/file_preview_icon.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

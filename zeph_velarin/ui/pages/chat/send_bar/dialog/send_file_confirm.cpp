@@ -3,9 +3,9 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "service/file/string_file_type_extension.h"
-#include "ui/dialogs/confirm_widget.h"
-#include "ui/dialogs/dialog_presenters.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/confirm_widget.h"
+#include "uikit/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/chat/send_bar/dialog/file_preview_parts.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm_content.h"
 

@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/chat/send_bar/dialog/file_preview_parts.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
 

@@ -5,7 +5,7 @@
 #include "app_theme/style_sheets.h"
 #include "constants/emoji_data_provider.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
-#include "ui/accessibility/painted_text.h"
+#include "uikit/accessibility/painted_text.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_icon.h"
 
 #include <QHBoxLayout>

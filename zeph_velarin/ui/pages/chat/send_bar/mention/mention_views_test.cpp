@@ -8,7 +8,7 @@
 #include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
 
 #include "data/data/provider_test_support.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/overlay/overlay_host.h"
 #include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "data/data/user_data_provider.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
 #include "ui/widgets/user/user_item_name.h"

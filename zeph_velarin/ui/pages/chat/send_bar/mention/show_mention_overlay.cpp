@@ -2,7 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/mention/mention_bloc.h"
-#include "ui/overlay/overlay_host.h"
+#include "uikit/overlay/overlay_host.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/interaction/interactive_view.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/interaction/interactive_view.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_tools_button.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 #include <QPainterPath>

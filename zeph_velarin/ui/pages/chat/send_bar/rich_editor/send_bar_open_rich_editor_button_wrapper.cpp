@@ -2,8 +2,8 @@
 
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
-#include "ui/text_and_icons/fixed_icon.h"
-#include "ui/tooltips/tooltip_wrapper.h"
+#include "uikit/text_and_icons/fixed_icon.h"
+#include "uikit/tooltips/tooltip_wrapper.h"
 
 #include <QPainter>
 

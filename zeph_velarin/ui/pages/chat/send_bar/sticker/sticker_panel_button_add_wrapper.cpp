@@ -2,7 +2,7 @@
 
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "service/file/file_service.h"
-#include "ui/dialogs/dialog_presenters.h"
+#include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_item.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_button.h"
 

@@ -1,9 +1,9 @@
 #include "ui/pages/chat/send_bar/tags/send_bar_tag_chip.h"
 
 #include "app_theme/app_colors.h"
-#include "ui/interaction/interactive_view.h"
+#include "uikit/interaction/interactive_view.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tag_parts.h"
-#include "ui/text_and_icons/fixed_icon.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -7,8 +7,8 @@
 
 #include "app_theme/app_colors.h"
 #include "ui/pages/chat/send_bar/text_widget/mention_text.h"
-#include "ui/accessibility/painted_text.h"
-#include "ui/text_and_icons/text_lines.h"
+#include "uikit/accessibility/painted_text.h"
+#include "uikit/text_and_icons/text_lines.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "logic/bloc/wx_binding/wx_binding_bloc.h"
 #include "data/data/session_context.h"
 #include "service/account/auth_data_provider.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/login/login_scope.h"
 #include "ui/pages/setting/account/account_security_dialogs.h"
 #include "ui/pages/setting/account/security/disable_account_content.h"

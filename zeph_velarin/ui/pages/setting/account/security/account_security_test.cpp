@@ -8,11 +8,11 @@
 #include "logic/cubit/account/account_update_phone_cubit.h"
 #include "service/account/auth_data_provider.h"
 #include "app_theme/app_colors.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/input_field.h"
-#include "ui/inputs/single_line_password_input.h"
-#include "ui/inputs/single_line_phone_input.h"
-#include "ui/inputs/sms_code_single_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/input_field.h"
+#include "uikit/inputs/single_line_password_input.h"
+#include "uikit/inputs/single_line_phone_input.h"
+#include "uikit/inputs/sms_code_single_input.h"
 
 #include <QLabel>
 #include <qcoro/qcorotimer.h>

@@ -3,11 +3,11 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/cubit/account/sign_out_cubit.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/confirm_widget.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/confirm_widget.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/small_views/radio_icon.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/small_views/radio_icon.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

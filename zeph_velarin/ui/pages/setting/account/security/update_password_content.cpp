@@ -5,10 +5,10 @@
 #include "bloc/observe.h"
 #include "logic/bloc/sms/sms_bloc.h"
 #include "logic/cubit/account/account_update_password_cubit.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/single_line_password_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/single_line_password_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

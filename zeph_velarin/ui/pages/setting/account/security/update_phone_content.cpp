@@ -5,11 +5,11 @@
 #include "bloc/observe.h"
 #include "logic/bloc/sms/sms_bloc.h"
 #include "logic/cubit/account/account_update_phone_cubit.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/inputs/single_line_phone_input.h"
-#include "ui/inputs/sms_code_single_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/inputs/single_line_phone_input.h"
+#include "uikit/inputs/sms_code_single_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

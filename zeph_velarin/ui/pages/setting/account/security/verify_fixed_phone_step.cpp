@@ -4,11 +4,11 @@
 #include "app_theme/app_text_style.h"
 #include "bloc/observe.h"
 #include "constants/text_tools.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
-#include "ui/inputs/sms_code_single_input.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
+#include "uikit/inputs/sms_code_single_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

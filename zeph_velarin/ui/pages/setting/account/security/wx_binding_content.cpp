@@ -5,10 +5,10 @@
 #include "bloc/observe.h"
 #include "logic/bloc/user/user_bloc.h"
 #include "logic/bloc/wx_binding/wx_binding_bloc.h"
-#include "ui/boxed_rows/boxed_text.h"
-#include "ui/dialogs/dialog_route.h"
+#include "uikit/boxed_rows/boxed_text.h"
+#include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
-#include "ui/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/messages/blocks/common/media_icon_button.h"
 
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 #include "app_theme/app_text_style.h"
 #include "app_theme/message_theme.h"
 #include "app_theme/theme_data_helper.h"
-#include "ui/loading/progress_bar.h"
+#include "uikit/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
-#include "ui/text_and_icons/icon_painter.h"
+#include "uikit/text_and_icons/icon_painter.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>

@@ -1,7 +1,7 @@
 #include "ui/pages/chat/messages/blocks/image/message_image_container.h"
 
-#include "ui/loading/loading.h"
-#include "ui/loading/progress_bar.h"
+#include "uikit/loading/loading.h"
+#include "uikit/loading/progress_bar.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 

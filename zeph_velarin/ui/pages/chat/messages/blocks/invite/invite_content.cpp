@@ -2,7 +2,7 @@
 
 #include "app_theme/app_text_style.h"
 #include "logging/logger.h"
-#include "ui/boxed_rows/boxed_text.h"
+#include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/chat/messages/blocks/common/media_palette.h"
 
 #include <QDateTime>
