@@ -53,6 +53,8 @@ public:
     void triggerStream(const QString &uid);
     /// Starts the bot users: the music bots get playback on at 0.15 unless a volume is set.
     void initRobots();
+    /// The music bots' part of `initRobots`: ends once their volumes are set or left alone.
+    QCoro::Task<> initMusicRobots();
 
     /// The user's member level in the area; 1 when unknown.
     [[nodiscard]] QCoro::Task<int> personRole(QString areaId, QString uid);
@@ -92,7 +94,6 @@ private:
     void accept(UserPtr user, const QDateTime &fetchedAt);
     QCoro::Task<UserPtr> fetchUser(QString uid);
     QCoro::Task<RobotUserPtr> fetchRobot(RobotType type);
-    QCoro::Task<> initMusicRobots();
 
     QHash<QString, UserPtr> m_users;
     QStringList m_order; ///< user ids in the order they were first cached

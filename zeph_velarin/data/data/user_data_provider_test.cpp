@@ -150,9 +150,7 @@ TEST_F(UserDataProviderTest, InitRobotsSetsMusicBotVolumesOnlyWhenNoneIsSet)
     users().resetForTest();
     voices.resetForTest();
     voices.updateUserVoice("bot-music", false, 0.4);
-    users().initRobots();
-    // Leaving the volume alone shows nowhere: the robots' set-up delay passing is what is tested.
-    test_support::processEventsFor(200ms);
+    test_support::runTask(users().initMusicRobots());
     EXPECT_EQ(voices.getUserVoiceConfig("bot-music"), (zeph::UserVoiceConfig{false, 0.4}));
     EXPECT_FALSE(voices.hasUserVoiceConfig("bot-clientMusic"));
 
@@ -161,8 +159,7 @@ TEST_F(UserDataProviderTest, InitRobotsSetsMusicBotVolumesOnlyWhenNoneIsSet)
     voices.resetForTest();
     m_service.clearRequests();
     musicFails = true;
-    users().initRobots();
-    test_support::processEventsFor(200ms); // as above: past the set-up delay
+    test_support::runTask(users().initMusicRobots());
     EXPECT_FALSE(voices.hasUserVoiceConfig("bot-clientMusic"));
     for (const auto &request : requestsTo("/robot/v1/info")) {
         EXPECT_NE(request.query.queryItemValue("type"), "clientMusic");

@@ -285,9 +285,12 @@ TEST_F(HttpLocalServerTest, HandsInviteCodesToTheStreamOnlyWhileSignedInAndListe
     EXPECT_EQ(codes, QStringList{QStringLiteral("abc123")});
     EXPECT_FALSE(m_server.lastReplyWasLogout());
 
-    clock.restart();
-    reply = postCode(R"({"code":"def456"})");
-    EXPECT_LT(clock.elapsed(), timing::scaled(3s).count());
+    // Delivered, the next code goes through at once: with the wait stretched to hours, an answer
+    // within the reply's deadline shows it did not wait.
+    {
+        const timing::ScopedTimeScale hours(2000);
+        reply = postCode(R"({"code":"def456"})");
+    }
     EXPECT_EQ(reply.body, R"({"status":"success"})");
     EXPECT_EQ(codes, (QStringList{QStringLiteral("abc123"), QStringLiteral("def456")}));
 }

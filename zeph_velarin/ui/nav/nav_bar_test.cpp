@@ -19,16 +19,28 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <memory>
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
 namespace {
+
+/// Runs an animation of its own to its end: a scroll still animating would have moved with it,
+/// since every animation steps on the same frame timer.
+bool animationFramesPass()
+{
+    QVariantAnimation frames;
+    frames.setStartValue(0.0);
+    frames.setEndValue(1.0);
+    frames.setDuration(60);
+    frames.start();
+    return waitFor([&] { return frames.state() == QAbstractAnimation::Stopped; });
+}
 
 class MutedAreas final : public DisturbHolder {
 public:
@@ -175,17 +187,18 @@ TEST_F(NavBarTest, MarkerFollowsTheRouteAndTheStrip)
     // An area not in the list: below the first icon at once, then parked.
     route("/area/detail?areaId=29999");
     EXPECT_EQ(slider->targetTop(), 546);
-    processEventsFor(20ms);
-    slider->place();
-    EXPECT_EQ(slider->targetTop(), 535);
+    // Placed again once the marker's move time is over.
+    EXPECT_TRUE(waitFor([&] {
+        slider->place();
+        return slider->targetTop() == 535;
+    }));
 
     // The window grows: recomputed from the new height, the strip not nudged.
     route("/area/detail?areaId=20001");
     ASSERT_TRUE(waitFor([&] { return !slider->isMoving(); }));
     m_window.resize(300, 700);
     m_bar->setGeometry(12, 0, NavBar::kWidth, 700);
-    processEventsFor(10ms);
-    EXPECT_EQ(slider->targetTop(), 590);
+    EXPECT_TRUE(waitFor([&] { return slider->targetTop() == 590; })) << slider->targetTop();
     EXPECT_EQ(m_bar->controller()->offset(), 0);
 }
 
@@ -210,9 +223,11 @@ TEST_F(NavBarTest, ButtonsAndIconsNavigateOrShakeWhileLocked)
     EXPECT_EQ(m_createOpened, 1) << "locked: no dialog";
     EXPECT_NE(m_nav->state().shakeTime, shakes);
     const qint64 enterTime = m_myAreas->state().enterAreaTime;
-    processEventsFor(5ms);
     QTest::mouseClick(slot("20004")->icon(), Qt::LeftButton, {}, QPoint(23, 23));
-    processEventsFor(30ms);
+    // An enter would stamp a later time: once the queue and the holder are through, none came.
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_myAreas->isBusy(); }));
+    EXPECT_EQ(m_myAreas->state().enterAreaId, "20003") << "locked: no enter";
     EXPECT_EQ(m_myAreas->state().enterAreaTime, enterTime) << "locked: no enter";
     EXPECT_EQ(m_nav->state().lockResult, NavBloc::kLockWarning);
 }
@@ -314,9 +329,12 @@ TEST_F(NavBarTest, DropTableReordersAndTheServiceKeepsTheOrder)
     const auto sorts = requestsTo("/sortChange").size();
     dropOn("20002", "20002", 10);
     dropOn("20002", "20002", 40);
-    processEventsFor(30ms);
-    EXPECT_EQ(requestsTo("/sortChange").size(), sorts) << "a drop on its own slot sends nothing";
     EXPECT_FALSE(m_bar->strip()->draggingAreaId().has_value());
+    // A real drop after them is the sentinel: when its order arrives, it is the only one sent.
+    dropOn("20003", "20002", 10);
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/sortChange").size() > sorts; }));
+    ASSERT_TRUE(waitFor([&] { return !m_myAreas->isBusy(); }));
+    EXPECT_EQ(requestsTo("/sortChange").size(), sorts + 1) << "a drop on its own slot sends nothing";
 }
 
 TEST_F(NavBarTest, StepScrollPassesTheSlotBoundaries)
@@ -351,7 +369,7 @@ TEST_F(NavBarTest, TheStripShowsWholeIconsOnlyAtRest)
         m_bar->setGeometry(12, 0, NavBar::kWidth, barHeight);
         for (const qreal offset : {0.0, 56.0, 112.0}) {
             m_bar->controller()->jumpTo(offset);
-            processEventsFor(5ms);
+            ASSERT_TRUE(test_support::flushPosted());
             // Where the strip's icons can be seen: its viewport when it has one.
             const auto *viewport = strip->findChild<QWidget *>("NavAreaIconsViewport");
             const QRect seen = viewport != nullptr ? viewport->geometry() : strip->rect();
@@ -377,14 +395,14 @@ TEST_F(NavBarTest, AutomaticScrollBands)
     strip->dragUpdated(QPointF(30, 100)); // above the strip
     EXPECT_TRUE(strip->isDraggingScroll());
     EXPECT_TRUE(controller->isAnimating());
-    processEventsFor(3ms);
+    ASSERT_TRUE(test_support::flushPosted());
     strip->dragUpdated(QPointF(30, 560)); // lower band while the upper scroll runs: nothing new
     EXPECT_TRUE(controller->isAnimating());
     strip->dragUpdated(QPointF(30, 300)); // outside both: stops at once
     EXPECT_FALSE(controller->isAnimating());
     EXPECT_FALSE(strip->isDraggingScroll());
     const qreal stoppedAt = controller->offset();
-    processEventsFor(10ms);
+    ASSERT_TRUE(animationFramesPass());
     EXPECT_EQ(controller->offset(), stoppedAt);
 
     strip->dragUpdated(QPointF(30, 100));

@@ -206,7 +206,8 @@ TEST_F(ShellTest, AnOutdatedClientGoesToTheUpdateWindowAndStartsTheUpdaterNeverM
     // A foreign host is refused: the headline says so and nothing is started.
     ASSERT_TRUE(waitFor([&] { return !app->updaterBloc()->state().errorMessage.isEmpty(); }));
     EXPECT_EQ(app->updaterBloc()->state().errorMessage, "更新包校验失败");
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return !app->updaterBloc()->isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(app->router()->location(), "/update");
     EXPECT_EQ(forceCloses, 0);
     EXPECT_EQ(app->router()->currentPage()->objectName(), "UpdateWindow");
@@ -221,7 +222,7 @@ TEST_F(ShellTest, TheSavedAutoLoginIsSentOnceWhenTheVersionGatePasses)
     ASSERT_TRUE(lands("/login"));
     ASSERT_TRUE(waitFor([&] { return log->calls.count("auto:13800000000/u1/sig") == 1; }));
     VersionService::triggerVersionPassed();
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(log->calls.count("auto:13800000000/u1/sig"), 1);
 }
 

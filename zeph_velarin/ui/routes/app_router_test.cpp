@@ -99,13 +99,13 @@ TEST_F(AppRouterTest, SessionChangesMoveBetweenWindowsWithoutNavigation)
     // A refresh that changes nothing keeps the same screen.
     const int pages = built.size();
     session.update([](FakeSession &) {});
-    test_support::processEventsFor(std::chrono::milliseconds(30));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(built.size(), pages);
     session.update([](FakeSession &s) { s.signedIn = false; });
     ASSERT_TRUE(lands(*router, "/login"));
     // Signed out, the on-board window is not reachable.
     router->go("/userOnboard");
-    test_support::processEventsFor(std::chrono::milliseconds(30));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(router->location(), "/login");
 }
 

@@ -25,7 +25,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::runTask;
 using test_support::waitFor;
 using namespace std::chrono_literals;
@@ -69,7 +68,8 @@ protected:
         const int before = count(kFetch);
         m_bloc.add(InvitationRewardsFetchData{});
         ASSERT_TRUE(waitFor([&] { return count(kFetch) > before && m_bloc.state().enabled; }));
-        processEventsFor(10ms);
+        ASSERT_TRUE(waitFor([&] { return !m_bloc.isBusy(); }));
+        ASSERT_TRUE(test_support::flushPosted());
     }
     QList<QWidget *> cards() const
     {
@@ -255,7 +255,9 @@ TEST_F(InvitationRewardsPageTest, InviterDialogTakesSixLettersOrDigitsAndClosesO
     QTest::keyClicks(field, QStringLiteral("0"));
     EXPECT_TRUE(dialog->confirmButton()->isUnavailable()) << "four characters";
     QTest::keyClick(field, Qt::Key_Return);
-    processEventsFor(20ms);
+    // A submit goes through the holder, which stays busy until the service has answered it.
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc.isBusy(); }));
     EXPECT_EQ(count(QStringLiteral("/inviteActivity/v1/submitInviter")), 0) << "Enter is inert below six";
 
     QTest::keyClicks(field, QStringLiteral("x"));
@@ -268,7 +270,8 @@ TEST_F(InvitationRewardsPageTest, InviterDialogTakesSixLettersOrDigitsAndClosesO
     // A refused code keeps the dialog open.
     QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton, {}, dialog->confirmButton()->rect().center());
     ASSERT_TRUE(waitFor([&] { return count(QStringLiteral("/inviteActivity/v1/submitInviter")) == 1; }));
-    processEventsFor(30ms);
+    ASSERT_TRUE(waitFor([&] { return !m_bloc.isBusy(); })); // the refusal is in
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(openInviterDialogs().size(), 1);
 
     // The accepted code closes it and shows the inviter.

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,21 @@ namespace {
 
 using test_support::waitFor;
 using namespace std::chrono_literals;
+
+/// Waits until the popup's periodic close check has run `count` more times (its timer is the
+/// helper's own child, and this connection comes after the helper's, so each tick's check has
+/// run when it is counted). False when the checks stop first: the popup closed.
+[[nodiscard]] bool closeChecksPass(OverlayPopupMixin &popup, int count)
+{
+    auto *timer = popup.findChild<QTimer *>();
+    if (timer == nullptr) {
+        return false;
+    }
+    int ticks = 0;
+    QObject context;
+    QObject::connect(timer, &QTimer::timeout, &context, [&ticks] { ++ticks; });
+    return test_support::waitFor([&] { return ticks >= count || !timer->isActive(); }) && ticks >= count;
+}
 
 constexpr qint64 kNow = 1'800'000'000'000;
 
@@ -219,7 +235,7 @@ TEST_F(MixerViewsTest, APopupStaysOverItsBridgeAndWhileDraggingAndClosesSoonAfte
     enter(popup.bridge());
     leave(popup.bridge());
     enter(popup.content());
-    QTest::qWait(int(timing::scaled(900ms).count())); // three checks must pass without closing it
+    EXPECT_TRUE(closeChecksPass(popup, 3)) << "three checks must pass without closing it";
     EXPECT_TRUE(popup.isOpen());
 
     // A drag that leaves the popup keeps it until the release.
@@ -227,7 +243,7 @@ TEST_F(MixerViewsTest, APopupStaysOverItsBridgeAndWhileDraggingAndClosesSoonAfte
     mouse(slider, QEvent::MouseButtonPress, centre(slider));
     leave(popup.content());
     mouse(slider, QEvent::MouseMove, QPointF(slider->width() + 60, 50));
-    QTest::qWait(int(timing::scaled(900ms).count())); // three checks while the button is held
+    EXPECT_TRUE(closeChecksPass(popup, 3)) << "three checks while the button is held";
     EXPECT_TRUE(popup.isOpen());
     mouse(slider, QEvent::MouseButtonRelease, QPointF(slider->width() + 60, 50), Qt::LeftButton, Qt::NoButton);
     ASSERT_TRUE(waitFor([&] { return !popup.isOpen(); }, timing::scaled(300ms) + 500ms));
@@ -619,7 +635,7 @@ TEST_F(MixerViewsTest, TheVoiceDetailToggleShowsInAChannelAndAsksForTheOtherSett
     m_nav->add(NavChangeLock{true});
     ASSERT_TRUE(waitFor([&] { return m_nav->state().isLock; }));
     toggle->toggle()->props().onTap();
-    test_support::processEventsFor(std::chrono::milliseconds(20));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(m_events->of<MixerShowVoiceChannelDetailChanged>().empty());
 
     seed([](MixerState &s) { s.channelId.clear(); });

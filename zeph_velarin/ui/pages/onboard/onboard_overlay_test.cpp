@@ -12,7 +12,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::runTask;
 using test_support::waitFor;
 using namespace std::chrono_literals;
@@ -163,7 +162,7 @@ TEST_F(OnboardOverlayTest, ANewUserSeesTheFirstStepWhoseControlIsThereAndPassesT
     EXPECT_EQ(m_cubit.state().discoverStep, 4) << "the skipped steps pass with the shown one";
     ASSERT_TRUE(waitFor([&] { return posts() == 1; }));
     ASSERT_TRUE(waitFor([&] { return !m_route; })) << "nothing left to show: the overlay closes";
-    processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(posts(), 1);
 }
 

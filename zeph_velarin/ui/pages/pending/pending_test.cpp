@@ -52,7 +52,7 @@ TEST_F(PendingScreenTest, ACurrentVersionLeavesForTheMainRouteOnceShowingTheVers
     EXPECT_EQ(switcher->checkUpdateView()->titleText(), "最新版本 ");
     // Further checks of the web view finish nothing again.
     pending->webviewCubit().checkWebview();
-    test_support::processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(went.size(), 1);
     EXPECT_EQ(forms, 1);
 }
@@ -62,7 +62,7 @@ TEST_F(PendingScreenTest, AnOutdatedClientGoesToTheUpdateWindowWithTheVerifiedPa
     scriptSoftware({{"strategy", 1}, {"file", "https://update.example/p.zip"}, {"sha256", "ab12"}});
     auto pending = make();
     ASSERT_TRUE(waitFor([&] { return !went.isEmpty(); }));
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(went, QStringList{"/update"});
     EXPECT_EQ(updates, QStringList{"https://update.example/p.zip#ab12"});
     EXPECT_EQ(enters, 0);

@@ -44,6 +44,8 @@ public:
     ~EditAvatarAndName() override;
     /// Saves the name and moves on (does nothing unless the name can be saved).
     void submit();
+    /// True from a submit until the service has answered it.
+    [[nodiscard]] bool isSubmitting() const { return m_submitting; }
     [[nodiscard]] ui::TextEditingController *nameController() const { return m_name.get(); }
     [[nodiscard]] ui::TextEditingController *codeController() const { return m_code.get(); }
     [[nodiscard]] ui::Button *createButton() const { return m_create; }

@@ -214,7 +214,8 @@ TEST_F(OnboardPagesTest, ARejectedNameStaysOnThePage)
     view->profile().onAvatarAndNameUpdateChangeName(QStringLiteral("重名"));
     view->editPage()->submit();
     ASSERT_TRUE(test_support::waitFor([&] { return !requestsTo("/person/v1/createName").isEmpty(); }));
-    test_support::processEventsFor(100ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !view->editPage()->isSubmitting(); })); // the refusal is in
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(view->currentPage(), zeph::UserInfoView::info);
     EXPECT_TRUE(m_login->state().username.isEmpty());
 }
@@ -245,7 +246,8 @@ TEST_F(OnboardPagesTest, CreatingFromATemplateOpensTheMainWindowOnce)
     click(create);
     ASSERT_TRUE(test_support::waitFor([&] { return m_toMain == 1; }));
     select->bloc().add(zeph::CreateAreaNameChanged{"新域2"});
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::waitFor([&] { return !select->bloc().isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(m_toMain, 1);
 }
 

@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -278,7 +279,14 @@ TEST_F(VoiceFloatingTest, ARobotTurnsOnlyWhileTheSongPlaysAndStopsWhereItIs)
     seedDetail({card("bot1", 2, true), card("10002", 2)}, false);
     EXPECT_FALSE(robot->rotating()->isTurning());
     const qreal stopped = robot->rotating()->angle();
-    QTest::qWait(50);
+    // An animation of the test's own run to its end: a turn still running would have stepped
+    // with it, since every animation steps on the same frame timer.
+    QVariantAnimation frames;
+    frames.setStartValue(0.0);
+    frames.setEndValue(1.0);
+    frames.setDuration(60);
+    frames.start();
+    ASSERT_TRUE(waitFor([&] { return frames.state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(robot->rotating()->angle(), stopped) << "it stops where it is";
     EXPECT_FALSE(person->ring()->isTalking());
 }

@@ -21,7 +21,6 @@
 using namespace zeph;
 using namespace zeph::test_fakes;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -168,7 +167,7 @@ TEST_F(MainWindowPagesTest, AreaGuideOpensOnEnteringAnAreaAndItsButtonActsOnlyTh
     EXPECT_EQ(overlay()->shownStep(), 1);
     NavService::instance().setRoutePath("/chat"); // the in-window route moved on under the overlay
     QTest::mouseClick(overlay()->button(), Qt::LeftButton);
-    processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(m_provider->onBoardCubit().state().detailStep, 1);
     NavService::instance().setRoutePath("/area/detail?areaId=20001");
     QTest::mouseClick(overlay()->button(), Qt::LeftButton);
@@ -196,7 +195,7 @@ TEST_F(MainWindowPagesTest, NoGuideOverlayWhileTheFloatingVoiceWindowShows)
     m_provider->navBloc().add(NavChangedWindow{true});
     ASSERT_TRUE(NavService::instance().isVoiceFloatingWindow());
     ASSERT_TRUE(waitFor([&] { return m_provider->onBoardCubit().state().discoverStep == 1; }));
-    processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_TRUE(openRoutes().isEmpty());
 }
@@ -218,7 +217,7 @@ TEST_F(MainWindowPagesTest, ChangeLogAfterALoadedFinishedGuide)
         m_log->calls.clear();
         build();
         ASSERT_TRUE(waitFor([&] { return m_log->calls.filter("changelog").size() == c.calls.size(); }));
-        processEventsFor(10ms);
+        ASSERT_TRUE(test_support::flushPosted());
         EXPECT_EQ(m_log->calls.filter("changelog"), c.calls);
         EXPECT_EQ(openRoutes().size(), c.needShow ? 1 : 0);
         for (ui::DialogRoute *route : openRoutes()) {
@@ -242,7 +241,7 @@ TEST_F(MainWindowPagesTest, LeavingVoiceSettingsStopsTheMicTestAndInvitationsEnt
 
     auto *invitations = dynamic_cast<FakeInvitation *>(m_provider->holder(MainHolderRow::channelInvitation));
     ASSERT_TRUE(waitFor([&] { return requestsTo("/userSubscribeArea/v1/list").size() >= 1; }));
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !m_provider->myAreasBloc().isBusy(); })); // the list's answer is in
     Q_EMIT invitations->enterChannelPressed("20001");
     ASSERT_TRUE(waitFor([&] { return m_provider->navBloc().state().route == "/area/detail?areaId=20001"; }));
     m_service.data()["joined"]["10001"] = Json::array({"20001"});
@@ -250,7 +249,9 @@ TEST_F(MainWindowPagesTest, LeavingVoiceSettingsStopsTheMicTestAndInvitationsEnt
     ASSERT_TRUE(waitFor([&] { return !m_provider->myAreasBloc().state().subscribedAreaList.isEmpty(); }));
     const auto enters = requestsTo("/area/v1/enter").size();
     Q_EMIT invitations->enterChannelPressed("20002");
-    processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_provider->myAreasBloc().isBusy() && !m_provider->navBloc().isBusy(); }));
+    EXPECT_EQ(m_provider->navBloc().state().route, "/area/detail?areaId=20001") << "a user with areas is not moved";
     EXPECT_EQ(requestsTo("/area/v1/enter").size(), enters) << "a user with areas is not moved";
 }
 
@@ -268,7 +269,7 @@ TEST_F(MainWindowPagesTest, InvitationDialogOnlyWhileSignedIn)
     detail.areaId = "20002";
     detail.areaName = "设计小组";
     Q_EMIT invitations->invitationToDeal(detail);
-    processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(openRoutes().isEmpty());
     signedIn = true;
     ui::DialogRoute *before = ui::openBasicDialog(&m_window, [](ui::DialogRoute &) { return new QWidget; });

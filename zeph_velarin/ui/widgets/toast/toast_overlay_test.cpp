@@ -38,8 +38,7 @@ TEST(ToastOverlay, IsAPassThroughChildOfTheWindowThatFollowsItsSize)
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
     window.show();
     window.resize(1200, 700);
-    test_support::processEventsFor(10ms);
-    EXPECT_EQ(overlay.geometry(), QRect(0, 0, 1200, 700));
+    EXPECT_TRUE(test_support::waitFor([&] { return overlay.geometry() == QRect(0, 0, 1200, 700); })) << overlay.geometry().width();
 }
 
 TEST(ToastOverlay, StaysAboveDialogsOpenedAfterTheToast)
@@ -52,7 +51,7 @@ TEST(ToastOverlay, StaysAboveDialogsOpenedAfterTheToast)
     // A full-window dialog opened after the toast (the novice guide after a saved profile).
     ui::DialogRoute *route = ui::DialogRoute::open(&window);
     route->setBarrier(QColor(0, 0, 0, 138), {});
-    test_support::processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     const QObjectList stack = window.children(); // bottom to top
     QObject *host = ui::OverlayHost::of(&window);
     EXPECT_GT(stack.indexOf(static_cast<QObject *>(&overlay)), stack.indexOf(host)) << "the toast layer lies above the dialogs";

@@ -43,6 +43,9 @@ public:
         }
         m_timer.start(timing::scaled(std::chrono::milliseconds(200)));
     }
+    /// Requests started so far; none is due while `isWaiting()` is false.
+    [[nodiscard]] int started() const { return m_started; }
+    [[nodiscard]] bool isWaiting() const { return m_timer.isActive(); }
 
 private:
     static QCoro::Task<> send(InteractionStickerSendCache entry)
@@ -59,11 +62,13 @@ private:
     {
         const auto taken = std::exchange(m_batch, {});
         for (const auto &entry : taken) {
+            ++m_started;
             send(entry);
         }
     }
     QList<InteractionStickerSendCache> m_batch;
     QTimer m_timer;
+    int m_started = 0;
 };
 
 class PickersTest : public testing::Test {
@@ -163,7 +168,9 @@ TEST_F(PickersTest, ThreeStickerClicksSendOneBatchedRequestAndKeepThePickerOpen)
         return found;
     };
     ASSERT_TRUE(test_support::waitFor([&] { return !sends().isEmpty(); }, std::chrono::milliseconds(2000)));
-    test_support::processEventsFor(std::chrono::milliseconds(30));
+    // Nothing more is due once the batch timer is gone, and every request started has arrived.
+    ASSERT_TRUE(test_support::waitFor([&] { return !sender.isWaiting() && sends().size() >= sender.started(); }));
+    EXPECT_EQ(sender.started(), 1);
     const auto requests = sends();
     ASSERT_EQ(requests.size(), 1);
     const auto body = json_qt::parse(requests.first().body).value_or(json_qt::Json());

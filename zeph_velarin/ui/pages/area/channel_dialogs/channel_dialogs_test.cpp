@@ -25,7 +25,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -187,7 +186,8 @@ TEST_F(ChannelDialogsTest, DeletionsSendTheirEventAndCloseAtOnce)
     route = openDeleteGroupDialog(&m_window, m_bloc.get(), "活动", "g3", "20001");
     QTest::mouseClick(content<DeleteGroup>(route)->cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(!route || !route->isOpen());
-    processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
     EXPECT_EQ(m_observer->of<AreaDeleteGroup>().size(), 1);
 }
 

@@ -38,7 +38,6 @@
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -122,7 +121,8 @@ protected:
             m_bloc.get(), ChannelListSources{.voice = &m_voice, .detail = &m_detail, .disturb = &m_disturb, .self = self ? self : &m_self});
         m_list->resize(270, 900);
         m_list->show();
-        processEventsFor(20ms);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_list.get()));
+        ASSERT_TRUE(test_support::flushPosted());
     }
     ChannelItemWithMembers *row(const QString &id) const { return m_list->channelRow(id); }
 
@@ -436,7 +436,8 @@ TEST_F(ChannelListTest, DropTargetsTakeWhatTheirTablesAllowAndSendOneEvent)
             EXPECT_FALSE(row(c.target)->hints()->isStripLit()) << c.name;
         }
         // The holder may reorder after a drop: the next case reads the list as it is then.
-        processEventsFor(20ms);
+        ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); })) << c.name;
+        ASSERT_TRUE(test_support::flushPosted());
         m_list->rebuild();
     }
 
@@ -468,12 +469,16 @@ TEST_F(ChannelListTest, ACollapsedGroupOpensAfterASecondOfHoverAndNotWhenLeftSoo
         leave(header);
         EXPECT_FALSE(header->isOpenTimerPending());
     }
-    processEventsFor(50ms);
+    // The timer is gone, so nothing can open the group any more once the queue is through.
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
     EXPECT_FALSE(m_list->groupHeader("g3")->group().groupExpanded);
 
     ASSERT_TRUE(enter(header, text));
     ASSERT_TRUE(waitFor([&] { return m_list->groupHeader("g3")->group().groupExpanded; }));
-    processEventsFor(50ms);
+    EXPECT_FALSE(m_list->groupHeader("g3")->isOpenTimerPending()) << "no second opening due";
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
     EXPECT_TRUE(m_list->groupHeader("g3")->group().groupExpanded) << "opened once, never closed by the same drag";
     EXPECT_EQ(m_observer->of<AreaAddOrRemoveOpenedChannelGroup>().size(), 2);
 }

@@ -148,7 +148,8 @@ protected:
                                  .voice = &m_voice});
         m_window->resize(270, 900);
         m_window->show();
-        processEventsFor(20ms);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(test_support::flushPosted());
     }
     ChannelItemWithMembers *row(const QString &id) const { return m_list->channelRow(id); }
     /// Through the window, as the desktop sends it: press, release, press with the double click, release.
@@ -260,7 +261,7 @@ TEST_F(JoinChannelTest, AClickOnATextRowSelectsItAndAClickOnAVoiceRowOnlyHints)
     QTest::mouseClick(row("c2")->row(), Qt::LeftButton, {}, QPoint(40, 19));
     ASSERT_TRUE(waitFor([&] { return m_bloc->state().selectedTextChannelId == "c2"; }));
     ASSERT_TRUE(waitFor([&] { return LastTextChannelProvider::lastTextChannelId("20001") == "c2"; }));
-    processEventsFor(30ms);
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
 
     const int enters = requestsTo(QStringLiteral("/channel/v1/enter")).size();
     QTest::mouseClick(row("v1")->row(), Qt::LeftButton, {}, QPoint(40, 19));
@@ -269,9 +270,11 @@ TEST_F(JoinChannelTest, AClickOnATextRowSelectsItAndAClickOnAVoiceRowOnlyHints)
     EXPECT_EQ(hint.message, "双击进入语音频道");
     EXPECT_EQ(hint.anchor, ToastRequest::Anchor::topLeft);
     EXPECT_EQ(hint.offset, row("v1")->mapTo(m_window.get(), QPoint(0, 0)) - QPoint(0, 30));
-    processEventsFor(30ms);
-    EXPECT_EQ(requestsTo(QStringLiteral("/channel/v1/enter")).size(), enters) << "a single click joins nothing";
     EXPECT_EQ(m_bloc->state().selectedTextChannelId, "c2");
+    // Entering another channel is the sentinel: once it is in, its enter is the only one sent.
+    enterFree("v2");
+    ASSERT_TRUE(waitFor([&] { return inVoice("v2"); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/channel/v1/enter")).size(), enters + 1) << "a single click joins nothing";
 }
 
 TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheMember)
@@ -286,7 +289,8 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     EXPECT_EQ(m_voice.fetched, QStringList({"20001"}));
     EXPECT_EQ(m_cubit->state().step, AreaJoinChannelStep::processing) << "a join without a password stays processing";
     EXPECT_EQ(m_listener->dialog(), nullptr);
-    // The first click of the double click was not taken for a single click: no hint.
+    // The first click of the double click was not taken for a single click: no hint. A single
+    // click's hint waits out the double-click interval, so that time passing is what is tested.
     processEventsFor(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50));
     EXPECT_TRUE(m_presenter.shown.isEmpty()) << m_presenter.shown.size();
 }
@@ -396,11 +400,11 @@ TEST_F(JoinChannelTest, TheVoiceGuideFollowsTheJoinAndNeverSitsUnderThePasswordD
     // A protected channel: the password dialog alone; cancelled, no guide either.
     doubleClick("v4");
     ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
-    processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(openGuides(), 0);
     QTest::mouseClick(dialog()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return m_listener->dialog() == nullptr; }));
-    processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(openGuides(), 0);
 
     // Asked again and answered: the dialog closes and the guide follows.
@@ -488,7 +492,9 @@ TEST_F(JoinChannelTest, APushedMoveJoinsInTheCurrentAreaOnlyAndJoinRequestsJoin)
     moved->from = "v1";
     moved->to = "v2";
     Q_EMIT ImRepository::instance().streams().areaEvent(moved);
-    processEventsFor(30ms);
+    ASSERT_TRUE(test_support::flushPosted());
+    ASSERT_TRUE(waitFor([&] { return !m_bloc->isBusy(); }));
+    EXPECT_EQ(ChannelDataProvider::instance().currentVoiceChannelId(), "v1") << "another area's move";
     EXPECT_FALSE(inVoice("v2")) << "another area's move";
 
     moved = std::make_shared<StAreaPersonMoved>();
@@ -512,9 +518,11 @@ TEST_F(JoinChannelTest, ARowRemovedDuringTheMicrophoneCheckJoinsNothing)
     ASSERT_TRUE(waitFor([&] { return microphone.asked == 1; }));
     delete m_list; // the area's page went away meanwhile
     m_list = nullptr;
-    processEventsFor(10ms);
+    ASSERT_TRUE(test_support::flushPosted());
     microphone.grant();
-    processEventsFor(30ms);
+    // A join would name its channel to the holder and fetch the mute before any request leaves.
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_NE(m_cubit->state().channelId, "v2");
     EXPECT_FALSE(inVoice("v2"));
     EXPECT_TRUE(m_voice.fetched.isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include "data/data/provider_test_support.h"
 #include "data/data/session_context.h"
+#include "etc/api/api_service.h"
+#include "http_api/api_base.h"
 #include "select/picker_button.h"
 #include "select/picker_dialog.h"
 #include "select/date_picker_dialog.h"
@@ -142,6 +144,8 @@ TEST_F(CreateLotteryTest, TwoQuickTapsSendOneLotteryAfterTheThrottleAndCloseTheD
     QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !route || !route->isOpen(); }));
     EXPECT_GE(clock.elapsed(), timing::scaled(CreateLottery::kSubmitThrottle).count() - 5);
+    // The second click falls inside the throttle window: waiting the window out is what shows
+    // it never sends.
     processEventsFor(3 * timing::scaled(CreateLottery::kSubmitThrottle));
     const auto posts = requestsTo(QStringLiteral("/robot/v1/interactions"));
     ASSERT_EQ(posts.size(), 1);
@@ -162,6 +166,7 @@ TEST_F(CreateLotteryTest, ARefusedLotteryKeepsTheDialogOpen)
     m_service.route("POST", "/robot/v1/interactions", [](const fake_service::RecordedRequest &) {
         return fake_service::Reply::json(Json{{"status", false}, {"message", "抽奖机器人未启用"}, {"data", nullptr}});
     });
+    http_api::ApiBase::setHooks({.onApiResponseToast = &ApiService::onApiResponseToast});
     QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, SessionContext::application().commands(), "20001", "c1");
     auto *dialog = route->findChild<CreateLottery *>();
     auto *cubit = dialog->findChild<CreateLotteryCubit *>();
@@ -172,7 +177,9 @@ TEST_F(CreateLotteryTest, ARefusedLotteryKeepsTheDialogOpen)
     cubit->changeTimeOfDay(QTime(9, 5));
     QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return requestsTo(QStringLiteral("/robot/v1/interactions")).size() == 1; }));
-    processEventsFor(50ms);
+    // The refusal's toast shows its answer is in; what the dialog does with it is queued behind.
+    ASSERT_TRUE(waitFor([&] { return m_toasts.join(',').contains("抽奖机器人未启用"); })) << m_toasts.join(',').toStdString();
+    ASSERT_TRUE(test_support::flushPosted());
     ASSERT_TRUE(route && route->isOpen());
     EXPECT_EQ(cubit->state().activityName, "周年庆");
     route->pop();

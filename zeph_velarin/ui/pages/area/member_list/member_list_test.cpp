@@ -225,7 +225,9 @@ TEST_F(MemberPanelTest, FourQuickCharactersInTheFieldGiveOneSearchAndAnEmptyFiel
     ASSERT_TRUE(waitFor([&] { return !m_search.state().memberList.isEmpty() && !m_search.state().isPending; }));
     EXPECT_EQ(requests("/area/v2/searchMembers", "memberName"), QStringList({"路人乙"}));
     ASSERT_TRUE(waitFor([&] { return panel.showsSearchResults() && panel.searchList()->list() != nullptr; }));
-    processEventsFor(timing::scaled(AreaOnlineMembers::kScrollReportDelay) * 2); // the fresh list's report
+    // The fresh list reports what it shows after a delay; waiting it out shows that report asks
+    // for no second search.
+    processEventsFor(timing::scaled(AreaOnlineMembers::kScrollReportDelay) * 2);
     EXPECT_EQ(requests("/area/v2/searchMembers", "memberName").size(), 1) << "one request per keyword";
 
     // Cleared, the full list comes back; leaving the empty field closes it.

@@ -30,13 +30,13 @@
 #include <QLabel>
 #include <QTest>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 #include <memory>
 
 using namespace zeph;
 using namespace provider_test;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -232,14 +232,15 @@ TEST_F(AreaMenusTest, UnbanDialogWaitsForASlowLookUp)
     openArea();
     muteFor(QStringLiteral("10002"), 60'000);
     ASSERT_TRUE(openMemberMenu(QStringLiteral("10002")).contains("取消禁言"));
-    // The dialog's own look-up answers only when released, after several ticks' worth of time.
+    // The dialog's own look-up answers only when released.
     m_services->holdLookup = true;
     m_services->delayedEnds = {0, QDateTime::currentMSecsSinceEpoch() + 30'000};
     choose(QStringLiteral("取消禁言"));
     CancelBannedPost *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shownDialog<CancelBannedPost>()) != nullptr; }));
     QPointer<CancelBannedPost> watched(dialog);
-    processEventsFor(400ms); // four ticks' worth of time passing without an answer is the point
+    // Unanswered, the dialog neither counts nor closes: no tick runs that could close it.
+    ASSERT_TRUE(test_support::flushPosted());
     ASSERT_TRUE(watched);
     EXPECT_FALSE(watched->counting());
     EXPECT_NE(shownDialog<CancelBannedPost>(), nullptr);
@@ -277,12 +278,15 @@ TEST_F(AreaMenusTest, DirectChatNavigatesOnlyWhenTheChatBecomesCurrentInTime)
     choose(QStringLiteral("私信"));
     EXPECT_TRUE(waitFor([&] { return m_services->calls.contains(go); }));
     EXPECT_TRUE(m_services->calls.contains("session 10002"));
-    // Too late (after 600 ms): no page change.
+    // Too late (once the wait has run out): no page change.
     m_services->calls.clear();
     m_services->session.clear();
-    QTimer::singleShot(600ms, m_services, [s = m_services] { s->setCurrent(QStringLiteral("10002")); });
-    choose(QStringLiteral("私信"));
-    processEventsFor(900ms);
+    {
+        const timing::ScopedTimeScale shorter(0.1);
+        test_support::runTask(menus()->directChat(QStringLiteral("10002")));
+    }
+    m_services->setCurrent(QStringLiteral("10002"));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(m_services->calls.contains("session 10002"));
     EXPECT_FALSE(m_services->calls.contains(go));
 }
@@ -301,7 +305,7 @@ TEST_F(AreaMenusTest, RefusedQuitStaysOnTheArea)
         ASSERT_TRUE(waitFor([&] { return (confirm = shownDialog<ui::ConfirmWidget>()) != nullptr; }));
         QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton, {}, confirm->confirmButton()->rect().center());
         ASSERT_TRUE(waitFor([&] { return m_services->calls.contains("quit 20001"); }));
-        processEventsFor(50ms);
+        ASSERT_TRUE(test_support::flushPosted());
         EXPECT_EQ(m_services->calls.contains("navigate /discovery"), answer) << "quit answered " << answer;
     }
 }

@@ -17,7 +17,7 @@ namespace zeph {
 namespace {
 
 using namespace std::chrono_literals;
-using test_support::processEventsFor;
+using test_support::waitFor;
 
 // Counts the timeline's events by kind.
 class EventCounter final : public bloc::BlocObserver {
@@ -99,8 +99,7 @@ TEST_F(ChatPagesTest, ComingBackToTheChatRouteRecreatesButMovingInsideItDoesNot)
     sessions.setCurrentKey(QStringLiteral("10002"));
     ChattingProvider provider(timeline, sessions, composer, routes);
     provider.show();
-    processEventsFor(10ms);
-    ASSERT_EQ(timeline.state().sessionId, QStringLiteral("10002"));
+    ASSERT_TRUE(waitFor([&] { return timeline.state().sessionId == QStringLiteral("10002"); })) << timeline.state().sessionId.toStdString();
     routes.setRoute(QStringLiteral("/chat/friend"));
     routes.setRoute(QStringLiteral("/chat"));
     EXPECT_EQ(counter->recreates, 0);

@@ -204,7 +204,7 @@ TEST_F(MessageActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
     confirmAnswer = false;
     const int before = int(sent.size());
     runTask(actions.processFileToSend(sizedFile(QStringLiteral("kept.txt"), 3)));
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(sent.size(), before);
 
     // A file that is gone: an error toast, no dialog.

@@ -51,6 +51,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace provider_test;
 using namespace zeph;
 using test_support::processEventsFor;
@@ -133,7 +135,7 @@ protected:
         AreaBlocCache::instance().resetForTest();
         control({{"op", "failSends"}, {"value", false}});
         ToastService::resetForTest();
-        processEventsFor(20ms);
+        EXPECT_TRUE(test_support::flushPosted());
         ProviderTest::TearDown();
     }
 
@@ -147,7 +149,25 @@ protected:
         }));
         // The listener loads the draft after the first frame.
         ASSERT_TRUE(waitFor([&] { return controller().text() == provider->driver()->sender()->state().lastEditText; }));
-        processEventsFor(30ms);
+        // Settled: recorded as the area's last channel, or that record lands after the next choice.
+        ASSERT_TRUE(waitFor([&] { return LastTextChannelProvider::lastTextChannelId(area->areaId()) == channel; }));
+        ASSERT_TRUE(test_support::flushPosted());
+        ASSERT_TRUE(waitFor([&] { return !provider->driver()->sender()->isBusy(); }));
+    }
+
+    /// Sends a marker text through the bar's sender and waits for it to come back: a send the
+    /// steps before it made has come back first. Returns what was sent before the marker; the
+    /// marker itself is forgotten.
+    [[nodiscard]] QList<Message> sentBeforeMarker()
+    {
+        const QString marker = QStringLiteral("marker %1").arg(++m_markers);
+        provider->driver()->sender()->add(SenderSendTextMessage{marker});
+        const auto isMarker = [&marker](const Message &message) { return textOf(message) == marker; };
+        EXPECT_TRUE(waitFor([&] { return std::any_of(sent.begin(), sent.end(), isMarker); })) << "the marker did not come back";
+        const auto at = std::find_if(sent.begin(), sent.end(), isMarker);
+        const QList<Message> before(sent.begin(), at);
+        sent.removeIf(isMarker);
+        return before;
     }
 
     [[nodiscard]] SendBar *bar() const
@@ -195,6 +215,7 @@ protected:
     RecordingToasts toasts;
     QObject context;
     QList<Message> sent;
+    int m_markers = 0;
 };
 
 TEST_F(SendBarEndToEnd, EnterSendsToTheTimelineAndClearsTheField)
@@ -222,8 +243,7 @@ TEST_F(SendBarEndToEnd, EnterCommitsAComposition)
     press(Qt::Key_Return);
     EXPECT_EQ(controller().text(), QStringLiteral("anihaob"));
     EXPECT_FALSE(controller().value().composing.isValid());
-    processEventsFor(100ms);
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(sentBeforeMarker().isEmpty());
     press(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
     EXPECT_EQ(textOf(sent.first()), QStringLiteral("anihaob"));
@@ -242,8 +262,7 @@ TEST_F(SendBarEndToEnd, NumpadEnterSendsWhileComposingAndAHeldEnterSendsOnce)
         press(Qt::Key_Return, Qt::NoModifier, true);
     }
     ASSERT_TRUE(waitFor([&] { return sent.size() == 2; }));
-    processEventsFor(100ms);
-    EXPECT_EQ(sent.size(), 2);
+    EXPECT_EQ(sentBeforeMarker().size(), 2);
     EXPECT_TRUE(toasts.shown.isEmpty()) << toasts.shown.join(u'|').toStdString(); // no empty-message toast
 }
 
@@ -258,8 +277,7 @@ TEST_F(SendBarEndToEnd, OverTwoThousandCharactersIsRefusedAndKept)
     press(Qt::Key_Return);
     EXPECT_TRUE(toasts.shown.contains(MessageActionsMixin::kTooLongToast)) << toasts.shown.join(u'|').toStdString();
     EXPECT_EQ(controller().text(), text + QStringLiteral("多"));
-    processEventsFor(50ms);
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(sentBeforeMarker().isEmpty());
 
     controller().setText(text); // exactly 2000
     press(Qt::Key_Return);
@@ -322,12 +340,13 @@ TEST_F(SendBarEndToEnd, ChordsRunTheBarsOwnActions)
     press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(controller().text().isEmpty());
     press(Qt::Key_V, Qt::ControlModifier, true); // a held Ctrl+V pastes nothing
-    processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_TRUE(controller().text().isEmpty());
     press(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return controller().text() == QStringLiteral("hi @全体成员!"); }));
-    processEventsFor(50ms);
-    EXPECT_TRUE(sent.isEmpty());
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(controller().text(), QStringLiteral("hi @全体成员!")) << "pasted once";
+    EXPECT_TRUE(sentBeforeMarker().isEmpty());
 }
 
 TEST_F(SendBarEndToEnd, AFailedSendShowsFailedInTheTimeline)
@@ -440,8 +459,7 @@ TEST_F(SendBarWiredEndToEnd, AtThenEnterInsertsTheMemberAndTheSentMessageCarries
     ASSERT_TRUE(waitFor([&] { return controller().text().contains(QStringLiteral("(met)10002(met)")); }))
         << controller().text().toStdString();
     ASSERT_TRUE(waitFor([] { return ShowMentionOverlay::list() == nullptr; }));
-    processEventsFor(50ms);
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(sentBeforeMarker().isEmpty());
 
     QTest::keyClicks(field(), QStringLiteral("hi"));
     press(Qt::Key_Return);
@@ -507,7 +525,9 @@ TEST_F(SendBarWiredEndToEnd, LettersTypedRightAfterABoldShortcutStayAlsoWhileThe
     type(QStringLiteral("end"));
     ASSERT_TRUE(waitFor([&] { return controller().text() == QStringLiteral("bold**xyz**end"); }))
         << controller().text().toStdString();
-    processEventsFor(100ms); // past the focus request's delay: nothing moved the focus
+    // A focus request would take the focus away and give it back after a delay: waiting that
+    // delay out is what shows nothing moved it.
+    processEventsFor(100ms);
     EXPECT_EQ(window->focusWidget(), field());
     EXPECT_TRUE(field()->holdsFocus()) << "drawn as focused";
 }

@@ -43,7 +43,6 @@ namespace {
 
 using im_test::control;
 using im_test::Json;
-using test_support::processEventsFor;
 using test_support::waitFor;
 using namespace std::chrono_literals;
 
@@ -197,7 +196,8 @@ TEST_F(TopMessageViews, HideButtonOnlyUnderThePointerAndAHiddenBarStaysHidden)
     open(QStringLiteral("ch-b"), 1);
     EXPECT_NE(wrapper->bar(), nullptr);
     open(QStringLiteral("ch-a"), 2, false);
-    processEventsFor(30ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(wrapper->bar(), nullptr) << "the channel keeps its bar hidden";
 }
 
@@ -288,7 +288,8 @@ TEST_F(TopMessageViews, FromTheButtonAtTheTopUnlitAndAMaskPressClosesAndReachesB
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(bloc->state().showList);
     EXPECT_TRUE(button->icon()->props().selected) << "the button is lit while the panel is open";
-    processEventsFor(20ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(panel->view()->scrollView()->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(MessageHoverNotifier::scope(MessageHoverScope::topMessageList).value().selecting.isEmpty());
 
@@ -465,7 +466,8 @@ TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOu
     bloc->add(TopMessageSessionChanged{QStringLiteral("ch-other"), kArea});
     const int historyLoads = int(im_test::calls("get_after_message_list").size());
     bloc->add(TopMessageScrollToMessage{ids[70], false});
-    processEventsFor(50ms);
+    ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_FALSE(inView(ids[70]));
     EXPECT_EQ(int(im_test::calls("get_after_message_list").size()), historyLoads);
     AuthDataProvider::instance().clear();

@@ -319,7 +319,7 @@ TEST(MessageImageBlock, DimsWhileMovingMarksFailuresAndOpensTheViewerWhenReady)
     ASSERT_TRUE(waitFor([&] { return rec.count<ChattingTryDownloadMessageThumbnail>() == 1; }));
     failed.setMessage(image(MessageStatus::failed, dir.filePath(QStringLiteral("gone.png"))));
     MessageImageBlock again(image(MessageStatus::success, dir.filePath(QStringLiteral("gone.png"))), rec.host());
-    test_support::processEventsFor(50ms);
+    ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(rec.count<ChattingTryDownloadMessageThumbnail>(), 1); // another row of the same path asks no more
 
     EXPECT_EQ(footerTexts(messageFooterItems(image(MessageStatus::failed, thumb))),
@@ -474,7 +474,7 @@ TEST(MessageInviteBlock, CardsByTokenAndCodeAndEnteringTheChannel)
 
     // Unknown: the placeholder keeps the card's height.
     MessageInviteBlock unknown(invite(QStringLiteral("nope")), rec.host());
-    test_support::processEventsFor(20ms);
+    ASSERT_TRUE(test_support::flushPosted()); // the look-up has answered
     EXPECT_EQ(unknown.card(), nullptr);
     EXPECT_EQ(MessageInviteBlock::sizeFor(invite(QStringLiteral("nope"))), QSize(320, 162));
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSet>
 
 namespace zeph {
@@ -82,10 +83,25 @@ protected:
         list = std::make_unique<MessageList>(*bloc);
         list->resize(480, 600);
         list->show();
+        // The list decides its direction against its height: the window must have it first.
+        EXPECT_TRUE(waitFor([&] { return list->size() == QSize(480, 600); }));
         bloc->add(ChattingCreate{QStringLiteral("ch-a"), QStringLiteral("area-1")});
         EXPECT_TRUE(waitFor([&] { return list->stack() != nullptr; }));
-        processEventsFor(30ms);
+        EXPECT_TRUE(settled());
         return list->stack() ? list->stack()->view() : nullptr;
+    }
+
+    /// The holder is through its events and everything they queued for the list has run.
+    [[nodiscard]] bool settled()
+    {
+        return waitFor([&] { return !bloc->isBusy(); }) && test_support::flushPosted();
+    }
+
+    /// Resizes the list and waits for the window to take the size.
+    [[nodiscard]] bool resizeTo(QSize size)
+    {
+        list->resize(size);
+        return waitFor([&] { return list->size() == size && list->stack()->view()->viewport()->height() > 0; }) && settled();
     }
 
     void wheel(MessagesScrollView *view, int notches)
@@ -127,10 +143,10 @@ TEST_F(MessagesScrollViewTest, ReachingTheTopLoadsAPageAndTheTopRowKeepsItsPixel
                 }
             }
         }
-        processEventsFor(5ms);
+        ASSERT_TRUE(test_support::flushPosted());
     }
     ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 66; }));
-    processEventsFor(20ms);
+    ASSERT_TRUE(settled());
     // Its text keeps its pixel row: the row's bottom edge (its date divider above may go, as
     // the older page continues the same day).
     EXPECT_EQ(view->rowRect(topId).bottom(), topY);
@@ -160,7 +176,8 @@ TEST_F(MessagesScrollViewTest, FollowsOthersAtTheBottomButNotFiveHundredPixelsAb
     for (int i = 0; i < 50 && view->distanceToBottom() < 500; ++i) {
         wheel(view, 1);
     }
-    processEventsFor(50ms); // past the follow window
+    // Waiting out the follow window of the last followed arrival is the point here.
+    processEventsFor(50ms);
     const int below = view->distanceToBottom();
     ASSERT_GE(below, 500);
     QString visibleId;
@@ -174,7 +191,7 @@ TEST_F(MessagesScrollViewTest, FollowsOthersAtTheBottomButNotFiveHundredPixelsAb
     const QString second = seed(1).first();
     announce(second);
     ASSERT_TRUE(waitFor([&] { return bloc->state().getMessageById(second).has_value(); }));
-    processEventsFor(50ms);
+    ASSERT_TRUE(settled());
     EXPECT_EQ(view->rowRect(visibleId), where);
     EXPECT_GT(view->distanceToBottom(), below);
     EXPECT_TRUE(list->stack()->button()->isVisible());
@@ -207,8 +224,7 @@ TEST_F(MessagesScrollViewTest, ABottomUpListStaysAtItsBottomAcrossResizes)
     // Shorter, taller, narrower, wider: the last row keeps resting on the bottom edge.
     const QList<QSize> sizes = {{480, 360}, {480, 700}, {300, 500}, {640, 420}, {420, 360}};
     for (const QSize &size : sizes) {
-        list->resize(size);
-        processEventsFor(20ms);
+        ASSERT_TRUE(resizeTo(size)) << size.width() << "x" << size.height();
         const QString last = bloc->state().messages().last().id();
         EXPECT_EQ(view->distanceToBottom(), 0) << size.width() << "x" << size.height();
         EXPECT_EQ(view->rowRect(last).bottom() + 1, view->viewport()->height()) << size.width() << "x" << size.height();
@@ -350,10 +366,15 @@ TEST_F(MessagesScrollViewTest, ATopInsetLetsTheVeryStartScrollClearOfWhatFloatsO
     EXPECT_EQ(view->distanceToBottom(), 0) << "a list read at its end stays there";
 
     QScrollBar *bar = view->verticalScrollBar();
-    for (int step = 0; step < 200 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
-        bar->setValue(bar->value() - view->viewport()->height() / 2);
-        processEventsFor(2ms);
-    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (bloc->state().hasFirstMessage() && bar->value() == bar->minimum()) {
+                return true;
+            }
+            bar->setValue(bar->value() - view->viewport()->height() / 2);
+            return false;
+        },
+        20s));
     ASSERT_TRUE(bloc->state().hasFirstMessage());
     ASSERT_EQ(bar->value(), bar->minimum());
     EXPECT_EQ(view->rowRect(ids.first()).top(), kInset + view->rowRect(bloc->state().messages().first().id()).height());
@@ -447,11 +468,12 @@ TEST_F(MessagesScrollViewTest, ScrollingToTheVeryStartNeverJumpsOrRepeatsAndKeep
     };
     // Up a viewport at a time; whatever lands meanwhile (older pages, the skeleton going when
     // the start is reached) leaves the row on screen where it was.
-    for (int step = 0; step < 2000 && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
+    const QDeadlineTimer deadline(test_support::stretchedDeadline(60s));
+    for (int step = 0; !deadline.hasExpired() && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum()); ++step) {
         bar->setValue(bar->value() - view->viewport()->height() / 2);
         const QString held = firstOnScreen();
         const QRect where = view->rowRect(held);
-        processEventsFor(2ms);
+        ASSERT_TRUE(test_support::flushPosted());
         if (!held.isEmpty() && bloc->state().getMessageById(held)) {
             // Its text keeps its pixel row: the bottom edge (a date divider above it may go
             // when the older page continues the same day).
@@ -498,10 +520,11 @@ TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDeta
     list->follow(&focus, &mixer);
     list->resize(480, 900);
     list->show();
+    ASSERT_TRUE(waitFor([&] { return list->size() == QSize(480, 900); }));
     QApplication::setActiveWindow(list.get());
     bloc->add(ChattingCreate{QStringLiteral("ch-a"), QStringLiteral("area-1")});
     ASSERT_TRUE(waitFor([&] { return list->stack() != nullptr; }));
-    processEventsFor(30ms);
+    ASSERT_TRUE(settled());
     MessagesScrollView *view = list->stack()->view();
 
     // A press on the list, on a row or beside the rows, asks the focus holder; the holder's
@@ -524,13 +547,13 @@ TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDeta
     EXPECT_TRUE(list->hasFocus());
 
     // A short page stands top-down; the list shrinking keeps it so, until the voice detail
-    // closes (the change that makes room for it), when it decides again.
-    ASSERT_FALSE(view->bottomUp());
-    list->resize(480, 150);
-    processEventsFor(40ms);
+    // closes (the change that makes room for it), when it decides again. The first decision
+    // comes once the window has settled after it was shown.
+    ASSERT_TRUE(waitFor([&] { return !view->bottomUp(); }));
+    ASSERT_TRUE(resizeTo(QSize(480, 150)));
     ASSERT_FALSE(view->bottomUp());
     mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), true}); // opening: nothing
-    processEventsFor(40ms);
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(view->bottomUp());
     mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), false});
     EXPECT_FALSE(view->bottomUp()); // only once the panel settled
@@ -545,22 +568,23 @@ TEST_F(MessagesScrollViewTest, APinnedJumpBringsItsMessageInOrLoadsAPageAroundIt
     const QString old = ids[20];
     ASSERT_FALSE(bloc->state().getMessageById(old));
     list->scrollToTargetMessage(QStringLiteral("another"), old);
-    processEventsFor(30ms);
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(bloc->state().getMessageById(old));
     // Not loaded: a page from it onward replaces the window, and the list shows it.
     list->scrollToTargetMessage(QStringLiteral("ch-a"), old);
     ASSERT_TRUE(waitFor([&] { return list->stack() && bloc->state().getMessageById(old); }));
-    processEventsFor(30ms);
+    EXPECT_TRUE(waitFor([&] {
+        return list->stack() && list->stack()->view()->rowRect(old).intersects(list->stack()->view()->viewport()->rect());
+    }));
+    ASSERT_TRUE(settled());
     view = list->stack()->view();
-    const QRect shown = view->rowRect(old);
-    EXPECT_TRUE(shown.intersects(view->viewport()->rect()));
     // Loaded: brought into view without another page.
     const QString anchor = bloc->state().anchorMessageStartId;
     const QString later = bloc->state().messages().last().id();
     list->scrollToTargetMessage(QStringLiteral("ch-a"), later);
-    processEventsFor(30ms);
+    EXPECT_TRUE(waitFor([&] { return view->rowRect(later).intersects(view->viewport()->rect()); }));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(bloc->state().anchorMessageStartId, anchor);
-    EXPECT_TRUE(view->rowRect(later).intersects(view->viewport()->rect()));
 }
 
 TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)

@@ -15,6 +15,7 @@
 #include "timing/durations.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,21 @@ using namespace zeph;
 using test_support::waitFor;
 
 namespace {
+
+/// Waits until the popup's periodic close check has run `count` more times (its timer is the
+/// helper's own child, and this connection comes after the helper's, so each tick's check has
+/// run when it is counted). False when the checks stop first: the popup closed.
+[[nodiscard]] bool closeChecksPass(OverlayPopupMixin &popup, int count)
+{
+    auto *timer = popup.findChild<QTimer *>();
+    if (timer == nullptr) {
+        return false;
+    }
+    int ticks = 0;
+    QObject context;
+    QObject::connect(timer, &QTimer::timeout, &context, [&ticks] { ++ticks; });
+    return test_support::waitFor([&] { return ticks >= count || !timer->isActive(); }) && ticks >= count;
+}
 
 class VoiceFake final : public VoiceChannelSource {
 public:
@@ -189,7 +205,7 @@ TEST_F(AddonsTest, HoverRulesKeepAndClosePopup)
     // From the button into the popup: it stays over several checks.
     send(b, QEvent::Leave);
     send(content, QEvent::Enter);
-    QTest::qWait(int(timing::scaled(std::chrono::milliseconds(900)).count()));
+    EXPECT_TRUE(closeChecksPass(popup, 3));
     EXPECT_TRUE(popup.isOpen());
 
     // Leaving both closes it at the next check.
@@ -205,7 +221,7 @@ TEST_F(AddonsTest, HoverRulesKeepAndClosePopup)
     QWidget *item = static_cast<SendBarPopupArea *>(content)->items().first();
     mouse(item, QEvent::MouseButtonPress);
     send(content, QEvent::Leave);
-    QTest::qWait(int(timing::scaled(std::chrono::milliseconds(900)).count()));
+    EXPECT_TRUE(closeChecksPass(popup, 3));
     EXPECT_TRUE(popup.isOpen());
     EXPECT_TRUE(popup.pressedInPopup());
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), item->mapToGlobal(QPointF(-5, -5)), Qt::LeftButton,

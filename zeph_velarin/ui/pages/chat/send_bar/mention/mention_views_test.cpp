@@ -202,6 +202,7 @@ TEST_F(MentionViewsTest, ADirectChatOpensNothingAndDeleteWorks)
 {
     m_inArea = false;
     type("@");
+    // An area's search would leave after the typing pause: waiting that pause out is the point.
     processEventsFor(250ms);
     EXPECT_TRUE(requestsTo("/searchAreaMember").isEmpty());
     EXPECT_EQ(ShowMentionOverlay::entry(), nullptr);
