@@ -44,6 +44,7 @@
 #include "uikit/overlay/overlay_host.h"
 #include "uikit/text_and_icons/fixed_text.h"
 #include "uikit/value_controls/gradient_slider.h"
+#include "ui/widgets/overlay_popup/overlay_popup_close_checks.h"
 #include "ui/widgets/overlay_popup/overlay_popup_mixin.h"
 
 #include <QLabel>
@@ -60,21 +61,6 @@ namespace {
 
 using test_support::waitFor;
 using namespace std::chrono_literals;
-
-/// Waits until the popup's periodic close check has run `count` more times (its timer is the
-/// helper's own child, and this connection comes after the helper's, so each tick's check has
-/// run when it is counted). False when the checks stop first: the popup closed.
-[[nodiscard]] bool closeChecksPass(OverlayPopupMixin &popup, int count)
-{
-    auto *timer = popup.findChild<QTimer *>();
-    if (timer == nullptr) {
-        return false;
-    }
-    int ticks = 0;
-    QObject context;
-    QObject::connect(timer, &QTimer::timeout, &context, [&ticks] { ++ticks; });
-    return test_support::waitFor([&] { return ticks >= count || !timer->isActive(); }) && ticks >= count;
-}
 
 constexpr qint64 kNow = 1'800'000'000'000;
 

@@ -13,6 +13,7 @@
 #include "logic/mixin/app_focus_cubit.h"
 #include "support/async_test.h"
 #include "timing/durations.h"
+#include "ui/widgets/overlay_popup/overlay_popup_close_checks.h"
 
 #include <QTest>
 #include <QTimer>
@@ -25,21 +26,6 @@ using namespace zeph;
 using test_support::waitFor;
 
 namespace {
-
-/// Waits until the popup's periodic close check has run `count` more times (its timer is the
-/// helper's own child, and this connection comes after the helper's, so each tick's check has
-/// run when it is counted). False when the checks stop first: the popup closed.
-[[nodiscard]] bool closeChecksPass(OverlayPopupMixin &popup, int count)
-{
-    auto *timer = popup.findChild<QTimer *>();
-    if (timer == nullptr) {
-        return false;
-    }
-    int ticks = 0;
-    QObject context;
-    QObject::connect(timer, &QTimer::timeout, &context, [&ticks] { ++ticks; });
-    return test_support::waitFor([&] { return ticks >= count || !timer->isActive(); }) && ticks >= count;
-}
 
 class VoiceFake final : public VoiceChannelSource {
 public:
