@@ -144,7 +144,8 @@ XResources readXResources(Display *display, pid_t pid)
             continue;
         }
         found = true;
-        const XID client = ids[i].spec.client;
+        const auto &[named, pidLength, pidValue] = ids[i];
+        const XID client = named.client;
         int types = 0;
         XResType *perType = nullptr;
         // These two answer a non-zero Status on success, as Xlib's calls do, and zero when the
