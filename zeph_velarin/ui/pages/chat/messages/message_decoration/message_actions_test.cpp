@@ -6,6 +6,9 @@
 #include "select/context_menu_mixin.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 #include "timing/durations.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 
@@ -263,6 +266,36 @@ TEST_F(MessageActionsTest, ReplyAddsTheAuthorsMentionOnceLaterAndOnlyInAreas)
     delete row;
     ASSERT_TRUE(waitForLaterTimer());
     EXPECT_EQ(mentions, 0);
+}
+
+TEST_F(MessageActionsTest, AnAreaChannelsRepliesGoToTheComposerItsPageHandsOver)
+{
+    // Another view's composer lives in the same window, made first: it never gets the reply.
+    const SessionContext session = SessionContext::application();
+    auto *other = new SenderBloc(session, &m_window);
+    auto *composer = new SenderBloc(session, &m_window);
+    for (SenderBloc *sender : {other, composer}) {
+        sender->add(SenderSessionChanged{QStringLiteral("c1"), 0, std::nullopt, QString(), QStringLiteral("20001")});
+    }
+    ASSERT_TRUE(waitFor([&] { return other->state().sessionId == "c1" && composer->state().sessionId == "c1"; }));
+    AreaBloc area(session, QStringLiteral("20001"), 1);
+    MessageRowHolders holders;
+    holders.sender = composer;
+    const auto hooks = areaMessageActionHooks(area, holders, session.repository());
+
+    hooks->reply(textMessage(MessageStatus::success));
+    EXPECT_TRUE(composer->state().hasReplyMessage());
+    EXPECT_FALSE(other->state().hasReplyMessage());
+    EXPECT_EQ(hooks->replyAreaId(), QStringLiteral("20001"));
+    EXPECT_TRUE(hooks->isSelf(kSelf));
+    EXPECT_FALSE(hooks->isSelf(kOther));
+
+    // Without a composer or a tree the hooks do nothing and say so.
+    const auto bare = areaMessageActionHooks(area, {}, session.repository());
+    bare->reply(textMessage(MessageStatus::success));
+    EXPECT_FALSE(bare->isSelf(kSelf));
+    EXPECT_FALSE(bare->isPinned(QStringLiteral("m1")));
+    EXPECT_EQ(bare->replyAreaId(), QStringLiteral("20001"));
 }
 
 TEST_F(MessageActionsTest, MenuOpensOnlyWithEntriesAndHoldsTheRowLitUntilDismissed)

@@ -679,12 +679,10 @@ void MessageRow::bindAvatar()
                     cards()->showCard(windowPos, uid);
                 }
             };
-            props.onSecondaryTapUp = [this, uid](QPointF windowPos) {
+            props.onSecondaryTapUp = [this](QPointF windowPos) {
                 const QPoint global = window()->mapToGlobal(windowPos.toPoint());
                 if (m_actions->avatarMenu && m_message) {
                     m_actions->avatarMenu(*m_message, global);
-                } else if (MessageRowActions::avatarMenuHook) {
-                    MessageRowActions::avatarMenuHook(this, uid, global);
                 }
             };
         }
@@ -1028,10 +1026,12 @@ int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
 }
 
 std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks,
-                                                              std::function<void(const Message &, QPoint)> avatarMenu)
+                                                              std::function<void(const Message &, QPoint)> avatarMenu,
+                                                              MessageRowHolders holders)
 {
     auto actions = std::make_shared<MessageRowActions>();
     actions->avatarMenu = std::move(avatarMenu);
+    actions->holders = holders;
     QPointer<ChattingBloc> target(&bloc);
     actions->chatting = &bloc;
     actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();
