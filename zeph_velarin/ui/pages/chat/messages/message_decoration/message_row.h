@@ -3,6 +3,7 @@
 #include "app_theme/message_theme.h"
 #include "data/models/message.h"
 #include "message_container/message_container.h"
+#include "ui/pages/chat/messages/blocks/media_block.h"
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
@@ -97,6 +98,8 @@ struct MessageRowActions {
     UserSource *users = nullptr;
     /// The holders above the page, as the page that built the list handed them over.
     MessageRowHolders holders;
+    /// Where invitation cards read their details; unset: the chat holder's session.
+    InvitationDetailsLookup invitationDetails;
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -112,6 +115,8 @@ public:
     [[nodiscard]] int heightAt(int width) const;
     /// The chat holder of this row's page (null in lists without one, e.g. the pinned panel).
     [[nodiscard]] ChattingBloc *chatting() const;
+    /// What the row reaches beyond itself, as its list handed it over.
+    [[nodiscard]] const MessageRowActions &actions() const { return *m_actions; }
     /// What runs after a picture of this row opened the viewer (may be empty).
     [[nodiscard]] std::function<void()> afterImagePreview() const;
     [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
@@ -235,6 +240,7 @@ public:
     [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
     [[nodiscard]] QString text(const Message &message, const TimelineItem &item) const override;
     [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
+    [[nodiscard]] MessageRowHolders holders() const override { return m_actions->holders; }
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
     /// `avatarMenu`: the menu of a secondary click on a person's avatar (the page's member menu).
