@@ -20,6 +20,7 @@
 #include "ui/pages/chat/messages/blocks/media_footer.h"
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
+#include "ui/pages/chat/messages/report/report.h"
 #include "ui/pages/chat/messages/message_decoration/date_line.h"
 #include "ui/pages/chat/messages/message_decoration/intrinsic_width_toggle.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
@@ -1052,6 +1053,14 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             Q_UNUSED(toggling);
         };
     }
+    if (!actions->messageActions->report && holders.tree) {
+        // A page without a report of its own (a direct chat) reports as its tree's session.
+        actions->messageActions->report = [tree = holders.tree](QWidget *context, const Message &message) {
+            if (tree) {
+                openReportDialog(context, message, tree->session().identity());
+            }
+        };
+    }
     if (!actions->messageActions->remove) {
         actions->messageActions->remove = [target](const Message &message) {
             if (target) {
@@ -1081,12 +1090,10 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             break;
         }
     };
-    // Reaction chips go through the main window's reaction holder, once per burst of clicks.
-    actions->setReaction = [](const QString &messageId, const QString &emoji, bool add) {
-        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
-            if (auto *reaction = provider->holderAs<ReactionHolder>(MainHolderRow::reaction)) {
-                reaction->cubit().setReaction(emoji, add, messageId);
-            }
+    // Reaction chips go through the page's tree's reaction holder, once per burst of clicks.
+    actions->setReaction = [tree = holders.tree](const QString &messageId, const QString &emoji, bool add) {
+        if (auto *reaction = tree ? tree->holderAs<ReactionHolder>(MainHolderRow::reaction) : nullptr) {
+            reaction->cubit().setReaction(emoji, add, messageId);
         }
     };
     // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.
