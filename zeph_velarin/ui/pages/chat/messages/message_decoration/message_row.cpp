@@ -425,7 +425,8 @@ void MessageRow::bindFirstMessage(bool other)
     const bool marker = m_message->kind() == MessageKind::first;
     if (marker && (other || !m_first)) {
         delete m_first;
-        m_first = new FirstMessageRow(MessageHelloServices::resolve(this, *m_message), *m_message, this);
+        m_first = new FirstMessageRow(MessageHelloServices::of(m_actions->holders, m_actions->chatting, *m_message), *m_message,
+                                      this);
         m_first->setGeometry(0, 0, width(), m_first->height());
         m_first->show();
     } else if (!marker && m_first) {
@@ -438,7 +439,8 @@ int MessageRow::heightAt(int width) const
 {
     ++m_counts.measures;
     if (m_message && m_message->kind() == MessageKind::first) {
-        return FirstMessageRow::heightFor(*m_message, MessageHelloServices::resolve(this, *m_message));
+        return FirstMessageRow::heightFor(*m_message,
+                                          MessageHelloServices::of(m_actions->holders, m_actions->chatting, *m_message));
     }
     return m_message ? layoutMessageRow(*m_message, m_context, width, theme()).height : 0;
 }
