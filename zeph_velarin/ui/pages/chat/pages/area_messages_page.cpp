@@ -3,6 +3,9 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "logic/provider/mixer_holder.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
@@ -28,6 +31,9 @@ AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, Rows row
     , m_pinnedSlot(new QWidget(this))
     , m_sendBarSlot(standIn(QString(), kSendBarHeight, this))
 {
+    if (MainBlocsProvider *tree = rows.holders.tree) {
+        m_list->follow(&tree->appFocusCubit(), tree->holderAs<MixerHolder>(MainHolderRow::mixer));
+    }
     auto *slotLayout = new QVBoxLayout(m_pinnedSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     // The bar comes and goes inside the slot: place the slot again whenever it does.
