@@ -5,6 +5,7 @@
 #include "data/data/session_context.h"
 #include "select/context_menu_mixin.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/user_avatar.h"
 #include "timing/durations.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
@@ -382,6 +383,30 @@ TEST_F(MessageActionsTest, ARightClickOnARowOpensItsMenuUnlessTheMessageIsSendin
         delete row; // closes its menu and lets the row go dark
         EXPECT_TRUE(MessageHoverNotifier::scope(MessageHoverScope::messageList).value().selecting.isEmpty());
     }
+}
+
+TEST_F(MessageActionsTest, ASecondaryClickOnAKnownSendersAvatarOpensTheMenuThePageHandedTheRow)
+{
+    auto rowActions = std::make_shared<MessageRowActions>();
+    QStringList opened;
+    rowActions->avatarMenu = [&](const Message &m, QPoint) { opened.append(m.common().senderUid); };
+    auto *row = new MessageRow(&m_window, MessageHoverScope::messageList, rowActions);
+    row->resize(600, 100);
+    const Message message = textMessage(MessageStatus::success);
+    auto known = std::make_shared<User>();
+    known->uid = kOther;
+    known->name = QStringLiteral("B");
+    MessageRowContext context{true, false, false};
+    context.item = TimelineItem::of(message, [&](const Message &, const QString &uid) -> UserPtr {
+        return uid == kOther ? UserPtr(known) : nullptr;
+    });
+    row->bind(message, context);
+    row->show();
+    ASSERT_NE(row->avatar(), nullptr);
+    ASSERT_TRUE(bool(row->avatar()->props().onSecondaryTapUp));
+    row->avatar()->props().onSecondaryTapUp(QPointF(10, 10));
+    EXPECT_EQ(opened, QStringList{kOther});
+    delete row;
 }
 
 TEST_F(MessageActionsTest, EmojiPanelHoldsTheRowLitOnceAndLetsGoWhenDismissed)

@@ -82,7 +82,7 @@ struct MessageRowActions {
     std::function<void(const Message &, QPoint globalPos)> more;
     std::function<void(const Message &, MessageFooterItem::Kind)> footer;
     std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
-    /// A secondary click on another person's avatar (the page's member menu); none: nothing.
+    /// A secondary click on a sender's avatar (the page's member menu); none: nothing.
     std::function<void(const Message &, QPoint globalPos)> avatarMenu;
     QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
     /// Run after a picture of a row opened the image viewer (the pinned panel closes itself).
