@@ -166,14 +166,14 @@ Message stickerAt(Stage stage, const QString &path)
     return Message(m);
 }
 
-QWidget *rowOf(const Message &message)
+QWidget *rowOf(const Message &message, std::shared_ptr<MessageRowActions> actions = {})
 {
     auto *holder = new QWidget;
     holder->setAutoFillBackground(true);
     QPalette palette = holder->palette();
     palette.setColor(QPalette::Window, QColor(0x14, 0x14, 0x14));
     holder->setPalette(palette);
-    auto *row = new MessageRow(holder);
+    auto *row = new MessageRow(holder, MessageHoverScope::messageList, std::move(actions));
     row->bind(message, MessageRowContext{true, false, false});
     const int width = 360;
     row->setGeometry(0, 0, width, row->heightAt(width));
@@ -258,13 +258,14 @@ bool mediaSheets(const QString &out)
                                {card(new ExpiredInviteContent(320, true)), Drive::none}});
     // Under a text whose first link carries an invitation code, in its row; the details come
     // from a stand-in lookup (the first code is known, the second has run out).
-    MessageInviteBlock::setLookupForTest([](QString key, bool) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
+    auto stood = std::make_shared<MessageRowActions>();
+    stood->invitationDetails = [](QString key, bool) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
         co_return ChannelInvitationDetailModel{key == QStringLiteral("OLD999") ? QStringLiteral("INVITE_EXPIRE")
                                                                                 : QStringLiteral("INVITE_NORMAL"),
                                                QStringLiteral("10003"), QStringLiteral("20001"), QStringLiteral("测试区域"), {},
                                                {}, {}, {}};
-    });
-    auto linkRow = [](const QString &code, bool fromSelf) {
+    };
+    auto linkRow = [stood](const QString &code, bool fromSelf) {
         TextMessage m;
         m.id = QStringLiteral("link-") + code + (fromSelf ? QStringLiteral("-self") : QString());
         m.state = MessageStatus::success;
@@ -273,7 +274,7 @@ bool mediaSheets(const QString &out)
         m.timestamp = QDateTime(QDate(2024, 5, 20), QTime(20, 15)).toMSecsSinceEpoch() * 1000;
         m.content = QStringLiteral("今晚有空吗？来我们的域看看 https://") + StringForChannelInvitation::publicWebDomains().value(0)
             + QStringLiteral("/i/") + code;
-        return rowOf(Message(m));
+        return rowOf(Message(m), stood);
     };
     QList<QWidget *> linkRows{linkRow(QStringLiteral("ABC123"), false), linkRow(QStringLiteral("ABC123"), true),
                               linkRow(QStringLiteral("OLD999"), false), linkRow(QStringLiteral("OLD999"), true)};
@@ -283,7 +284,6 @@ bool mediaSheets(const QString &out)
     invites.addRow("under a text's link", {{linkRows[0], Drive::none}, {linkRows[1], Drive::none}});
     invites.addRow("under a text's link, expired", {{linkRows[2], Drive::none}, {linkRows[3], Drive::none}});
     ok = invites.save(out, "media_invitations") && ok;
-    MessageInviteBlock::setLookupForTest({});
 
     const QString big = picture(dir, QStringLiteral("big.png"), QSize(1600, 1200), QColor(0x40, 0x20, 0x80), QColor(0x20, 0xA0, 0x90));
     const QSize window(600, 400);

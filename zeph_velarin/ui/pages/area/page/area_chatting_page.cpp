@@ -84,8 +84,22 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        auto *messages =
-            new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
+        AreaMessagesPage::Rows rows;
+        rows.holders = {m_tree, driver.sender(), &bloc};
+        rows.hooks = areaMessageActionHooks(bloc, rows.holders, timeline->repository());
+        // A secondary click on a sender's avatar opens the member menu, without "调度到"; the
+        // level is looked up.
+        rows.avatarMenu = [self = QPointer<AreaChattingPage>(this)](const Message &message, QPoint global) {
+            if (!self || !self->bloc()) {
+                return;
+            }
+            const QString uid = message.common().senderUid;
+            const UserPtr known = self->bloc()->session().users().getUserSync(UserId::fromUid(uid));
+            User member = known ? User(*known) : User();
+            member.uid = uid;
+            AreaMenus::of(self, self->bloc(), self->tree())->showAvatarMenu(global, member, std::nullopt, false);
+        };
+        auto *messages = new AreaMessagesPage(*timeline, nullptr, std::move(rows));
         if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
             TopMessageNames names;
             if (SenderBloc *sender = driver.sender()) {
@@ -103,21 +117,6 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
             messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, m_tree ? &m_tree->onBoardCubit() : nullptr));
             buildRichEditorPane(bloc, nav, *sender);
         }
-    }
-    // A secondary click on a sender's avatar in an area channel opens the member menu, without
-    // "调度到"; the level is looked up.
-    if (!MessageRowActions::avatarMenuHook) {
-        MessageRowActions::avatarMenuHook = [](QWidget *row, const QString &uid, QPoint global) {
-            for (QWidget *up = row; up; up = up->parentWidget()) {
-                if (auto *page = qobject_cast<AreaChattingPage *>(up); page && page->bloc()) {
-                    const UserPtr known = page->bloc()->session().users().getUserSync(UserId::fromUid(uid));
-                    User member = known ? User(*known) : User();
-                    member.uid = uid;
-                    AreaMenus::of(page, page->bloc(), page->tree())->showAvatarMenu(global, member, std::nullopt, false);
-                    return;
-                }
-            }
-        };
     }
     const AreaState &state = bloc.state();
     if (auto channel = channelOf(state)) {

@@ -1,6 +1,11 @@
 #include "ui/pages/chat/pages/area_messages_page.h"
 
+#include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "logic/provider/mixer_holder.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
@@ -19,13 +24,16 @@ constexpr int kPinnedInset = 14;
 
 } // namespace
 
-AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, std::shared_ptr<MessageActionHooks> actions)
+AreaMessagesPage::AreaMessagesPage(ChattingBloc &bloc, QWidget *parent, Rows rows)
     : QWidget(parent)
     , m_list(new MessageList(
-          bloc, [&bloc, actions] { return MessageRowsFactory::forBloc(bloc, actions); }, this))
+          bloc, [&bloc, rows] { return MessageRowsFactory::forBloc(bloc, rows.hooks, rows.avatarMenu, rows.holders); }, this))
     , m_pinnedSlot(new QWidget(this))
     , m_sendBarSlot(standIn(QString(), kSendBarHeight, this))
 {
+    if (MainBlocsProvider *tree = rows.holders.tree) {
+        m_list->follow(&tree->appFocusCubit(), tree->holderAs<MixerHolder>(MainHolderRow::mixer));
+    }
     auto *slotLayout = new QVBoxLayout(m_pinnedSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     // The bar comes and goes inside the slot: place the slot again whenever it does.

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
+
+#include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace zeph {
 
 class ChattingBloc;
+class Message;
 class MessageList;
 struct MessageActionHooks;
 
@@ -15,9 +20,16 @@ struct MessageActionHooks;
 class AreaMessagesPage final : public QWidget {
     Q_OBJECT
 public:
-    /// `actions` gives the rows' menus their reach (privileges, pins, reply…).
-    explicit AreaMessagesPage(ChattingBloc &bloc, QWidget *parent = nullptr,
-                              std::shared_ptr<MessageActionHooks> actions = {});
+    /// What the area page hands the rows of its list.
+    struct Rows {
+        /// The menus' reach (privileges, pins, reply…).
+        std::shared_ptr<MessageActionHooks> hooks;
+        /// A secondary click on a sender's avatar (the member menu).
+        std::function<void(const Message &, QPoint globalPos)> avatarMenu;
+        /// The holders above the page; the list follows the tree's focus and mixer holders.
+        MessageRowHolders holders;
+    };
+    explicit AreaMessagesPage(ChattingBloc &bloc, QWidget *parent = nullptr, Rows rows = {});
     [[nodiscard]] MessageList *list() const { return m_list; }
     /// Where the pinned-message bar goes.
     [[nodiscard]] QWidget *pinnedBarSlot() const { return m_pinnedSlot; }

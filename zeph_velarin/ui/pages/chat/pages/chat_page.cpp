@@ -13,6 +13,7 @@
 #include "logic/provider/chat_view_holders.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "logic/provider/mixer_holder.h"
 #include "ui/pages/chat/pages/chat_bar.h"
 #include "ui/pages/chat/pages/chat_page_parts.h"
 #include "ui/pages/chat/pages/chat_session_source.h"
@@ -161,11 +162,18 @@ public:
         m_cards = new UserCardPresenter(this);
         m_actions = new FriendListActions(this, {relationships, &sessions});
         parts.list = [this, sessionsGuard, relationshipsGuard = QPointer<RelationshipsBloc>(relationships),
-                      tree = QPointer<MainBlocsProvider>(&tree)](ChattingBloc &bloc) -> MessageList * {
+                      tree = QPointer<MainBlocsProvider>(&tree), senderGuard = QPointer<SenderBloc>(&sender)](ChattingBloc &bloc) -> MessageList * {
             auto menu = [this, sessionsGuard, relationshipsGuard, tree](const Message &message, QPoint global) {
                 showAvatarMenu(message, mapFromGlobal(global), sessionsGuard, relationshipsGuard, tree);
             };
-            return new MessageList(bloc, [&bloc, menu] { return MessageRowsFactory::forBloc(bloc, {}, menu); });
+            MessageRowHolders holders;
+            holders.tree = tree;
+            holders.sender = senderGuard;
+            auto *list = new MessageList(bloc, [&bloc, menu, holders] { return MessageRowsFactory::forBloc(bloc, {}, menu, holders); });
+            if (tree) {
+                list->follow(&tree->appFocusCubit(), tree->holderAs<MixerHolder>(MainHolderRow::mixer));
+            }
+            return list;
         };
         m_chatting = new ChattingProvider(timeline, *m_source, *m_composer, *m_routes, this, std::move(parts));
         layout->addWidget(m_chatting);

@@ -76,7 +76,9 @@ void TopMessageRouter::showEvent(QShowEvent *)
     for (auto *timeline : window()->findChildren<MessagesScrollView *>()) {
         if (timeline->bloc().state().sessionId == m_message.common().channelId) {
             m_actions->chatting = &timeline->bloc();
-            // Its live content (an invitation card asks the holder's session) is made again.
+            m_actions->holders = timeline->rowHolders();
+            // Its live content (an invitation card asks the holder's session and enters through
+            // the page's holders) is made again.
             if (m_row) {
                 m_row->holderArrived();
             }

@@ -109,11 +109,21 @@ QCoro::Task<std::optional<ChannelInvitationDetailModel>> invitationDetails(Invit
 
 } // namespace
 
-MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context)
+void enterInvitedChannel(MainBlocsProvider *tree, const QString &areaId, const QString &channelId, const QString &channelType)
+{
+    auto *holder = tree ? tree->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation) : nullptr;
+    if (holder) {
+        holder->bloc().add(ChannelToEnterChannel{areaId, channelId, channelType});
+    }
+}
+
+MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context, MainBlocsProvider *tree, InvitationDetailsLookup invitations)
 {
     MediaBlockHost host;
     host.chatting = chattingSinkOf(bloc);
-    if (bloc) {
+    if (invitations) {
+        host.invitationDetails = std::move(invitations);
+    } else if (bloc) {
         // The session's invitations, as the timeline's holder was handed them.
         host.invitationDetails = [provider = &bloc->invitations()](QString key, bool byCode) {
             return invitationDetails(provider, std::move(key), byCode);
@@ -126,12 +136,9 @@ MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context)
             ImagePreviewer::open(view, chat, message);
         }
     };
-    host.enterChannel = [view](const QString &areaId, const QString &channelId, const QString &channelType) {
-        auto *provider = view ? MainBlocsProvider::maybeOf(view) : nullptr;
-        auto *holder = provider ? provider->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation) : nullptr;
-        if (holder) {
-            holder->bloc().add(ChannelToEnterChannel{areaId, channelId, channelType});
-        }
+    host.enterChannel = [tree = QPointer<MainBlocsProvider>(tree)](const QString &areaId, const QString &channelId,
+                                                                    const QString &channelType) {
+        enterInvitedChannel(tree, areaId, channelId, channelType);
     };
     return host;
 }

@@ -8,6 +8,7 @@
 namespace zeph {
 
 class ChattingBloc;
+class MainBlocsProvider;
 
 /// The media bodies of timeline rows, one entry point for the row: which kinds have one, the
 /// body's size at a width (a pure function, so the list's height cache and the painted row
@@ -23,8 +24,13 @@ namespace media_blocks {
 /// Whether `block` can show this record (same kind): then it has been rebound to it.
 bool rebind(MediaBlock *block, const Message &message);
 /// What the bodies of a chat page reach: its chat holder, the image viewer over `context`'s
-/// window and the application's channel invitations.
-[[nodiscard]] MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context);
+/// window, the invitations' details (`invitations` when set, else the chat holder's session's)
+/// and entering an invited channel through `tree`'s channel invitations (none: inert).
+[[nodiscard]] MediaBlockHost hostFor(ChattingBloc *bloc, QWidget *context, MainBlocsProvider *tree = nullptr,
+                                     InvitationDetailsLookup invitations = {});
+/// Enters the channel an invitation card names through the tree's channel invitation holder;
+/// nothing without a tree or while its slot is empty.
+void enterInvitedChannel(MainBlocsProvider *tree, const QString &areaId, const QString &channelId, const QString &channelType);
 
 } // namespace media_blocks
 } // namespace zeph

@@ -44,9 +44,11 @@ struct Recorder {
     QList<ChattingEvent> events;
     QList<QString> previews;
     QStringList entered;
+    InvitationDetailsLookup invitations;
     MediaBlockHost host()
     {
         MediaBlockHost h;
+        h.invitationDetails = invitations;
         h.chatting = [this](const ChattingEvent &e) { events.append(e); };
         h.previewImage = [this](const Message &m) { previews.append(m.id()); };
         h.enterChannel = [this](const QString &a, const QString &c, const QString &t) { entered.append(a + "/" + c + "/" + t); };
@@ -465,12 +467,12 @@ TEST(MessageInviteBlock, CardsByTokenAndCodeAndEnteringTheChannel)
                                                  QStringLiteral("TEXT")});
     known.insert(QStringLiteral("CODE11"), known.value(QStringLiteral("tok-normal")));
     QStringList asked;
-    MessageInviteBlock::setLookupForTest([&](QString key, bool byCode) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
+    Recorder rec;
+    rec.invitations = [&](QString key, bool byCode) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
         asked.append((byCode ? QStringLiteral("code:") : QStringLiteral("token:")) + key);
         const auto found = known.constFind(key);
         co_return found == known.constEnd() ? std::nullopt : std::optional(*found);
-    });
-    Recorder rec;
+    };
 
     // Unknown: the placeholder keeps the card's height.
     MessageInviteBlock unknown(invite(QStringLiteral("nope")), rec.host());
@@ -511,18 +513,19 @@ TEST(MessageInviteBlock, CardsByTokenAndCodeAndEnteringTheChannel)
     MessageInviteBlock noCode(QString(), Message(text), rec.host());
     EXPECT_TRUE(asked.contains(QStringLiteral("code:CODE11")));
     EXPECT_FALSE(asked.contains(QStringLiteral("code:")));
-    MessageInviteBlock::setLookupForTest({});
 }
 
 TEST(TextInvitationCard, ATextRowWithAnInvitationLinkShowsTheCardUnderItsTextAndOthersDoNot)
 {
-    MessageInviteBlock::setLookupForTest([](QString key, bool byCode) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
+    // The list hands its rows where the cards' details come from.
+    auto actions = std::make_shared<MessageRowActions>();
+    actions->invitationDetails = [](QString key, bool byCode) -> QCoro::Task<std::optional<ChannelInvitationDetailModel>> {
         if (!byCode || key != QStringLiteral("ABC123")) {
             co_return std::nullopt;
         }
         co_return ChannelInvitationDetailModel{QStringLiteral("INVITE_NORMAL"), QStringLiteral("other"), QStringLiteral("20001"),
                                                QStringLiteral("测试区域"), {}, {}, {}, {}};
-    });
+    };
     const QString domain = StringForChannelInvitation::publicWebDomains().value(0);
     auto text = [](QString id, QString body) {
         TextMessage t;
@@ -538,8 +541,8 @@ TEST(TextInvitationCard, ATextRowWithAnInvitationLinkShowsTheCardUnderItsTextAnd
 
     QWidget window;
     window.resize(kWidth, 800);
-    auto *row = new MessageRow(&window);
-    auto *plainRow = new MessageRow(&window);
+    auto *row = new MessageRow(&window, MessageHoverScope::messageList, actions);
+    auto *plainRow = new MessageRow(&window, MessageHoverScope::messageList, actions);
     row->bind(invitation, {});
     plainRow->bind(plain, {});
     // The row's height holds the card (4 px gap, 162 px) whatever the answer, so the list's cache agrees.
@@ -575,5 +578,4 @@ TEST(TextInvitationCard, ATextRowWithAnInvitationLinkShowsTheCardUnderItsTextAnd
     auto *holder = row->findChild<QWidget *>(QStringLiteral("textInvitationCard"));
     ASSERT_NE(holder, nullptr);
     EXPECT_FALSE(holder->isVisible());
-    MessageInviteBlock::setLookupForTest({});
 }

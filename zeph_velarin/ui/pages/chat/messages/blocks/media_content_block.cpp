@@ -1,6 +1,7 @@
 #include "ui/pages/chat/messages/blocks/media_content_block.h"
 
 #include "logic/bloc/chatting/chatting_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
 #include "ui/pages/chat/messages/blocks/invite/invite_content.h"
 #include "ui/pages/chat/messages/blocks/invite/message_invite_block.h"
@@ -13,6 +14,18 @@
 namespace zeph {
 
 namespace {
+
+// What a row's bodies reach, as its list handed it over; the holder tree is read when a card
+// enters a channel, since the pinned panel's rows learn it once shown.
+MediaBlockHost rowHost(const QPointer<MessageRow> &row, QWidget *context)
+{
+    MediaBlockHost host = media_blocks::hostFor(row ? row->chatting() : nullptr, context, nullptr,
+                                                row ? row->actions().invitationDetails : InvitationDetailsLookup());
+    host.enterChannel = [row](const QString &areaId, const QString &channelId, const QString &channelType) {
+        media_blocks::enterInvitedChannel(row ? row->actions().holders.tree.data() : nullptr, areaId, channelId, channelType);
+    };
+    return host;
+}
 
 // The holder a row's body lives in; the body itself is replaced when the kind changes.
 class MediaBodyHolder final : public QWidget {
@@ -44,7 +57,7 @@ private:
     // holder after its rows were built (the pinned panel finds the timeline once it is shown).
     MediaBlockHost host()
     {
-        MediaBlockHost host = media_blocks::hostFor(m_row ? m_row->chatting() : nullptr, this);
+        MediaBlockHost host = rowHost(m_row, this);
         QPointer<MessageRow> row(m_row);
         QPointer<QWidget> view(this);
         host.chatting = [row](const ChattingEvent &event) {
@@ -87,8 +100,7 @@ public:
             delete m_card;
             m_code = code;
             m_messageId = message.id();
-            ChattingBloc *bloc = m_row ? m_row->chatting() : nullptr;
-            m_card = code.isEmpty() ? nullptr : new MessageInviteBlock(code, message, media_blocks::hostFor(bloc, this), this);
+            m_card = code.isEmpty() ? nullptr : new MessageInviteBlock(code, message, rowHost(m_row, this), this);
             if (m_card) {
                 m_card->QWidget::show();
             }

@@ -154,25 +154,24 @@ TEST_F(MessageHelloTest, TheChatBotCardWaitsForItsChargeOrSwitchesTheComposer)
     EXPECT_EQ(toasts.texts.size(), 1);
 }
 
-TEST_F(MessageHelloTest, TheChatBotCardTalksThroughThePagesSendBarOrSaysWhyNot)
+TEST_F(MessageHelloTest, TheChatBotCardTalksThroughThePagesComposerOrSaysWhyNot)
 {
-    // The page owns its send bar's holder; the timeline's rows lie further down, beside other
-    // holders (which must not be taken for it).
+    // The composer is the one the page handed its rows, never another holder in the window.
     QWidget page;
-    auto *timeline = new QWidget(&page);
-    auto *row = new QWidget(timeline);
-    new NavBloc(SessionContext::application(), timeline);
+    auto *other = new SenderBloc(SessionContext::application(), &page);
     const Message first = marker(QStringLiteral("a1"));
     {
-        MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
+        MessageHelloLayout layout(MessageHelloServices::of({}, nullptr, first), first);
         QTest::mouseClick(layout.card(MessageHelloCardType::chatBot)->button(), Qt::LeftButton);
-        EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("Chat Bot暂未开放")}) << "a page without a send bar";
+        EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("Chat Bot暂未开放")}) << "a page without a composer";
     }
-    // A row is made before its page is placed beside the send bar: the holder is found on the click.
-    MessageHelloLayout layout(MessageHelloServices::resolve(row, first), first);
-    auto *sender = new SenderBloc(SessionContext::application(), &page);
+    MessageRowHolders holders;
+    auto *composer = new SenderBloc(SessionContext::application(), &page);
+    holders.sender = composer;
+    MessageHelloLayout layout(MessageHelloServices::of(holders, nullptr, first), first);
     QTest::mouseClick(layout.card(MessageHelloCardType::chatBot)->button(), Qt::LeftButton);
-    EXPECT_EQ(sender->state().mode, SenderMode::chat);
+    EXPECT_EQ(composer->state().mode, SenderMode::chat);
+    EXPECT_EQ(other->state().mode, SenderMode::text);
     EXPECT_EQ(toasts.texts.size(), 1);
 }
 

@@ -3,9 +3,9 @@
 #include "bloc/state_holder.h"
 #include "data/models/message.h"
 #include "logic/bloc/area/area_state.h"
+#include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -16,8 +16,8 @@ class ChattingBloc;
 class NavBloc;
 class SenderBloc;
 
-/// What the welcome block reads and drives. `resolve` finds them for a row of the timeline;
-/// any of them may be missing, and then what needs it stays inert.
+/// What the welcome block reads and drives. `of` takes them from what the page handed the
+/// timeline's rows; any of them may be missing, and then what needs it stays inert.
 struct MessageHelloServices {
     QPointer<bloc::StateHolder<AreaState>> area;
     QPointer<ChattingBloc> timeline;
@@ -31,10 +31,11 @@ struct MessageHelloServices {
     /// Milliseconds since the epoch.
     std::function<qint64()> nowMs;
 
-    [[nodiscard]] static MessageHelloServices resolve(const QWidget *view, const Message &marker);
-    /// The send state of the chat view `view` lies in; when this function is not set, the nearest
-    /// one a widget enclosing `view` owns (the area page keeps it beside its timeline).
-    static std::function<SenderBloc *(const QWidget *view)> &senderLookup();
+    /// The block of `marker` on a page with these holders and this timeline: the page's area
+    /// when it is the marker's, the tree's navigation and channel invitations, the composer's
+    /// chat-bot state (each read when used, so a closed composer is left alone).
+    [[nodiscard]] static MessageHelloServices of(const MessageRowHolders &holders, ChattingBloc *timeline,
+                                                 const Message &marker);
 };
 
 } // namespace zeph

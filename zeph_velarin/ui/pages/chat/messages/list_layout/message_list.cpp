@@ -5,9 +5,7 @@
 #include "etc/helpers/selection_service.h"
 #include "logic/bloc/chatting/chatting_bloc.h"
 #include "logic/mixin/app_focus_cubit.h"
-#include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/mixer_holder.h"
-#include "logic/provider/main_holder_slots.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
@@ -81,7 +79,6 @@ void MessageList::rebuild(bool ready, const QString &)
 
 void MessageList::follow(AppFocusCubit *focus, MixerHolder *mixer)
 {
-    m_following = true;
     m_focus = focus;
     if (focus != nullptr) {
         // Only a request made from now on: an older one was meant for an earlier list.
@@ -131,16 +128,6 @@ void MessageList::setTopInset(int inset)
     if (m_stack != nullptr) {
         m_stack->view()->setTopInset(inset);
     }
-}
-
-void MessageList::showEvent(QShowEvent *event)
-{
-    if (!m_following) {
-        if (auto *provider = MainBlocsProvider::maybeOf(this)) {
-            follow(&provider->appFocusCubit(), provider->holderAs<MixerHolder>(MainHolderRow::mixer));
-        }
-    }
-    QWidget::showEvent(event);
 }
 
 void MessageList::takeFocus()

@@ -30,8 +30,8 @@ public:
     [[nodiscard]] bool loading() const { return m_stack == nullptr; }
     /// Takes the keyboard focus when it can.
     void takeFocus();
-    /// The focus holder and the voice mixer it follows; found in the main window's tree when
-    /// first shown unless given before (either may be null).
+    /// The focus holder and the voice mixer it follows, handed over by the page that built it
+    /// (either may be null; a list never given them follows neither).
     void follow(AppFocusCubit *focus, MixerHolder *mixer);
     /// A jump to a pinned message of `sessionId` (the pinned bar's request): brought into view
     /// when loaded, else a page from it onward is asked for and it is brought into view once
@@ -48,7 +48,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void rebuild(bool ready, const QString &sessionId);
@@ -57,7 +56,6 @@ private:
     RowFactoryMaker m_rows;
     MessageSkeleton *m_loading = nullptr;
     MessageStack *m_stack = nullptr;
-    bool m_following = false;
     QString m_pendingTarget; // a jump waiting for the page around its message
     int m_topInset = 0;
     QPointer<AppFocusCubit> m_focus;

@@ -2,6 +2,7 @@
 
 #include "data/models/message.h"
 #include "logic/bloc/chatting/timeline_people.h"
+#include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 
 #include <QWidget>
 
@@ -38,6 +39,8 @@ public:
     /// The selectable text of a message, and the offset in it under a point of a bound row.
     [[nodiscard]] virtual QString text(const Message &message, const TimelineItem &item) const;
     [[nodiscard]] virtual int textOffsetAt(QWidget *row, const QPoint &point) const;
+    /// The holders above the page its rows were handed (none for plain rows).
+    [[nodiscard]] virtual MessageRowHolders holders() const { return {}; }
 
     /// The plain preview row used until the message rows are built.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> preview();

@@ -42,6 +42,8 @@ public:
 
     [[nodiscard]] MessageListModel &model() { return m_model; }
     [[nodiscard]] ChattingBloc &bloc() const { return m_bloc; }
+    /// The holders above the page its rows were handed.
+    [[nodiscard]] MessageRowHolders rowHolders() const { return m_factory->holders(); }
     [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
     /// Content below the viewport, in pixels.
     [[nodiscard]] int distanceToBottom() const;

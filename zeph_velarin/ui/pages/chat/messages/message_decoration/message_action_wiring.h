@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 
 #include <memory>
-
-class QWidget;
 
 namespace zeph {
 
@@ -12,11 +11,11 @@ class AreaBloc;
 class ImRepository;
 
 /// The menus' reach in an area channel: the area's privileges now, recall/delete left to the
-/// timeline, and the holders above the page (the send bar's, the focus holder, channel
-/// invitations) looked up in `page`'s window when an action runs, so a holder placed later is
-/// found. Hooks whose holder is missing do nothing; pins go to `repository` while the tree has
-/// no pinned-message holder.
-[[nodiscard]] std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, QWidget *page,
+/// timeline, replies and reports through the page's composer, and the holders of the page's
+/// tree (pins, focus, mentions, reactions, channel invitations) read when an action runs, so a
+/// lazy holder is made only when used. Hooks whose holder is missing do nothing; pins go to
+/// `repository` while the tree has no pinned-message holder.
+[[nodiscard]] std::shared_ptr<MessageActionHooks> areaMessageActionHooks(AreaBloc &area, const MessageRowHolders &holders,
                                                                          ImRepository &repository);
 
 } // namespace zeph

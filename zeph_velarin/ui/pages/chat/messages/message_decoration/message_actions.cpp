@@ -3,11 +3,9 @@
 #include "etc/helpers/clipboard_service.h"
 #include "etc/helpers/selection_service.h"
 #include "etc/toast/toast_service.h"
-#include "logic/provider/main_blocs_provider.h"
 #include "select/context_menu_mixin.h"
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
-#include "ui/pages/chat/messages/report/report.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 
 #include <QTimer>
@@ -197,10 +195,6 @@ void MessageActions::run(const Message &message, const MessageActionEntry &entry
     case MessageAction::report:
         if (m_hooks->report) {
             m_hooks->report(m_row, message);
-        } else if (const MainBlocsProvider *tree = m_row ? MainBlocsProvider::maybeOf(m_row) : nullptr) {
-            // Rows built without the page's wiring (pinned list, previews) report as the
-            // window's session.
-            openReportDialog(m_row, message, tree->session().identity());
         }
         break;
     }

@@ -54,7 +54,7 @@ struct MessageActionHooks {
     std::function<void(const Message &message, const Emoji &emoji)> react;
     std::function<void(const Message &message)> recall;
     std::function<void(const Message &message)> remove;
-    /// Opens the report form; unset opens the report dialog over `context`'s window.
+    /// Opens the report form over `context`'s window, as the page's session; unset: nothing.
     std::function<void(QWidget *context, const Message &message)> report;
     /// Puts text on the clipboard, true on success; unset uses the system clipboard.
     std::function<bool(const QString &text)> copy;

@@ -5,7 +5,11 @@
 #include "data/data/session_context.h"
 #include "select/context_menu_mixin.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/user_avatar.h"
 #include "timing/durations.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/sender/sender_bloc.h"
+#include "ui/pages/chat/messages/message_decoration/message_action_wiring.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 
@@ -265,6 +269,36 @@ TEST_F(MessageActionsTest, ReplyAddsTheAuthorsMentionOnceLaterAndOnlyInAreas)
     EXPECT_EQ(mentions, 0);
 }
 
+TEST_F(MessageActionsTest, AnAreaChannelsRepliesGoToTheComposerItsPageHandsOver)
+{
+    // Another view's composer lives in the same window, made first: it never gets the reply.
+    const SessionContext session = SessionContext::application();
+    auto *other = new SenderBloc(session, &m_window);
+    auto *composer = new SenderBloc(session, &m_window);
+    for (SenderBloc *sender : {other, composer}) {
+        sender->add(SenderSessionChanged{QStringLiteral("c1"), 0, std::nullopt, QString(), QStringLiteral("20001")});
+    }
+    ASSERT_TRUE(waitFor([&] { return other->state().sessionId == "c1" && composer->state().sessionId == "c1"; }));
+    AreaBloc area(session, QStringLiteral("20001"), 1);
+    MessageRowHolders holders;
+    holders.sender = composer;
+    const auto hooks = areaMessageActionHooks(area, holders, session.repository());
+
+    hooks->reply(textMessage(MessageStatus::success));
+    EXPECT_TRUE(composer->state().hasReplyMessage());
+    EXPECT_FALSE(other->state().hasReplyMessage());
+    EXPECT_EQ(hooks->replyAreaId(), QStringLiteral("20001"));
+    EXPECT_TRUE(hooks->isSelf(kSelf));
+    EXPECT_FALSE(hooks->isSelf(kOther));
+
+    // Without a composer or a tree the hooks do nothing and say so.
+    const auto bare = areaMessageActionHooks(area, {}, session.repository());
+    bare->reply(textMessage(MessageStatus::success));
+    EXPECT_FALSE(bare->isSelf(kSelf));
+    EXPECT_FALSE(bare->isPinned(QStringLiteral("m1")));
+    EXPECT_EQ(bare->replyAreaId(), QStringLiteral("20001"));
+}
+
 TEST_F(MessageActionsTest, MenuOpensOnlyWithEntriesAndHoldsTheRowLitUntilDismissed)
 {
     auto hooks = std::make_shared<MessageActionHooks>();
@@ -349,6 +383,30 @@ TEST_F(MessageActionsTest, ARightClickOnARowOpensItsMenuUnlessTheMessageIsSendin
         delete row; // closes its menu and lets the row go dark
         EXPECT_TRUE(MessageHoverNotifier::scope(MessageHoverScope::messageList).value().selecting.isEmpty());
     }
+}
+
+TEST_F(MessageActionsTest, ASecondaryClickOnAKnownSendersAvatarOpensTheMenuThePageHandedTheRow)
+{
+    auto rowActions = std::make_shared<MessageRowActions>();
+    QStringList opened;
+    rowActions->avatarMenu = [&](const Message &m, QPoint) { opened.append(m.common().senderUid); };
+    auto *row = new MessageRow(&m_window, MessageHoverScope::messageList, rowActions);
+    row->resize(600, 100);
+    const Message message = textMessage(MessageStatus::success);
+    auto known = std::make_shared<User>();
+    known->uid = kOther;
+    known->name = QStringLiteral("B");
+    MessageRowContext context{true, false, false};
+    context.item = TimelineItem::of(message, [&](const Message &, const QString &uid) -> UserPtr {
+        return uid == kOther ? UserPtr(known) : nullptr;
+    });
+    row->bind(message, context);
+    row->show();
+    ASSERT_NE(row->avatar(), nullptr);
+    ASSERT_TRUE(bool(row->avatar()->props().onSecondaryTapUp));
+    row->avatar()->props().onSecondaryTapUp(QPointF(10, 10));
+    EXPECT_EQ(opened, QStringList{kOther});
+    delete row;
 }
 
 TEST_F(MessageActionsTest, EmojiPanelHoldsTheRowLitOnceAndLetsGoWhenDismissed)

@@ -20,6 +20,7 @@
 #include "ui/pages/chat/messages/blocks/media_footer.h"
 #include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_link_opener.h"
+#include "ui/pages/chat/messages/report/report.h"
 #include "ui/pages/chat/messages/message_decoration/date_line.h"
 #include "ui/pages/chat/messages/message_decoration/intrinsic_width_toggle.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
@@ -424,7 +425,8 @@ void MessageRow::bindFirstMessage(bool other)
     const bool marker = m_message->kind() == MessageKind::first;
     if (marker && (other || !m_first)) {
         delete m_first;
-        m_first = new FirstMessageRow(MessageHelloServices::resolve(this, *m_message), *m_message, this);
+        m_first = new FirstMessageRow(MessageHelloServices::of(m_actions->holders, m_actions->chatting, *m_message), *m_message,
+                                      this);
         m_first->setGeometry(0, 0, width(), m_first->height());
         m_first->show();
     } else if (!marker && m_first) {
@@ -437,7 +439,8 @@ int MessageRow::heightAt(int width) const
 {
     ++m_counts.measures;
     if (m_message && m_message->kind() == MessageKind::first) {
-        return FirstMessageRow::heightFor(*m_message, MessageHelloServices::resolve(this, *m_message));
+        return FirstMessageRow::heightFor(*m_message,
+                                          MessageHelloServices::of(m_actions->holders, m_actions->chatting, *m_message));
     }
     return m_message ? layoutMessageRow(*m_message, m_context, width, theme()).height : 0;
 }
@@ -679,12 +682,10 @@ void MessageRow::bindAvatar()
                     cards()->showCard(windowPos, uid);
                 }
             };
-            props.onSecondaryTapUp = [this, uid](QPointF windowPos) {
+            props.onSecondaryTapUp = [this](QPointF windowPos) {
                 const QPoint global = window()->mapToGlobal(windowPos.toPoint());
                 if (m_actions->avatarMenu && m_message) {
                     m_actions->avatarMenu(*m_message, global);
-                } else if (MessageRowActions::avatarMenuHook) {
-                    MessageRowActions::avatarMenuHook(this, uid, global);
                 }
             };
         }
@@ -1028,10 +1029,12 @@ int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
 }
 
 std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks,
-                                                              std::function<void(const Message &, QPoint)> avatarMenu)
+                                                              std::function<void(const Message &, QPoint)> avatarMenu,
+                                                              MessageRowHolders holders)
 {
     auto actions = std::make_shared<MessageRowActions>();
     actions->avatarMenu = std::move(avatarMenu);
+    actions->holders = holders;
     QPointer<ChattingBloc> target(&bloc);
     actions->chatting = &bloc;
     actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();
@@ -1050,6 +1053,14 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
         actions->messageActions->togglePin = [&repository = bloc.repository()](const Message &message, bool isTop) {
             auto toggling = repository.toggleTopMessage(isTop, message.id());
             Q_UNUSED(toggling);
+        };
+    }
+    if (!actions->messageActions->report && holders.tree) {
+        // A page without a report of its own (a direct chat) reports as its tree's session.
+        actions->messageActions->report = [tree = holders.tree](QWidget *context, const Message &message) {
+            if (tree) {
+                openReportDialog(context, message, tree->session().identity());
+            }
         };
     }
     if (!actions->messageActions->remove) {
@@ -1081,12 +1092,10 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             break;
         }
     };
-    // Reaction chips go through the main window's reaction holder, once per burst of clicks.
-    actions->setReaction = [](const QString &messageId, const QString &emoji, bool add) {
-        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
-            if (auto *reaction = provider->holderAs<ReactionHolder>(MainHolderRow::reaction)) {
-                reaction->cubit().setReaction(emoji, add, messageId);
-            }
+    // Reaction chips go through the page's tree's reaction holder, once per burst of clicks.
+    actions->setReaction = [tree = holders.tree](const QString &messageId, const QString &emoji, bool add) {
+        if (auto *reaction = tree ? tree->holderAs<ReactionHolder>(MainHolderRow::reaction) : nullptr) {
+            reaction->cubit().setReaction(emoji, add, messageId);
         }
     };
     // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.

@@ -3,10 +3,12 @@
 #include "app_theme/message_theme.h"
 #include "data/models/message.h"
 #include "message_container/message_container.h"
+#include "ui/pages/chat/messages/blocks/media_block.h"
 #include "ui/pages/chat/messages/list_layout/message_row_factory.h"
 #include "ui/pages/chat/messages/message_decoration/message_content_block.h"
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QPen>
@@ -80,11 +82,8 @@ struct MessageRowActions {
     std::function<void(const Message &, QPoint globalPos)> more;
     std::function<void(const Message &, MessageFooterItem::Kind)> footer;
     std::function<void(const QString &messageId, const QString &emoji, bool add)> setReaction;
-    /// A secondary click on a person's avatar; none: `avatarMenuHook`.
+    /// A secondary click on a sender's avatar (the page's member menu); none: nothing.
     std::function<void(const Message &, QPoint globalPos)> avatarMenu;
-    /// The process-wide fallback of `avatarMenu`, installed by the page that offers member menus
-    /// (it finds its own ancestor of `row`, so rows elsewhere do nothing).
-    static inline std::function<void(QWidget *row, const QString &senderUid, QPoint globalPos)> avatarMenuHook;
     QPointer<ChattingBloc> chatting; ///< the chat holder media bodies talk to
     /// Run after a picture of a row opened the image viewer (the pinned panel closes itself).
     std::function<void()> afterImagePreview;
@@ -97,6 +96,10 @@ struct MessageRowActions {
     /// mentioned members once, at bind; unset: the views' current user source. Timeline rows
     /// get their people from the holder's item and follow nothing themselves.
     UserSource *users = nullptr;
+    /// The holders above the page, as the page that built the list handed them over.
+    MessageRowHolders holders;
+    /// Where invitation cards read their details; unset: the chat holder's session.
+    InvitationDetailsLookup invitationDetails;
 };
 
 /// A full timeline row: divider and gap, avatar, header, content in its frame, footer and
@@ -112,6 +115,8 @@ public:
     [[nodiscard]] int heightAt(int width) const;
     /// The chat holder of this row's page (null in lists without one, e.g. the pinned panel).
     [[nodiscard]] ChattingBloc *chatting() const;
+    /// What the row reaches beyond itself, as its list handed it over.
+    [[nodiscard]] const MessageRowActions &actions() const { return *m_actions; }
     /// What runs after a picture of this row opened the viewer (may be empty).
     [[nodiscard]] std::function<void()> afterImagePreview() const;
     [[nodiscard]] const Message *message() const { return m_message ? &*m_message : nullptr; }
@@ -235,12 +240,15 @@ public:
     [[nodiscard]] int heightForWidth(QWidget *row, int width) override;
     [[nodiscard]] QString text(const Message &message, const TimelineItem &item) const override;
     [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
+    [[nodiscard]] MessageRowHolders holders() const override { return m_actions->holders; }
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
-    /// `avatarMenu`: the menu of a secondary click on another person's avatar (a direct chat's).
+    /// `avatarMenu`: the menu of a secondary click on a person's avatar (the page's member menu).
+    /// `holders`: what the rows reach above the page (reactions, the welcome block, reports and
+    /// invitation cards as the tree's session); none leaves that inert.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(
         ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks = {},
-        std::function<void(const Message &, QPoint globalPos)> avatarMenu = {});
+        std::function<void(const Message &, QPoint globalPos)> avatarMenu = {}, MessageRowHolders holders = {});
 
 private:
     std::shared_ptr<MessageRowActions> m_actions;

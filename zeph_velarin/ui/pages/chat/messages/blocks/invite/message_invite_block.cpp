@@ -11,23 +11,12 @@
 namespace zeph {
 namespace {
 
-MessageInviteBlock::Lookup &lookup()
-{
-    static MessageInviteBlock::Lookup l;
-    return l;
-}
-
 int timelineCardWidth()
 {
     return int(app_theme::MessageTheme::timeline().inviteCardWidth);
 }
 
 } // namespace
-
-void MessageInviteBlock::setLookupForTest(Lookup l)
-{
-    lookup() = std::move(l);
-}
 
 MessageInviteBlock::MessageInviteBlock(const Message &message, MediaBlockHost host, QWidget *parent)
     : MediaBlock(std::move(host), parent)
@@ -90,7 +79,7 @@ void MessageInviteBlock::fetch()
     QPointer<MessageInviteBlock> self(this);
     const QString key = m_key;
     const bool byCode = m_byCode;
-    Lookup find = lookup() ? lookup() : m_host.invitationDetails;
+    Lookup find = m_host.invitationDetails;
     if (!find) {
         return; // nowhere to ask: the placeholder stays
     }

@@ -14,7 +14,7 @@ class InviteMessageWrapper;
 class MessageInviteBlock final : public MediaBlock {
     Q_OBJECT
 public:
-    /// Where the details come from: the host's `invitationDetails` unless a test replaced it.
+    /// Where the details come from: the host's `invitationDetails`.
     using Lookup = InvitationDetailsLookup;
 
     /// An invitation message's card, by its token.
@@ -24,7 +24,6 @@ public:
     MessageInviteBlock(QString code, const Message &textMessage, MediaBlockHost host, QWidget *parent = nullptr);
 
     [[nodiscard]] static QSize sizeFor(const Message &message);
-    static void setLookupForTest(Lookup lookup);
 
     void setMessage(const Message &message) override;
     /// The card's width: the list's card width, narrowed to the room a row has (320 px unless set).
