@@ -404,6 +404,7 @@ void prepareRootWindow()
         return RTCService().close();
     };
     AppWindowService::instance().setHooks(std::move(windowHooks));
+    AppWindowService::instance().setSession(SessionContext::application()); // its close signs out
     ToolkitWindowBridge::installOnce();
     // Runner windows are placed over the application window.
     WebViewServiceV2::instance().setBoundsProvider(
