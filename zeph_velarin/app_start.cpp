@@ -356,7 +356,7 @@ void installShellHooks()
     hooks.onboardPages = [session] { return makeOnboardPages(session); };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
+    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, MainHolderSlots::installed(), initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

@@ -75,6 +75,7 @@ QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea)
     window->resize(972, 565);
     provider = new MainBlocsProvider(
         SessionContext::application(),
+        MainHolderSlots(),
         initArea,
         [](MainBlocsProvider &scope) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(scope.navBloc(), &scope);

@@ -397,7 +397,7 @@ protected:
     {
         delete m_provider;
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
+            SessionContext::application(), MainHolderSlots::installed(), {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
             &m_window);
         m_provider->resize(m_window.size());
         m_window.show();

@@ -26,10 +26,11 @@
 
 namespace zeph {
 
-MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const QString &initArea, QWidget *parent)
+MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const MainHolderSlots &holderSlots,
+                                          const QString &initArea, QWidget *parent)
 {
     return new MainBlocsProvider(
-        session, initArea,
+        session, holderSlots, initArea,
         [](MainBlocsProvider &provider) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);

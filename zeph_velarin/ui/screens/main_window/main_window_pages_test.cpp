@@ -73,7 +73,7 @@ protected:
     void build(const QString &initArea = {})
     {
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), initArea, [this](MainBlocsProvider &provider) -> QWidget * {
+            SessionContext::application(), MainHolderSlots::installed(), initArea, [this](MainBlocsProvider &provider) -> QWidget * {
                 m_pages = new MainWindowPageView(provider);
                 return m_pages;
             },

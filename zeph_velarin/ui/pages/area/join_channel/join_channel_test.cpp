@@ -535,7 +535,7 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
     fillAreaJoinChannelSlot(SessionContext::application(), sealFolder());
     QPointer<AreaJoinChannelHolder> holder;
     {
-        MainBlocsProvider provider(SessionContext::application(), "");
+        MainBlocsProvider provider(SessionContext::application(), MainHolderSlots::installed(), "");
         EXPECT_FALSE(provider.createdHolders().contains("AreaJoinChannelCubit")) << "created on first read";
         holder = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel);
         ASSERT_NE(holder, nullptr);

@@ -43,7 +43,7 @@ protected:
         fillSessionsSlot(SessionContext::application(), NotificationDataProvider::instance());
         m_window.resize(900, 700);
         m_window.show();
-        m_tree = new MainBlocsProvider(SessionContext::application(), QString(), nullptr, &m_window);
+        m_tree = new MainBlocsProvider(SessionContext::application(), MainHolderSlots::installed(), QString(), nullptr, &m_window);
         m_services = AreaMenuServices::make(SessionContext::application(), m_tree, &m_window, &m_context);
         ASSERT_TRUE(waitFor([&] { return relationships().state().friendRequestsState() == ListStates::loaded && !relationships().isBusy(); }));
     }

@@ -339,7 +339,7 @@ TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoi
     NavService::instance().installHooks();
     const auto log = test_fakes::installFakes();
     fillAreaJoinChannelSlot(SessionContext::application(), m_dir.filePath(QStringLiteral("seal")));
-    auto *tree = new MainBlocsProvider(SessionContext::application(), QString(), nullptr, &m_window);
+    auto *tree = new MainBlocsProvider(SessionContext::application(), MainHolderSlots::installed(), QString(), nullptr, &m_window);
     auto *mixer = dynamic_cast<test_fakes::FakeMixer *>(tree->holder(MainHolderRow::mixer));
     ASSERT_NE(mixer, nullptr);
     mixer->set(MixerView{QStringLiteral("v1"), QStringLiteral("20001"), true});

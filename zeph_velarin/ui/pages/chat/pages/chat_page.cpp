@@ -294,7 +294,7 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     };
     m_bar = new ChatBar(tree.navBloc(), sessions, relationships, tab(tabs.sessionList), tab(tabs.friends));
 
-    m_holders = new ChatBlocProvider(ChatBlocProvider::kChatPageTag, nullptr);
+    m_holders = new ChatBlocProvider(ChatBlocProvider::kChatPageTag, tree.holderSlots().chatHolders, nullptr);
     auto *timeline = qobject_cast<ChattingHolder *>(m_holders->chatting());
     auto *sender = qobject_cast<SenderHolder *>(m_holders->sender());
     auto *editor = qobject_cast<RichEditorHolder *>(m_holders->richEditor());

@@ -82,7 +82,7 @@ protected:
         fillChatHoldersSlot(SessionContext::application());
         bloc::setObserver(m_counter);
         m_tree = new MainBlocsProvider(
-            SessionContext::application(), QString(),
+            SessionContext::application(), MainHolderSlots::installed(), QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
                 m_page = new ChatPage(tree);
                 return m_page;
@@ -176,7 +176,7 @@ TEST_F(ChatPageTest, TheHoldersRowIsThePagesAndAnAreaTagGetsNone)
     EXPECT_NE(qobject_cast<ChattingHolder *>(holders.chatting()), nullptr);
     EXPECT_NE(qobject_cast<SenderHolder *>(holders.sender()), nullptr);
     EXPECT_NE(qobject_cast<RichEditorHolder *>(holders.richEditor()), nullptr);
-    ChatBlocProvider area(ChatBlocProvider::areaTag(QStringLiteral("20001")), nullptr);
+    ChatBlocProvider area(ChatBlocProvider::areaTag(QStringLiteral("20001")), m_tree->holderSlots().chatHolders, nullptr);
     EXPECT_EQ(area.chatting(), nullptr) << "an area page makes its own";
 }
 

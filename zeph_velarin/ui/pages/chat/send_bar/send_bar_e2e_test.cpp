@@ -393,7 +393,7 @@ protected:
     {
         fillMentionSlot(SessionContext::application());
         installSendBarExtras();
-        tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), QString());
+        tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), MainHolderSlots::installed(), QString());
         holderTree = tree.get();
         SendBarEndToEnd::SetUp();
     }

@@ -28,7 +28,7 @@ void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDial
                                                       .security = AccountSecurityDialogs::installed()};
              // The page's dialogs share the SMS holder above it.
              return new SmsBlocProvider(
-                 new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
+                 tree.holderSlots().sms, new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
          }});
 }
 
