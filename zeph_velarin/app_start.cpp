@@ -75,6 +75,7 @@
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
 #include "logic/app_window/app_window_service.h"
+#include "logic/provider/main_holder_slots.h"
 #include "logic/app_window/qt_window_manager.h"
 #include "logic/app_window/toolkit_window_bridge.h"
 #include "service/http_local_server/http_local_server.h"
@@ -139,6 +140,14 @@ QPointer<RootWindow> g_rootWindow;
 // The sign-in holders of the running root view; the login window reads them.
 QPointer<BlocSessionSource> g_session;
 
+// The holders the subsystems supply to the main window's holder tree: filled by their install
+// calls at start, handed to every main window built.
+MainHolderSlots &holderSlots()
+{
+    static MainHolderSlots table;
+    return table;
+}
+
 logging::Logger initLog()
 {
     return logging::Logger(QStringLiteral("init"));
@@ -169,11 +178,11 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install();
-    TopMessageHolder::install(session.repository());
-    installInvitationRewards();
+    ChannelInvitationMainHolder::install(holderSlots());
+    TopMessageHolder::install(holderSlots(), session.repository());
+    installInvitationRewards(holderSlots());
     installDiscoverPage([](QWidget *context) { (void)openCreateAreaDialog(context, true); });
-    installSettings(SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
+    installSettings(holderSlots(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -184,7 +193,7 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginChangedUserPhone{phone});
         }
     });
-    fillSmsSlot(session);
+    fillSmsSlot(holderSlots(), session);
     installAccountSettingPage(
         [] {
             if (g_session) {
@@ -198,38 +207,38 @@ QCoro::Task<> startServices()
     installMembership(session, SettingsProvider::instance());
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
-    fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
-    fillMyAreasCodeSlot(session);
-    fillMentionSlot(session);
-    ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
+    fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
+    fillMyAreasCodeSlot(holderSlots(), session);
+    fillMentionSlot(holderSlots(), session);
+    ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     ScreenVideoPlayer::install(session);
     ScreenShareCardEvents::install();
-    ScreenSharePurchaseHolder::install(session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
-    fillEmojisSlot(session);
-    fillReactionSlot(session);
-    fillStickersSlot(session);
-    fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
-    fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
+    ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
+    fillEmojisSlot(holderSlots(), session);
+    fillReactionSlot(holderSlots(), session);
+    fillStickersSlot(holderSlots(), session);
+    fillMixerSlot(holderSlots(), session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
+    fillVoiceSettingSlot(holderSlots());
+    fillVoiceChannelDetailSlot(holderSlots(), session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
     installVoiceSettingPage();
     installNoticeSettingPages();
-    fillRelationshipsSlot(session);
-    fillAddFriendRequestSlot(session);
-    fillSessionsSlot(session, NotificationDataProvider::instance());
-    installChatPage(session);
-    fillMemberLevelSlot(session);
-    fillDisturbSlot(session);
-    NotificationSettingHolder::install(NotificationDataProvider::instance());
-    PrivacySettingHolder::install(SettingsProvider::instance());
+    fillRelationshipsSlot(holderSlots(), session);
+    fillAddFriendRequestSlot(holderSlots(), session);
+    fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
+    installChatPage(holderSlots(), session);
+    fillMemberLevelSlot(holderSlots(), session);
+    fillDisturbSlot(holderSlots(), session);
+    NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
+    PrivacySettingHolder::install(holderSlots(), SettingsProvider::instance());
     // The member panel's flag: the signed-in user's setting holder keeps it.
     MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
-    ChannelSettingHolder::install(session.identity());
+    ChannelSettingHolder::install(holderSlots(), session.identity());
     StickerPanelSwitcher::install();
     installSendBarExtras();
-    fillLocalAccompanimentSlot();
+    fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton();
     installAreaInvitation();
     installRobotCard();
@@ -356,7 +365,7 @@ void installShellHooks()
     hooks.onboardPages = [session] { return makeOnboardPages(session); };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, MainHolderSlots::installed(), initArea); };
+    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

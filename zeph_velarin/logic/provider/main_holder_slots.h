@@ -46,9 +46,6 @@ public:
     /// The chat view's three holders (chatting, sender, rich editor) for a tag, started in order.
     using ChatHoldersFactory = std::function<std::array<MainHolder *, 3>(QObject *parent, const QString &tag)>;
 
-    /// The process-wide table the install functions not yet handed a table still fill, handed to
-    /// the tree by the start-up code.
-    [[nodiscard]] static MainHolderSlots &installed();
     /// Fills (or, with an empty factory, empties) one row's slot. Built-in rows are refused.
     void fill(MainHolderRow row, Factory factory);
     [[nodiscard]] const Factory &factory(MainHolderRow row) const;
@@ -56,9 +53,6 @@ public:
     ChatHoldersFactory chatHolders;
     /// The SMS-code holder of the account pages.
     Factory sms;
-
-    /// Test-only: every slot empty.
-    void resetForTest();
 
 private:
     std::array<Factory, kMainHolderRows> m_factories;

@@ -13,9 +13,9 @@
 
 namespace zeph {
 
-void installInvitationRewards()
+void installInvitationRewards(MainHolderSlots &holderSlots)
 {
-    InvitationRewardsHolder::install();
+    InvitationRewardsHolder::install(holderSlots);
     MainWindowPages::installed().settingRoutes.append(
         {InvitationRewardsPage::kRoute, [](MainBlocsProvider &provider) -> QWidget * {
              auto *rewards = provider.holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);

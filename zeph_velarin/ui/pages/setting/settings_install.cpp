@@ -97,12 +97,12 @@ private:
 
 } // namespace
 
-void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
+void installSettings(MainHolderSlots &holderSlots, SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
 {
-    UserHolder::install(settings, games);
+    UserHolder::install(holderSlots, settings, games);
     // While the window's user holder lives, own cards come from it.
-    auto makeUser = MainHolderSlots::installed().factory(MainHolderRow::user);
-    MainHolderSlots::installed().fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
+    auto makeUser = holderSlots.factory(MainHolderRow::user);
+    holderSlots.fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
         MainHolder *made = makeUser ? makeUser(parent, initArea) : nullptr;
         if (auto *user = qobject_cast<UserHolder *>(made)) {
             // Presenters hold the source by reference: it outlives the views torn down with the
@@ -113,8 +113,8 @@ void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, s
         }
         return made;
     });
-    SettingHolder::install(settings);
-    ChangelogCubitHolder::install();
+    SettingHolder::install(holderSlots, settings);
+    ChangelogCubitHolder::install(holderSlots);
     MainWindowPages::installed().settings = [signOut = std::move(signOut)](MainBlocsProvider &provider) -> QWidget * {
         return new LazySettingsPage(provider, signOut);
     };

@@ -382,14 +382,12 @@ protected:
         ProviderTest::SetUp();
         NavService::instance().resetForTest();
         NavService::instance().installHooks();
-        MainHolderSlots::installed().resetForTest();
-        ChangelogCubitHolder::install();
+        ChangelogCubitHolder::install(m_holderSlots);
         m_window.resize(1200, 700);
     }
     void TearDown() override
     {
         delete m_provider;
-        MainHolderSlots::installed().resetForTest();
         NavService::instance().resetForTest();
         ProviderTest::TearDown();
     }
@@ -397,7 +395,7 @@ protected:
     {
         delete m_provider;
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), MainHolderSlots::installed(), {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
+            SessionContext::application(), m_holderSlots, {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
             &m_window);
         m_provider->resize(m_window.size());
         m_window.show();
@@ -417,6 +415,7 @@ protected:
     }
 
     QWidget m_window;
+    MainHolderSlots m_holderSlots;
     MainBlocsProvider *m_provider = nullptr;
 };
 
@@ -456,7 +455,7 @@ protected:
     void SetUp() override
     {
         ChangelogOnceTest::SetUp();
-        installSettings(m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
+        installSettings(m_holderSlots, m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
     }
     void TearDown() override
     {

@@ -311,9 +311,9 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     layout->addWidget(new ImageLabelProvider(kRouteLabel, new ui::Rail(m_bar, m_holders)));
 }
 
-void installChatPage(const SessionContext &session)
+void installChatPage(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    fillChatHoldersSlot(session);
+    fillChatHoldersSlot(holderSlots, session);
     ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {

@@ -7,6 +7,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 class ChatBar;
 class ChatBlocProvider;
 class ChattingProvider;
@@ -43,6 +45,6 @@ private:
 };
 
 /// Puts the chat page into the main window and fills the chat holders' slot on `session`.
-void installChatPage(const SessionContext &session);
+void installChatPage(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

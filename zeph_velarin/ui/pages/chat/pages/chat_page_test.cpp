@@ -77,12 +77,13 @@ protected:
         UserSource::setCurrent(&m_users);
         m_users.put(person(QStringLiteral("10002"), QStringLiteral("好友甲"), std::nullopt));
         m_users.put(person(QStringLiteral("10003"), QStringLiteral("路人乙"), true));
-        fillRelationshipsSlot(SessionContext::application());
-        fillSessionsSlot(SessionContext::application(), NotificationDataProvider::instance());
-        fillChatHoldersSlot(SessionContext::application());
+        MainHolderSlots holderSlots;
+        fillRelationshipsSlot(holderSlots, SessionContext::application());
+        fillSessionsSlot(holderSlots, SessionContext::application(), NotificationDataProvider::instance());
+        fillChatHoldersSlot(holderSlots, SessionContext::application());
         bloc::setObserver(m_counter);
         m_tree = new MainBlocsProvider(
-            SessionContext::application(), MainHolderSlots::installed(), QString(),
+            SessionContext::application(), holderSlots, QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
                 m_page = new ChatPage(tree);
                 return m_page;
@@ -98,7 +99,6 @@ protected:
     {
         delete m_tree;
         bloc::setObserver(nullptr);
-        MainHolderSlots::installed().resetForTest();
         UserSource::setCurrent(nullptr);
         NotificationDataProvider::instance().setNotificationOptionDefault();
         SocialOverWebSocketTest::TearDown();
