@@ -106,6 +106,7 @@
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/bloc_session_source.h"
 #include "ui/screens/main_window/main_window_content.h"
+#include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/screens/root_window.h"
 
 #include "app_theme/app_palette.h"
@@ -148,6 +149,13 @@ MainHolderSlots &holderSlots()
     return table;
 }
 
+// The main window's pages, filled by the pages' install calls and handed to every main window.
+MainWindowPages &mainWindowPages()
+{
+    static MainWindowPages table;
+    return table;
+}
+
 logging::Logger initLog()
 {
     return logging::Logger(QStringLiteral("init"));
@@ -180,9 +188,9 @@ QCoro::Task<> startServices()
     const SessionContext session = SessionContext::application();
     ChannelInvitationMainHolder::install(holderSlots());
     TopMessageHolder::install(holderSlots(), session.repository());
-    installInvitationRewards(holderSlots());
-    installDiscoverPage([](QWidget *context) { (void)openCreateAreaDialog(context, true); });
-    installSettings(holderSlots(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
+    installInvitationRewards(holderSlots(), mainWindowPages());
+    installDiscoverPage(mainWindowPages(), [](QWidget *context) { (void)openCreateAreaDialog(context, true); });
+    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -194,7 +202,7 @@ QCoro::Task<> startServices()
         }
     });
     fillSmsSlot(holderSlots(), session);
-    installAccountSettingPage(
+    installAccountSettingPage(mainWindowPages(),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
@@ -204,7 +212,7 @@ QCoro::Task<> startServices()
             auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
             Q_UNUSED(offering);
         });
-    installMembership(session, SettingsProvider::instance());
+    installMembership(mainWindowPages(), session, SettingsProvider::instance());
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
@@ -221,12 +229,12 @@ QCoro::Task<> startServices()
     fillVoiceSettingSlot(holderSlots());
     fillVoiceChannelDetailSlot(holderSlots(), session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
-    installVoiceSettingPage();
-    installNoticeSettingPages();
+    installVoiceSettingPage(mainWindowPages());
+    installNoticeSettingPages(mainWindowPages());
     fillRelationshipsSlot(holderSlots(), session);
     fillAddFriendRequestSlot(holderSlots(), session);
     fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
-    installChatPage(holderSlots(), session);
+    installChatPage(holderSlots(), mainWindowPages(), session);
     fillMemberLevelSlot(holderSlots(), session);
     fillDisturbSlot(holderSlots(), session);
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
@@ -365,7 +373,7 @@ void installShellHooks()
     hooks.onboardPages = [session] { return makeOnboardPages(session); };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), initArea); };
+    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited
@@ -471,7 +479,7 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
-    installAreaPage();
+    installAreaPage(mainWindowPages());
     installCreateChannelEntry();
     installAreaSettingPage(SettingsProvider::instance());
     {

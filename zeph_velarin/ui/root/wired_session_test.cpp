@@ -56,7 +56,7 @@ protected:
             return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString()}) : nullptr;
         };
         hooks.mainContent = [](const QString &initArea) {
-            return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), initArea);
+            return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), MainWindowPages(), initArea);
         };
         hooks.applyForm = [](WindowForm) {};
         hooks.forceClose = [] {};

@@ -13,10 +13,10 @@
 
 namespace zeph {
 
-void installInvitationRewards(MainHolderSlots &holderSlots)
+void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages)
 {
     InvitationRewardsHolder::install(holderSlots);
-    MainWindowPages::installed().settingRoutes.append(
+    pages.settingRoutes.append(
         {InvitationRewardsPage::kRoute, [](MainBlocsProvider &provider) -> QWidget * {
              auto *rewards = provider.holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);
              return rewards != nullptr ? new InvitationRewardsPage(rewards->bloc()) : nullptr;

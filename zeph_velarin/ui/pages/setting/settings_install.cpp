@@ -25,8 +25,9 @@ namespace {
 // The settings page is built the first time a settings route shows, on that route's page.
 class LazySettingsPage final : public QWidget {
 public:
-    LazySettingsPage(MainBlocsProvider &provider, std::function<void()> signOut)
+    LazySettingsPage(MainBlocsProvider &provider, MainWindowPages::SettingRoutes routes, std::function<void()> signOut)
         : m_provider(&provider)
+        , m_routes(std::move(routes))
         , m_signOut(std::move(signOut))
     {
         setObjectName(QStringLiteral("LazySettingsPage"));
@@ -65,8 +66,8 @@ private:
         };
         scope.versionLine = settingsVersionLine(QStringLiteral("1.1.7"), VersionService::commitId());
         // Pages supplied by other parts of the application for a settings route.
-        const auto supplied = [tree](const QString &prefix) -> std::function<QWidget *()> {
-            for (const auto &[route, build] : MainWindowPages::installed().settingRoutes) {
+        const auto supplied = [this, tree](const QString &prefix) -> std::function<QWidget *()> {
+            for (const auto &[route, build] : m_routes) {
                 if (route == prefix && build) {
                     return [tree, build] { return tree ? build(*tree) : nullptr; };
                 }
@@ -91,13 +92,15 @@ private:
     }
 
     QPointer<MainBlocsProvider> m_provider;
+    MainWindowPages::SettingRoutes m_routes;
     std::function<void()> m_signOut;
     bool m_built = false;
 };
 
 } // namespace
 
-void installSettings(MainHolderSlots &holderSlots, SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
+void installSettings(MainHolderSlots &holderSlots, MainWindowPages &pages, SettingsProvider &settings,
+                     PlayStateDataProvider &games, std::function<void()> signOut)
 {
     UserHolder::install(holderSlots, settings, games);
     // While the window's user holder lives, own cards come from it.
@@ -115,8 +118,9 @@ void installSettings(MainHolderSlots &holderSlots, SettingsProvider &settings, P
     });
     SettingHolder::install(holderSlots, settings);
     ChangelogCubitHolder::install(holderSlots);
-    MainWindowPages::installed().settings = [signOut = std::move(signOut)](MainBlocsProvider &provider) -> QWidget * {
-        return new LazySettingsPage(provider, signOut);
+    pages.settings = [signOut = std::move(signOut)](MainBlocsProvider &provider,
+                                                    const MainWindowPages::SettingRoutes &routes) -> QWidget * {
+        return new LazySettingsPage(provider, routes, signOut);
     };
 }
 

@@ -395,7 +395,8 @@ protected:
     {
         delete m_provider;
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), m_holderSlots, {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
+            SessionContext::application(), m_holderSlots, {},
+            [this](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider, m_pages); },
             &m_window);
         m_provider->resize(m_window.size());
         m_window.show();
@@ -416,6 +417,7 @@ protected:
 
     QWidget m_window;
     MainHolderSlots m_holderSlots;
+    MainWindowPages m_pages;
     MainBlocsProvider *m_provider = nullptr;
 };
 
@@ -455,12 +457,11 @@ protected:
     void SetUp() override
     {
         ChangelogOnceTest::SetUp();
-        installSettings(m_holderSlots, m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
+        installSettings(m_holderSlots, m_pages, m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
     }
     void TearDown() override
     {
         ChangelogOnceTest::TearDown();
-        MainWindowPages::installed().settings = {};
         CardDataSource::setCurrent(nullptr);
     }
     SettingsProvider m_settings;

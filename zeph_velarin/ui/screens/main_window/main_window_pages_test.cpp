@@ -73,7 +73,7 @@ protected:
     {
         m_provider = new MainBlocsProvider(
             SessionContext::application(), m_slots, initArea, [this](MainBlocsProvider &provider) -> QWidget * {
-                m_pages = new MainWindowPageView(provider);
+                m_pages = new MainWindowPageView(provider, MainWindowPages());
                 return m_pages;
             },
             &m_window);

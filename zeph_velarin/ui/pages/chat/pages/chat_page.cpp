@@ -311,7 +311,7 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     layout->addWidget(new ImageLabelProvider(kRouteLabel, new ui::Rail(m_bar, m_holders)));
 }
 
-void installChatPage(MainHolderSlots &holderSlots, const SessionContext &session)
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session)
 {
     fillChatHoldersSlot(holderSlots, session);
     ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
@@ -343,7 +343,7 @@ void installChatPage(MainHolderSlots &holderSlots, const SessionContext &session
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    MainWindowPages::installed().chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
+    pages.chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
 }
 
 } // namespace zeph

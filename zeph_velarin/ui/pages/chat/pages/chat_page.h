@@ -8,6 +8,7 @@
 namespace zeph {
 
 class MainHolderSlots;
+class MainWindowPages;
 
 class ChatBar;
 class ChatBlocProvider;
@@ -45,6 +46,6 @@ private:
 };
 
 /// Puts the chat page into the main window and fills the chat holders' slot on `session`.
-void installChatPage(MainHolderSlots &holderSlots, const SessionContext &session);
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session);
 
 } // namespace zeph

@@ -12,9 +12,9 @@
 
 namespace zeph {
 
-void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDialog showVipDialog)
+void installAccountSettingPage(MainWindowPages &pages, std::function<void()> disableAccount, ShowVipDialog showVipDialog)
 {
-    MainWindowPages::installed().settingRoutes.append(
+    pages.settingRoutes.append(
         {routeOf(SelectSetting::account), [disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
              UserHolder *holder = UserHolder::of(&tree);
              if (holder == nullptr) {

@@ -8,6 +8,8 @@
 
 namespace zeph {
 
+class MainWindowPages;
+
 class AdvancedVoiceSetting;
 class HotKeySetting;
 class MicrophoneTester;
@@ -54,6 +56,6 @@ private:
 };
 
 /// Adds the page to the main window's settings routes.
-void installVoiceSettingPage();
+void installVoiceSettingPage(MainWindowPages &pages);
 
 } // namespace zeph
