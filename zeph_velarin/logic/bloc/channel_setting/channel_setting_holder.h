@@ -7,7 +7,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class AuthDataProvider;
 class ChannelSettingBloc;
 

@@ -15,7 +15,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class AuthDataProvider;
 
 /// The invite-friends activity as the rewards page shows it.

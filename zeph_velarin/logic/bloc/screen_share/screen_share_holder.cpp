@@ -33,7 +33,8 @@ ScreenShareBloc *ScreenShareHolder::of(MainBlocsProvider *provider)
     return holder != nullptr ? &holder->bloc() : nullptr;
 }
 
-void ScreenShareHolder::install(MainHolderSlots &holderSlots, const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server)
+void ScreenShareHolder::install(MainHolderSlots &holderSlots,
+                                const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server)
 {
     holderSlots.fill(MainHolderRow::screenShare, [session, &share, &server](QObject *parent, const QString &) -> MainHolder * {
         return new ScreenShareHolder(parent, new ScreenShareBloc(ScreenShareBloc::partsOf(session, share, server)));

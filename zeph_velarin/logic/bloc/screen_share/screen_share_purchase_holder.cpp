@@ -29,7 +29,8 @@ ScreenSharePurchaseHolder *ScreenSharePurchaseHolder::of(MainBlocsProvider *prov
     return provider != nullptr ? provider->holderAs<ScreenSharePurchaseHolder>(MainHolderRow::screenSharePurchase) : nullptr;
 }
 
-void ScreenSharePurchaseHolder::install(MainHolderSlots &holderSlots, const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings)
+void ScreenSharePurchaseHolder::install(MainHolderSlots &holderSlots,
+                                        const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings)
 {
     holderSlots.fill(MainHolderRow::screenSharePurchase,
                                       [session, &server, &settings](QObject *parent, const QString &) -> MainHolder * {

@@ -264,7 +264,8 @@ void SessionsHolder::close()
     m_bloc->close();
 }
 
-void fillSessionsSlot(MainHolderSlots &holderSlots, const SessionContext &session, NotificationDataProvider &notifications)
+void fillSessionsSlot(MainHolderSlots &holderSlots,
+                      const SessionContext &session, NotificationDataProvider &notifications)
 {
     holderSlots.fill(MainHolderRow::sessions, [session, &notifications](QObject *parent, const QString &) -> MainHolder * {
         RelationshipsBloc *relationships = nullptr;

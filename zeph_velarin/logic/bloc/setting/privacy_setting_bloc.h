@@ -10,7 +10,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class SettingsProvider;
 
 /// Who may message or befriend the user; each field is named as its server key.

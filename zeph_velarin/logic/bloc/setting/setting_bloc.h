@@ -14,7 +14,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class AuthDataProvider;
 class MainBlocsProvider;
 class SettingsProvider;

@@ -8,7 +8,6 @@ class QWidget;
 namespace zeph {
 
 class MainHolderSlots;
-
 class SessionContext;
 
 /// The account pages' SMS holder as the holder tree keeps it: one `SmsBloc` for the page, so the

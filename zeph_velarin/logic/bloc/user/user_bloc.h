@@ -22,7 +22,6 @@ class QTimer;
 namespace zeph {
 
 class MainHolderSlots;
-
 class AuthDataProvider;
 class ImRepository;
 class ImageUploadProvider;

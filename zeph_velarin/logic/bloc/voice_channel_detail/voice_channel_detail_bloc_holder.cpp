@@ -44,7 +44,8 @@ VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holde
     return full != nullptr ? full->bloc() : nullptr;
 }
 
-void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots, const SessionContext &session, VoiceChannelDetailProvider &detail,
+void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots,
+                                const SessionContext &session, VoiceChannelDetailProvider &detail,
                                 NotificationDataProvider *notifications)
 {
     holderSlots.fill(MainHolderRow::voiceChannelDetail, [session, &detail, notifications](QObject *parent, const QString &) -> MainHolder * {

@@ -34,7 +34,8 @@ private:
 /// Fills the tree's voice detail row with a `VoiceChannelDetailBlocHolder` over the process's
 /// session's providers and area events, the voice detail provider, the engine and the store;
 /// the members' join and leave tones follow `notifications` (none without it).
-void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots, const SessionContext &session, VoiceChannelDetailProvider &detail,
+void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots,
+                                const SessionContext &session, VoiceChannelDetailProvider &detail,
                                 NotificationDataProvider *notifications = nullptr);
 
 } // namespace zeph

@@ -5,7 +5,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class RTCMixin;
 class VoiceSettingBloc;
 

@@ -14,7 +14,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class AreaDataProvider;
 class AuthDataProvider;
 class ImRepository;

@@ -12,7 +12,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class AuthDataProvider;
 class SessionContext;
 

@@ -6,7 +6,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class ChannelInvitationBloc;
 class HttpLocalServer;
 class NavBloc;

@@ -5,7 +5,6 @@
 namespace zeph {
 
 class MainHolderSlots;
-
 class ChangelogCubit;
 class Store;
 

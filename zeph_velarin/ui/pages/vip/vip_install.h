@@ -3,7 +3,6 @@
 namespace zeph {
 
 class MainWindowPages;
-
 class SessionContext;
 class SettingsProvider;
 

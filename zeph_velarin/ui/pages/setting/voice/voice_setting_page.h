@@ -9,7 +9,6 @@
 namespace zeph {
 
 class MainWindowPages;
-
 class AdvancedVoiceSetting;
 class HotKeySetting;
 class MicrophoneTester;
