@@ -487,4 +487,20 @@ TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshPro
     ASSERT_TRUE(waitFor([&] { return CardDataSource::current().selfInfo().name == QStringLiteral("测试用户"); }));
 }
 
+TEST_F(InstalledSettingsTest, ARoutesPageComesFromThePageTableTheWindowWasGiven)
+{
+    QPointer<QWidget> supplied;
+    m_pages.settingRoutes.append({routeOf(SelectSetting::notification), [&supplied](MainBlocsProvider &) -> QWidget * {
+                                      supplied = new QWidget;
+                                      supplied->setObjectName(QStringLiteral("suppliedNotificationPage"));
+                                      return supplied;
+                                  }});
+    build();
+    openSettingsAt(*m_provider, SelectSetting::notification);
+    ASSERT_TRUE(waitFor([&] { return m_window.findChild<SettingsPage *>() != nullptr; }));
+    auto *page = m_window.findChild<SettingsPage *>();
+    ASSERT_TRUE(waitFor([&] { return supplied && page->pages()->shownWidget() == supplied; }));
+    EXPECT_EQ(page->pages()->shownPage(), SelectSetting::notification);
+}
+
 } // namespace
