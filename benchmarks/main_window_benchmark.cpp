@@ -124,7 +124,7 @@ void BM_MainTreeCreation(benchmark::State &state)
 {
     Service service(12);
     for (auto _ : state) {
-        auto provider = std::make_unique<MainBlocsProvider>(SessionContext::application(), QStringLiteral("40001"));
+        auto provider = std::make_unique<MainBlocsProvider>(SessionContext::application(), MainHolderSlots(), QStringLiteral("40001"));
         benchmark::DoNotOptimize(provider->createdHolders().size());
     }
     QCoreApplication::processEvents();

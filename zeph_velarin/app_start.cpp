@@ -75,6 +75,7 @@
 #include "select/text_selection_toolbar.h"
 #include "service/app_setting/app_setting_service.h"
 #include "logic/app_window/app_window_service.h"
+#include "logic/provider/main_holder_slots.h"
 #include "logic/app_window/qt_window_manager.h"
 #include "logic/app_window/toolkit_window_bridge.h"
 #include "service/http_local_server/http_local_server.h"
@@ -105,6 +106,7 @@
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/bloc_session_source.h"
 #include "ui/screens/main_window/main_window_content.h"
+#include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/screens/root_window.h"
 
 #include "app_theme/app_palette.h"
@@ -139,6 +141,21 @@ QPointer<RootWindow> g_rootWindow;
 // The sign-in holders of the running root view; the login window reads them.
 QPointer<BlocSessionSource> g_session;
 
+// The holders the subsystems supply to the main window's holder tree: filled by their install
+// calls at start, handed to every main window built.
+MainHolderSlots &holderSlots()
+{
+    static MainHolderSlots table;
+    return table;
+}
+
+// The main window's pages, filled by the pages' install calls and handed to every main window.
+MainWindowPages &mainWindowPages()
+{
+    static MainWindowPages table;
+    return table;
+}
+
 logging::Logger initLog()
 {
     return logging::Logger(QStringLiteral("init"));
@@ -169,11 +186,11 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install();
-    TopMessageHolder::install(session.repository());
-    installInvitationRewards();
-    installDiscoverPage([](QWidget *context) { (void)openCreateAreaDialog(context, true); });
-    installSettings(SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
+    ChannelInvitationMainHolder::install(holderSlots());
+    TopMessageHolder::install(holderSlots(), session.repository());
+    installInvitationRewards(holderSlots(), mainWindowPages());
+    installDiscoverPage(mainWindowPages(), [](QWidget *context) { (void)openCreateAreaDialog(context, true); });
+    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -184,8 +201,8 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginChangedUserPhone{phone});
         }
     });
-    fillSmsSlot(session);
-    installAccountSettingPage(
+    fillSmsSlot(holderSlots(), session);
+    installAccountSettingPage(mainWindowPages(),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
@@ -195,41 +212,41 @@ QCoro::Task<> startServices()
             auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
             Q_UNUSED(offering);
         });
-    installMembership(session, SettingsProvider::instance());
+    installMembership(mainWindowPages(), session, SettingsProvider::instance());
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
-    fillAreaJoinChannelSlot(session, Win32Service::instance().sealFolder());
-    fillMyAreasCodeSlot(session);
-    fillMentionSlot(session);
-    ScreenShareHolder::install(session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
+    fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
+    fillMyAreasCodeSlot(holderSlots(), session);
+    fillMentionSlot(holderSlots(), session);
+    ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     ScreenVideoPlayer::install(session);
     ScreenShareCardEvents::install();
-    ScreenSharePurchaseHolder::install(session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
-    fillEmojisSlot(session);
-    fillReactionSlot(session);
-    fillStickersSlot(session);
-    fillMixerSlot(session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
-    fillVoiceSettingSlot();
-    fillVoiceChannelDetailSlot(session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
+    ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
+    fillEmojisSlot(holderSlots(), session);
+    fillReactionSlot(holderSlots(), session);
+    fillStickersSlot(holderSlots(), session);
+    fillMixerSlot(holderSlots(), session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
+    fillVoiceSettingSlot(holderSlots());
+    fillVoiceChannelDetailSlot(holderSlots(), session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
     VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
-    installVoiceSettingPage();
-    installNoticeSettingPages();
-    fillRelationshipsSlot(session);
-    fillAddFriendRequestSlot(session);
-    fillSessionsSlot(session, NotificationDataProvider::instance());
-    installChatPage(session);
-    fillMemberLevelSlot(session);
-    fillDisturbSlot(session);
-    NotificationSettingHolder::install(NotificationDataProvider::instance());
-    PrivacySettingHolder::install(SettingsProvider::instance());
+    installVoiceSettingPage(mainWindowPages());
+    installNoticeSettingPages(mainWindowPages());
+    fillRelationshipsSlot(holderSlots(), session);
+    fillAddFriendRequestSlot(holderSlots(), session);
+    fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
+    installChatPage(holderSlots(), mainWindowPages(), session);
+    fillMemberLevelSlot(holderSlots(), session);
+    fillDisturbSlot(holderSlots(), session);
+    NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
+    PrivacySettingHolder::install(holderSlots(), SettingsProvider::instance());
     // The member panel's flag: the signed-in user's setting holder keeps it.
     MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());
     SendBarPanel::install(session.emojis());
-    ChannelSettingHolder::install(session.identity());
+    ChannelSettingHolder::install(holderSlots(), session.identity());
     StickerPanelSwitcher::install();
     installSendBarExtras();
-    fillLocalAccompanimentSlot();
+    fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton();
     installAreaInvitation();
     installRobotCard();
@@ -356,7 +373,7 @@ void installShellHooks()
     hooks.onboardPages = [session] { return makeOnboardPages(session); };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, initArea); };
+    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited
@@ -404,6 +421,7 @@ void prepareRootWindow()
         return RTCService().close();
     };
     AppWindowService::instance().setHooks(std::move(windowHooks));
+    AppWindowService::instance().setSession(SessionContext::application()); // its close signs out
     ToolkitWindowBridge::installOnce();
     // Runner windows are placed over the application window.
     WebViewServiceV2::instance().setBoundsProvider(
@@ -461,7 +479,7 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
-    installAreaPage();
+    installAreaPage(mainWindowPages());
     installCreateChannelEntry();
     installAreaSettingPage(SettingsProvider::instance());
     {

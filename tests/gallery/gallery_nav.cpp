@@ -68,20 +68,21 @@ public:
     void close() override {}
 };
 
-// The main window's frame with the real nav bar, banner and page view.
-QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea)
+// The main window's frame with the real nav bar, banner and page view (of `pages`).
+QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea, const MainWindowPages &pages = {})
 {
     auto *window = new QWidget();
     window->resize(972, 565);
     provider = new MainBlocsProvider(
         SessionContext::application(),
+        MainHolderSlots(),
         initArea,
-        [](MainBlocsProvider &scope) -> QWidget * {
+        [pages](MainBlocsProvider &scope) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(scope.navBloc(), &scope);
             MainWindowSlots panels;
             panels.navBar = [&scope] { return new NavBar(scope.navBloc(), scope.myAreasBloc()); };
             panels.navBanner = [] { return new NavBanner(); };
-            panels.pageView = [&scope] { return new MainWindowPageView(scope); };
+            panels.pageView = [&scope, pages] { return new MainWindowPageView(scope, pages); };
             return new MainWindowLayout(nav, panels);
         },
         window);
@@ -196,7 +197,8 @@ bool navSheets(const QString &out)
     // 3. Each guide step over the main window, with the real area page; steps whose control is
     // not built yet (the discovery search bar, the avatar) are skipped.
     {
-        installAreaPage();
+        MainWindowPages pages;
+        installAreaPage(pages);
         installSendBarExtras();
         GallerySheet sheet("Novice guide 新手引导", {"view"});
         const struct {
@@ -214,7 +216,7 @@ bool navSheets(const QString &out)
             MainBlocsProvider *provider = nullptr;
             const QString route = QString::fromLatin1(step.route);
             std::unique_ptr<QWidget> window(
-                mainWindow(provider, route.startsWith("/area") ? QStringLiteral("20001") : QString()));
+                mainWindow(provider, route.startsWith("/area") ? QStringLiteral("20001") : QString(), pages));
             waitOrTimeout([&] { return provider->onBoardCubit().state().discoverStep != OnBoardState::kNotLoaded; });
             waitOrTimeout([&] {
                 auto *overlay = window->findChild<OnboardOverlay *>();

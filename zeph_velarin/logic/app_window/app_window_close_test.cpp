@@ -54,13 +54,24 @@ TEST_F(AppWindowCloseTest, ClosingSignsOutThenRunsEveryStepInOrderAndEndsOnce)
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
-TEST_F(AppWindowCloseTest, ASignedOutCloseSendsNoSignOut)
+TEST_F(AppWindowCloseTest, ASignedOutCloseOrOneWithoutASessionSendsNoSignOutAndStillEnds)
 {
-    AuthDataProvider::instance().clear();
-    test_support::runTask(service().close());
-    EXPECT_EQ(exitRequests(), 0);
-    EXPECT_EQ(steps.last(), "end");
-    EXPECT_TRUE(m_reports.isEmpty());
+    for (const bool handed : {true, false}) {
+        SCOPED_TRACE(handed ? "signed out" : "no session handed over");
+        if (handed) {
+            AuthDataProvider::instance().clear();
+        } else {
+            AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig"));
+            service().resetForTest();
+            service().setWindowManager(&manager);
+            service().setHooks(AppWindowService::Hooks{.endApplication = [this] { steps << "end"; }});
+        }
+        steps.clear();
+        test_support::runTask(service().close());
+        EXPECT_EQ(exitRequests(), 0);
+        EXPECT_EQ(steps.last(), "end");
+        EXPECT_TRUE(m_reports.isEmpty());
+    }
 }
 
 TEST_F(AppWindowCloseTest, AHungSignOutStillLetsEveryLaterStepRunBeforeTheWatchdog)

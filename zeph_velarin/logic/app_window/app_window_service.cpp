@@ -424,24 +424,29 @@ void AppWindowService::guarded(const QString &step, const std::function<void()> 
 
 QCoro::Task<> AppWindowService::signOut()
 {
-    const QString uid = AuthDataProvider::instance().uid();
+    if (!m_session) {
+        co_return;
+    }
+    // Taken before the first wait: the service may be reset while the request runs.
+    const SessionContext session = *m_session;
+    const QString uid = session.identity().uid();
     if (uid.isEmpty()) {
         co_return;
     }
     try {
         app_api::LoginService login;
-        auto exitCall = login.exit(uid, AuthDataProvider::instance().signature());
+        auto exitCall = login.exit(uid, session.identity().signature());
         auto exitWithin = awaitWithin(std::move(exitCall), timing::scaled(kSignOutLimit), "sign-out request timed out");
         co_await std::move(exitWithin);
 
-        const auto &channels = ChannelDataProvider::instance();
-        auto flush = TrackingDataProvider::instance().sendInteractionStickerTrack(channels.currentVoiceChannelId(),
-                                                                                  channels.currentVoiceChannelAreaId());
+        const ChannelDataProvider &channels = session.channels();
+        auto flush = session.tracking().sendInteractionStickerTrack(channels.currentVoiceChannelId(),
+                                                                    channels.currentVoiceChannelAreaId());
         auto flushWithin = awaitWithin(std::move(flush), timing::scaled(kStickerFlushLimit),
                                        "sticker usage flush timed out");
         co_await std::move(flushWithin);
 
-        auto logout = ImRepository::instance().logout(); // started, not awaited
+        auto logout = session.repository().logout(); // started, not awaited
     } catch (...) {
         const auto error = std::current_exception();
         log(QStringLiteral("退出异常"));
@@ -659,6 +664,7 @@ void AppWindowService::resetForTest()
     m_manager = nullptr;
     m_focused = true;
     m_hooks = {};
+    m_session.reset();
     m_type = WindowType::init;
     m_minimizeWhenExit = true;
     m_dragRestoreSize.reset();

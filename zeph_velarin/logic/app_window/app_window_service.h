@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data/session_context.h"
 #include "logging/logger.h"
 #include "logic/app_window/window_manager.h"
 
@@ -67,6 +68,9 @@ public:
     [[nodiscard]] WindowManager *windowManager() const { return m_manager; }
     void setHooks(Hooks hooks);
     [[nodiscard]] Hooks &hooks() { return m_hooks; }
+    /// The session the close signs out (the identity, its voice channel, the repository); without
+    /// one the close signs nobody out.
+    void setSession(SessionContext session) { m_session = session; }
 
     QCoro::Task<> appWaitUntilReadyToShow();
     QCoro::Task<> setSizeToLoginWindowSize();
@@ -115,7 +119,7 @@ public:
     [[nodiscard]] std::optional<QSizeF> dragRestoreSize() const { return m_dragRestoreSize; }
     [[nodiscard]] bool isClosing() const { return m_closeRun != nullptr; }
 
-    /// Test-only: no window, default hooks and fields, no close running, watchdog stopped.
+    /// Test-only: no window, no session, default hooks and fields, no close running, watchdog stopped.
     void resetForTest();
 
     /// Whether the window holds the focus, as its manager last reported (true until it reports).
@@ -150,6 +154,7 @@ private:
     QMetaObject::Connection m_managerEvents;
     bool m_focused = true;
     Hooks m_hooks;
+    std::optional<SessionContext> m_session;
     WindowType m_type = WindowType::init;
     bool m_minimizeWhenExit = true;
     std::optional<QSizeF> m_dragRestoreSize;

@@ -10,8 +10,8 @@
 
 namespace app_window_test {
 
-/// The provider sandbox plus the window service over a recording window manager, a tray, and
-/// the ends of the application recorded instead of taken.
+/// The provider sandbox plus the window service over a recording window manager, a tray, the
+/// sandbox's session, and the ends of the application recorded instead of taken.
 class AppWindowTest : public provider_test::ProviderTest {
 protected:
     void SetUp() override
@@ -24,6 +24,7 @@ protected:
         hooks.endApplication = [this] { ends << QStringLiteral("end"); };
         hooks.endProcessNow = [this] { ends << QStringLiteral("watchdog"); };
         service.setHooks(hooks);
+        service.setSession(zeph::SessionContext::application());
         zeph::TrayService::instance().resetForTest();
         zeph::TrayService::instance().setFactory([this] {
             auto tray = std::make_unique<zeph::FakeTray>(trayAvailable);

@@ -36,13 +36,14 @@ QString ChatBlocProvider::areaTag(const QString &areaId)
     return QStringLiteral("area-text-area-") + areaId;
 }
 
-ChatBlocProvider::ChatBlocProvider(QString tag, QWidget *child, QWidget *parent)
+ChatBlocProvider::ChatBlocProvider(QString tag, const MainHolderSlots::ChatHoldersFactory &holders, QWidget *child,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_tag(std::move(tag))
 {
     setObjectName(m_tag);
-    if (const auto &factory = MainHolderSlots::installed().chatHolders) {
-        m_holders = factory(this, m_tag);
+    if (holders) {
+        m_holders = holders(this, m_tag);
         for (MainHolder *holder : m_holders) {
             if (holder) {
                 holder->start();
@@ -66,8 +67,9 @@ ChatBlocProvider *ChatBlocProvider::of(const QWidget *view)
     return findAbove<ChatBlocProvider>(view);
 }
 
-SmsBlocProvider::SmsBlocProvider(QWidget *child, QWidget *parent)
+SmsBlocProvider::SmsBlocProvider(MainHolderSlots::Factory sms, QWidget *child, QWidget *parent)
     : QWidget(parent)
+    , m_factory(std::move(sms))
 {
     wrap(this, child);
 }
@@ -82,8 +84,8 @@ SmsBlocProvider::~SmsBlocProvider()
 MainHolder *SmsBlocProvider::smsBloc()
 {
     if (!m_sms) {
-        if (const auto &factory = MainHolderSlots::installed().sms) {
-            m_sms = factory(this, QString());
+        if (m_factory) {
+            m_sms = m_factory(this, QString());
             if (m_sms) {
                 m_sms->start();
             }

@@ -39,9 +39,9 @@ void SenderHolder::close()
     m_bloc->close();
 }
 
-void fillChatHoldersSlot(const SessionContext &session)
+void fillChatHoldersSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().chatHolders = [session](QObject *parent, const QString &tag) {
+    holderSlots.chatHolders = [session](QObject *parent, const QString &tag) {
         if (tag != ChatBlocProvider::kChatPageTag) {
             return std::array<MainHolder *, 3>{};
         }

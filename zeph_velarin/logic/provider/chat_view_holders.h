@@ -6,6 +6,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class ChattingBloc;
 class SenderBloc;
 
@@ -38,6 +39,6 @@ private:
 
 /// Fills the chat holders' slot on `session`. Only the direct-chat page ("chat_page") gets
 /// holders from it: an area page builds its own timeline and composer when it enters an area.
-void fillChatHoldersSlot(const SessionContext &session);
+void fillChatHoldersSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

@@ -28,9 +28,11 @@ namespace {
 QPointer<MainBlocsProvider> g_current;
 } // namespace
 
-MainBlocsProvider::MainBlocsProvider(SessionContext session, QString initArea, ChildBuilder child, QWidget *parent)
+MainBlocsProvider::MainBlocsProvider(SessionContext session, MainHolderSlots holderSlots, QString initArea,
+                                     ChildBuilder child, QWidget *parent)
     : QWidget(parent)
     , m_session(session)
+    , m_holderSlots(std::move(holderSlots))
     , m_initArea(std::move(initArea))
 {
     createHolders();
@@ -39,9 +41,11 @@ MainBlocsProvider::MainBlocsProvider(SessionContext session, QString initArea, C
     listenToInternet();
 }
 
-MainBlocsProvider::MainBlocsProvider(SessionContext session, QString initArea, QWidget *child, QWidget *parent)
+MainBlocsProvider::MainBlocsProvider(SessionContext session, MainHolderSlots holderSlots, QString initArea,
+                                     QWidget *child, QWidget *parent)
     : QWidget(parent)
     , m_session(session)
+    , m_holderSlots(std::move(holderSlots))
     , m_initArea(std::move(initArea))
 {
     createHolders();
@@ -120,7 +124,7 @@ void MainBlocsProvider::createHolders()
 MainHolder *MainBlocsProvider::createSupplied(MainHolderRow row)
 {
     const MainHolderRowInfo &info = mainHolderRow(row);
-    const MainHolderSlots::Factory &factory = MainHolderSlots::installed().factory(row);
+    const MainHolderSlots::Factory &factory = m_holderSlots.factory(row);
     if (!factory) {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data/session_context.h"
+#include "logic/provider/main_holder_slots.h"
 
 #include <QHash>
 #include <QPointer>
@@ -18,12 +19,11 @@ class MainHolder;
 class MyAreasBloc;
 class NavBloc;
 class OnBoardCubit;
-enum class MainHolderRow;
 
 /// The application-wide state holders of the signed-in main window, in their fixed order:
 /// created when the main window route is built (navigation on the area to open first, or on
 /// discovery), found by every widget below through `of`, closed when the route goes away. Rows
-/// built elsewhere come from `MainHolderSlots`; an empty slot stays empty. Its listeners couple
+/// built elsewhere come from the `MainHolderSlots` it is given; an empty slot stays empty. Its listeners couple
 /// holders: an entered area opens its page, the network-lost mask (not over the floating voice
 /// window), the voice detail following the voice channel and the route, and a changed member
 /// level refetching the area's member list.
@@ -34,14 +34,20 @@ public:
     /// Builds the content below the holders, once they exist, so it can find them at once.
     using ChildBuilder = std::function<QWidget *(MainBlocsProvider &provider)>;
 
-    /// `session`: what the holders and the content below read and write through; `initArea`:
-    /// the id of the area to open at start, "" for none.
-    MainBlocsProvider(SessionContext session, QString initArea, ChildBuilder child, QWidget *parent = nullptr);
+    /// `session`: what the holders and the content below read and write through; `holderSlots`:
+    /// the factories of the rows built elsewhere (kept for the tree's life: lazy rows and the
+    /// chat and SMS providers below read them later); `initArea`: the id of the area to open at
+    /// start, "" for none.
+    MainBlocsProvider(SessionContext session, MainHolderSlots holderSlots, QString initArea, ChildBuilder child,
+                      QWidget *parent = nullptr);
     /// As above, with a child made beforehand (it finds the holders once inserted).
-    MainBlocsProvider(SessionContext session, QString initArea, QWidget *child = nullptr, QWidget *parent = nullptr);
+    MainBlocsProvider(SessionContext session, MainHolderSlots holderSlots, QString initArea, QWidget *child = nullptr,
+                      QWidget *parent = nullptr);
     ~MainBlocsProvider() override;
 
     [[nodiscard]] const SessionContext &session() const { return m_session; }
+    /// The factories the tree was given.
+    [[nodiscard]] const MainHolderSlots &holderSlots() const { return m_holderSlots; }
     [[nodiscard]] const QString &initArea() const { return m_initArea; }
     [[nodiscard]] NavBloc &navBloc() const { return *m_nav; }
     [[nodiscard]] InternetCubit &internetCubit() const { return *m_internet; }
@@ -72,6 +78,7 @@ private:
     MainHolder *createSupplied(MainHolderRow row);
 
     SessionContext m_session;
+    MainHolderSlots m_holderSlots;
     QString m_initArea;
     NavBloc *m_nav = nullptr;
     InternetCubit *m_internet = nullptr;

@@ -44,7 +44,7 @@ TEST_F(MainBlocsProviderTest, StartsOnTheInitialAreaOrOnDiscovery)
         QString expectedRoute;
     };
     for (const Case &c : {Case{"20001", "/area/detail?areaId=20001"}, Case{"", "/discovery"}}) {
-        MainBlocsProvider provider(SessionContext::application(), c.initArea);
+        MainBlocsProvider provider(SessionContext::application(), MainHolderSlots(), c.initArea);
         EXPECT_EQ(provider.navBloc().state().route, c.expectedRoute);
         EXPECT_EQ(NavService::instance().routePath(), c.expectedRoute);
         EXPECT_EQ(provider.internetCubit().state(), InternetState{});
@@ -59,7 +59,7 @@ TEST_F(MainBlocsProviderTest, WidgetsBelowFindTheHoldersWhichCloseWithTheRoute)
     QLabel *inner = nullptr;
     int closedHolders = 0;
     {
-        MainBlocsProvider provider(SessionContext::application(), "", [&](MainBlocsProvider &scope) -> QWidget * {
+        MainBlocsProvider provider(SessionContext::application(), MainHolderSlots(), "", [&](MainBlocsProvider &scope) -> QWidget * {
             // The content is built once the holders exist.
             EXPECT_EQ(scope.navBloc().state().route, "/discovery");
             auto *content = new QWidget;
@@ -88,7 +88,7 @@ TEST_F(MainBlocsProviderTest, NetworkLostMaskOnlyOverTheMainForm)
 {
     QWidget window;
     window.resize(800, 600);
-    auto *provider = new MainBlocsProvider(SessionContext::application(), "", nullptr, &window);
+    auto *provider = new MainBlocsProvider(SessionContext::application(), MainHolderSlots(), "", nullptr, &window);
     window.show();
     auto openRoutes = [&window] {
         int open = 0;

@@ -127,12 +127,11 @@ public:
     using Recording::Recording;
 };
 
-/// Fills every supplied slot of the installed slots with a recording fake.
-inline std::shared_ptr<HolderLog> installFakes()
+/// Fills every supplied slot of `table` with a recording fake.
+inline std::shared_ptr<HolderLog> fillFakes(MainHolderSlots &table)
 {
     auto log = std::make_shared<HolderLog>();
-    MainHolderSlots &slots_ = MainHolderSlots::installed();
-    slots_.resetForTest();
+    table = MainHolderSlots();
     for (const MainHolderRowInfo &info : mainHolderRows()) {
         if (info.builtIn) {
             continue;
@@ -163,14 +162,14 @@ inline std::shared_ptr<HolderLog> installFakes()
         default:
             break;
         }
-        slots_.fill(info.row, factory);
+        table.fill(info.row, factory);
     }
-    slots_.chatHolders = [log](QObject *parent, const QString &tag) {
+    table.chatHolders = [log](QObject *parent, const QString &tag) {
         return std::array<MainHolder *, 3>{new FakeHolder(parent, QStringLiteral("ChattingBloc:") + tag, log),
                                            new FakeHolder(parent, QStringLiteral("SenderBloc"), log),
                                            new FakeHolder(parent, QStringLiteral("RichEditorBloc:") + tag, log)};
     };
-    slots_.sms = [log](QObject *parent, const QString &) -> MainHolder * { return new FakeHolder(parent, QStringLiteral("SmsBloc"), log); };
+    table.sms = [log](QObject *parent, const QString &) -> MainHolder * { return new FakeHolder(parent, QStringLiteral("SmsBloc"), log); };
     return log;
 }
 

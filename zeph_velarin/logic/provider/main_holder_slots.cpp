@@ -48,12 +48,6 @@ const MainHolderRowInfo &mainHolderRow(MainHolderRow row)
     return mainHolderRows()[static_cast<std::size_t>(row)];
 }
 
-MainHolderSlots &MainHolderSlots::installed()
-{
-    static MainHolderSlots instance;
-    return instance;
-}
-
 void MainHolderSlots::fill(MainHolderRow row, Factory factory)
 {
     if (mainHolderRow(row).builtIn) {
@@ -65,13 +59,6 @@ void MainHolderSlots::fill(MainHolderRow row, Factory factory)
 const MainHolderSlots::Factory &MainHolderSlots::factory(MainHolderRow row) const
 {
     return m_factories[static_cast<std::size_t>(row)];
-}
-
-void MainHolderSlots::resetForTest()
-{
-    m_factories = {};
-    chatHolders = {};
-    sms = {};
 }
 
 } // namespace zeph

@@ -34,8 +34,9 @@ struct MainHolderRowInfo {
 [[nodiscard]] const MainHolderRowInfo &mainHolderRow(MainHolderRow row);
 
 /// The holders other parts of the application supply, one factory per row; a row without a
-/// factory stays empty (and what needs it stays off). Installed once by the application; tests
-/// install fakes and reset.
+/// factory stays empty (and what needs it stays off). A value: the start-up code fills one and
+/// hands it to the holder tree (`MainBlocsProvider`), which reads its rows from what it was
+/// given; a test builds its own.
 class MainHolderSlots {
 public:
     /// Makes the row's holder, parented to `parent` (the tree, a `MainBlocsProvider`, whose
@@ -45,7 +46,6 @@ public:
     /// The chat view's three holders (chatting, sender, rich editor) for a tag, started in order.
     using ChatHoldersFactory = std::function<std::array<MainHolder *, 3>(QObject *parent, const QString &tag)>;
 
-    [[nodiscard]] static MainHolderSlots &installed();
     /// Fills (or, with an empty factory, empties) one row's slot. Built-in rows are refused.
     void fill(MainHolderRow row, Factory factory);
     [[nodiscard]] const Factory &factory(MainHolderRow row) const;
@@ -53,9 +53,6 @@ public:
     ChatHoldersFactory chatHolders;
     /// The SMS-code holder of the account pages.
     Factory sms;
-
-    /// Test-only: every slot empty.
-    void resetForTest();
 
 private:
     std::array<Factory, kMainHolderRows> m_factories;

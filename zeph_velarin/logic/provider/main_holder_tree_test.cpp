@@ -27,11 +27,10 @@ protected:
         ProviderTest::SetUp();
         NavService::instance().resetForTest();
         NavService::instance().installHooks();
-        m_log = installFakes();
+        m_log = fillFakes(m_slots);
     }
     void TearDown() override
     {
-        MainHolderSlots::installed().resetForTest();
         AreaBlocCache::instance().setAreaMembersBloc(nullptr);
         NavService::instance().resetForTest();
         ProviderTest::TearDown();
@@ -47,13 +46,14 @@ protected:
         names.append(QStringLiteral("MyAreasBloc")); // read by the first listener
         return names;
     }
+    MainHolderSlots m_slots;
     std::shared_ptr<HolderLog> m_log;
     timing::ScopedTimeScale m_scale{0.01};
 };
 
 TEST_F(MainHolderTreeTest, EagerHoldersInTableOrderStartedOnceLazyOnesOnFirstRead)
 {
-    MainBlocsProvider provider(SessionContext::application(), "");
+    MainBlocsProvider provider(SessionContext::application(), m_slots, "");
     EXPECT_EQ(provider.createdHolders(), eagerOrder());
     ASSERT_EQ(provider.createdHolders().size(), 27);
     EXPECT_EQ(m_log->entries.first(), "create:ChannelInvitationBloc");
@@ -80,8 +80,7 @@ TEST_F(MainHolderTreeTest, EagerHoldersInTableOrderStartedOnceLazyOnesOnFirstRea
 
 TEST_F(MainHolderTreeTest, AnEmptySlotStaysEmptyAndTheTreeStillRuns)
 {
-    MainHolderSlots::installed().resetForTest();
-    MainBlocsProvider provider(SessionContext::application(), "20002");
+    MainBlocsProvider provider(SessionContext::application(), MainHolderSlots(), "20002");
     EXPECT_EQ(provider.createdHolders(),
               QStringList({"NavBloc", "InternetCubit", "OnBoardCubit", "AppFocusCubit", "MyAreasBloc"}));
     EXPECT_EQ(provider.holder(MainHolderRow::mixer), nullptr);
@@ -94,7 +93,7 @@ TEST_F(MainHolderTreeTest, EverythingClosesWithTheRouteAndTheNextSignInGetsFresh
     QPointer<MyAreasBloc> firstAreas;
     QPointer<MainHolder> firstMixer;
     {
-        MainBlocsProvider provider(SessionContext::application(), "");
+        MainBlocsProvider provider(SessionContext::application(), m_slots, "");
         firstAreas = &provider.myAreasBloc();
         firstMixer = provider.holder(MainHolderRow::mixer);
         (void)provider.holder(MainHolderRow::mention);
@@ -107,7 +106,7 @@ TEST_F(MainHolderTreeTest, EverythingClosesWithTheRouteAndTheNextSignInGetsFresh
     EXPECT_EQ(closes.last(), "close:ChannelInvitationBloc");
 
     m_log->entries.clear();
-    MainBlocsProvider next(SessionContext::application(), "");
+    MainBlocsProvider next(SessionContext::application(), m_slots, "");
     EXPECT_NE(&next.myAreasBloc(), firstAreas.data());
     EXPECT_EQ(m_log->entries.filter("create:").size(), 22);
     EXPECT_FALSE(m_log->entries.contains("create:MentionBloc"));
@@ -115,7 +114,7 @@ TEST_F(MainHolderTreeTest, EverythingClosesWithTheRouteAndTheNextSignInGetsFresh
 
 TEST_F(MainHolderTreeTest, AnEnteredAreaOpensItsPage)
 {
-    MainBlocsProvider provider(SessionContext::application(), "");
+    MainBlocsProvider provider(SessionContext::application(), m_slots, "");
     ASSERT_TRUE(waitFor([&] { return provider.myAreasBloc().state().subscribedAreaList.size() == 12; }));
     provider.myAreasBloc().add(MyAreasEnterAndJoinArea{"20003"});
     ASSERT_TRUE(waitFor([&] { return provider.navBloc().state().route == "/area/detail?areaId=20003"; }));
@@ -155,7 +154,7 @@ TEST_F(MainHolderTreeTest, VoiceListenerTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        MainBlocsProvider provider(SessionContext::application(), "");
+        MainBlocsProvider provider(SessionContext::application(), m_slots, "");
         auto *mixer = dynamic_cast<FakeMixer *>(provider.holder(MainHolderRow::mixer));
         auto *detail = dynamic_cast<FakeVoiceDetail *>(provider.holder(MainHolderRow::voiceChannelDetail));
         ASSERT_TRUE(mixer && detail);
@@ -176,7 +175,7 @@ TEST_F(MainHolderTreeTest, VoiceListenerTable)
 TEST_F(MainHolderTreeTest, LeavingAnAreaPageHidesTheVoiceDetailAndMayPrompt)
 {
     for (bool noMore : {false, true}) {
-        MainBlocsProvider provider(SessionContext::application(), "20001");
+        MainBlocsProvider provider(SessionContext::application(), m_slots, "20001");
         auto *mixer = dynamic_cast<FakeMixer *>(provider.holder(MainHolderRow::mixer));
         auto *detail = dynamic_cast<FakeVoiceDetail *>(provider.holder(MainHolderRow::voiceChannelDetail));
         detail->noMore = noMore;
@@ -203,7 +202,7 @@ public:
 
 TEST_F(MainHolderTreeTest, AChangedMemberLevelRefetchesThatAreasMemberList)
 {
-    MainBlocsProvider provider(SessionContext::application(), "");
+    MainBlocsProvider provider(SessionContext::application(), m_slots, "");
     auto *level = dynamic_cast<FakeMemberLevel *>(provider.holder(MainHolderRow::areaChangeMemberLevel));
     auto members = std::make_shared<RecordingMembers>();
     members->area = "20001";
@@ -218,13 +217,13 @@ TEST_F(MainHolderTreeTest, AChangedMemberLevelRefetchesThatAreasMemberList)
 
 TEST_F(MainHolderTreeTest, ChatAndSmsProvidersMakeTheirHolders)
 {
-    ChatBlocProvider area(ChatBlocProvider::areaTag("20001"), new QLabel);
+    ChatBlocProvider area(ChatBlocProvider::areaTag("20001"), m_slots.chatHolders, new QLabel);
     EXPECT_EQ(area.key(), "area-text-area-20001");
     EXPECT_EQ(m_log->entries, QStringList({"create:ChattingBloc:area-text-area-20001", "create:SenderBloc",
                                            "create:RichEditorBloc:area-text-area-20001", "start:ChattingBloc:area-text-area-20001",
                                            "start:SenderBloc", "start:RichEditorBloc:area-text-area-20001"}));
     auto *inner = new QLabel;
-    SmsBlocProvider sms(inner);
+    SmsBlocProvider sms(m_slots.sms, inner);
     EXPECT_FALSE(m_log->entries.contains("create:SmsBloc")) << "lazy";
     EXPECT_EQ(SmsBlocProvider::of(inner), &sms);
     EXPECT_NE(sms.smsBloc(), nullptr);

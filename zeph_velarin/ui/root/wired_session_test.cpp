@@ -9,6 +9,7 @@
 #include "ui/routes/app_shell_hooks.h"
 #include "ui/routes/bloc_session_source.h"
 #include "ui/routes/customer_route_observer.h"
+#include "logic/provider/main_holder_slots.h"
 #include "ui/screens/main_window/main_window_content.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/pages/home/create_or_enter.h"
@@ -55,7 +56,7 @@ protected:
             return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString()}) : nullptr;
         };
         hooks.mainContent = [](const QString &initArea) {
-            return buildMainWindowContent(SessionContext::application(), initArea);
+            return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), MainWindowPages(), initArea);
         };
         hooks.applyForm = [](WindowForm) {};
         hooks.forceClose = [] {};

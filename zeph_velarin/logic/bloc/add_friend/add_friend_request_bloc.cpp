@@ -88,9 +88,9 @@ void AddFriendRequestHolder::close()
     m_bloc->close();
 }
 
-void fillAddFriendRequestSlot(const SessionContext &session)
+void fillAddFriendRequestSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::addFriendRequest, [session](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::addFriendRequest, [session](QObject *parent, const QString &) -> MainHolder * {
         return new AddFriendRequestHolder(parent, session);
     });
 }

@@ -11,6 +11,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The add-friend search of the friends page, one for the main window so a result stays while
 /// the user switches pages. Only the last submitted ID counts: an answer for an earlier one, or
 /// one arriving after the field was cleared, is dropped, so the row never shows someone else.
@@ -47,6 +49,6 @@ private:
 };
 
 /// Installs the holder's factory in the main window's tree, on `session`.
-void fillAddFriendRequestSlot(const SessionContext &session);
+void fillAddFriendRequestSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

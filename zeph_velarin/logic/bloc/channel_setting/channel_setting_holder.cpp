@@ -16,9 +16,9 @@ void ChannelSettingHolder::close()
     m_bloc->close();
 }
 
-void ChannelSettingHolder::install(AuthDataProvider &identity)
+void ChannelSettingHolder::install(MainHolderSlots &holderSlots, AuthDataProvider &identity)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::channelSetting, [&identity](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::channelSetting, [&identity](QObject *parent, const QString &) -> MainHolder * {
         return new ChannelSettingHolder(identity, parent);
     });
 }

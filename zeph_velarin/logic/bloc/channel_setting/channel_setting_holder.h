@@ -6,6 +6,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class AuthDataProvider;
 class ChannelSettingBloc;
 
@@ -18,7 +19,7 @@ public:
     [[nodiscard]] ChannelSettingBloc &bloc() const { return *m_bloc; }
 
     /// Fills the tree's channel settings row.
-    static void install(AuthDataProvider &identity);
+    static void install(MainHolderSlots &holderSlots, AuthDataProvider &identity);
 
 private:
     ChannelSettingBloc *m_bloc;

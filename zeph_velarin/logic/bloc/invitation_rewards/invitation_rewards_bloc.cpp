@@ -116,9 +116,9 @@ void InvitationRewardsHolder::close()
     m_bloc->close();
 }
 
-void InvitationRewardsHolder::install()
+void InvitationRewardsHolder::install(MainHolderSlots &holderSlots)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::invitationRewards, [](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::invitationRewards, [](QObject *parent, const QString &) -> MainHolder * {
         auto *tree = qobject_cast<MainBlocsProvider *>(parent);
         return tree != nullptr ? new InvitationRewardsHolder(tree->session().identity(), parent) : nullptr;
     });

@@ -14,6 +14,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class AuthDataProvider;
 
 /// The invite-friends activity as the rewards page shows it.
@@ -82,7 +83,7 @@ public:
     [[nodiscard]] InvitationRewardsBloc &bloc() const { return *m_bloc; }
 
     /// Fills the main tree's rewards row with this holder, as the tree's signed-in user.
-    static void install();
+    static void install(MainHolderSlots &holderSlots);
 
 private:
     InvitationRewardsBloc *m_bloc;

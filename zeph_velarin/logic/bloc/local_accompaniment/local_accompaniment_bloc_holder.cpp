@@ -27,9 +27,9 @@ LocalAccompanimentBloc *localAccompanimentBlocOf(LocalAccompanimentHolder *holde
     return full != nullptr ? full->bloc() : nullptr;
 }
 
-void fillLocalAccompanimentSlot()
+void fillLocalAccompanimentSlot(MainHolderSlots &holderSlots)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::localAccompaniment, [](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::localAccompaniment, [](QObject *parent, const QString &) -> MainHolder * {
         return new LocalAccompanimentBlocHolder(parent);
     });
 }

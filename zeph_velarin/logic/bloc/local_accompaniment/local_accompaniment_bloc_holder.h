@@ -5,6 +5,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The main window's local accompaniment: owns the `LocalAccompanimentBloc`, sends its Init and
 /// turns the tree's stop into its event.
 class LocalAccompanimentBlocHolder final : public LocalAccompanimentHolder {
@@ -27,6 +29,6 @@ private:
 
 /// Fills the tree's accompaniment row with a `LocalAccompanimentBlocHolder` over the process's
 /// program list, engine and user store.
-void fillLocalAccompanimentSlot();
+void fillLocalAccompanimentSlot(MainHolderSlots &holderSlots);
 
 } // namespace zeph

@@ -183,9 +183,9 @@ void MentionHolder::close()
     m_bloc->close();
 }
 
-void fillMentionSlot(const SessionContext &session)
+void fillMentionSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::mention, [&areas = session.areas()](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::mention, [&areas = session.areas()](QObject *parent, const QString &) -> MainHolder * {
         return new MentionHolder(parent, areas);
     });
 }

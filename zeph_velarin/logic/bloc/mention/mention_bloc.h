@@ -16,6 +16,8 @@ class QTimer;
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The mention picker of the main window's composers: reads the keyword before the caret,
 /// searches the area's members once the keyword has been still for 100 ms, decides when the
 /// list shows, and records the chosen mention for the field listeners to insert.
@@ -72,6 +74,6 @@ private:
 
 /// Installs the holder's factory in the main window's tree; the holders search the members of
 /// `session`'s areas.
-void fillMentionSlot(const SessionContext &session);
+void fillMentionSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

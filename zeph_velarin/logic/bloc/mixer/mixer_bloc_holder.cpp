@@ -58,10 +58,10 @@ void MixerBlocHolder::fetchMuteDuration(const QString &areaId)
     }
 }
 
-void fillMixerSlot(const SessionContext &session, NotificationDataProvider &notifications,
+void fillMixerSlot(MainHolderSlots &holderSlots, const SessionContext &session, NotificationDataProvider &notifications,
                    HotkeySettingDataProvider &hotkeySettings)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::mixer,
+    holderSlots.fill(MainHolderRow::mixer,
                                       [session, &notifications, &hotkeySettings](QObject *parent, const QString &) -> MainHolder * {
                                           MixerBloc::Services services;
                                           services.notifications = &notifications;

@@ -6,6 +6,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The main window's voice session: owns the `MixerBloc`, starts it with `MixerInitialize`,
 /// mirrors its state as the narrow `MixerView` and turns the calls of other parts into its events.
 class MixerBlocHolder final : public MixerHolder {
@@ -33,7 +35,7 @@ private:
 
 /// Fills the tree's mixer row with a `MixerBlocHolder` over the session, the notification
 /// switches and the hotkey store (the process's engine, hotkeys and tones).
-void fillMixerSlot(const SessionContext &session, NotificationDataProvider &notifications,
+void fillMixerSlot(MainHolderSlots &holderSlots, const SessionContext &session, NotificationDataProvider &notifications,
                    HotkeySettingDataProvider &hotkeySettings);
 
 } // namespace zeph

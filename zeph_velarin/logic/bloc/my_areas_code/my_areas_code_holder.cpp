@@ -10,9 +10,9 @@ MyAreasCodeHolder::MyAreasCodeHolder(AuthDataProvider &auth, QObject *parent)
 {
 }
 
-void fillMyAreasCodeSlot(SessionContext session)
+void fillMyAreasCodeSlot(MainHolderSlots &holderSlots, SessionContext session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::myAreasCode, [session](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::myAreasCode, [session](QObject *parent, const QString &) -> MainHolder * {
         return new MyAreasCodeHolder(session.identity(), parent);
     });
 }

@@ -6,6 +6,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The main window's app-wide code search.
 class MyAreasCodeHolder final : public MainHolder {
     Q_OBJECT
@@ -19,6 +21,6 @@ private:
 };
 
 /// Fills the main window's code-search row.
-void fillMyAreasCodeSlot(SessionContext session);
+void fillMyAreasCodeSlot(MainHolderSlots &holderSlots, SessionContext session);
 
 } // namespace zeph

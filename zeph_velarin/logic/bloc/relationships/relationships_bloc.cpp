@@ -312,9 +312,9 @@ void RelationshipsHolder::close()
     m_bloc->close();
 }
 
-void fillRelationshipsSlot(const SessionContext &session)
+void fillRelationshipsSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::relationships, [session](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::relationships, [session](QObject *parent, const QString &) -> MainHolder * {
         return new RelationshipsHolder(parent, session);
     });
 }

@@ -20,6 +20,8 @@ class QTimer;
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The signed-in user's friends, blocked users and waiting friend requests for the whole
 /// client: loads the three server lists, reloads them on pushed relationship and person
 /// events, carries out the five friend actions and keeps one search keyword per list. Every
@@ -87,6 +89,6 @@ private:
 };
 
 /// Installs the holder's factory in the main window's tree, on `session`.
-void fillRelationshipsSlot(const SessionContext &session);
+void fillRelationshipsSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

@@ -33,9 +33,10 @@ ScreenShareBloc *ScreenShareHolder::of(MainBlocsProvider *provider)
     return holder != nullptr ? &holder->bloc() : nullptr;
 }
 
-void ScreenShareHolder::install(const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server)
+void ScreenShareHolder::install(MainHolderSlots &holderSlots,
+                                const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::screenShare, [session, &share, &server](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::screenShare, [session, &share, &server](QObject *parent, const QString &) -> MainHolder * {
         return new ScreenShareHolder(parent, new ScreenShareBloc(ScreenShareBloc::partsOf(session, share, server)));
     });
 }

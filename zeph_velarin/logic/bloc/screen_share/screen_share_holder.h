@@ -4,6 +4,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class MainBlocsProvider;
 class ScreenShareBloc;
 class ScreenShareDataProvider;
@@ -25,7 +26,8 @@ public:
     /// The tree's holder, or null without a tree or while its slot is empty.
     [[nodiscard]] static ScreenShareBloc *of(MainBlocsProvider *provider);
     /// Fills the main tree's slot: each tree gets a holder on the session and these services.
-    static void install(const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server);
+    static void install(MainHolderSlots &holderSlots,
+                        const SessionContext &session, ScreenShareService &share, ScreenShareDataProvider &server);
 
 private:
     ScreenShareBloc *m_bloc;

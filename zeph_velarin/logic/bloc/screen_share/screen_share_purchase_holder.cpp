@@ -29,9 +29,10 @@ ScreenSharePurchaseHolder *ScreenSharePurchaseHolder::of(MainBlocsProvider *prov
     return provider != nullptr ? provider->holderAs<ScreenSharePurchaseHolder>(MainHolderRow::screenSharePurchase) : nullptr;
 }
 
-void ScreenSharePurchaseHolder::install(const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings)
+void ScreenSharePurchaseHolder::install(MainHolderSlots &holderSlots,
+                                        const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::screenSharePurchase,
+    holderSlots.fill(MainHolderRow::screenSharePurchase,
                                       [session, &server, &settings](QObject *parent, const QString &) -> MainHolder * {
                                           return new ScreenSharePurchaseHolder(
                                               parent, new ScreenSharePurchaseBloc(ScreenSharePurchaseBloc::partsOf(session, server)),

@@ -7,6 +7,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class MainBlocsProvider;
 class ScreenShareDataProvider;
 class ScreenSharePurchaseBloc;
@@ -28,7 +29,8 @@ public:
     /// The tree's holder, or null without a tree or while its slot is empty.
     [[nodiscard]] static ScreenSharePurchaseHolder *of(MainBlocsProvider *provider);
     /// Fills the main tree's slot: each tree gets a holder on the session and these services.
-    static void install(const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings);
+    static void install(MainHolderSlots &holderSlots,
+                        const SessionContext &session, ScreenShareDataProvider &server, SettingsProvider &settings);
 
 private:
     ScreenSharePurchaseBloc *m_bloc;

@@ -264,9 +264,10 @@ void SessionsHolder::close()
     m_bloc->close();
 }
 
-void fillSessionsSlot(const SessionContext &session, NotificationDataProvider &notifications)
+void fillSessionsSlot(MainHolderSlots &holderSlots,
+                      const SessionContext &session, NotificationDataProvider &notifications)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::sessions, [session, &notifications](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::sessions, [session, &notifications](QObject *parent, const QString &) -> MainHolder * {
         RelationshipsBloc *relationships = nullptr;
         if (auto *tree = qobject_cast<MainBlocsProvider *>(parent)) {
             if (auto *row = tree->holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {

@@ -17,6 +17,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class Message;
 class NotificationDataProvider;
 class RelationshipsBloc;
@@ -89,6 +90,7 @@ private:
 
 /// Installs the holder's factory in the main window's tree, on `session`; the tree's
 /// relationships row feeds the dot.
-void fillSessionsSlot(const SessionContext &session, NotificationDataProvider &notifications);
+void fillSessionsSlot(MainHolderSlots &holderSlots,
+                      const SessionContext &session, NotificationDataProvider &notifications);
 
 } // namespace zeph

@@ -117,9 +117,9 @@ void NotificationSettingHolder::close()
     m_bloc->close();
 }
 
-void NotificationSettingHolder::install(NotificationDataProvider &provider)
+void NotificationSettingHolder::install(MainHolderSlots &holderSlots, NotificationDataProvider &provider)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::notificationSetting, [&provider](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::notificationSetting, [&provider](QObject *parent, const QString &) -> MainHolder * {
         return new NotificationSettingHolder(provider, parent);
     });
 }

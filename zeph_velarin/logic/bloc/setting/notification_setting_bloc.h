@@ -11,6 +11,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The ten sound switches (indexed by `UpdateSettingType`) and the tone volume (0 to 1).
 struct NotificationSettingState {
     std::array<bool, 10> switches{false, true, true, true, true, true, true, true, true, true};
@@ -77,7 +79,7 @@ public:
     [[nodiscard]] NotificationSettingBloc &bloc() const { return *m_bloc; }
     void close() override;
 
-    static void install(NotificationDataProvider &provider);
+    static void install(MainHolderSlots &holderSlots, NotificationDataProvider &provider);
 
 private:
     NotificationSettingBloc *m_bloc;

@@ -77,9 +77,9 @@ void PrivacySettingHolder::close()
     m_bloc->close();
 }
 
-void PrivacySettingHolder::install(SettingsProvider &settings)
+void PrivacySettingHolder::install(MainHolderSlots &holderSlots, SettingsProvider &settings)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::privacySetting, [&settings](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::privacySetting, [&settings](QObject *parent, const QString &) -> MainHolder * {
         return new PrivacySettingHolder(settings, parent);
     });
 }

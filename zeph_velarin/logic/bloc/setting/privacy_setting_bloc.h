@@ -9,6 +9,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class SettingsProvider;
 
 /// Who may message or befriend the user; each field is named as its server key.
@@ -61,7 +62,7 @@ public:
     [[nodiscard]] PrivacySettingBloc &bloc() const { return *m_bloc; }
     void close() override;
 
-    static void install(SettingsProvider &settings);
+    static void install(MainHolderSlots &holderSlots, SettingsProvider &settings);
 
 private:
     PrivacySettingBloc *m_bloc;

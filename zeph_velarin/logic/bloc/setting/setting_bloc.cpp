@@ -179,9 +179,9 @@ bool SettingHolder::popupMemberViewOf(MainBlocsProvider *tree)
     return setting != nullptr && setting->isPopupMemberView();
 }
 
-void SettingHolder::install(SettingsProvider &settings)
+void SettingHolder::install(MainHolderSlots &holderSlots, SettingsProvider &settings)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::setting, [&settings](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::setting, [&settings](QObject *parent, const QString &) -> MainHolder * {
         auto *tree = qobject_cast<MainBlocsProvider *>(parent);
         if (tree == nullptr) {
             return nullptr;

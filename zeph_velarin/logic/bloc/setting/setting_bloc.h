@@ -13,6 +13,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class AuthDataProvider;
 class MainBlocsProvider;
 class SettingsProvider;
@@ -86,7 +87,7 @@ public:
     void setPopupMemberView(bool shown);
 
     /// Fills the main tree's setting row; the tree's session gives the identity.
-    static void install(SettingsProvider &settings);
+    static void install(MainHolderSlots &holderSlots, SettingsProvider &settings);
     /// The member panel flag of `tree`'s setting row; false without a tree or a row.
     [[nodiscard]] static bool popupMemberViewOf(MainBlocsProvider *tree);
 

@@ -29,9 +29,9 @@ SmsBloc *SmsHolder::of(const QWidget *view)
     return holder != nullptr && !holder->bloc().isClosed() ? &holder->bloc() : nullptr;
 }
 
-void fillSmsSlot(const SessionContext &session)
+void fillSmsSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().sms = [identity = &session.identity()](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.sms = [identity = &session.identity()](QObject *parent, const QString &) -> MainHolder * {
         return new SmsHolder(*identity, parent);
     };
 }

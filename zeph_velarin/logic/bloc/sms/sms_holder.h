@@ -7,6 +7,7 @@ class QWidget;
 
 namespace zeph {
 
+class MainHolderSlots;
 class SessionContext;
 
 /// The account pages' SMS holder as the holder tree keeps it: one `SmsBloc` for the page, so the
@@ -29,6 +30,6 @@ private:
 };
 
 /// Fills the account pages' SMS row with holders acting for the session's user.
-void fillSmsSlot(const SessionContext &session);
+void fillSmsSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

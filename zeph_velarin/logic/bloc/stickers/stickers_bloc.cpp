@@ -304,9 +304,9 @@ void StickersHolder::close()
     m_bloc->close();
 }
 
-void fillStickersSlot(const SessionContext &session)
+void fillStickersSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::stickers, [session](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::stickers, [session](QObject *parent, const QString &) -> MainHolder * {
         return new StickersHolder(parent, session);
     });
 }

@@ -18,6 +18,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 struct StickersState {
     /// The user's stickers in the server's order.
     QList<Sticker> stickers;
@@ -109,6 +111,6 @@ private:
 };
 
 /// Installs the holder's factory in the main window's tree, on `session`.
-void fillStickersSlot(const SessionContext &session);
+void fillStickersSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

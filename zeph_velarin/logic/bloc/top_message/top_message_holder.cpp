@@ -31,9 +31,9 @@ TopMessageBloc *TopMessageHolder::of(MainBlocsProvider *provider)
     return holder != nullptr ? &holder->bloc() : nullptr;
 }
 
-void TopMessageHolder::install(ImRepository &repository)
+void TopMessageHolder::install(MainHolderSlots &holderSlots, ImRepository &repository)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::topMessage, [&repository](QObject *parent, const QString &) {
+    holderSlots.fill(MainHolderRow::topMessage, [&repository](QObject *parent, const QString &) {
         return new TopMessageHolder(parent, repository);
     });
 }

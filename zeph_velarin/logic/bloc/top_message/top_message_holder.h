@@ -4,6 +4,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class ImRepository;
 class MainBlocsProvider;
 class TopMessageBloc;
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] static TopMessageBloc *of(MainBlocsProvider *provider);
 
     /// Fills the main tree's slot with this holder on `repository`.
-    static void install(ImRepository &repository);
+    static void install(MainHolderSlots &holderSlots, ImRepository &repository);
 
 private:
     TopMessageBloc *m_bloc;

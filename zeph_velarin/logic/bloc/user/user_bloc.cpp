@@ -446,9 +446,9 @@ UserHolder *UserHolder::of(MainBlocsProvider *tree)
     return tree != nullptr ? tree->holderAs<UserHolder>(MainHolderRow::user) : nullptr;
 }
 
-void UserHolder::install(SettingsProvider &settings, PlayStateDataProvider &games)
+void UserHolder::install(MainHolderSlots &holderSlots, SettingsProvider &settings, PlayStateDataProvider &games)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::user, [&settings, &games](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::user, [&settings, &games](QObject *parent, const QString &) -> MainHolder * {
         auto *tree = qobject_cast<MainBlocsProvider *>(parent);
         if (tree == nullptr) {
             return nullptr;

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace zeph {
 
+class MainHolderSlots;
 class AuthDataProvider;
 class ImRepository;
 class ImageUploadProvider;
@@ -138,7 +139,7 @@ public:
 
     /// Fills the main tree's user row; the tree's session gives the identity, the users, the
     /// repository and the uploads, the caller the two account providers.
-    static void install(SettingsProvider &settings, PlayStateDataProvider &games);
+    static void install(MainHolderSlots &holderSlots, SettingsProvider &settings, PlayStateDataProvider &games);
     /// The user row of `tree`; null without a tree or a filled row.
     [[nodiscard]] static UserHolder *of(MainBlocsProvider *tree);
 

@@ -44,10 +44,11 @@ VoiceChannelDetailBloc *voiceChannelDetailBlocOf(VoiceChannelDetailHolder *holde
     return full != nullptr ? full->bloc() : nullptr;
 }
 
-void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail,
+void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots,
+                                const SessionContext &session, VoiceChannelDetailProvider &detail,
                                 NotificationDataProvider *notifications)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::voiceChannelDetail, [session, &detail, notifications](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::voiceChannelDetail, [session, &detail, notifications](QObject *parent, const QString &) -> MainHolder * {
         VoiceChannelDetailBloc::Services services;
         services.detailProvider = &detail;
         services.music = &session.musicRobots();

@@ -6,6 +6,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The main window's voice channel detail: owns the `VoiceChannelDetailBloc`, sends its Init and
 /// turns the tree's calls into its events.
 class VoiceChannelDetailBlocHolder final : public VoiceChannelDetailHolder {
@@ -32,7 +34,8 @@ private:
 /// Fills the tree's voice detail row with a `VoiceChannelDetailBlocHolder` over the process's
 /// session's providers and area events, the voice detail provider, the engine and the store;
 /// the members' join and leave tones follow `notifications` (none without it).
-void fillVoiceChannelDetailSlot(const SessionContext &session, VoiceChannelDetailProvider &detail,
+void fillVoiceChannelDetailSlot(MainHolderSlots &holderSlots,
+                                const SessionContext &session, VoiceChannelDetailProvider &detail,
                                 NotificationDataProvider *notifications = nullptr);
 
 } // namespace zeph

@@ -15,9 +15,9 @@ void VoiceSettingHolder::start() { m_bloc->add(VoiceSettingInitial{}); }
 
 void VoiceSettingHolder::close() { m_bloc->close(); }
 
-void fillVoiceSettingSlot()
+void fillVoiceSettingSlot(MainHolderSlots &holderSlots)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::voiceSetting, [](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::voiceSetting, [](QObject *parent, const QString &) -> MainHolder * {
         return new VoiceSettingHolder(parent);
     });
 }

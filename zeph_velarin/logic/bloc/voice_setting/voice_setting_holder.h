@@ -4,6 +4,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class RTCMixin;
 class VoiceSettingBloc;
 
@@ -24,6 +25,6 @@ private:
 };
 
 /// Fills the tree's voice setting row with a `VoiceSettingHolder` over the process's engine.
-void fillVoiceSettingSlot();
+void fillVoiceSettingSlot(MainHolderSlots &holderSlots);
 
 } // namespace zeph

@@ -280,10 +280,10 @@ void DisturbRow::close()
     m_cubit->close();
 }
 
-void fillDisturbSlot(const SessionContext &session)
+void fillDisturbSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
     // The parts outlive the tree; the context handed in may not.
-    MainHolderSlots::installed().fill(MainHolderRow::disturb,
+    holderSlots.fill(MainHolderRow::disturb,
                                       [&identity = session.identity(), repository = &session.repository(),
                                        areas = &session.areas()](QObject *parent, const QString &) -> MainHolder * {
                                           return new DisturbRow(identity, repository, areas, parent);

@@ -13,6 +13,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class AreaDataProvider;
 class AuthDataProvider;
 class ImRepository;
@@ -94,6 +95,6 @@ private:
 };
 
 /// Installs the row's factory in the main window's tree for `session`'s user.
-void fillDisturbSlot(const SessionContext &session);
+void fillDisturbSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

@@ -139,9 +139,9 @@ void EmojisHolder::close()
     m_cubit->close();
 }
 
-void fillEmojisSlot(const SessionContext &session)
+void fillEmojisSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::emojis, [&emojis = session.emojis()](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::emojis, [&emojis = session.emojis()](QObject *parent, const QString &) -> MainHolder * {
         return new EmojisHolder(parent, emojis);
     });
 }

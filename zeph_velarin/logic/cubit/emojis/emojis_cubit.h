@@ -14,6 +14,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 struct EmojisState {
     /// Newest first, at most ten.
     QList<Emoji> recent;
@@ -64,6 +66,6 @@ private:
 };
 
 /// Installs the holder's factory in the main window's tree, on `session`'s emoji table.
-void fillEmojisSlot(const SessionContext &session);
+void fillEmojisSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

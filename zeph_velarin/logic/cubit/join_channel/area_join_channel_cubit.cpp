@@ -110,9 +110,9 @@ void AreaJoinChannelHolder::close()
     m_cubit->close();
 }
 
-void fillAreaJoinChannelSlot(SessionContext session, const QString &sealFolder)
+void fillAreaJoinChannelSlot(MainHolderSlots &holderSlots, SessionContext session, const QString &sealFolder)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::areaJoinChannel,
+    holderSlots.fill(MainHolderRow::areaJoinChannel,
                                       [session, sealFolder](QObject *parent, const QString &) -> MainHolder * {
                                           return new AreaJoinChannelHolder(session, sealFolder, parent);
                                       });

@@ -13,6 +13,8 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+
 /// The one application-wide voice join: enters a voice channel on the server, runs its password
 /// step and remembers a password that worked. Joins come from the channel row, from join
 /// requests of the channel data provider and from pushed moves of the user within its area.
@@ -62,6 +64,6 @@ private:
 };
 
 /// Fills the tree's voice-join row with `AreaJoinChannelHolder`s of `session`.
-void fillAreaJoinChannelSlot(SessionContext session, const QString &sealFolder = {});
+void fillAreaJoinChannelSlot(MainHolderSlots &holderSlots, SessionContext session, const QString &sealFolder = {});
 
 } // namespace zeph

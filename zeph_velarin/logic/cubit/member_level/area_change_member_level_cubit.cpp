@@ -85,9 +85,9 @@ void AreaChangeMemberLevelRow::close()
     m_cubit->close();
 }
 
-void fillMemberLevelSlot(const SessionContext &session)
+void fillMemberLevelSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::areaChangeMemberLevel,
+    holderSlots.fill(MainHolderRow::areaChangeMemberLevel,
                                       [&identity = session.identity()](QObject *parent, const QString &) -> MainHolder * {
                                           return new AreaChangeMemberLevelRow(identity, parent);
                                       });

@@ -11,6 +11,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class AuthDataProvider;
 class SessionContext;
 
@@ -63,6 +64,6 @@ private:
 };
 
 /// Installs the row's factory in the main window's tree, signed as `session`'s user.
-void fillMemberLevelSlot(const SessionContext &session);
+void fillMemberLevelSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

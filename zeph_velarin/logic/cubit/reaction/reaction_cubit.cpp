@@ -100,9 +100,9 @@ void ReactionHolder::close()
     m_cubit->close();
 }
 
-void fillReactionSlot(const SessionContext &session)
+void fillReactionSlot(MainHolderSlots &holderSlots, const SessionContext &session)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::reaction, [&reactions = session.reactions()](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::reaction, [&reactions = session.reactions()](QObject *parent, const QString &) -> MainHolder * {
         return new ReactionHolder(parent, reactions);
     });
 }

@@ -18,6 +18,8 @@ class QTimer;
 
 namespace zeph {
 
+class MainHolderSlots;
+
 struct ReactionState {
     /// Who reacted with the emoji of the open detail popup.
     QList<UserId> users;
@@ -79,6 +81,6 @@ private:
 };
 
 /// Installs the holder's factory in the main window's tree, on `session`'s reactions.
-void fillReactionSlot(const SessionContext &session);
+void fillReactionSlot(MainHolderSlots &holderSlots, const SessionContext &session);
 
 } // namespace zeph

@@ -67,9 +67,9 @@ QWidget *ChannelInvitationMainHolder::buildInvitationDialog(const ChannelInvitat
     return new ChannelInvitation(toModel(detail), m_bloc, m_nav);
 }
 
-void ChannelInvitationMainHolder::install()
+void ChannelInvitationMainHolder::install(MainHolderSlots &holderSlots)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::channelInvitation, [](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::channelInvitation, [](QObject *parent, const QString &) -> MainHolder * {
         auto *tree = qobject_cast<MainBlocsProvider *>(parent);
         return tree != nullptr ? new ChannelInvitationMainHolder(tree->session(), parent) : nullptr;
     });

@@ -5,6 +5,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class ChannelInvitationBloc;
 class HttpLocalServer;
 class NavBloc;
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] ChannelInvitationBloc &bloc() const { return *m_bloc; }
 
     /// Fills the main tree's slot with this holder, reading through the tree's session.
-    static void install();
+    static void install(MainHolderSlots &holderSlots);
 
 private:
     ChannelInvitationBloc *m_bloc;

@@ -8,9 +8,9 @@
 
 namespace zeph {
 
-void installDiscoverPage(std::function<void(QWidget *context)> showCreateAreaDialog)
+void installDiscoverPage(MainWindowPages &pages, std::function<void(QWidget *context)> showCreateAreaDialog)
 {
-    MainWindowPages::installed().discovery = [showCreateAreaDialog](MainBlocsProvider &tree) -> QWidget * {
+    pages.discovery = [showCreateAreaDialog](MainBlocsProvider &tree) -> QWidget * {
         auto *bloc = new DiscoverBloc(tree.session().identity());
         auto actions = std::make_unique<DiscoverTreeActions>(tree, *bloc, showCreateAreaDialog);
         return new DiscoverPage(bloc, std::move(actions), tree.navBloc());

@@ -6,9 +6,11 @@
 
 namespace zeph {
 
+class MainWindowPages;
+
 /// Puts the discovery page into the main window's pages. `showCreateAreaDialog` opens the
 /// create-area dialog with its templates over the given widget (the create flow of the joined
 /// areas supplies it); without one, "创建" says "创建域暂未开放".
-void installDiscoverPage(std::function<void(QWidget *context)> showCreateAreaDialog = {});
+void installDiscoverPage(MainWindowPages &pages, std::function<void(QWidget *context)> showCreateAreaDialog = {});
 
 } // namespace zeph

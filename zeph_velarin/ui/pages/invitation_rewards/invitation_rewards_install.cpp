@@ -13,10 +13,10 @@
 
 namespace zeph {
 
-void installInvitationRewards()
+void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages)
 {
-    InvitationRewardsHolder::install();
-    MainWindowPages::installed().settingRoutes.append(
+    InvitationRewardsHolder::install(holderSlots);
+    pages.settingRoutes.append(
         {InvitationRewardsPage::kRoute, [](MainBlocsProvider &provider) -> QWidget * {
              auto *rewards = provider.holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);
              return rewards != nullptr ? new InvitationRewardsPage(rewards->bloc()) : nullptr;

@@ -4,11 +4,14 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+class MainWindowPages;
+
 class MainBlocsProvider;
 
 /// Fills the main tree's rewards row and shows the rewards page for "/setting/invite" among the
 /// main window's pages (until the settings pages host it).
-void installInvitationRewards();
+void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages);
 
 /// Whether the tree has the rewards holder (the app bar takes no empty button).
 [[nodiscard]] bool hasInvitationRewards(MainBlocsProvider &provider);

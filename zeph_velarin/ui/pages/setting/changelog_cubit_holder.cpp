@@ -33,9 +33,9 @@ void ChangelogCubitHolder::close()
     m_cubit->close();
 }
 
-void ChangelogCubitHolder::install()
+void ChangelogCubitHolder::install(MainHolderSlots &holderSlots)
 {
-    MainHolderSlots::installed().fill(MainHolderRow::changelog, [](QObject *parent, const QString &) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::changelog, [](QObject *parent, const QString &) -> MainHolder * {
         return new ChangelogCubitHolder(StoreService::instance().systemStore(), parent);
     });
 }

@@ -4,6 +4,7 @@
 
 namespace zeph {
 
+class MainHolderSlots;
 class ChangelogCubit;
 class Store;
 
@@ -21,7 +22,7 @@ public:
     [[nodiscard]] ChangelogCubit &cubit() const { return *m_cubit; }
 
     /// Fills the main tree's change-log row over the machine's system store.
-    static void install();
+    static void install(MainHolderSlots &holderSlots);
 
 private:
     ChangelogCubit *m_cubit;

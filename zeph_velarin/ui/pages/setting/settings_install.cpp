@@ -25,8 +25,9 @@ namespace {
 // The settings page is built the first time a settings route shows, on that route's page.
 class LazySettingsPage final : public QWidget {
 public:
-    LazySettingsPage(MainBlocsProvider &provider, std::function<void()> signOut)
+    LazySettingsPage(MainBlocsProvider &provider, MainWindowPages::SettingRoutes routes, std::function<void()> signOut)
         : m_provider(&provider)
+        , m_routes(std::move(routes))
         , m_signOut(std::move(signOut))
     {
         setObjectName(QStringLiteral("LazySettingsPage"));
@@ -65,8 +66,8 @@ private:
         };
         scope.versionLine = settingsVersionLine(QStringLiteral("1.1.7"), VersionService::commitId());
         // Pages supplied by other parts of the application for a settings route.
-        const auto supplied = [tree](const QString &prefix) -> std::function<QWidget *()> {
-            for (const auto &[route, build] : MainWindowPages::installed().settingRoutes) {
+        const auto supplied = [this, tree](const QString &prefix) -> std::function<QWidget *()> {
+            for (const auto &[route, build] : m_routes) {
                 if (route == prefix && build) {
                     return [tree, build] { return tree ? build(*tree) : nullptr; };
                 }
@@ -91,18 +92,20 @@ private:
     }
 
     QPointer<MainBlocsProvider> m_provider;
+    MainWindowPages::SettingRoutes m_routes;
     std::function<void()> m_signOut;
     bool m_built = false;
 };
 
 } // namespace
 
-void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut)
+void installSettings(MainHolderSlots &holderSlots, MainWindowPages &pages, SettingsProvider &settings,
+                     PlayStateDataProvider &games, std::function<void()> signOut)
 {
-    UserHolder::install(settings, games);
+    UserHolder::install(holderSlots, settings, games);
     // While the window's user holder lives, own cards come from it.
-    auto makeUser = MainHolderSlots::installed().factory(MainHolderRow::user);
-    MainHolderSlots::installed().fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
+    auto makeUser = holderSlots.factory(MainHolderRow::user);
+    holderSlots.fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
         MainHolder *made = makeUser ? makeUser(parent, initArea) : nullptr;
         if (auto *user = qobject_cast<UserHolder *>(made)) {
             // Presenters hold the source by reference: it outlives the views torn down with the
@@ -113,10 +116,11 @@ void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, s
         }
         return made;
     });
-    SettingHolder::install(settings);
-    ChangelogCubitHolder::install();
-    MainWindowPages::installed().settings = [signOut = std::move(signOut)](MainBlocsProvider &provider) -> QWidget * {
-        return new LazySettingsPage(provider, signOut);
+    SettingHolder::install(holderSlots, settings);
+    ChangelogCubitHolder::install(holderSlots);
+    pages.settings = [signOut = std::move(signOut)](MainBlocsProvider &provider,
+                                                    const MainWindowPages::SettingRoutes &routes) -> QWidget * {
+        return new LazySettingsPage(provider, routes, signOut);
     };
 }
 

@@ -5,14 +5,18 @@
 namespace zeph {
 
 class MainBlocsProvider;
+class MainHolderSlots;
+class MainWindowPages;
 class PlayStateDataProvider;
 class SettingsProvider;
 enum class SelectSetting;
 
-/// Fills the main tree's user, setting and change-log rows and the main window's settings page.
+/// Fills the main tree's user, setting and change-log rows of `holderSlots` and the main window's
+/// settings page of `pages`.
 /// `signOut` clears the area holders and ends the session with the server's sign-out; it runs
 /// after the user confirmed "退出登录".
-void installSettings(SettingsProvider &settings, PlayStateDataProvider &games, std::function<void()> signOut);
+void installSettings(MainHolderSlots &holderSlots, MainWindowPages &pages, SettingsProvider &settings,
+                     PlayStateDataProvider &games, std::function<void()> signOut);
 
 /// Opens the settings of `tree`'s window at `page`, as the own avatar does for the account page:
 /// the account and membership pages fetch the user first.

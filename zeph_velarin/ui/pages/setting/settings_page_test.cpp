@@ -382,14 +382,12 @@ protected:
         ProviderTest::SetUp();
         NavService::instance().resetForTest();
         NavService::instance().installHooks();
-        MainHolderSlots::installed().resetForTest();
-        ChangelogCubitHolder::install();
+        ChangelogCubitHolder::install(m_holderSlots);
         m_window.resize(1200, 700);
     }
     void TearDown() override
     {
         delete m_provider;
-        MainHolderSlots::installed().resetForTest();
         NavService::instance().resetForTest();
         ProviderTest::TearDown();
     }
@@ -397,7 +395,8 @@ protected:
     {
         delete m_provider;
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), {}, [](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider); },
+            SessionContext::application(), m_holderSlots, {},
+            [this](MainBlocsProvider &provider) -> QWidget * { return new MainWindowPageView(provider, m_pages); },
             &m_window);
         m_provider->resize(m_window.size());
         m_window.show();
@@ -417,6 +416,8 @@ protected:
     }
 
     QWidget m_window;
+    MainHolderSlots m_holderSlots;
+    MainWindowPages m_pages;
     MainBlocsProvider *m_provider = nullptr;
 };
 
@@ -456,12 +457,11 @@ protected:
     void SetUp() override
     {
         ChangelogOnceTest::SetUp();
-        installSettings(m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
+        installSettings(m_holderSlots, m_pages, m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
     }
     void TearDown() override
     {
         ChangelogOnceTest::TearDown();
-        MainWindowPages::installed().settings = {};
         CardDataSource::setCurrent(nullptr);
     }
     SettingsProvider m_settings;
@@ -485,6 +485,22 @@ TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshPro
     ASSERT_TRUE(waitFor([&] { return qobject_cast<SystemSettingPage *>(page->pages()->shownWidget()) != nullptr; }));
     // Own cards come from the window's user holder while it lives.
     ASSERT_TRUE(waitFor([&] { return CardDataSource::current().selfInfo().name == QStringLiteral("测试用户"); }));
+}
+
+TEST_F(InstalledSettingsTest, ARoutesPageComesFromThePageTableTheWindowWasGiven)
+{
+    QPointer<QWidget> supplied;
+    m_pages.settingRoutes.append({routeOf(SelectSetting::notification), [&supplied](MainBlocsProvider &) -> QWidget * {
+                                      supplied = new QWidget;
+                                      supplied->setObjectName(QStringLiteral("suppliedNotificationPage"));
+                                      return supplied;
+                                  }});
+    build();
+    openSettingsAt(*m_provider, SelectSetting::notification);
+    ASSERT_TRUE(waitFor([&] { return m_window.findChild<SettingsPage *>() != nullptr; }));
+    auto *page = m_window.findChild<SettingsPage *>();
+    ASSERT_TRUE(waitFor([&] { return supplied && page->pages()->shownWidget() == supplied; }));
+    EXPECT_EQ(page->pages()->shownPage(), SelectSetting::notification);
 }
 
 } // namespace

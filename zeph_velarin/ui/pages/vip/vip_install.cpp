@@ -10,14 +10,14 @@
 
 namespace zeph {
 
-void installMembership(const SessionContext &session, SettingsProvider &settings)
+void installMembership(MainWindowPages &pages, const SessionContext &session, SettingsProvider &settings)
 {
     VipBloc::Parts parts;
     parts.identity = &session.identity();
     parts.repository = &session.repository();
     parts.settings = &settings;
     MembershipDialog::setCurrent(std::make_shared<VipDialogPresenter>(parts));
-    MainWindowPages::installed().settingRoutes.append({routeOf(SelectSetting::vip), [](MainBlocsProvider &tree) -> QWidget * {
+    pages.settingRoutes.append({routeOf(SelectSetting::vip), [](MainBlocsProvider &tree) -> QWidget * {
                                                            UserHolder *holder = UserHolder::of(&tree);
                                                            if (holder == nullptr) {
                                                                return nullptr;

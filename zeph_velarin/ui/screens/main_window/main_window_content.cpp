@@ -26,11 +26,12 @@
 
 namespace zeph {
 
-MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const QString &initArea, QWidget *parent)
+MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const MainHolderSlots &holderSlots,
+                                          const MainWindowPages &pages, const QString &initArea, QWidget *parent)
 {
     return new MainBlocsProvider(
-        session, initArea,
-        [](MainBlocsProvider &provider) -> QWidget * {
+        session, holderSlots, initArea,
+        [pages](MainBlocsProvider &provider) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);
             MainWindowSlots panels;
@@ -58,7 +59,9 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const Q
                 }
                 return banner;
             };
-            panels.pageView = [scope]() -> QWidget * { return scope ? new MainWindowPageView(*scope) : nullptr; };
+            panels.pageView = [scope, pages]() -> QWidget * {
+                return scope ? new MainWindowPageView(*scope, pages) : nullptr;
+            };
             panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };

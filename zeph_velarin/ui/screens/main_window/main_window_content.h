@@ -10,11 +10,15 @@
 namespace zeph {
 
 class MainBlocsProvider;
+class MainHolderSlots;
+class MainWindowPages;
 
 /// The signed-in main window's whole content for the main route: the state-holder tree around
 /// the invitation listener around the window control, with the nav bar, the banner and the page
-/// view in the frame's slots. `initArea`: the area to open first ("" for discovery).
-[[nodiscard]] MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const QString &initArea,
+/// view in the frame's slots. `holderSlots` and `pages`: the holders and pages the start-up code's
+/// subsystems supply; `initArea`: the area to open first ("" for discovery).
+[[nodiscard]] MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const MainHolderSlots &holderSlots,
+                                                        const MainWindowPages &pages, const QString &initArea,
                                                         QWidget *parent = nullptr);
 
 } // namespace zeph

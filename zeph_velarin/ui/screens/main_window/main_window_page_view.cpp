@@ -54,7 +54,7 @@ private:
 // built on its first route, the plain page for every other settings route.
 class SettingRoutesPage final : public QStackedWidget {
 public:
-    SettingRoutesPage(MainBlocsProvider &provider, QList<std::pair<QString, MainWindowPages::Build>> routes)
+    SettingRoutesPage(MainBlocsProvider &provider, MainWindowPages::SettingRoutes routes)
         : m_provider(&provider)
         , m_routes(std::move(routes))
         , m_built(m_routes.size(), nullptr)
@@ -93,7 +93,7 @@ private:
     }
 
     QPointer<MainBlocsProvider> m_provider;
-    QList<std::pair<QString, MainWindowPages::Build>> m_routes;
+    MainWindowPages::SettingRoutes m_routes;
     QList<QWidget *> m_built;
 };
 
@@ -114,12 +114,6 @@ QCoro::Task<> changelogAfterGuide(QPointer<QWidget> self, QPointer<ChangelogHold
 }
 
 } // namespace
-
-MainWindowPages &MainWindowPages::installed()
-{
-    static MainWindowPages pages;
-    return pages;
-}
 
 int MainWindowPageView::initialPage(const QString &route)
 {
@@ -147,12 +141,18 @@ std::optional<int> MainWindowPageView::pageForRoute(const QString &route)
     return std::nullopt;
 }
 
-MainWindowPageView::MainWindowPageView(MainBlocsProvider &provider, QWidget *parent)
+MainWindowPageView::MainWindowPageView(MainBlocsProvider &provider, const MainWindowPages &pages, QWidget *parent)
     : QStackedWidget(parent)
     , m_provider(&provider)
 {
     setObjectName(kRestorationId);
-    const MainWindowPages &pages = MainWindowPages::installed();
+    const MainWindowPages::Build settings = [&pages](MainBlocsProvider &tree) -> QWidget * {
+        QWidget *content = pages.settings ? pages.settings(tree, pages.settingRoutes) : nullptr;
+        if (content == nullptr && !pages.settingRoutes.isEmpty()) {
+            content = new SettingRoutesPage(tree, pages.settingRoutes);
+        }
+        return content;
+    };
     struct Page {
         const MainWindowPages::Build &build;
         QString prefix;
@@ -160,13 +160,10 @@ MainWindowPageView::MainWindowPageView(MainBlocsProvider &provider, QWidget *par
     };
     const Page list[] = {{pages.discovery, QStringLiteral("/discovery"), QStringLiteral("发现")},
                          {pages.chat, QStringLiteral("/chat"), QStringLiteral("私聊")},
-                         {pages.settings, QStringLiteral("/setting"), QStringLiteral("设置")},
+                         {settings, QStringLiteral("/setting"), QStringLiteral("设置")},
                          {pages.area, QStringLiteral("/area/detail"), QStringLiteral("域")}};
     for (const Page &page : list) {
         QWidget *content = page.build ? page.build(provider) : nullptr;
-        if (content == nullptr && &page.build == &pages.settings && !pages.settingRoutes.isEmpty()) {
-            content = new SettingRoutesPage(provider, pages.settingRoutes);
-        }
         if (content == nullptr) {
             content = new SectionPage(page.section);
         }

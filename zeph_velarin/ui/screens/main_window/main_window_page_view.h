@@ -13,20 +13,23 @@ namespace zeph {
 class MainBlocsProvider;
 
 /// The four pages of the main window, each supplied by its own part of the application; an
-/// empty builder gives a plain page naming its section.
+/// empty builder gives a plain page naming its section. A value: the start-up code's install
+/// calls fill one and the main window's builder hands it to the page view; a test builds its own.
 class MainWindowPages {
 public:
     using Build = std::function<QWidget *(MainBlocsProvider &provider)>;
+    /// Pages for settings routes, by route prefix.
+    using SettingRoutes = QList<std::pair<QString, Build>>;
+    /// The settings page, given the pages supplied for its routes.
+    using SettingsBuild = std::function<QWidget *(MainBlocsProvider &provider, const SettingRoutes &routes)>;
     Build discovery;
     Build chat;
-    Build settings;
+    SettingsBuild settings;
     /// The area page (`AreaDetailWrapper`), for "/area/detail", "/area/setting", ...
     Build area;
-    /// Pages shown for a settings route (by prefix) while `settings` is not supplied; any other
-    /// settings route shows the plain page.
-    QList<std::pair<QString, Build>> settingRoutes;
-
-    [[nodiscard]] static MainWindowPages &installed();
+    /// Pages shown for a settings route (by prefix): inside `settings`, or while it is not
+    /// supplied on their own; any other settings route then shows the plain page.
+    SettingRoutes settingRoutes;
 };
 
 /// The main window's page area: discovery, chat, settings and area pages (indexes 0 to 3, each
@@ -40,7 +43,8 @@ class MainWindowPageView final : public QStackedWidget {
 public:
     static inline const QString kRestorationId = QStringLiteral("main_window_page");
 
-    explicit MainWindowPageView(MainBlocsProvider &provider, QWidget *parent = nullptr);
+    /// `pages`: what builds each page (read here; the pages are built at once).
+    MainWindowPageView(MainBlocsProvider &provider, const MainWindowPages &pages, QWidget *parent = nullptr);
 
     /// The index for a route at creation: discovery 0, an area's page 3, chat 1, else 2.
     [[nodiscard]] static int initialPage(const QString &route);

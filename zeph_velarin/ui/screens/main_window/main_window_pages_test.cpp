@@ -48,7 +48,7 @@ protected:
         ProviderTest::SetUp();
         NavService::instance().resetForTest();
         NavService::instance().installHooks();
-        m_log = installFakes();
+        m_log = fillFakes(m_slots);
         m_window.resize(1200, 700);
         // Stand-ins for the controls the guides' steps point at.
         const std::pair<const char *, QRect> controls[] = {
@@ -64,7 +64,6 @@ protected:
     void TearDown() override
     {
         delete m_provider;
-        MainHolderSlots::installed().resetForTest();
         NavService::instance().resetForTest();
         AreaDataProvider::instance().resetForTest();
         ProviderTest::TearDown();
@@ -73,8 +72,8 @@ protected:
     void build(const QString &initArea = {})
     {
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), initArea, [this](MainBlocsProvider &provider) -> QWidget * {
-                m_pages = new MainWindowPageView(provider);
+            SessionContext::application(), m_slots, initArea, [this](MainBlocsProvider &provider) -> QWidget * {
+                m_pages = new MainWindowPageView(provider, MainWindowPages());
                 return m_pages;
             },
             &m_window);
@@ -103,6 +102,7 @@ protected:
     QWidget m_window;
     MainBlocsProvider *m_provider = nullptr;
     MainWindowPageView *m_pages = nullptr;
+    MainHolderSlots m_slots;
     std::shared_ptr<HolderLog> m_log;
     timing::ScopedTimeScale m_scale{0.01};
 };
@@ -209,7 +209,7 @@ TEST_F(MainWindowPagesTest, ChangeLogAfterALoadedFinishedGuide)
     for (const Case &c : {Case{true, {"changelog.need", "changelog.view", "changelog.seen"}},
                           Case{false, {"changelog.need"}}}) {
         storeGuide(R"({"discoverStep":4,"detailStep":3})");
-        MainHolderSlots::installed().fill(MainHolderRow::changelog, [this, c](QObject *p, const QString &) -> MainHolder * {
+        m_slots.fill(MainHolderRow::changelog, [this, c](QObject *p, const QString &) -> MainHolder * {
             auto *fake = new FakeChangelog(p, "ChangelogCubit", m_log);
             fake->needShow = c.needShow;
             return fake;
@@ -259,7 +259,7 @@ TEST_F(MainWindowPagesTest, InvitationDialogOnlyWhileSignedIn)
 {
     storeGuide(R"({"discoverStep":4,"detailStep":3})");
     bool signedIn = false;
-    MainHolderSlots::installed().fill(MainHolderRow::changelog, {}); // no change log over the window
+    m_slots.fill(MainHolderRow::changelog, {}); // no change log over the window
     build();
     auto *invitations = dynamic_cast<FakeInvitation *>(m_provider->holder(MainHolderRow::channelInvitation));
     auto *listener = new MainChannelInvitationListener(new QWidget, invitations, [&] { return signedIn; }, &m_window);

@@ -29,7 +29,7 @@ MainWindowMetal::MainWindowMetal(const QString &initArea, QWidget *parent)
     MainWindowSlots panels = slotsHook ? slotsHook() : MainWindowSlots{};
     const auto &session = AppShellHooks::instance().session;
     Q_ASSERT(contentHook || session);
-    m_provider = contentHook ? contentHook(initArea) : new MainBlocsProvider(*session, initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
+    m_provider = contentHook ? contentHook(initArea) : new MainBlocsProvider(*session, MainHolderSlots(), initArea, [panels](MainBlocsProvider &provider) -> QWidget * {
         MainWindowControl::Options options;
         options.panels = panels;
         QPointer<InternetCubit> internet(&provider.internetCubit());

@@ -531,11 +531,11 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
 {
     NavService::instance().resetForTest();
     NavService::instance().installHooks();
-    MainHolderSlots::installed().resetForTest();
-    fillAreaJoinChannelSlot(SessionContext::application(), sealFolder());
+    MainHolderSlots holderSlots;
+    fillAreaJoinChannelSlot(holderSlots, SessionContext::application(), sealFolder());
     QPointer<AreaJoinChannelHolder> holder;
     {
-        MainBlocsProvider provider(SessionContext::application(), "");
+        MainBlocsProvider provider(SessionContext::application(), holderSlots, "");
         EXPECT_FALSE(provider.createdHolders().contains("AreaJoinChannelCubit")) << "created on first read";
         holder = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel);
         ASSERT_NE(holder, nullptr);
@@ -545,7 +545,6 @@ TEST_F(JoinChannelTest, TheMainTreeCreatesTheJoinOnFirstReadAndClosesItWithTheRo
         EXPECT_EQ(holder->cubit().state().channelId, "v1");
     }
     EXPECT_TRUE(holder.isNull());
-    MainHolderSlots::installed().resetForTest();
     NavService::instance().resetForTest();
 }
 

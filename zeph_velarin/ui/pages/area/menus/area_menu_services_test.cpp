@@ -38,12 +38,12 @@ protected:
     {
         ProviderTest::SetUp();
         installApplicationViewSources(SessionContext::application());
-        MainHolderSlots::installed().resetForTest();
-        fillRelationshipsSlot(SessionContext::application());
-        fillSessionsSlot(SessionContext::application(), NotificationDataProvider::instance());
+        MainHolderSlots holderSlots;
+        fillRelationshipsSlot(holderSlots, SessionContext::application());
+        fillSessionsSlot(holderSlots, SessionContext::application(), NotificationDataProvider::instance());
         m_window.resize(900, 700);
         m_window.show();
-        m_tree = new MainBlocsProvider(SessionContext::application(), QString(), nullptr, &m_window);
+        m_tree = new MainBlocsProvider(SessionContext::application(), holderSlots, QString(), nullptr, &m_window);
         m_services = AreaMenuServices::make(SessionContext::application(), m_tree, &m_window, &m_context);
         ASSERT_TRUE(waitFor([&] { return relationships().state().friendRequestsState() == ListStates::loaded && !relationships().isBusy(); }));
     }
@@ -51,7 +51,6 @@ protected:
     {
         delete m_services;
         delete m_tree;
-        MainHolderSlots::installed().resetForTest();
         NavService::instance().resetForTest();
         ProviderTest::TearDown();
     }

@@ -337,9 +337,10 @@ TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoi
 {
     NavService::instance().resetForTest();
     NavService::instance().installHooks();
-    const auto log = test_fakes::installFakes();
-    fillAreaJoinChannelSlot(SessionContext::application(), m_dir.filePath(QStringLiteral("seal")));
-    auto *tree = new MainBlocsProvider(SessionContext::application(), QString(), nullptr, &m_window);
+    MainHolderSlots holderSlots;
+    const auto log = test_fakes::fillFakes(holderSlots);
+    fillAreaJoinChannelSlot(holderSlots, SessionContext::application(), m_dir.filePath(QStringLiteral("seal")));
+    auto *tree = new MainBlocsProvider(SessionContext::application(), holderSlots, QString(), nullptr, &m_window);
     auto *mixer = dynamic_cast<test_fakes::FakeMixer *>(tree->holder(MainHolderRow::mixer));
     ASSERT_NE(mixer, nullptr);
     mixer->set(MixerView{QStringLiteral("v1"), QStringLiteral("20001"), true});
@@ -374,7 +375,6 @@ TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoi
     m_bloc->close();
     m_bloc.reset();
     delete tree;
-    MainHolderSlots::installed().resetForTest();
     NavService::instance().resetForTest();
 }
 

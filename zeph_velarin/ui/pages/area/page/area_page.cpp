@@ -14,9 +14,9 @@
 
 namespace zeph {
 
-void installAreaPage()
+void installAreaPage(MainWindowPages &pages)
 {
-    MainWindowPages::installed().area = [](MainBlocsProvider &provider) -> QWidget * {
+    pages.area = [](MainBlocsProvider &provider) -> QWidget * {
         MainAreaBlocProvider::Invitations invitations;
         invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
         if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {

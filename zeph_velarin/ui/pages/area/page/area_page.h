@@ -2,7 +2,9 @@
 
 namespace zeph {
 
+class MainWindowPages;
+
 /// Makes the main window's area page this one.
-void installAreaPage();
+void installAreaPage(MainWindowPages &pages);
 
 } // namespace zeph

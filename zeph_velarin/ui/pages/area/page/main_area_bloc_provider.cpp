@@ -179,7 +179,8 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     m_pages = pages;
     auto *l = new QVBoxLayout(content);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new ChatBlocProvider(ChatBlocProvider::areaTag(areaId), pages));
+    l->addWidget(new ChatBlocProvider(ChatBlocProvider::areaTag(areaId),
+                                      m_tree ? m_tree->holderSlots().chatHolders : MainHolderSlots::ChatHoldersFactory(), pages));
     m_content = content;
     layout()->addWidget(content);
     Q_EMIT areaEntered(areaId);

@@ -302,7 +302,7 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     };
     m_bar = new ChatBar(tree.navBloc(), sessions, relationships, tab(tabs.sessionList), tab(tabs.friends));
 
-    m_holders = new ChatBlocProvider(ChatBlocProvider::kChatPageTag, nullptr);
+    m_holders = new ChatBlocProvider(ChatBlocProvider::kChatPageTag, tree.holderSlots().chatHolders, nullptr);
     auto *timeline = qobject_cast<ChattingHolder *>(m_holders->chatting());
     auto *sender = qobject_cast<SenderHolder *>(m_holders->sender());
     auto *editor = qobject_cast<RichEditorHolder *>(m_holders->richEditor());
@@ -319,9 +319,9 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     layout->addWidget(new ImageLabelProvider(kRouteLabel, new ui::Rail(m_bar, m_holders)));
 }
 
-void installChatPage(const SessionContext &session)
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session)
 {
-    fillChatHoldersSlot(session);
+    fillChatHoldersSlot(holderSlots, session);
     ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
@@ -351,7 +351,7 @@ void installChatPage(const SessionContext &session)
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    MainWindowPages::installed().chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
+    pages.chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
 }
 
 } // namespace zeph

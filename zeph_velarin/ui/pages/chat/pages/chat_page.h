@@ -7,6 +7,9 @@
 
 namespace zeph {
 
+class MainHolderSlots;
+class MainWindowPages;
+
 class ChatBar;
 class ChatBlocProvider;
 class ChattingProvider;
@@ -43,6 +46,6 @@ private:
 };
 
 /// Puts the chat page into the main window and fills the chat holders' slot on `session`.
-void installChatPage(const SessionContext &session);
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session);
 
 } // namespace zeph

@@ -77,12 +77,13 @@ protected:
         UserSource::setCurrent(&m_users);
         m_users.put(person(QStringLiteral("10002"), QStringLiteral("好友甲"), std::nullopt));
         m_users.put(person(QStringLiteral("10003"), QStringLiteral("路人乙"), true));
-        fillRelationshipsSlot(SessionContext::application());
-        fillSessionsSlot(SessionContext::application(), NotificationDataProvider::instance());
-        fillChatHoldersSlot(SessionContext::application());
+        MainHolderSlots holderSlots;
+        fillRelationshipsSlot(holderSlots, SessionContext::application());
+        fillSessionsSlot(holderSlots, SessionContext::application(), NotificationDataProvider::instance());
+        fillChatHoldersSlot(holderSlots, SessionContext::application());
         bloc::setObserver(m_counter);
         m_tree = new MainBlocsProvider(
-            SessionContext::application(), QString(),
+            SessionContext::application(), holderSlots, QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
                 m_page = new ChatPage(tree);
                 return m_page;
@@ -98,7 +99,6 @@ protected:
     {
         delete m_tree;
         bloc::setObserver(nullptr);
-        MainHolderSlots::installed().resetForTest();
         UserSource::setCurrent(nullptr);
         NotificationDataProvider::instance().setNotificationOptionDefault();
         SocialOverWebSocketTest::TearDown();
@@ -176,7 +176,7 @@ TEST_F(ChatPageTest, TheHoldersRowIsThePagesAndAnAreaTagGetsNone)
     EXPECT_NE(qobject_cast<ChattingHolder *>(holders.chatting()), nullptr);
     EXPECT_NE(qobject_cast<SenderHolder *>(holders.sender()), nullptr);
     EXPECT_NE(qobject_cast<RichEditorHolder *>(holders.richEditor()), nullptr);
-    ChatBlocProvider area(ChatBlocProvider::areaTag(QStringLiteral("20001")), nullptr);
+    ChatBlocProvider area(ChatBlocProvider::areaTag(QStringLiteral("20001")), m_tree->holderSlots().chatHolders, nullptr);
     EXPECT_EQ(area.chatting(), nullptr) << "an area page makes its own";
 }
 

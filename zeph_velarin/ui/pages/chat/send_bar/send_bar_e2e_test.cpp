@@ -391,9 +391,10 @@ class SendBarWiredEndToEnd : public SendBarEndToEnd {
 protected:
     void SetUp() override
     {
-        fillMentionSlot(SessionContext::application());
+        MainHolderSlots holderSlots;
+        fillMentionSlot(holderSlots, SessionContext::application());
         installSendBarExtras();
-        tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), QString());
+        tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), holderSlots, QString());
         holderTree = tree.get();
         SendBarEndToEnd::SetUp();
     }
@@ -406,7 +407,6 @@ protected:
         SendBarSlots::installed() = {};
         RestrictedSendBarSlots::installed() = {};
         FileMessageActions::setStickerAdder({});
-        MainHolderSlots::installed().resetForTest();
         SendBarEndToEnd::TearDown();
     }
 

@@ -12,9 +12,9 @@
 
 namespace zeph {
 
-void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDialog showVipDialog)
+void installAccountSettingPage(MainWindowPages &pages, std::function<void()> disableAccount, ShowVipDialog showVipDialog)
 {
-    MainWindowPages::installed().settingRoutes.append(
+    pages.settingRoutes.append(
         {routeOf(SelectSetting::account), [disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
              UserHolder *holder = UserHolder::of(&tree);
              if (holder == nullptr) {
@@ -28,7 +28,7 @@ void installAccountSettingPage(std::function<void()> disableAccount, ShowVipDial
                                                       .security = AccountSecurityDialogs::installed()};
              // The page's dialogs share the SMS holder above it.
              return new SmsBlocProvider(
-                 new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
+                 tree.holderSlots().sms, new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
          }});
 }
 

@@ -235,9 +235,9 @@ void PrivacySettingPage::rebuild()
     }
 }
 
-void installNoticeSettingPages()
+void installNoticeSettingPages(MainWindowPages &pages)
 {
-    auto &routes = MainWindowPages::installed().settingRoutes;
+    auto &routes = pages.settingRoutes;
     routes.append({QStringLiteral("/setting/notification"), [](MainBlocsProvider &provider) -> QWidget * {
                        auto *holder = provider.holderAs<NotificationSettingHolder>(MainHolderRow::notificationSetting);
                        return holder != nullptr ? new NotificationSettingPage(holder->bloc()) : nullptr;

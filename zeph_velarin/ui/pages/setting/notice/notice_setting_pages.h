@@ -5,7 +5,9 @@
 
 namespace zeph {
 
+class MainWindowPages;
+
 /// Installs both pages on their settings routes.
-void installNoticeSettingPages();
+void installNoticeSettingPages(MainWindowPages &pages);
 
 } // namespace zeph

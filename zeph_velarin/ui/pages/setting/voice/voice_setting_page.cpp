@@ -99,9 +99,9 @@ void VoiceSettingPage::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void installVoiceSettingPage()
+void installVoiceSettingPage(MainWindowPages &pages)
 {
-    MainWindowPages::installed().settingRoutes.append(
+    pages.settingRoutes.append(
         {VoiceSettingPage::kRoute, [](MainBlocsProvider &provider) -> QWidget * {
              auto *devices = provider.holderAs<VoiceSettingHolder>(MainHolderRow::voiceSetting);
              MixerContext context = mixerContextOf(provider);

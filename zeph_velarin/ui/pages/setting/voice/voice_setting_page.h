@@ -8,6 +8,7 @@
 
 namespace zeph {
 
+class MainWindowPages;
 class AdvancedVoiceSetting;
 class HotKeySetting;
 class MicrophoneTester;
@@ -54,6 +55,6 @@ private:
 };
 
 /// Adds the page to the main window's settings routes.
-void installVoiceSettingPage();
+void installVoiceSettingPage(MainWindowPages &pages);
 
 } // namespace zeph
