@@ -172,7 +172,7 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install();
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
-    installDiscoverPage([](QWidget *context) { (void)openCreateAreaDialog(context, true); });
+    installDiscoverPage([](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
     installSettings(SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {

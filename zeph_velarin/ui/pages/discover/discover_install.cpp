@@ -8,7 +8,7 @@
 
 namespace zeph {
 
-void installDiscoverPage(std::function<void(QWidget *context)> showCreateAreaDialog)
+void installDiscoverPage(DiscoverTreeActions::CreateArea showCreateAreaDialog)
 {
     MainWindowPages::installed().discovery = [showCreateAreaDialog](MainBlocsProvider &tree) -> QWidget * {
         auto *bloc = new DiscoverBloc(tree.session().identity());
