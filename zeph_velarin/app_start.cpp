@@ -461,9 +461,11 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
-    installAreaPage();
+    AreaSettingPages settingPages;
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.channelSetting = channelSettingPage();
+    installAreaPage(std::move(settingPages));
     installCreateChannelEntry();
-    installAreaSettingPage(SettingsProvider::instance());
     {
         // A new area's picture may move for members and service accounts.
         QPointer<CurrentUserSource> user = new CurrentUserSource(SettingsProvider::instance(), QCoreApplication::instance());
@@ -474,7 +476,6 @@ QCoro::Task<> initApp()
             return user && user->animatedPreview();
         });
     }
-    installChannelSettingPage();
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

@@ -86,7 +86,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     if (timeline) {
         auto *messages =
             new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
-        if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
+        if (TopMessageBloc *pins = TopMessageHolder::of(tree)) {
             TopMessageNames names;
             if (SenderBloc *sender = driver.sender()) {
                 names = sender->session().users().names();

@@ -14,9 +14,9 @@
 
 namespace zeph {
 
-void installAreaPage()
+void installAreaPage(AreaSettingPages settingPages)
 {
-    MainWindowPages::installed().area = [](MainBlocsProvider &provider) -> QWidget * {
+    MainWindowPages::installed().area = [settingPages = std::move(settingPages)](MainBlocsProvider &provider) -> QWidget * {
         MainAreaBlocProvider::Invitations invitations;
         invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
         if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
@@ -29,7 +29,7 @@ void installAreaPage()
                 scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
             }
         };
-        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider);
+        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider, settingPages);
     };
 }
 
