@@ -169,7 +169,7 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install();
+    ChannelInvitationMainHolder::install(areaInvitationPresenters());
     TopMessageHolder::install(session.repository());
     installInvitationRewards();
     installDiscoverPage([](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });

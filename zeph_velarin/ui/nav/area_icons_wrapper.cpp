@@ -353,7 +353,7 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
     actions.push_back(select_ui::ContextMenuAction::make(
         QStringLiteral("邀请其他人"), {.onTap = [self, area] {
             if (self) {
-                InvitationPresenter::current().showInvitation(self, area, ChannelInviteDetail{{}, {}, area.id});
+                invitationPresenterOf(self->m_tree.data()).showInvitation(self, area, ChannelInviteDetail{{}, {}, area.id});
             }
         }}));
     actions.push_back(select_ui::ContextMenuAction::divider());

@@ -247,7 +247,7 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
 void AreaMenuServices::showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId,
                                       const QString &channelName)
 {
-    InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
+    invitationPresenterOf(m_tree.data()).showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
 }
 
 void AreaMenuServices::showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId)

@@ -123,7 +123,7 @@ protected:
             return !m_bloc->state().channelList.isEmpty() && m_bloc->state().level > 1
                 && !m_bloc->state().disableTextSelector.isEmpty();
         }));
-        m_bar = new AreaBar(*m_bloc, nullptr, {}, &m_window);
+        m_bar = new AreaBar(*m_bloc, nullptr, {}, nullptr, &m_window);
         m_bar->resize(230, 600);
         m_bar->show();
         QObject::connect(menus(), &AreaMenus::menuShown, &m_context, [this] { ++m_shown; });
@@ -347,7 +347,7 @@ TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoi
     m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
     m_bloc->add(AreaInit{});
     ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty(); }));
-    m_bar = new AreaBar(*m_bloc, tree, {}, &m_window);
+    m_bar = new AreaBar(*m_bloc, tree, {}, nullptr, &m_window);
     m_bar->show();
 
     // A double click on a voice row asks the session for the user's ban there.

@@ -56,11 +56,13 @@ ChannelRowClickServices channelRowClickServices(MainBlocsProvider *provider)
 
 } // namespace
 
-AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, AreaSettingPages settingPages, QWidget *parent)
+AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, AreaSettingPages settingPages, InvitationPresenter *invitations,
+                 QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_tree(tree)
     , m_settingPages(std::move(settingPages))
+    , m_invitations(invitations != nullptr ? *invitations : invitationPresenterOf(tree))
     , m_switcher(new QStackedWidget)
 {
     auto *column = new QVBoxLayout(this);
@@ -174,7 +176,7 @@ void AreaBar::addInvitationControls()
                 return;
             }
             const std::optional<Channel> now = bloc->state().getChannelById(id);
-            inviteOthersToChannel(this, bloc->state(), id, now ? now->name : QString());
+            inviteOthersToChannel(this, m_invitations, bloc->state(), id, now ? now->name : QString());
         });
         badge->setObjectName(QStringLiteral("channelInvitationBadge-") + id);
         m_invitationControls.insert(id, badge);

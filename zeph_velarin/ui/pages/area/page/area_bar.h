@@ -12,6 +12,7 @@ namespace zeph {
 class AreaBloc;
 class AreaHeader;
 class AreaMenus;
+class InvitationPresenter;
 class ChannelListWrapper;
 class MainBlocsProvider;
 
@@ -22,9 +23,10 @@ class AreaBar final : public QWidget {
 public:
     /// `tree`: the main window's holder tree, which the rows' joins and the menus use (null in
     /// previews: then only text rows select); `settingPages`: the administration pages the menus
-    /// open (none: they say the pages are not open yet).
+    /// open (none: they say the pages are not open yet); `invitations`: the window's presenter of
+    /// the rows' "邀请其他人" (null: the tree's).
     explicit AreaBar(AreaBloc &bloc, MainBlocsProvider *tree = nullptr, AreaSettingPages settingPages = {},
-                     QWidget *parent = nullptr);
+                     InvitationPresenter *invitations = nullptr, QWidget *parent = nullptr);
     [[nodiscard]] AreaHeader *header() const { return m_header; }
     [[nodiscard]] ChannelListWrapper *channelList() const;
     [[nodiscard]] bool showsPlaceholder() const;
@@ -36,6 +38,7 @@ private:
     QPointer<AreaBloc> m_bloc;
     QPointer<MainBlocsProvider> m_tree;
     AreaSettingPages m_settingPages;
+    InvitationPresenter &m_invitations;
     AreaHeader *m_header = nullptr;
     QHash<QString, QPointer<QWidget>> m_invitationControls;
     QStackedWidget *m_switcher;

@@ -28,7 +28,7 @@ using namespace area_page_parts;
 // ---- chat header ----
 
 AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, TopMessageBloc *pins,
-                                               QWidget *parent)
+                                               InvitationPresenter *invitations, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -49,7 +49,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
     m_title->setObjectName(QStringLiteral("channelTitle"));
     row->addWidget(m_title, 1);
     if (channel) {
-        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel);
+        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel, invitations);
         m_invite = invite;
         row->addWidget(invite);
     }

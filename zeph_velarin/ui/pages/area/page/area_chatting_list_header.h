@@ -12,6 +12,7 @@ class QLabel;
 namespace zeph {
 
 class AreaBloc;
+class InvitationPresenter;
 class TopMessageBloc;
 
 /// The chat header: the selected channel's icon and name ("主页" without a channel), its invite
@@ -21,9 +22,9 @@ class AreaChattingListHeader final : public QWidget {
 public:
     /// `bloc`: the shown area, whose details the invite control sends (null: the control does
     /// nothing); `pins`: the window's pinned-message holder behind the pinned-list button (null:
-    /// no button).
+    /// no button); `invitations`: the window's presenter of the invite control (null: the stand-in).
     explicit AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc = nullptr, TopMessageBloc *pins = nullptr,
-                                    QWidget *parent = nullptr);
+                                    InvitationPresenter *invitations = nullptr, QWidget *parent = nullptr);
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool hasInvitation() const { return m_invite != nullptr; }
     static inline const QString kInviteTooltip = QStringLiteral("邀请其他人");

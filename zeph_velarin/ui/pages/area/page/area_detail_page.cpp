@@ -16,6 +16,7 @@
 #include "ui/pages/area/page/area_chatting_page.h"
 #include "ui/pages/area/page/area_chatting_page_wrapper.h"
 #include "ui/pages/area/page/area_page_parts.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/area/member_list/area_member_wrapper.h"
 
 #include <QHBoxLayout>
@@ -28,7 +29,8 @@ using namespace area_page_parts;
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                               MainBlocsProvider *tree, const AreaSettingPages &settingPages, QWidget *parent)
+                               MainBlocsProvider *tree, const AreaSettingPages &settingPages, InvitationPresenter *invitations,
+                               QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_tree(tree)
@@ -40,7 +42,8 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     left->setFixedWidth(230);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 72, 0, 0);
-    m_bar = new AreaBar(bloc, tree, settingPages);
+    InvitationPresenter *presenter = invitations != nullptr ? invitations : &invitationPresenterOf(tree);
+    m_bar = new AreaBar(bloc, tree, settingPages, presenter);
     leftColumn->addWidget(m_bar);
     row->addWidget(left);
     row->addSpacing(10);
@@ -48,7 +51,7 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     divider->setFixedWidth(1);
     row->addWidget(divider);
     m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
-    m_chat = new AreaChattingPageWrapper(bloc, m_page, TopMessageHolder::of(tree));
+    m_chat = new AreaChattingPageWrapper(bloc, m_page, TopMessageHolder::of(tree), presenter);
     row->addWidget(m_chat, 1);
     // The chat makes room for the voice band while it shows.
     if (auto *mixer = tree != nullptr ? tree->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr) {

@@ -146,9 +146,9 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     };
     auto *pages = new AreaDetailPages(
         nav,
-        [raw, driver, &nav, timeline, tree = m_tree, settingPages = m_settingPages,
+        [raw, driver, &nav, timeline, tree = m_tree, settingPages = m_settingPages, presenter = m_invitations.presenter,
          membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
-            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, settingPages);
+            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, settingPages, presenter);
             MemberPanelFlag *flag = MemberPanelFlag::installed();
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);

@@ -20,6 +20,7 @@ class AreaDetailPage;
 class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
 class HolderAreaChatDriver;
+class InvitationPresenter;
 class MainBlocsProvider;
 class NavBloc;
 
@@ -30,11 +31,13 @@ class MainAreaBlocProvider final : public QWidget {
     Q_OBJECT
 public:
     /// What entering an invited channel needs: the window's invitation holder, the voice join
-    /// and how to enter (and join) another area. Any may be missing.
+    /// and how to enter (and join) another area; and who opens the invite-others dialog (none:
+    /// the tree's). Any may be missing.
     struct Invitations {
         ChannelInvitationHolder *holder = nullptr;
         AreaJoinChannelCubit *join = nullptr;
         std::function<void(const QString &areaId)> enterArea;
+        InvitationPresenter *presenter = nullptr;
     };
 
     /// `session`: what each area's chat timeline and composer read and write through.
