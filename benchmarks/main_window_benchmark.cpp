@@ -86,7 +86,7 @@ void BM_AreaStripBuild200(benchmark::State &state)
     window.resize(300, 800);
     for (auto _ : state) {
         NavScrollController controller;
-        AreaIconsWrapper strip(nav, *areas, controller, nullptr, &window);
+        AreaIconsWrapper strip(nav, *areas, controller, nullptr, nullptr, &window);
         strip.resize(46, 500);
         benchmark::DoNotOptimize(strip.slotsInOrder().size());
     }

@@ -186,10 +186,10 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install(holderSlots());
+    ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
     installInvitationRewards(holderSlots(), mainWindowPages());
-    installDiscoverPage(mainWindowPages(), [](QWidget *context) { (void)openCreateAreaDialog(context, true); });
+    installDiscoverPage(mainWindowPages(), [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
     installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
@@ -479,9 +479,11 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
-    installAreaPage(mainWindowPages());
+    AreaSettingPages settingPages;
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.channelSetting = channelSettingPage();
+    installAreaPage(mainWindowPages(), std::move(settingPages));
     installCreateChannelEntry();
-    installAreaSettingPage(SettingsProvider::instance());
     {
         // A new area's picture may move for members and service accounts.
         QPointer<CurrentUserSource> user = new CurrentUserSource(SettingsProvider::instance(), QCoreApplication::instance());
@@ -492,7 +494,6 @@ QCoro::Task<> initApp()
             return user && user->animatedPreview();
         });
     }
-    installChannelSettingPage();
     auto ready = AppShellHooks::instance().waitUntilReadyToShow();
     co_await std::move(ready);
     start_marks::mark("window-ready");

@@ -145,7 +145,7 @@ bool areaAdminSheets(const QString &out)
     {
         GallerySheet sheet("Area settings 封禁", {"view"});
         auto window = darkWindow(QSize(760, 620));
-        auto *page = new AreaSettingBanned(area, window.get());
+        auto *page = new AreaSettingBanned(area, nullptr, window.get());
         page->setGeometry(window->rect());
         window->show();
         waitOrTimeout([&] { return !page->list()->emptyCaption().isEmpty(); });

@@ -174,12 +174,13 @@ private:
 };
 
 AreaIconsWrapper::AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller,
-                                   DisturbHolder *disturb, QWidget *parent)
+                                   DisturbHolder *disturb, MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_nav(&nav)
     , m_myAreas(&myAreas)
     , m_controller(controller)
     , m_disturb(disturb)
+    , m_tree(tree)
 {
     setObjectName(QStringLiteral("NavAreaIcons"));
     setMinimumWidth(AreaIcon::kSize);
@@ -352,7 +353,7 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
     actions.push_back(select_ui::ContextMenuAction::make(
         QStringLiteral("邀请其他人"), {.onTap = [self, area] {
             if (self) {
-                InvitationPresenter::current().showInvitation(self, area, ChannelInviteDetail{{}, {}, area.id});
+                invitationPresenterOf(self->m_tree.data()).showInvitation(self, area, ChannelInviteDetail{{}, {}, area.id});
             }
         }}));
     actions.push_back(select_ui::ContextMenuAction::divider());
@@ -371,8 +372,7 @@ void AreaIconsWrapper::openMenu(const QString &areaId, QPoint globalPos)
     if (m_myAreas->isNotAreaOwner(areaId)) {
         actions.push_back(select_ui::ContextMenuAction::divider());
         // Leaving goes through the area menus' confirmation; outside a main window it cannot.
-        MainBlocsProvider *tree = MainBlocsProvider::maybeOf(this);
-        if (tree != nullptr) {
+        if (MainBlocsProvider *tree = m_tree.data()) {
             const std::optional<AreaItem> area = m_myAreas->state().getAreaById(areaId);
             const QString name = area ? area->name : QString();
             QPointer<AreaIconsWrapper> self(this);

@@ -18,6 +18,7 @@ namespace zeph {
 
 class AreaIcon;
 class DisturbHolder;
+class MainBlocsProvider;
 class MyAreasBloc;
 class NavBloc;
 class NavScrollController;
@@ -74,8 +75,10 @@ class AreaIconsWrapper final : public QWidget {
     Q_OBJECT
 
 public:
+    /// `tree`: the main window's holder tree the area menus' "退出域" goes through (null: the
+    /// entry is off).
     AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller,
-                     DisturbHolder *disturb = nullptr, QWidget *parent = nullptr);
+                     DisturbHolder *disturb = nullptr, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
     ~AreaIconsWrapper() override;
 
     [[nodiscard]] AreaIconDraggableWrapper *slotOf(const QString &areaId) const { return m_slots.value(areaId); }
@@ -113,6 +116,7 @@ private:
     QPointer<MyAreasBloc> m_myAreas;
     NavScrollController &m_controller;
     QPointer<DisturbHolder> m_disturb;
+    QPointer<MainBlocsProvider> m_tree;
     QWidget *m_viewport = nullptr;
     Content *m_content = nullptr;
     QHash<QString, AreaIconDraggableWrapper *> m_slots;

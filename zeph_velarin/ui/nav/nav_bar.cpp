@@ -6,6 +6,7 @@
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/provider/chat_dot_holder.h"
 #include "logic/provider/disturb_holder.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "ui/nav/area_icons_wrapper.h"
 #include "ui/nav/nav_icon.h"
 #include "ui/nav/nav_slider.h"
@@ -46,7 +47,7 @@ NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options, QWidget *par
     buttonColumn->addWidget(m_chat);
     buttonColumn->addStretch(1);
     column->addWidget(buttons);
-    m_strip = new AreaIconsWrapper(nav, myAreas, *m_controller, m_options.disturb, this);
+    m_strip = new AreaIconsWrapper(nav, myAreas, *m_controller, m_options.disturb, m_options.tree.data(), this);
     column->addWidget(m_strip, 1);
     column->addSpacing(7);
     m_more = new NavIcon(NavIconTypes::more, this);

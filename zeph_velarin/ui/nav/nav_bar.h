@@ -12,6 +12,7 @@ namespace zeph {
 class AreaIconsWrapper;
 class ChatDotHolder;
 class DisturbHolder;
+class MainBlocsProvider;
 class MyAreasBloc;
 class NavBloc;
 class NavIcon;
@@ -34,6 +35,9 @@ public:
         QPointer<DisturbHolder> disturb;
         /// Opens the create-or-join area dialog; none: the button says it is not open yet.
         std::function<void()> openCreateArea;
+        /// The main window's holder tree, through which the strip's "退出域" leaves an area; none:
+        /// the entry is off.
+        QPointer<MainBlocsProvider> tree;
     };
 
     NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options = {}, QWidget *parent = nullptr);

@@ -19,16 +19,15 @@
 
 namespace zeph {
 
-AreaInvitationPresenter::AreaInvitationPresenter(ServicesOf servicesOf)
-    : m_servicesOf(servicesOf ? std::move(servicesOf) : ServicesOf(&AreaInvitationPresenter::servicesOfTree))
+AreaInvitationPresenter::AreaInvitationPresenter(Services services)
+    : m_services(std::move(services))
 {
 }
 
-InvitationServices AreaInvitationPresenter::servicesOfTree(QWidget *context)
+InvitationServices AreaInvitationPresenter::servicesOfTree(MainBlocsProvider *tree)
 {
     InvitationServices services;
     services.copy = [](const QString &text) { return ClipboardService::copy(text); };
-    MainBlocsProvider *tree = context ? MainBlocsProvider::maybeOf(context) : nullptr;
     if (tree == nullptr) {
         return services;
     }
@@ -55,7 +54,7 @@ InvitationServices AreaInvitationPresenter::servicesOfTree(QWidget *context)
 
 void AreaInvitationPresenter::showInvitation(QWidget *context, const AreaDetail &area, const ChannelInviteDetail &detail)
 {
-    InvitationServices services = m_servicesOf(context);
+    InvitationServices services = m_services ? m_services() : servicesOfTree(nullptr);
     if (services.invitations && !services.invitations->isClosed()) {
         services.invitations->add(ChannelInvitationTokenGet{detail.areaId, detail.channelId});
     }
@@ -87,14 +86,22 @@ ui::DialogRoute *AreaInvitationPresenter::lastRoute() const
     return m_last;
 }
 
+ChannelInvitationMainHolder::MakePresenter areaInvitationPresenters()
+{
+    return [](MainBlocsProvider *tree, ChannelInvitationBloc &) -> std::unique_ptr<InvitationPresenter> {
+        const QPointer<MainBlocsProvider> scope(tree);
+        return std::make_unique<AreaInvitationPresenter>([scope] { return AreaInvitationPresenter::servicesOfTree(scope.data()); });
+    };
+}
+
 void installAreaInvitation()
 {
-    static AreaInvitationPresenter presenter;
-    InvitationPresenter::setCurrent(&presenter);
+    // The welcome card's hook is given only the card: its window's tree is found from it.
     AreaGridListBasic::showInvitation() = [](QWidget *context, const AreaDetail &area, const QString &channelName,
                                              const QString &channelId, const QString &extra) {
         const QString areaId = area.id.isEmpty() ? extra : area.id;
-        InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, areaId});
+        MainBlocsProvider *tree = context != nullptr ? MainBlocsProvider::maybeOf(context) : nullptr;
+        invitationPresenterOf(tree).showInvitation(context, area, ChannelInviteDetail{channelName, channelId, areaId});
     };
 }
 

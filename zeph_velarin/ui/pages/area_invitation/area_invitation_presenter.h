@@ -2,6 +2,7 @@
 
 #include "ui/pages/area_invitation/invitation_services.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 
 #include <functional>
 
@@ -13,16 +14,15 @@ namespace zeph {
 
 class MainBlocsProvider;
 
-/// Opens the invite-others dialog from every invite control: asks the invitation holder for a
-/// fresh token (which also starts a new list of invited users) and shows the dialog over the
-/// window of `context`.
+/// Opens the invite-others dialog from every invite control of one window: asks the invitation
+/// holder for a fresh token (which also starts a new list of invited users) and shows the dialog
+/// over the window of `context`.
 class AreaInvitationPresenter final : public InvitationPresenter {
 public:
-    /// `services`: the dialog's services for the window of a view; by default from the window's
-    /// holder tree and its session.
-    using ServicesOf = std::function<InvitationServices(QWidget *context)>;
+    /// The dialog's services of the window, read at each opening.
+    using Services = std::function<InvitationServices()>;
 
-    explicit AreaInvitationPresenter(ServicesOf servicesOf = {});
+    explicit AreaInvitationPresenter(Services services);
 
     void showInvitation(QWidget *context, const AreaDetail &area, const ChannelInviteDetail &detail) override;
     /// Shows the content `build` makes in the dialog frame (350 wide, light); the route closes
@@ -30,19 +30,23 @@ public:
     static ui::DialogRoute *showInvitationDialog(QWidget *context,
                                                  const std::function<QWidget *(ui::DialogRoute &route)> &build);
 
-    /// The services of the window tree above `context` (empty parts where it has no holder).
-    [[nodiscard]] static InvitationServices servicesOfTree(QWidget *context);
+    /// The services of `tree`'s window (empty parts where it has no holder; only the copy
+    /// without a tree).
+    [[nodiscard]] static InvitationServices servicesOfTree(MainBlocsProvider *tree);
 
     /// The route of the dialog opened last (null once closed).
     [[nodiscard]] ui::DialogRoute *lastRoute() const;
 
 private:
-    ServicesOf m_servicesOf;
+    Services m_services;
     QPointer<ui::DialogRoute> m_last;
 };
 
-/// Installs the presenter in every place that opens the dialog: the invite controls, the area
-/// welcome card's "创建邀请" and the area menus (which go through the presenter).
+/// The presenter each main window's invitation holder keeps for the invite controls and the
+/// area menus of its window.
+[[nodiscard]] ChannelInvitationMainHolder::MakePresenter areaInvitationPresenters();
+
+/// The area welcome card's "创建邀请" opens the dialog through its window's presenter.
 void installAreaInvitation();
 
 } // namespace zeph

@@ -16,8 +16,6 @@ namespace zeph {
 
 namespace {
 
-InvitationPresenter *g_presenter = nullptr;
-
 ui::BoxedIcon *inviteIcon(const QString &source, QPointF offset, std::function<void()> onTap, QWidget *parent)
 {
     ui::BoxedIconProps props;
@@ -35,46 +33,37 @@ ui::BoxedIcon *inviteIcon(const QString &source, QPointF offset, std::function<v
 
 } // namespace
 
-InvitationPresenter &InvitationPresenter::current()
+InvitationPresenter &invitationPresenterOf(MainBlocsProvider *tree)
 {
-    static TokenOnlyInvitationPresenter standIn;
-    return g_presenter != nullptr ? *g_presenter : standIn;
-}
-
-void InvitationPresenter::setCurrent(InvitationPresenter *presenter)
-{
-    g_presenter = presenter;
-}
-
-void TokenOnlyInvitationPresenter::showInvitation(QWidget *context, const AreaDetail &area, const ChannelInviteDetail &detail)
-{
-    ChannelInvitationBloc *bloc = m_bloc;
-    if (bloc == nullptr && context != nullptr) {
-        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(context)) {
-            if (auto *holder = provider->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation)) {
-                bloc = &holder->bloc();
-            }
-        }
+    if (auto *holder = tree != nullptr ? tree->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation) : nullptr) {
+        return holder->presenter();
     }
+    static TokenOnlyInvitationPresenter standIn;
+    return standIn;
+}
+
+void TokenOnlyInvitationPresenter::showInvitation(QWidget *, const AreaDetail &, const ChannelInviteDetail &detail)
+{
     // The invite-others dialog is not built yet: say so, and have the token ready for it.
     ToastService::info(kWaiting);
-    if (bloc == nullptr) {
-        return;
+    if (m_bloc != nullptr) {
+        m_bloc->add(ChannelInvitationTokenGet{detail.areaId, detail.channelId});
     }
-    Q_UNUSED(area);
-    bloc->add(ChannelInvitationTokenGet{detail.areaId, detail.channelId});
 }
 
-void inviteOthersToChannel(QWidget *context, const AreaState &shownArea, const QString &channelId, const QString &channelName)
+void inviteOthersToChannel(QWidget *context, InvitationPresenter &presenter, const AreaState &shownArea,
+                           const QString &channelId, const QString &channelName)
 {
     const AreaDetail area = shownArea.areaDetail();
-    InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
+    presenter.showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
 }
 
-ChatHeaderChannelInvitation::ChatHeaderChannelInvitation(AreaBloc *bloc, Channel channel, QWidget *parent)
+ChatHeaderChannelInvitation::ChatHeaderChannelInvitation(AreaBloc *bloc, Channel channel, InvitationPresenter *presenter,
+                                                         QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_channel(std::move(channel))
+    , m_presenter(presenter != nullptr ? *presenter : invitationPresenterOf(nullptr))
     , m_icon(inviteIcon(QStringLiteral("assets/vectors/area/invitation_channel_large.svg"), QPointF(0, -7),
                         [this] { press(); }, this))
 {
@@ -84,15 +73,16 @@ ChatHeaderChannelInvitation::ChatHeaderChannelInvitation(AreaBloc *bloc, Channel
 void ChatHeaderChannelInvitation::press()
 {
     if (m_bloc) {
-        inviteOthersToChannel(this, m_bloc->state(), m_channel.id, m_channel.name);
+        inviteOthersToChannel(this, m_presenter, m_bloc->state(), m_channel.id, m_channel.name);
     }
 }
 
 VoiceHeaderChannelInvitation::VoiceHeaderChannelInvitation(MixerHolder &mixer, std::function<AreaBloc *()> shownArea,
-                                                           QWidget *parent)
+                                                           InvitationPresenter *presenter, QWidget *parent)
     : QWidget(parent)
     , m_mixer(&mixer)
     , m_shownArea(std::move(shownArea))
+    , m_presenter(presenter != nullptr ? *presenter : invitationPresenterOf(nullptr))
     , m_icon(inviteIcon(QStringLiteral("assets/vectors/area/invitation_channel.svg"), QPointF(0, -5), [this] { press(); },
                         this))
 {
@@ -113,7 +103,7 @@ void VoiceHeaderChannelInvitation::press()
     // The voice channel may lie in another area than the one on screen: its area id comes from
     // the voice holder, its name only from the area on screen.
     AreaDetail area = shown != nullptr ? shown->state().areaDetail() : AreaDetail{};
-    InvitationPresenter::current().showInvitation(this, area,
+    m_presenter.showInvitation(this, area,
                                                   ChannelInviteDetail{channel ? channel->name : QString(), view.channelId,
                                                                       view.channelAreaId});
 }

@@ -5,6 +5,7 @@
 #include "logic/provider/main_holder_slots.h"
 #include "service/http_local_server/http_local_server.h"
 #include "ui/pages/channel_invitation/channel_invitation.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 
 namespace zeph {
 
@@ -27,6 +28,7 @@ ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session,
                                                          std::function<NavBloc *()> nav)
     : ChannelInvitationHolder(parent)
     , m_bloc(bloc != nullptr ? bloc : new ChannelInvitationBloc(session, this))
+    , m_presenter(std::make_unique<TokenOnlyInvitationPresenter>(m_bloc))
     , m_server(server)
     , m_nav(std::move(nav))
 {
@@ -52,6 +54,13 @@ ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session,
     });
 }
 
+ChannelInvitationMainHolder::~ChannelInvitationMainHolder() = default;
+
+void ChannelInvitationMainHolder::setPresenter(std::unique_ptr<InvitationPresenter> presenter)
+{
+    m_presenter = presenter ? std::move(presenter) : std::make_unique<TokenOnlyInvitationPresenter>(m_bloc);
+}
+
 void ChannelInvitationMainHolder::start()
 {
     m_bloc->initChannelInvitationBloc(m_server != nullptr ? *m_server : HttpLocalServer::instance());
@@ -67,12 +76,20 @@ QWidget *ChannelInvitationMainHolder::buildInvitationDialog(const ChannelInvitat
     return new ChannelInvitation(toModel(detail), m_bloc, m_nav);
 }
 
-void ChannelInvitationMainHolder::install(MainHolderSlots &holderSlots)
+void ChannelInvitationMainHolder::install(MainHolderSlots &holderSlots, MakePresenter makePresenter)
 {
-    holderSlots.fill(MainHolderRow::channelInvitation, [](QObject *parent, const QString &) -> MainHolder * {
-        auto *tree = qobject_cast<MainBlocsProvider *>(parent);
-        return tree != nullptr ? new ChannelInvitationMainHolder(tree->session(), parent) : nullptr;
-    });
+    holderSlots.fill(MainHolderRow::channelInvitation,
+                                      [makePresenter](QObject *parent, const QString &) -> MainHolder * {
+                                          auto *tree = qobject_cast<MainBlocsProvider *>(parent);
+                                          if (tree == nullptr) {
+                                              return nullptr;
+                                          }
+                                          auto *holder = new ChannelInvitationMainHolder(tree->session(), parent);
+                                          if (makePresenter) {
+                                              holder->setPresenter(makePresenter(tree, holder->bloc()));
+                                          }
+                                          return holder;
+                                      });
 }
 
 } // namespace zeph

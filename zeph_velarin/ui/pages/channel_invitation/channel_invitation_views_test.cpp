@@ -260,15 +260,13 @@ TEST(ChannelInvitationEntry, TheStandInAsksForTheChannelsTokenAndTheVoiceHeaderU
     // The voice header invites to the voice channel the user is in, even with no area on screen
     // (the name is then empty); outside a voice channel it does nothing.
     RecordingPresenter presenter;
-    InvitationPresenter::setCurrent(&presenter);
     FakeMixer mixer;
-    VoiceHeaderChannelInvitation voice(mixer, [] { return static_cast<AreaBloc *>(nullptr); });
+    VoiceHeaderChannelInvitation voice(mixer, [] { return static_cast<AreaBloc *>(nullptr); }, &presenter);
     EXPECT_EQ(voice.icon()->props().tooltip, ChannelInvitationBadge::kTooltip);
     voice.press();
     EXPECT_TRUE(presenter.shown.isEmpty());
     mixer.current = MixerView{QStringLiteral("v1"), QStringLiteral("20002"), false};
     voice.press();
-    InvitationPresenter::setCurrent(nullptr);
     ASSERT_EQ(presenter.shown.size(), 1);
     EXPECT_EQ(presenter.shown.first(), (ChannelInviteDetail{QString(), QStringLiteral("v1"), QStringLiteral("20002")}));
 }

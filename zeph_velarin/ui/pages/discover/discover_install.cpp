@@ -8,7 +8,7 @@
 
 namespace zeph {
 
-void installDiscoverPage(MainWindowPages &pages, std::function<void(QWidget *context)> showCreateAreaDialog)
+void installDiscoverPage(MainWindowPages &pages, DiscoverTreeActions::CreateArea showCreateAreaDialog)
 {
     pages.discovery = [showCreateAreaDialog](MainBlocsProvider &tree) -> QWidget * {
         auto *bloc = new DiscoverBloc(tree.session().identity());

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
+#include "ui/pages/discover/discover_tree_actions.h"
 
 namespace zeph {
 
 class MainWindowPages;
 
 /// Puts the discovery page into the main window's pages. `showCreateAreaDialog` opens the
-/// create-area dialog with its templates over the given widget (the create flow of the joined
-/// areas supplies it); without one, "创建" says "创建域暂未开放".
-void installDiscoverPage(MainWindowPages &pages, std::function<void(QWidget *context)> showCreateAreaDialog = {});
+/// create-area dialog with its templates over the given widget for the page's holder tree (the
+/// create flow of the joined areas supplies it); without one, "创建" says "创建域暂未开放".
+void installDiscoverPage(MainWindowPages &pages, DiscoverTreeActions::CreateArea showCreateAreaDialog = {});
 
 } // namespace zeph

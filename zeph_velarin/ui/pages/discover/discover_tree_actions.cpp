@@ -72,7 +72,9 @@ void DiscoverTreeActions::quitArea(QWidget *host, const DiscoverListItem &entry)
 void DiscoverTreeActions::createArea(QWidget *context)
 {
     if (m_createArea) {
-        m_createArea(context);
+        if (m_tree) {
+            m_createArea(context, *m_tree);
+        }
         return;
     }
     ToastService::info(QStringLiteral("创建域暂未开放"));

@@ -15,8 +15,9 @@ namespace zeph {
 /// create-area dialog through the installed hook.
 class DiscoverTreeActions final : public DiscoverActions {
 public:
-    /// Opens the create-area dialog over `context` (the templates); see `installDiscoverPage`.
-    using CreateArea = std::function<void(QWidget *context)>;
+    /// Opens the create-area dialog over `context` (the templates) for `tree`'s window; see
+    /// `installDiscoverPage`.
+    using CreateArea = std::function<void(QWidget *context, MainBlocsProvider &tree)>;
 
     DiscoverTreeActions(MainBlocsProvider &tree, DiscoverBloc &bloc, CreateArea createArea);
 

@@ -112,15 +112,11 @@ void CreateArea::resizeEvent(QResizeEvent *event)
     placeClose();
 }
 
-ui::DialogRoute *openCreateAreaDialog(QWidget *context, bool isCreate)
+ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate)
 {
-    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(context);
-    if (tree == nullptr) {
-        return nullptr;
-    }
     const CreateAreaLook look{.light = app_theme::ThemeDataHelper::lightDialog(context)};
-    QPointer<MyAreasBloc> myAreas(&tree->myAreasBloc());
-    const SessionContext session = tree->session();
+    QPointer<MyAreasBloc> myAreas(&tree.myAreasBloc());
+    const SessionContext session = tree.session();
     auto route = std::make_shared<QPointer<ui::DialogRoute>>();
     ui::DialogRoute *opened = ui::openBasicDialog(
         context,
@@ -141,9 +137,9 @@ ui::DialogRoute *openCreateAreaDialog(QWidget *context, bool isCreate)
     return opened;
 }
 
-QCoro::Task<> showCreateAreaDialog(QWidget *context, bool isCreate)
+QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate)
 {
-    auto waiting = ui::awaitRoute(openCreateAreaDialog(context, isCreate));
+    auto waiting = ui::awaitRoute(openCreateAreaDialog(context, tree, isCreate));
     co_await std::move(waiting);
 }
 

@@ -13,6 +13,7 @@ class DialogRoute;
 namespace zeph {
 
 class CreateOrEnter;
+class MainBlocsProvider;
 
 /// The create-area dialog's content: the create page while `isCreate`, else the create-or-enter
 /// choice with the close icon. Each step is made afresh when shown, with its own holder.
@@ -41,11 +42,11 @@ private:
 /// code (members and service accounts), false until then.
 void setCreateAreaAnimatedAvatars(std::function<bool()> allowed);
 
-/// Opens the create-area dialog over `context` (whose main window tree gives the session and the
-/// joined-areas holder): at the create page when `isCreate`, else at the create-or-enter choice.
-/// Null when `context` is in no main window.
-ui::DialogRoute *openCreateAreaDialog(QWidget *context, bool isCreate);
+/// Opens the create-area dialog over `context` with the session and the joined-areas holder of
+/// `tree`, the main window's holder tree: at the create page when `isCreate`, else at the
+/// create-or-enter choice.
+ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate);
 /// As `openCreateAreaDialog`, completing when the dialog has closed.
-QCoro::Task<> showCreateAreaDialog(QWidget *context, bool isCreate);
+QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate);
 
 } // namespace zeph

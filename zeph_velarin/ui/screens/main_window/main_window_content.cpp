@@ -42,10 +42,11 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
                 NavBar::Options options;
                 options.chatDot = scope->holderAs<ChatDotHolder>(MainHolderRow::sessions);
                 options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
+                options.tree = scope;
                 auto bar = std::make_shared<QPointer<QWidget>>();
-                options.openCreateArea = [bar] {
-                    if (*bar) {
-                        (void)openCreateAreaDialog(*bar, false);
+                options.openCreateArea = [bar, scope] {
+                    if (*bar && scope) {
+                        (void)openCreateAreaDialog(*bar, *scope, false);
                     }
                 };
                 auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), options);

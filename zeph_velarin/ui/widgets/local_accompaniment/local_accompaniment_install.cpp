@@ -25,11 +25,10 @@ LocalAccompanimentBloc *blocOf(MainBlocsProvider *tree)
 
 void installLocalAccompanimentButton()
 {
-    VoiceDetailSlots::installed().accompanimentButton = [](QWidget *parent, VoiceChannelDetailBloc *) -> QWidget * {
+    VoiceDetailSlots::installed().accompanimentButton = [](QWidget *parent, VoiceChannelDetailBloc *, MainBlocsProvider *tree) -> QWidget * {
         if (env_service::EnvService::disabledLocalAccompaniment()) {
             return nullptr;
         }
-        MainBlocsProvider *tree = MainBlocsProvider::maybeOf(parent);
         LocalAccompanimentBloc *bloc = blocOf(tree);
         if (bloc == nullptr) {
             return nullptr;

@@ -2,15 +2,15 @@
 
 #include "env_service/env_service.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace zeph {
 
-NavDataStreamBuilder::NavDataStreamBuilder(Build child, QWidget *parent, RouteSource *routes)
+NavDataStreamBuilder::NavDataStreamBuilder(QString routeLabel, Build child, QWidget *parent, RouteSource *routes)
     : QWidget(parent)
     , m_build(std::move(child))
     , m_routes(routes != nullptr ? routes : RouteSource::current())
+    , m_prefix(std::move(routeLabel))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,37 +20,13 @@ NavDataStreamBuilder::NavDataStreamBuilder(Build child, QWidget *parent, RouteSo
             apply();
         });
     }
-    dependenciesChanged();
+    m_visible = checkVisible(m_prefix, m_routes ? m_routes->routePath() : QString());
+    apply();
 }
 
 bool NavDataStreamBuilder::checkVisible(const QString &prefix, const QString &path)
 {
     return path.isEmpty() || path.startsWith(prefix, Qt::CaseSensitive);
-}
-
-void NavDataStreamBuilder::dependenciesChanged()
-{
-    auto *provider = ImageLabelProvider::maybeOf(this);
-    if (provider != m_provider) {
-        if (m_provider) {
-            disconnect(m_provider, nullptr, this, nullptr);
-        }
-        m_provider = provider;
-        if (provider != nullptr) {
-            connect(provider, &ImageLabelProvider::labelChanged, this, &NavDataStreamBuilder::dependenciesChanged);
-        }
-    }
-    m_prefix = provider != nullptr ? provider->label() : QString();
-    m_visible = checkVisible(m_prefix, m_routes ? m_routes->routePath() : QString());
-    apply();
-}
-
-bool NavDataStreamBuilder::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        dependenciesChanged();
-    }
-    return QWidget::event(event);
 }
 
 void NavDataStreamBuilder::apply()

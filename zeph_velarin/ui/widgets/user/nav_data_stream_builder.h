@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/widgets/user/image_label_provider.h"
 #include "ui/widgets/user/route_source.h"
 
 #include <QPointer>
@@ -18,23 +17,19 @@ class NavDataStreamBuilder final : public QWidget {
 public:
     using Build = std::function<QWidget *()>;
 
-    NavDataStreamBuilder(Build child, QWidget *parent = nullptr, RouteSource *routes = nullptr);
+    /// `routeLabel`: the route of the page the builder sits in ("/chat"); its content shows while
+    /// the route starts with it (or there is none). `routes`: the route source (none: the current one).
+    NavDataStreamBuilder(QString routeLabel, Build child, QWidget *parent = nullptr, RouteSource *routes = nullptr);
 
     /// True when the path is empty or starts with the prefix (plain, case-sensitive).
     [[nodiscard]] static bool checkVisible(const QString &prefix, const QString &path);
     [[nodiscard]] bool isContentShown() const { return !m_content.isNull(); }
     [[nodiscard]] QWidget *content() const { return m_content; }
-    /// Re-reads the label above (call after re-parenting; done automatically when shown).
-    void dependenciesChanged();
-
-protected:
-    bool event(QEvent *event) override;
 
 private:
     void apply();
     Build m_build;
     QPointer<RouteSource> m_routes;
-    QPointer<ImageLabelProvider> m_provider;
     QString m_prefix;
     bool m_visible = false;
     QPointer<QWidget> m_content;

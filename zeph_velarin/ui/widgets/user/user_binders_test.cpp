@@ -3,7 +3,6 @@
 #include "data/data/user_data_provider.h"
 #include "support/async_test.h"
 #include "env_service/env_table.h"
-#include "ui/widgets/user/image_label_provider.h"
 #include "ui/widgets/user/nav_data_stream_builder.h"
 #include "ui/widgets/user/route_source.h"
 #include "ui/widgets/user/provider_user_source.h"
@@ -200,22 +199,20 @@ TEST_F(NavTest, PagesOffTheRouteDropTheirContent)
 
     FakeRoutes routes;
     routes.path = QStringLiteral("/chat/friend");
-    auto *chatPage = new QWidget;
-    auto *discoveryPage = new QWidget;
-    ImageLabelProvider chat(QStringLiteral("/chat"), chatPage);
-    ImageLabelProvider discovery(QStringLiteral("/discovery"), discoveryPage);
+    QWidget chatPage;
+    QWidget discoveryPage;
+    QWidget areaPage;
     auto build = [] { return new QLabel("content"); };
-    auto *chatNav = new NavDataStreamBuilder(build, chatPage, &routes);
-    auto *discoveryNav = new NavDataStreamBuilder(build, discoveryPage, &routes);
-    EXPECT_EQ(ImageLabelProvider::of(chatNav), &chat);
+    auto *chatNav = new NavDataStreamBuilder(QStringLiteral("/chat"), build, &chatPage, &routes);
+    auto *discoveryNav = new NavDataStreamBuilder(QStringLiteral("/discovery"), build, &discoveryPage, &routes);
+    auto *areaNav = new NavDataStreamBuilder(QStringLiteral("/area"), build, &areaPage, &routes);
     EXPECT_TRUE(chatNav->isContentShown());
     EXPECT_FALSE(discoveryNav->isContentShown());
     routes.go(QString());
     EXPECT_TRUE(discoveryNav->isContentShown());
     routes.go(QStringLiteral("/discovery"));
     EXPECT_FALSE(chatNav->isContentShown());
-    discovery.setLabel(QStringLiteral("/area"));
-    EXPECT_FALSE(discoveryNav->isContentShown());
+    EXPECT_FALSE(areaNav->isContentShown());
 
     setSwitches({{"ZEPH_FORCE_CLOSE_LOW_MEMORY_IN_MAIN_WINDOW", "true"}});
     routes.go(QStringLiteral("/setting"));

@@ -16,14 +16,13 @@
 
 namespace zeph {
 
-void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSource> user)
+void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSource> user, MainBlocsProvider *tree)
 {
     const QString phone = user ? user->phone() : QString();
     if (phone.isEmpty()) {
         ToastService::info(QStringLiteral("未能读取手机号，请稍后再试"));
         return;
     }
-    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(context);
     QPointer<NavBloc> nav = tree ? &tree->navBloc() : nullptr;
     QPointer<MyAreasBloc> myAreas = tree ? &tree->myAreasBloc() : nullptr;
     QPointer<AreaBloc> bloc(&area);
@@ -37,17 +36,19 @@ void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSour
 AreaSettingSlots areaAdminPages(QPointer<CurrentUserSource> user)
 {
     AreaSettingSlots pages;
-    pages.memberPage = [user](AreaBloc &area) -> QWidget * {
+    pages.memberPage = [user](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * {
         auto *page = new QWidget;
         auto *members = new AreaSettingMemberBloc(area.areaId(), area.session().identity(), page);
         members->add(AreaSettingMemberSearch{QString(), {}});
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new MemberInfo(area, *members, MemberInfo::Dependencies{.user = user}));
+        layout->addWidget(new MemberInfo(area, *members, MemberInfo::Dependencies{.tree = tree, .user = user}));
         return page;
     };
-    pages.bannedPage = [](AreaBloc &area) -> QWidget * { return new AreaSettingBanned(area); };
-    pages.deleteArea = [user](QWidget *context, AreaBloc &area) { openAreaDeleting(context, area, user); };
+    pages.bannedPage = [](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * { return new AreaSettingBanned(area, tree); };
+    pages.deleteArea = [user](QWidget *context, AreaBloc &area, MainBlocsProvider *tree) {
+        openAreaDeleting(context, area, user, tree);
+    };
     return pages;
 }
 

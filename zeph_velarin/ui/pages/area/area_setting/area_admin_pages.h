@@ -7,12 +7,14 @@
 namespace zeph {
 
 class CurrentUserSource;
+class MainBlocsProvider;
 
 /// The "成员" and "封禁" pages and the "删除域" dialog for the area settings; `user` gives the
 /// owner's phone.
 [[nodiscard]] AreaSettingSlots areaAdminPages(QPointer<CurrentUserSource> user);
 
-/// Opens the deletion dialog for the area over `context`.
-void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSource> user);
+/// Opens the deletion dialog for the area over `context`; `tree`: the main window's holder tree
+/// whose navigation and joined areas follow the deletion (null: none).
+void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSource> user, MainBlocsProvider *tree);
 
 } // namespace zeph

@@ -64,7 +64,6 @@ AreaSetting::AreaSetting(AreaBloc &area, NavBloc &nav, Dependencies dependencies
     , m_area(&area)
     , m_nav(&nav)
     , m_dependencies(std::move(dependencies))
-    , m_pages(m_dependencies.pages ? *m_dependencies.pages : AreaSettingSlots::installed())
 {
     setObjectName(QStringLiteral("areaSetting"));
     if (area.state().canOpenAreaSettings()) {
@@ -98,8 +97,7 @@ MyAreasBloc *AreaSetting::myAreas() const
     if (m_dependencies.myAreas) {
         return m_dependencies.myAreas();
     }
-    // Read when needed: the page is placed in the tree after it is built.
-    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(this);
+    MainBlocsProvider *tree = m_dependencies.tree.data();
     return tree ? &tree->myAreasBloc() : nullptr;
 }
 
@@ -127,8 +125,8 @@ void AreaSetting::chooseDelete()
     if (refusedByLock() || !m_area) {
         return;
     }
-    if (m_pages.deleteArea) {
-        m_pages.deleteArea(this, *m_area);
+    if (const AreaSettingSlots &pages = m_dependencies.pages; pages.deleteArea) {
+        pages.deleteArea(this, *m_area, m_dependencies.tree.data());
     } else {
         ToastService::info(QStringLiteral("删除域暂未开放"));
     }
@@ -220,6 +218,7 @@ void AreaSetting::renderMenu()
 QWidget *AreaSetting::buildPage(SelectedMenu menu)
 {
     AreaBloc &area = *m_area;
+    const AreaSettingSlots &pages = m_dependencies.pages;
     switch (menu) {
     case SelectedMenu::baseInfo:
         return new BaseInfo(area, [self = QPointer<const AreaSetting>(this)] { return self ? self->myAreas() : nullptr; },
@@ -243,9 +242,9 @@ QWidget *AreaSetting::buildPage(SelectedMenu menu)
         return page;
     }
     case SelectedMenu::member:
-        return m_pages.memberPage ? m_pages.memberPage(area) : notOpenYet(titleOf(menu));
+        return pages.memberPage ? pages.memberPage(area, m_dependencies.tree.data()) : notOpenYet(titleOf(menu));
     case SelectedMenu::banned:
-        return m_pages.bannedPage ? m_pages.bannedPage(area) : notOpenYet(titleOf(menu));
+        return pages.bannedPage ? pages.bannedPage(area, m_dependencies.tree.data()) : notOpenYet(titleOf(menu));
     }
     return nullptr;
 }

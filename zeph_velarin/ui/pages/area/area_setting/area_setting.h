@@ -17,6 +17,7 @@ namespace zeph {
 class AreaBloc;
 class CurrentUserSource;
 class ImageSource;
+class MainBlocsProvider;
 class MyAreasBloc;
 class NavBloc;
 class PermissionBloc;
@@ -31,12 +32,13 @@ class AreaSetting final : public QWidget {
 public:
 
     struct Dependencies {
-        /// The list of the user's areas, asked when needed; none: the one of the holder tree
-        /// the page sits in.
+        /// The main window's holder tree the page sits in (none outside one).
+        QPointer<MainBlocsProvider> tree;
+        /// The list of the user's areas, asked when needed; none: the one of `tree`.
         std::function<MyAreasBloc *()> myAreas;
         QPointer<CurrentUserSource> user;
-        /// The members and bans pages and the deletion; the installed ones when not given.
-        std::optional<AreaSettingSlots> pages;
+        /// The members and bans pages and the deletion; an empty one says it is not open yet.
+        AreaSettingSlots pages;
         ImageSource *images = nullptr;
     };
 
@@ -65,7 +67,6 @@ private:
     QPointer<AreaBloc> m_area;
     QPointer<NavBloc> m_nav;
     Dependencies m_dependencies;
-    AreaSettingSlots m_pages;
     std::optional<SelectedMenu> m_selected;
     QString m_menuKey;
     QStringList m_menuEntries;

@@ -14,9 +14,10 @@
 
 namespace zeph {
 
-AreaSettingBanned::AreaSettingBanned(AreaBloc &area, QWidget *parent)
+AreaSettingBanned::AreaSettingBanned(AreaBloc &area, MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_area(&area)
+    , m_tree(tree)
 {
     setObjectName(QStringLiteral("areaSettingBanned"));
     m_bloc = new AreaSettingBannedBloc(area.areaId(), area.session().identity(), this);
@@ -53,7 +54,7 @@ void AreaSettingBanned::showMenu(const User &user, QPoint globalPos)
                                               }}));
     entries.push_back(ContextMenuAction::make(QStringLiteral("私信"), {.onTap = [self, user] {
                                                   if (self && self->m_area) {
-                                                      auto chatting = AreaMenus::of(self, self->m_area, MainBlocsProvider::maybeOf(self))
+                                                      auto chatting = AreaMenus::of(self, self->m_area, self->m_tree.data())
                                                                           ->directChat(user.uid);
                                                   }
                                               }}));

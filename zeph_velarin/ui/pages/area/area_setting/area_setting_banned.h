@@ -16,6 +16,7 @@ class AreaBloc;
 class AreaSettingBannedBloc;
 class BannedFilerBar;
 class BannedList;
+class MainBlocsProvider;
 class UserCardPresenter;
 
 /// The area settings' "封禁" page: the search field over the ban list. It makes its own holder
@@ -23,7 +24,9 @@ class UserCardPresenter;
 class AreaSettingBanned final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaSettingBanned(AreaBloc &area, QWidget *parent = nullptr);
+    /// `tree`: the main window's holder tree the page sits in (the direct chat of "私信"; null:
+    /// none).
+    explicit AreaSettingBanned(AreaBloc &area, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
 
     [[nodiscard]] AreaSettingBannedBloc &bloc() const { return *m_bloc; }
     [[nodiscard]] BannedFilerBar *filerBar() const { return m_bar; }
@@ -36,6 +39,7 @@ public:
 
 private:
     QPointer<AreaBloc> m_area;
+    QPointer<MainBlocsProvider> m_tree;
     AreaSettingBannedBloc *m_bloc = nullptr;
     BannedFilerBar *m_bar = nullptr;
     BannedList *m_list = nullptr;

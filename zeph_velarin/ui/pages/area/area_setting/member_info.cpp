@@ -36,7 +36,7 @@ MemberInfo::MemberInfo(AreaBloc &area, AreaSettingMemberBloc &members, Dependenc
 {
     setObjectName(QStringLiteral("memberInfo"));
     m_menu = new select_ui::ContextMenuMixin(this);
-    m_services = AreaMenuServices::make(area.session(), MainBlocsProvider::maybeOf(this), this, this);
+    m_services = AreaMenuServices::make(area.session(), m_dependencies.tree.data(), this, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(48, 0, 48, 0);
     column->setSpacing(0);
@@ -55,7 +55,7 @@ MyAreasBloc *MemberInfo::myAreas() const
     if (m_dependencies.myAreas) {
         return m_dependencies.myAreas();
     }
-    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(this);
+    MainBlocsProvider *tree = m_dependencies.tree.data();
     return tree ? &tree->myAreasBloc() : nullptr;
 }
 
@@ -122,7 +122,7 @@ void MemberInfo::run(MenuCommand command, MenuArg arg)
         showCard(m_member.person, QCursor::pos());
         break;
     case MenuCommand::directChat: {
-        auto chatting = AreaMenus::of(this, m_area, MainBlocsProvider::maybeOf(this))->directChat(arg.id);
+        auto chatting = AreaMenus::of(this, m_area, m_dependencies.tree.data())->directChat(arg.id);
         break;
     }
     case MenuCommand::muteText:
@@ -168,7 +168,7 @@ QCoro::Task<> MemberInfo::changeRole(QString areaId, int level, QString roleId, 
         auto task = m_dependencies.changeLevel(areaId, level, roleId, uid);
         co_await std::move(task);
     } else {
-        MainBlocsProvider *tree = MainBlocsProvider::maybeOf(this);
+        MainBlocsProvider *tree = m_dependencies.tree.data();
         QPointer<AreaChangeMemberLevelHolder> holder =
             tree ? tree->holderAs<AreaChangeMemberLevelHolder>(MainHolderRow::areaChangeMemberLevel) : nullptr;
         if (holder) {

@@ -28,6 +28,7 @@ class CurrentUserSource;
 class ImageSource;
 class MemberFilterBar;
 class MemberList;
+class MainBlocsProvider;
 class MyAreasBloc;
 class UserSource;
 
@@ -38,6 +39,9 @@ class MemberInfo final : public QWidget {
     Q_OBJECT
 public:
     struct Dependencies {
+        /// The main window's holder tree the page sits in (its joined areas, role changes and
+        /// menus; none outside one).
+        QPointer<MainBlocsProvider> tree;
         /// The signed-in user (the phone of the transfer); none: no transfer dialog.
         QPointer<CurrentUserSource> user;
         /// The list of the user's areas; none: the one of the holder tree.

@@ -3,14 +3,13 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/channel_setting/channel_setting_bloc.h"
 #include "ui/pages/area/channel_setting/channel_setting.h"
-#include "ui/pages/area/page/area_setting_pages.h"
 
 namespace zeph {
 
-void installChannelSettingPage()
+AreaSettingPages::Build channelSettingPage()
 {
     // Without the window's holder (a page built alone) the page brings its own.
-    AreaSettingPages::installed().channelSetting = [](AreaBloc &area, NavBloc &nav, const QString &route) -> QWidget * {
+    return [](AreaBloc &area, NavBloc &nav, const QString &route, MainBlocsProvider *) -> QWidget * {
         auto *bloc = new ChannelSettingBloc(area.session().identity());
         auto *page = new ChannelSetting(area, nav, *bloc,
                                         {.route = route, .resolve = ChannelSettingSelectPeople::providerResolve(area.session().users())});

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/pages/area/page/area_setting_pages.h"
+
 namespace zeph {
 
-/// Puts the channel settings into the area page's "/area/channel/setting" slot.
-void installChannelSettingPage();
+/// The channel settings for the area page's "/area/channel/setting" slot.
+[[nodiscard]] AreaSettingPages::Build channelSettingPage();
 
 } // namespace zeph

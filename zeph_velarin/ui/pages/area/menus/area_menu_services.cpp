@@ -235,7 +235,7 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
             }
         };
     };
-    MainBlocsProvider *tree = MainBlocsProvider::maybeOf(parent);
+    MainBlocsProvider *tree = m_tree.data();
     RemoteUserVolumeBarProps props;
     props.uid = uid;
     props.onChanged = send(false);
@@ -247,7 +247,7 @@ QWidget *AreaMenuServices::buildVolumeRow(const QString &uid, AreaBloc *bloc, QW
 void AreaMenuServices::showInvitation(QWidget *context, const AreaDetail &area, const QString &channelId,
                                       const QString &channelName)
 {
-    InvitationPresenter::current().showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
+    invitationPresenterOf(m_tree.data()).showInvitation(context, area, ChannelInviteDetail{channelName, channelId, area.id});
 }
 
 void AreaMenuServices::showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId)
@@ -262,7 +262,7 @@ void AreaMenuServices::showCategoryForm(QWidget *context, AreaBloc *bloc, std::o
 
 void AreaMenuServices::openAreaSettings(const QString &areaId)
 {
-    if (!AreaSettingPages::installed().areaSetting) {
+    if (!m_settingPages.areaSetting) {
         notYet(QStringLiteral("域设置"));
         return;
     }
@@ -271,7 +271,7 @@ void AreaMenuServices::openAreaSettings(const QString &areaId)
 
 void AreaMenuServices::openChannelSettings(const QString &areaId, const Channel &channel)
 {
-    if (!AreaSettingPages::installed().channelSetting) {
+    if (!m_settingPages.channelSetting) {
         notYet(QStringLiteral("编辑频道"));
         return;
     }

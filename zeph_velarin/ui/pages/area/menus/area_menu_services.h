@@ -4,6 +4,7 @@
 #include "data/models/area_detail.h"
 #include "data/models/channel.h"
 #include "data/models/user.h"
+#include "ui/pages/area/page/area_setting_pages.h"
 
 #include <QList>
 #include <QObject>
@@ -90,6 +91,8 @@ public:
     virtual void showCreateChannel(QWidget *context, AreaBloc *bloc, const QString &groupId);
     /// The category form; `group` set: edit that group, else create one.
     virtual void showCategoryForm(QWidget *context, AreaBloc *bloc, std::optional<ChannelGroup> group);
+    /// The administration pages offered (none until given).
+    void setSettingPages(const AreaSettingPages &pages) { m_settingPages = pages; }
     /// The area's and a channel's settings pages; "not yet" while their slot is empty.
     virtual void openAreaSettings(const QString &areaId);
     virtual void openChannelSettings(const QString &areaId, const Channel &channel);
@@ -125,6 +128,7 @@ protected:
     SessionContext m_session;
     QPointer<MainBlocsProvider> m_tree;
     QPointer<QWidget> m_context;
+    AreaSettingPages m_settingPages;
     int m_heldLevel = 0;
 
 private:

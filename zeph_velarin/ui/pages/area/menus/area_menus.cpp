@@ -104,6 +104,11 @@ void AreaMenus::show(QPoint globalPos, std::vector<select_ui::ContextMenuAction>
     Q_EMIT menuShown();
 }
 
+void AreaMenus::setSettingPages(const AreaSettingPages &pages)
+{
+    m_services->setSettingPages(pages);
+}
+
 void AreaMenus::showMoreMenu(QPoint globalPos)
 {
     if (!m_bloc) {

@@ -27,6 +27,7 @@ namespace zeph {
 
 class AreaBloc;
 class AreaMenuServices;
+struct AreaSettingPages;
 class MainBlocsProvider;
 
 /// The area's menus for one host view: the "more" menu, the channel row and group header
@@ -42,6 +43,9 @@ public:
     /// Menus for a host outside any area page (the discovery cells): only `quitArea` and the
     /// services work; the area menus themselves need a bloc and show nothing.
     [[nodiscard]] static AreaMenus *withoutArea(QWidget *host, SessionContext session, MainBlocsProvider *tree);
+
+    /// The administration pages "域设置" and "编辑频道" open (none: they say so instead).
+    void setSettingPages(const AreaSettingPages &pages);
 
     void showMoreMenu(QPoint globalPos);
     void showChannelMenu(const Channel &channel, QPoint globalPos);

@@ -123,7 +123,7 @@ protected:
             return !m_bloc->state().channelList.isEmpty() && m_bloc->state().level > 1
                 && !m_bloc->state().disableTextSelector.isEmpty();
         }));
-        m_bar = new AreaBar(*m_bloc, nullptr, &m_window);
+        m_bar = new AreaBar(*m_bloc, nullptr, {}, nullptr, &m_window);
         m_bar->resize(230, 600);
         m_bar->show();
         QObject::connect(menus(), &AreaMenus::menuShown, &m_context, [this] { ++m_shown; });
@@ -348,7 +348,7 @@ TEST_F(AreaMenusTest, TheVoiceSessionLeavesTheQuitAreasChannelAndHearsOfVoiceJoi
     m_bloc = std::make_unique<AreaBloc>(SessionContext::application(), QStringLiteral("20001"), 1);
     m_bloc->add(AreaInit{});
     ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty(); }));
-    m_bar = new AreaBar(*m_bloc, tree, &m_window);
+    m_bar = new AreaBar(*m_bloc, tree, {}, nullptr, &m_window);
     m_bar->show();
 
     // A double click on a voice row asks the session for the user's ban there.
@@ -430,7 +430,6 @@ TEST_F(AreaMenusTest, SettingsEntriesSayNotYetUntilTheirPagesExist)
         {QStringLiteral("编辑频道"), true, &AreaSettingPages::channelSetting,
          QStringLiteral("navigate /area/channel/setting?areaId=20001&&channelId=c1")},
     };
-    const AreaSettingPages before = AreaSettingPages::installed();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
         auto open = [&] {
@@ -440,16 +439,17 @@ TEST_F(AreaMenusTest, SettingsEntriesSayNotYetUntilTheirPagesExist)
                 menus()->showMoreMenu(m_window.mapToGlobal(QPoint(10, 10)));
             }
         };
-        AreaSettingPages::installed().*c.slot = {};
+        AreaSettingPages pages;
+        menus()->setSettingPages(pages);
         open();
         choose(c.entry);
         EXPECT_TRUE(waitFor([&] { return m_toasts.contains(QStringLiteral("info ") + c.entry + QStringLiteral("暂未开放")); }))
             << m_toasts.join(',').toStdString();
         EXPECT_FALSE(m_services->calls.contains(c.route)) << "an empty page must not be opened";
-        AreaSettingPages::installed().*c.slot = [](AreaBloc &, NavBloc &, const QString &) { return new QWidget; };
+        pages.*c.slot = [](AreaBloc &, NavBloc &, const QString &, MainBlocsProvider *) { return new QWidget; };
+        menus()->setSettingPages(pages);
         open();
         choose(c.entry);
         EXPECT_TRUE(m_services->calls.contains(c.route));
     }
-    AreaSettingPages::installed() = before;
 }

@@ -56,10 +56,13 @@ ChannelRowClickServices channelRowClickServices(MainBlocsProvider *provider)
 
 } // namespace
 
-AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
+AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, AreaSettingPages settingPages, InvitationPresenter *invitations,
+                 QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_tree(tree)
+    , m_settingPages(std::move(settingPages))
+    , m_invitations(invitations != nullptr ? *invitations : invitationPresenterOf(tree))
     , m_switcher(new QStackedWidget)
 {
     auto *column = new QVBoxLayout(this);
@@ -79,15 +82,15 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     connectChannelRowClicks(list, &bloc, channelRowClickServices(tree));
     // Right clicks on rows and headers open the area's menus.
     connect(list, &ChannelListWrapper::channelMenuRequested, this, [this](const Channel &channel, QPoint at) {
-        AreaMenus::of(this, m_bloc, m_tree)->showChannelMenu(channel, at);
+        menus()->showChannelMenu(channel, at);
     });
     connect(list, &ChannelListWrapper::groupMenuRequested, this, [this](const ChannelGroup &group, QPoint at) {
-        AreaMenus::of(this, m_bloc, m_tree)->showGroupMenu(group, at);
+        menus()->showGroupMenu(group, at);
     });
     connect(list, &ChannelListWrapper::memberMenuRequested, this,
             [this](QPoint at, const UserPtr &user, int level, const QString &) {
                 if (user) {
-                    AreaMenus::of(this, m_bloc, m_tree)
+                    menus()
                         ->showAvatarMenu(at, *user, level > 0 ? std::optional(level) : std::nullopt, true);
                 }
             });
@@ -112,6 +115,13 @@ AreaBar::AreaBar(AreaBloc &bloc, MainBlocsProvider *tree, QWidget *parent)
     rebuild();
 }
 
+AreaMenus *AreaBar::menus()
+{
+    AreaMenus *menus = AreaMenus::of(this, m_bloc, m_tree);
+    menus->setSettingPages(m_settingPages);
+    return menus;
+}
+
 ChannelListWrapper *AreaBar::channelList() const
 {
     return qobject_cast<ChannelListWrapper *>(m_switcher->widget(1));
@@ -134,7 +144,7 @@ void AreaBar::rebuild()
         m_code = detail.code;
         m_name = detail.name;
         auto *old = layout()->itemAt(0)->widget();
-        auto *more = new AreaMoreIcon([this](QPoint at) { AreaMenus::of(this, m_bloc, m_tree)->showMoreMenu(at); });
+        auto *more = new AreaMoreIcon([this](QPoint at) { menus()->showMoreMenu(at); });
         auto *header = new AreaHeader(m_code, m_name, more);
         delete layout()->replaceWidget(old, header); // the old widget's layout item is ours to free
         old->deleteLater();
@@ -166,7 +176,7 @@ void AreaBar::addInvitationControls()
                 return;
             }
             const std::optional<Channel> now = bloc->state().getChannelById(id);
-            inviteOthersToChannel(this, bloc->state(), id, now ? now->name : QString());
+            inviteOthersToChannel(this, m_invitations, bloc->state(), id, now ? now->name : QString());
         });
         badge->setObjectName(QStringLiteral("channelInvitationBadge-") + id);
         m_invitationControls.insert(id, badge);

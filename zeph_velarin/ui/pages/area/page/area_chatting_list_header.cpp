@@ -1,8 +1,6 @@
 #include "ui/pages/area/page/area_chatting_list_header.h"
 
 #include "logic/bloc/area/area_bloc.h"
-#include "logic/provider/main_blocs_provider.h"
-#include "logic/bloc/top_message/top_message_holder.h"
 #include "ui/pages/area/channel_list/channel_icon.h"
 #include "app_theme/app_colors.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
@@ -29,7 +27,8 @@ using namespace area_page_parts;
 
 // ---- chat header ----
 
-AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, QWidget *parent)
+AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, AreaBloc *bloc, TopMessageBloc *pins,
+                                               InvitationPresenter *invitations, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -50,7 +49,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
     m_title->setObjectName(QStringLiteral("channelTitle"));
     row->addWidget(m_title, 1);
     if (channel) {
-        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel);
+        auto *invite = new ChatHeaderChannelInvitation(bloc, *channel, invitations);
         m_invite = invite;
         row->addWidget(invite);
     }
@@ -62,7 +61,7 @@ AreaChattingListHeader::AreaChattingListHeader(std::optional<Channel> channel, A
     auto *pinnedSlot = new QWidget;
     pinnedSlot->setObjectName(QStringLiteral("pinnedListButtonSlot"));
     pinnedSlot->setFixedSize(24, 24);
-    if (TopMessageBloc *pins = channel ? TopMessageHolder::of(MainBlocsProvider::maybeOf(this)) : nullptr) {
+    if (channel && pins != nullptr) {
         auto *pinnedLayout = new QHBoxLayout(pinnedSlot);
         pinnedLayout->setContentsMargins(0, 0, 0, 0);
         pinnedLayout->addWidget(new TopMessageListButton(*pins));

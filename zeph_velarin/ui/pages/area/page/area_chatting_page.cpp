@@ -100,7 +100,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
             AreaMenus::of(self, self->bloc(), self->tree())->showAvatarMenu(global, member, std::nullopt, false);
         };
         auto *messages = new AreaMessagesPage(*timeline, nullptr, std::move(rows));
-        if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
+        if (TopMessageBloc *pins = TopMessageHolder::of(tree)) {
             TopMessageNames names;
             if (SenderBloc *sender = driver.sender()) {
                 names = sender->session().users().names();

@@ -4,6 +4,7 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
 #include "logic/bloc/area/area_bloc.h"
+#include "logic/bloc/top_message/top_message_bloc.h"
 #include "bloc/observe.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_page_context.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
@@ -25,9 +26,12 @@ using namespace area_page_parts;
 
 // ---- chat area frame ----
 
-AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent)
+AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, TopMessageBloc *pins,
+                                                 InvitationPresenter *invitations, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
+    , m_pins(pins)
+    , m_invitations(invitations)
     , m_column(new QWidget(this))
     , m_headerSlot(new QWidget)
     , m_page(chatPage)
@@ -47,7 +51,7 @@ AreaChattingPageWrapper::AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPa
     auto rebuildHeader = [this, headerLayout] {
         std::optional<Channel> channel = m_bloc ? channelOf(m_bloc->state()) : std::nullopt;
         delete m_header;
-        m_header = new AreaChattingListHeader(channel, m_bloc);
+        m_header = new AreaChattingListHeader(channel, m_bloc, m_pins, m_invitations);
         headerLayout->addWidget(m_header);
         fillMemberButton();
     };

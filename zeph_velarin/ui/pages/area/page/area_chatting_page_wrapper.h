@@ -9,13 +9,19 @@ namespace zeph {
 class AreaBloc;
 class AreaChattingListHeader;
 class MemberPanelFlag;
+class InvitationPresenter;
+class TopMessageBloc;
 
 /// The chat area: header over the channel column, the member panel place at the right (240 px
 /// while shown) and the 309 px top inset while the voice detail shows, both animated 300 ms.
 class AreaChattingPageWrapper final : public QWidget {
     Q_OBJECT
 public:
-    AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, QWidget *parent = nullptr);
+    /// `pins`: the window's pinned-message holder the header's pinned-list button opens (null:
+    /// no button); `invitations`: the window's presenter of the header's invite control (null:
+    /// the stand-in).
+    AreaChattingPageWrapper(AreaBloc &bloc, QWidget *chatPage, TopMessageBloc *pins = nullptr,
+                            InvitationPresenter *invitations = nullptr, QWidget *parent = nullptr);
     void setVoiceDetailShown(bool shown);
     void setMemberPanelShown(bool shown);
     /// Puts the member panel at the right edge, 21 px down, its header button in the header's
@@ -38,6 +44,8 @@ private:
     QPointer<AreaBloc> m_bloc;
     QPointer<QWidget> m_memberPanel;
     QPointer<MemberPanelFlag> m_memberFlag;
+    QPointer<TopMessageBloc> m_pins;
+    InvitationPresenter *m_invitations;
     QWidget *m_column;
     QWidget *m_headerSlot;
     AreaChattingListHeader *m_header = nullptr;

@@ -6,6 +6,7 @@
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
+#include "logic/bloc/top_message/top_message_holder.h"
 #include "ui/pages/area/page/area_chat_driver.h"
 #include "app_theme/app_colors.h"
 #include "bloc/observe.h"
@@ -15,6 +16,7 @@
 #include "ui/pages/area/page/area_chatting_page.h"
 #include "ui/pages/area/page/area_chatting_page_wrapper.h"
 #include "ui/pages/area/page/area_page_parts.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/area/member_list/area_member_wrapper.h"
 
 #include <QHBoxLayout>
@@ -27,7 +29,8 @@ using namespace area_page_parts;
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                               MainBlocsProvider *tree, QWidget *parent)
+                               MainBlocsProvider *tree, const AreaSettingPages &settingPages, InvitationPresenter *invitations,
+                               QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_tree(tree)
@@ -39,7 +42,8 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     left->setFixedWidth(230);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 72, 0, 0);
-    m_bar = new AreaBar(bloc, tree);
+    InvitationPresenter *presenter = invitations != nullptr ? invitations : &invitationPresenterOf(tree);
+    m_bar = new AreaBar(bloc, tree, settingPages, presenter);
     leftColumn->addWidget(m_bar);
     row->addWidget(left);
     row->addSpacing(10);
@@ -47,7 +51,7 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     divider->setFixedWidth(1);
     row->addWidget(divider);
     m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
-    m_chat = new AreaChattingPageWrapper(bloc, m_page);
+    m_chat = new AreaChattingPageWrapper(bloc, m_page, TopMessageHolder::of(tree), presenter);
     row->addWidget(m_chat, 1);
     // The chat makes room for the voice band while it shows.
     if (auto *mixer = tree != nullptr ? tree->holderAs<MixerHolder>(MainHolderRow::mixer) : nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/area/page/area_setting_pages.h"
+
 #include <QWidget>
 
 namespace zeph {
@@ -12,6 +14,7 @@ class AreaChattingPageWrapper;
 class AreaMembersBloc;
 class MemberPanelFlag;
 class ChattingBloc;
+class InvitationPresenter;
 class MainBlocsProvider;
 class NavBloc;
 
@@ -20,9 +23,12 @@ class NavBloc;
 class AreaDetailPage final : public QWidget {
     Q_OBJECT
 public:
-    /// `tree`: the main window's holder tree, handed to the bar and the chat column.
+    /// `tree`: the main window's holder tree, handed to the bar and the chat column;
+    /// `settingPages`: the administration pages the bar's menus offer; `invitations`: the
+    /// window's presenter of the invite controls (null: the tree's).
     AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                   MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
+                   MainBlocsProvider *tree = nullptr, const AreaSettingPages &settingPages = {},
+                   InvitationPresenter *invitations = nullptr, QWidget *parent = nullptr);
     /// Adds the member panel of `members` beside the chat, shown with `flag`.
     void setMemberPanel(AreaMembersBloc &members, MemberPanelFlag &flag);
     [[nodiscard]] AreaBar *bar() const { return m_bar; }

@@ -14,9 +14,9 @@
 
 namespace zeph {
 
-void installAreaPage(MainWindowPages &pages)
+void installAreaPage(MainWindowPages &pages, AreaSettingPages settingPages)
 {
-    pages.area = [](MainBlocsProvider &provider) -> QWidget * {
+    pages.area = [settingPages = std::move(settingPages)](MainBlocsProvider &provider) -> QWidget * {
         MainAreaBlocProvider::Invitations invitations;
         invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
         if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
@@ -29,7 +29,7 @@ void installAreaPage(MainWindowPages &pages)
                 scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
             }
         };
-        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider);
+        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider, settingPages);
     };
 }
 

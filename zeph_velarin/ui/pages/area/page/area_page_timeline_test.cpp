@@ -172,10 +172,10 @@ TEST_F(AreaPageWithService, AnInvitationOfTheShownAreaEntersInPlaceAnotherAreaIs
 TEST_F(AreaPageWithService, RowBadgeAndHeaderInviteToTheSameChannel)
 {
     RecordingPresenter presenter;
-    InvitationPresenter::setCurrent(&presenter);
-    const std::unique_ptr<void, void (*)(void *)> restore(&presenter, [](void *) { InvitationPresenter::setCurrent(nullptr); });
     NavBloc nav(SessionContext::application());
-    MainAreaBlocProvider provider(SessionContext::application(), nav);
+    MainAreaBlocProvider::Invitations wiring;
+    wiring.presenter = &presenter;
+    MainAreaBlocProvider provider(SessionContext::application(), nav, wiring);
     nav.add(NavInitial{});
     nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
     ASSERT_TRUE(waitFor([&] { return provider.detailPage() != nullptr && shownArea() != nullptr

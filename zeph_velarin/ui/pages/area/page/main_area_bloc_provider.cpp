@@ -33,17 +33,18 @@
 namespace zeph {
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
-    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, {}, parent)
 {
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree,
-                                           QWidget *parent)
+                                           AreaSettingPages settingPages, QWidget *parent)
     : QWidget(parent)
     , m_session(std::move(session))
     , m_nav(&nav)
     , m_tree(tree)
     , m_invitations(std::move(invitations))
+    , m_settingPages(std::move(settingPages))
 {
     followInvitations();
     auto *layout = new QVBoxLayout(this);
@@ -124,7 +125,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     auto *sender = new SenderBloc(m_session, content);
     sender->add(SenderInitial{});
     auto *driver = new HolderAreaChatDriver(timeline, content);
-    driver->setTopMessages(TopMessageHolder::of(MainBlocsProvider::maybeOf(this)));
+    driver->setTopMessages(TopMessageHolder::of(m_tree));
     driver->setSender(sender);
     m_driver = driver;
     if (m_tree) {
@@ -138,27 +139,26 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     }
     NavBloc &nav = *m_nav;
     AreaBloc *raw = bloc.get();
-    // The settings slots are read when their page is shown, so pages installed later count.
-    auto settingPage = [raw, navGuard = QPointer<NavBloc>(&nav)](AreaSettingPages::Build AreaSettingPages::*slot) {
-        return [raw, navGuard, slot]() -> QWidget * {
-            const AreaSettingPages::Build &build = AreaSettingPages::installed().*slot;
-            return build && navGuard ? build(*raw, *navGuard, navGuard->state().route) : nullptr;
+    auto settingPage = [raw, navGuard = QPointer<NavBloc>(&nav), tree = m_tree](const AreaSettingPages::Build &build) {
+        return [raw, navGuard, tree, build]() -> QWidget * {
+            return build && navGuard ? build(*raw, *navGuard, navGuard->state().route, tree) : nullptr;
         };
     };
     auto *pages = new AreaDetailPages(
         nav,
-        [raw, driver, &nav, timeline, tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
-            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree);
+        [raw, driver, &nav, timeline, tree = m_tree, settingPages = m_settingPages, presenter = m_invitations.presenter,
+         membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
+            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, settingPages, presenter);
             MemberPanelFlag *flag = MemberPanelFlag::installed();
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);
             }
             return page;
         },
-        settingPage(&AreaSettingPages::areaSetting),
+        settingPage(m_settingPages.areaSetting),
         [raw, navGuard = QPointer<NavBloc>(&nav), tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members),
-         fallback = settingPage(&AreaSettingPages::channelSetting)]() -> QWidget * {
-            if (!AreaSettingPages::installed().channelSetting || !navGuard) {
+         offered = bool(m_settingPages.channelSetting), fallback = settingPage(m_settingPages.channelSetting)]() -> QWidget * {
+            if (!offered || !navGuard) {
                 return nullptr;
             }
             // The window's holder keeps the settings the channel menu loaded; the picker offers

@@ -3,6 +3,7 @@
 #include "data/data/session_context.h"
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_detail_pages.h"
+#include "ui/pages/area/page/area_setting_pages.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +20,7 @@ class AreaDetailPage;
 class AreaJoinChannelCubit;
 class ChannelInvitationHolder;
 class HolderAreaChatDriver;
+class InvitationPresenter;
 class MainBlocsProvider;
 class NavBloc;
 
@@ -29,18 +31,21 @@ class MainAreaBlocProvider final : public QWidget {
     Q_OBJECT
 public:
     /// What entering an invited channel needs: the window's invitation holder, the voice join
-    /// and how to enter (and join) another area. Any may be missing.
+    /// and how to enter (and join) another area; and who opens the invite-others dialog (none:
+    /// the tree's). Any may be missing.
     struct Invitations {
         ChannelInvitationHolder *holder = nullptr;
         AreaJoinChannelCubit *join = nullptr;
         std::function<void(const QString &areaId)> enterArea;
+        InvitationPresenter *presenter = nullptr;
     };
 
     /// `session`: what each area's chat timeline and composer read and write through.
     MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
-    /// `tree`: the main window's holder tree, which the pages use (null: none of its holders).
+    /// `tree`: the main window's holder tree, which the pages use (null: none of its holders);
+    /// `settingPages`: the administration pages offered (none: the menus say they are not open).
     MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree = nullptr,
-                         QWidget *parent = nullptr);
+                         AreaSettingPages settingPages = {}, QWidget *parent = nullptr);
     /// Enters the area's last text channel and joins its remembered voice channel (forgotten
     /// once tried).
     static QCoro::Task<> enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join);
@@ -59,6 +64,7 @@ private:
     QPointer<NavBloc> m_nav;
     QPointer<MainBlocsProvider> m_tree;
     Invitations m_invitations;
+    AreaSettingPages m_settingPages;
     QString m_areaId;
     std::shared_ptr<AreaBloc> m_bloc;
     std::shared_ptr<AreaMembersBloc> m_members;

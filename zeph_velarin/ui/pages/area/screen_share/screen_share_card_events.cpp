@@ -8,11 +8,10 @@
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/area/screen_share/screen_share_icon_listener.h"
 
-#include <QCoreApplication>
 
 namespace zeph {
 
-ScreenShareCardEvents::ScreenShareCardEvents(std::function<ShareScreenActionMixin::Holders(const QWidget *)> holders,
+ScreenShareCardEvents::ScreenShareCardEvents(std::function<ShareScreenActionMixin::Holders()> holders,
                                              std::function<QString()> watchedUid, QObject *parent)
     : QObject(parent)
     , m_holders(std::move(holders))
@@ -22,9 +21,9 @@ ScreenShareCardEvents::ScreenShareCardEvents(std::function<ShareScreenActionMixi
 
 ScreenShareCardEvents::~ScreenShareCardEvents() = default;
 
-ShareScreenActionMixin::Holders ScreenShareCardEvents::holders(const QWidget *anchor) const
+ShareScreenActionMixin::Holders ScreenShareCardEvents::holders() const
 {
-    return m_holders ? m_holders(anchor) : ShareScreenActionMixin::Holders{};
+    return m_holders ? m_holders() : ShareScreenActionMixin::Holders{};
 }
 
 bool ScreenShareCardEvents::isScreenSharing() const
@@ -54,7 +53,7 @@ void ScreenShareCardEvents::leaveFullScreen()
 
 void ScreenShareCardEvents::startRequested(QWidget *anchor)
 {
-    ShareScreenActionMixin::Holders found = holders(anchor);
+    ShareScreenActionMixin::Holders found = holders();
     const QPointer<ScreenShareBloc> share = found.share;
     if (!share || share->isClosed() || anchor == nullptr) {
         ToastService::info(QStringLiteral("屏幕共享暂不可用"));
@@ -91,18 +90,25 @@ void ScreenShareCardEvents::stopRequested()
     }
 }
 
-void ScreenShareCardEvents::install()
+ScreenShareCardEvents *ScreenShareCardEvents::of(MainBlocsProvider &tree)
 {
-    static auto *events = new ScreenShareCardEvents(
-        [](const QWidget *anchor) { return ShareScreenActionMixin::holdersOf(MainBlocsProvider::maybeOf(anchor)); },
-        [] {
-            MainBlocsProvider *tree = MainBlocsProvider::maybeOf(nullptr);
+    if (auto *made = tree.findChild<ScreenShareCardEvents *>(QString(), Qt::FindDirectChildrenOnly)) {
+        return made;
+    }
+    const QPointer<MainBlocsProvider> scope(&tree);
+    return new ScreenShareCardEvents(
+        [scope] { return ShareScreenActionMixin::holdersOf(scope.data()); },
+        [scope] {
             VoiceChannelDetailBloc *detail =
-                tree ? voiceChannelDetailBlocOf(tree->holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail)) : nullptr;
+                scope ? voiceChannelDetailBlocOf(scope->holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail)) : nullptr;
             return detail ? detail->state().currentEnterUid : QString();
         },
-        QCoreApplication::instance());
-    VoiceCardShareEvents::installed() = events;
+        &tree);
+}
+
+void ScreenShareCardEvents::install()
+{
+    VoiceCardShareEvents::installed() = [](MainBlocsProvider &tree) -> VoiceCardShareEvents * { return of(tree); };
 }
 
 } // namespace zeph

@@ -11,16 +11,18 @@
 
 namespace zeph {
 
+class MainBlocsProvider;
+
 /// The voice band's share events over the share holder: the own card's start button sends the
 /// press and opens the trial dialog or the picker when the holder asks, its stop icon ends the
 /// share, and the band reads sharing, the watched member and full screen from the holders.
 class ScreenShareCardEvents final : public QObject, public VoiceCardShareEvents {
     Q_OBJECT
 public:
-    /// `holders`: the holders of the tree a button sits in (the tree alive for a null one);
-    /// `watchedUid`: the member whose share is shown ("" for none).
-    ScreenShareCardEvents(std::function<ShareScreenActionMixin::Holders(const QWidget *)> holders,
-                          std::function<QString()> watchedUid, QObject *parent = nullptr);
+    /// `holders`: the share holders of the band's window; `watchedUid`: the member whose share
+    /// is shown ("" for none).
+    ScreenShareCardEvents(std::function<ShareScreenActionMixin::Holders()> holders, std::function<QString()> watchedUid,
+                          QObject *parent = nullptr);
     ~ScreenShareCardEvents() override;
 
     [[nodiscard]] bool isScreenSharing() const override;
@@ -33,13 +35,16 @@ public:
     /// The listener of the latest press (null before one, or once its button is gone).
     [[nodiscard]] ScreenShareIconListener *lastListener() const { return m_listener; }
 
-    /// Installs the process's share events, over the share holder of the main tree alive.
+    /// The share events of `tree`'s band, over its share and voice detail holders; made once per
+    /// tree and owned by it.
+    [[nodiscard]] static ScreenShareCardEvents *of(MainBlocsProvider &tree);
+    /// Has every main window's band use the share events of its tree.
     static void install();
 
 private:
-    [[nodiscard]] ShareScreenActionMixin::Holders holders(const QWidget *anchor = nullptr) const;
+    [[nodiscard]] ShareScreenActionMixin::Holders holders() const;
 
-    std::function<ShareScreenActionMixin::Holders(const QWidget *)> m_holders;
+    std::function<ShareScreenActionMixin::Holders()> m_holders;
     std::function<QString()> m_watchedUid;
     QPointer<ScreenShareIconListener> m_listener;
     QPointer<ScreenShareBloc> m_listenerShare;

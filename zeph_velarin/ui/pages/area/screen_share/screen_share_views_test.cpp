@@ -276,7 +276,7 @@ TEST_F(ScreenShareViewsTest, TheVoiceCardsOwnShareButtonsGoThroughTheHolder)
 {
     init();
     join();
-    zeph::ScreenShareCardEvents events([this](const QWidget *) { return holders(); }, [] { return QStringLiteral("10002"); });
+    zeph::ScreenShareCardEvents events([this] { return holders(); }, [] { return QStringLiteral("10002"); });
     auto context = std::make_shared<zeph::VoiceBandContext>();
     context->myUid = [] { return QStringLiteral("10001"); };
     context->share = &events;
@@ -330,7 +330,7 @@ TEST_F(ScreenShareViewsTest, TheVoiceCardsStartButtonWithoutAHolderSaysSo)
     } toasts;
     zeph::ToastService::setAppStarted(true);
     zeph::ToastService::setPresenter(&toasts);
-    zeph::ScreenShareCardEvents events([](const QWidget *) { return ShareScreenActionMixin::Holders{}; }, {});
+    zeph::ScreenShareCardEvents events([] { return ShareScreenActionMixin::Holders{}; }, {});
     events.startRequested(m_anchor);
     zeph::ToastService::resetForTest();
     EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("屏幕共享暂不可用")});

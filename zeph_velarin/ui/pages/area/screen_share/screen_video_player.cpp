@@ -81,9 +81,10 @@ ScreenVideoPlayer::~ScreenVideoPlayer()
 
 void ScreenVideoPlayer::install(const SessionContext &session)
 {
-    VoiceDetailSlots::installed().screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
+    VoiceDetailSlots::installed().screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail,
+                                                                MainBlocsProvider *tree) -> QWidget * {
         ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(session);
-        context.holders = ShareScreenActionMixin::holdersOf(MainBlocsProvider::maybeOf(parent));
+        context.holders = ShareScreenActionMixin::holdersOf(tree);
         context.share = context.holders.share;
         context.detail = detail;
         if (!context.share || detail == nullptr) {

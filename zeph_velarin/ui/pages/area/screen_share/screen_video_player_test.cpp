@@ -469,7 +469,7 @@ TEST_F(ScreenVideoPlayerTest, TheInstalledBandSlotGivesAnEmptyPlaceOutsideAMainT
     const zeph::VoiceDetailSlots::Build before = slots_.screenVideoPlayer;
     ScreenVideoPlayer::install(zeph::SessionContext::application());
     ASSERT_TRUE(bool(slots_.screenVideoPlayer));
-    std::unique_ptr<QWidget> place(slots_.screenVideoPlayer(&m_host, m_detail.get()));
+    std::unique_ptr<QWidget> place(slots_.screenVideoPlayer(&m_host, m_detail.get(), nullptr));
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(qobject_cast<ScreenVideoPlayer *>(place.get()), nullptr);
     slots_.screenVideoPlayer = before;

@@ -2,10 +2,10 @@
 
 namespace zeph {
 
-VoiceCardShareEvents *&VoiceCardShareEvents::installed()
+VoiceCardShareEvents::Make &VoiceCardShareEvents::installed()
 {
-    static VoiceCardShareEvents *events = nullptr;
-    return events;
+    static Make make;
+    return make;
 }
 
 VoiceBandServices &VoiceBandServices::installed()

@@ -17,6 +17,7 @@ namespace zeph {
 
 class AreaBloc;
 class InteractionStickerSender;
+class MainBlocsProvider;
 class MixerHolder;
 class NotificationDataProvider;
 class UserVoiceProvider;
@@ -40,12 +41,16 @@ public:
     virtual void startRequested(QWidget *anchor) = 0;
     virtual void stopRequested() = 0;
 
-    /// The process's share events; null until the share holder installs its own.
-    [[nodiscard]] static VoiceCardShareEvents *&installed();
+    /// Gives the share events of a main window's tree (kept by the tree); empty until the share
+    /// holder installs its own (the band then has none).
+    using Make = std::function<VoiceCardShareEvents *(MainBlocsProvider &tree)>;
+    [[nodiscard]] static Make &installed();
 };
 
 /// Everything the band's views read, handed down from the band to every card.
 struct VoiceBandContext {
+    /// The main window's holder tree the band belongs to, handed to the views in `places`.
+    QPointer<MainBlocsProvider> tree;
     QPointer<VoiceChannelDetailBloc> detail;
     MixerContext mixer;
     QPointer<MixerHolder> mixerHolder;

@@ -4,6 +4,7 @@
 #include "bloc/observe.h"
 #include "env_service/env_service.h"
 #include "logic/bloc/mixer/mixer_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
@@ -118,7 +119,7 @@ CardMixer::CardMixer(VoiceBandContextPtr context, QWidget *parent)
     first->setContentsMargins(0, 0, 0, 0);
     first->addWidget(m_name, 1);
     if (context->places.accompanimentButton && !env_service::EnvService::disabledLocalAccompaniment()) {
-        m_accompaniment = context->places.accompanimentButton(this, context->detail.data());
+        m_accompaniment = context->places.accompanimentButton(this, context->detail.data(), context->tree.data());
         if (m_accompaniment) {
             first->addWidget(m_accompaniment);
         }
@@ -339,7 +340,7 @@ VoiceChannelDetailCardWrapper::VoiceChannelDetailCardWrapper(VoiceBandContextPtr
 {
     if (m_item.isBot) {
         if (context->places.robotCard) {
-            m_robot = context->places.robotCard(this, context->detail.data());
+            m_robot = context->places.robotCard(this, context->detail.data(), context->tree.data());
         }
     } else {
         m_card = new VoiceChannelDetailCard(std::move(context), m_item, width, std::move(overlay), this);

@@ -9,6 +9,7 @@
 #include "uikit/accessibility/painted_text.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
 #include "uikit/boxed_rows/boxed_icon.h"
+#include "logic/provider/main_blocs_provider.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "uikit/text_and_icons/fixed_text.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -323,7 +324,8 @@ VoiceChannelDetailHeader::VoiceChannelDetailHeader(VoiceBandContextPtr context, 
     row->setSpacing(0);
     row->addWidget(m_flow, 1);
     if (m_context->mixerHolder) {
-        m_invitation = new VoiceHeaderChannelInvitation(*m_context->mixerHolder, m_context->shownArea, this);
+        m_invitation = new VoiceHeaderChannelInvitation(*m_context->mixerHolder, m_context->shownArea,
+                                                        &invitationPresenterOf(m_context->tree.data()), this);
         m_invitation->icon()->setObjectName(QStringLiteral("voiceChannelInvitation"));
         row->addWidget(m_invitation, 0, Qt::AlignVCenter);
     }

@@ -151,7 +151,7 @@ void VoiceChannelDetailPage::showPage(bool cards)
 {
     if (!cards && !m_player) {
         if (m_context->places.screenVideoPlayer) {
-            m_player = m_context->places.screenVideoPlayer(m_playerBox, m_context->detail.data());
+            m_player = m_context->places.screenVideoPlayer(m_playerBox, m_context->detail.data(), m_context->tree.data());
         }
         if (!m_player) {
             m_player = new SharePlayerPlaceholder(
@@ -266,6 +266,7 @@ void VoiceChannelDetailBand::applyPointer()
 VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionStickerSender *stickers)
 {
     auto context = std::make_shared<VoiceBandContext>();
+    context->tree = &provider;
     context->detail = voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));
     context->mixer = mixerContextOf(provider);
     context->mixerHolder = provider.holderAs<MixerHolder>(MainHolderRow::mixer);
@@ -297,7 +298,9 @@ VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionS
     context->userVoices = &provider.session().userVoices();
     context->notifications = VoiceBandServices::installed().notifications;
     context->stickers = stickers;
-    context->share = VoiceCardShareEvents::installed();
+    if (const VoiceCardShareEvents::Make &share = VoiceCardShareEvents::installed()) {
+        context->share = share(provider);
+    }
     context->places = VoiceDetailSlots::installed();
     return context;
 }

@@ -6,12 +6,14 @@
 
 namespace zeph {
 
+class MainBlocsProvider;
 class VoiceChannelDetailBloc;
 
 /// The views other features put into the voice channel band. An empty builder leaves the place
 /// empty: the band shows its cards, the own card no accompaniment button, the grid no robot.
 struct VoiceDetailSlots {
-    using Build = std::function<QWidget *(QWidget *parent, VoiceChannelDetailBloc *detail)>;
+    /// `tree`: the main window's holder tree the band belongs to (null outside one).
+    using Build = std::function<QWidget *(QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree)>;
     /// Shown in place of the cards while a share is watched (cross-faded by the band).
     Build screenVideoPlayer;
     /// The own card's accompaniment button, in the card's mixer strip.

@@ -2,6 +2,7 @@
 
 #include "app_theme/app_colors.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
+#include "ui/pages/chat/pages/chat_page.h"
 #include "ui/widgets/user/nav_data_stream_builder.h"
 
 #include <QHBoxLayout>
@@ -121,10 +122,12 @@ FriendListsTab::FriendListsTab(FriendListDeps deps, Build addFriend, QWidget *pa
     for (int i = 0; i < 4; ++i) {
         const FriendListKind kind = kinds[i];
         const FriendListDeps pageDeps = m_deps;
-        m_builders[i] = new NavDataStreamBuilder([kind, pageDeps]() -> QWidget * { return new FriendListPage(kind, pageDeps); });
+        m_builders[i] = new NavDataStreamBuilder(ChatPage::kRouteLabel,
+                                                 [kind, pageDeps]() -> QWidget * { return new FriendListPage(kind, pageDeps); });
         m_pages->addWidget(m_builders[i]);
     }
-    m_builders[4] = new NavDataStreamBuilder([addFriend]() -> QWidget * { return addFriend ? addFriend() : new QWidget; });
+    m_builders[4] =
+        new NavDataStreamBuilder(ChatPage::kRouteLabel, [addFriend]() -> QWidget * { return addFriend ? addFriend() : new QWidget; });
     m_pages->addWidget(m_builders[4]);
     if (m_deps.relationships) {
         connect(m_deps.relationships.data(), &bloc::BlocBase::stateChanged, this, [this] { refreshHeaders(); });

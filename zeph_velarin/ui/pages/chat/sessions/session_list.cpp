@@ -11,6 +11,7 @@
 #include "ui/pages/chat/sessions/session_empty_result.h"
 #include "ui/pages/chat/sessions/session_search_empty_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
+#include "ui/pages/chat/pages/chat_page.h"
 #include "ui/widgets/user/nav_data_stream_builder.h"
 #include "ui/widgets/user/users_data_stream_builder.h"
 #include "ui/widgets/user/user_card_presenter.h"
@@ -316,7 +317,7 @@ SessionList::SessionList(SessionListDeps deps, QWidget *parent)
     setObjectName(QStringLiteral("SessionList"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_builder = new NavDataStreamBuilder([deps]() -> QWidget * { return new SessionListBody(deps); }, this);
+    m_builder = new NavDataStreamBuilder(ChatPage::kRouteLabel, [deps]() -> QWidget * { return new SessionListBody(deps); }, this);
     layout->addWidget(m_builder);
 }
 

@@ -8,11 +8,11 @@ namespace zeph {
 
 void installRobotCard()
 {
-    VoiceDetailSlots::installed().robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail) -> QWidget * {
+    VoiceDetailSlots::installed().robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
         RobotCardContext context;
         context.detail = detail;
         // The stored volumes of the signed-in session whose band holds the card.
-        if (MainBlocsProvider *tree = MainBlocsProvider::maybeOf(parent)) {
+        if (tree != nullptr) {
             context.voices = &tree->session().userVoices();
         }
         return new VoiceChannelRobotCard(std::move(context), {}, parent);

@@ -243,7 +243,7 @@ TEST_F(RobotCardTest, TheInstalledSlotBuildsTheCardOfTheDetailsRobot)
     installRobotCard();
     ASSERT_TRUE(VoiceDetailSlots::installed().robotCard);
     song(true);
-    std::unique_ptr<QWidget> built(VoiceDetailSlots::installed().robotCard(nullptr, m_detail.get()));
+    std::unique_ptr<QWidget> built(VoiceDetailSlots::installed().robotCard(nullptr, m_detail.get(), nullptr));
     auto *robot = qobject_cast<VoiceChannelRobotCard *>(built.get());
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(robot->robot().id, kRobot);
