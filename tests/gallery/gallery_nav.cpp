@@ -196,8 +196,7 @@ bool navSheets(const QString &out)
     // 3. Each guide step over the main window, with the real area page; steps whose control is
     // not built yet (the discovery search bar, the avatar) are skipped.
     {
-        installAreaPage();
-        installSendBarExtras();
+        installAreaPage(sendBarExtras(SessionContext::application()));
         GallerySheet sheet("Novice guide 新手引导", {"view"});
         const struct {
             const char *stored;

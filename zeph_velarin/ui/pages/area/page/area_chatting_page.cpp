@@ -21,6 +21,7 @@
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/send_bar_tooltip_switcher.h"
 #include "bloc/observe.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
@@ -75,7 +76,7 @@ AreaBloc *AreaChattingPage::bloc() const
 }
 
 AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                                   MainBlocsProvider *tree, QWidget *parent)
+                                   MainBlocsProvider *tree, const SendBarExtras &extras, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_tree(tree)
@@ -84,8 +85,10 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (timeline) {
-        auto *messages =
-            new AreaMessagesPage(*timeline, nullptr, areaMessageActionHooks(bloc, this, timeline->repository()));
+        std::shared_ptr<MessageActionHooks> hooks = areaMessageActionHooks(bloc, this, timeline->repository());
+        hooks->emojiPanel = extras.emojiPanelFor(tree);
+        hooks->addSticker = extras.stickerAdderFor(tree);
+        auto *messages = new AreaMessagesPage(*timeline, nullptr, std::move(hooks));
         if (TopMessageBloc *pins = TopMessageHolder::of(MainBlocsProvider::maybeOf(this))) {
             TopMessageNames names;
             if (SenderBloc *sender = driver.sender()) {
@@ -98,7 +101,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         if (SenderBloc *sender = driver.sender()) {
             m_editor = new RichEditorBloc(RichEditorBloc::areaEditorName(bloc.areaId()), sender->session().richEditor(), this);
             m_editor->add(RichEditorInit{});
-            m_sendBar = buildSendBar(bloc, driver, nav, *sender);
+            m_sendBar = buildSendBar(bloc, driver, nav, *sender, extras);
             messages->setSendBar(m_sendBar);
             messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, m_tree ? &m_tree->onBoardCubit() : nullptr));
             buildRichEditorPane(bloc, nav, *sender);
@@ -162,11 +165,15 @@ MainBlocsProvider *AreaChattingPage::tree() const
     return m_tree;
 }
 
-QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender)
+QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender,
+                                        const SendBarExtras &extras)
 {
     MainBlocsProvider *provider = m_tree;
     AreaSendBarWrapper::Props props;
     props.area = &bloc;
+    props.restricted = extras.restricted;
+    props.bar.pieces = extras.bar;
+    props.bar.tree = provider;
     props.bar.controller = &m_text;
     props.bar.sender = &sender;
     props.bar.focus = provider ? &provider->appFocusCubit() : nullptr;

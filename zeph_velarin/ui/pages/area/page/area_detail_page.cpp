@@ -27,7 +27,7 @@ using namespace area_page_parts;
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                               MainBlocsProvider *tree, QWidget *parent)
+                               MainBlocsProvider *tree, const SendBarExtras &extras, QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_tree(tree)
@@ -46,7 +46,7 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     auto *divider = new Divider(app_theme::AppColors::panel);
     divider->setFixedWidth(1);
     row->addWidget(divider);
-    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
+    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree, extras);
     m_chat = new AreaChattingPageWrapper(bloc, m_page);
     row->addWidget(m_chat, 1);
     // The chat makes room for the voice band while it shows.

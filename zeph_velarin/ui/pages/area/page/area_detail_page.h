@@ -14,15 +14,17 @@ class MemberPanelFlag;
 class ChattingBloc;
 class MainBlocsProvider;
 class NavBloc;
+struct SendBarExtras;
 
 /// The channel sub-page: 230 px left column (72 px space, area bar), 10 px gap, a divider,
 /// the chat area.
 class AreaDetailPage final : public QWidget {
     Q_OBJECT
 public:
-    /// `tree`: the main window's holder tree, handed to the bar and the chat column.
-    AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                   MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
+    /// `tree`: the main window's holder tree, handed to the bar and the chat column; `extras`:
+    /// the views of the chat column's send bar and timeline.
+    AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline, MainBlocsProvider *tree,
+                   const SendBarExtras &extras, QWidget *parent = nullptr);
     /// Adds the member panel of `members` beside the chat, shown with `flag`.
     void setMemberPanel(AreaMembersBloc &members, MemberPanelFlag &flag);
     [[nodiscard]] AreaBar *bar() const { return m_bar; }

@@ -8,15 +8,15 @@
 namespace zeph {
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent)
-    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, nullptr, parent)
+    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, nullptr, {}, parent)
 {
 }
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav,
                                      MainAreaBlocProvider::Invitations invitations, MainBlocsProvider *tree,
-                                     QWidget *parent)
+                                     SendBarExtras extras, QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations), tree))
+    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations), tree, std::move(extras)))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);

@@ -2,7 +2,9 @@
 
 namespace zeph {
 
-/// Makes the main window's area page this one.
-void installAreaPage();
+struct SendBarExtras;
+
+/// Makes the main window's area page this one; its send bars and timelines take `extras`.
+void installAreaPage(const SendBarExtras &extras);
 
 } // namespace zeph

@@ -33,17 +33,18 @@
 namespace zeph {
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
-    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, {}, parent)
 {
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree,
-                                           QWidget *parent)
+                                           SendBarExtras extras, QWidget *parent)
     : QWidget(parent)
     , m_session(std::move(session))
     , m_nav(&nav)
     , m_tree(tree)
     , m_invitations(std::move(invitations))
+    , m_extras(std::move(extras))
 {
     followInvitations();
     auto *layout = new QVBoxLayout(this);
@@ -147,8 +148,8 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     };
     auto *pages = new AreaDetailPages(
         nav,
-        [raw, driver, &nav, timeline, tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
-            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree);
+        [raw, driver, &nav, timeline, tree = m_tree, extras = m_extras, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
+            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, extras);
             MemberPanelFlag *flag = MemberPanelFlag::installed();
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);

@@ -23,6 +23,7 @@
 #include "ui/pages/chat/pages/tab_header.h"
 #include "ui/pages/chat/pages/welcome_page.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -84,7 +85,7 @@ protected:
         m_tree = new MainBlocsProvider(
             SessionContext::application(), QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
-                m_page = new ChatPage(tree);
+                m_page = new ChatPage(tree, SendBarExtras{});
                 return m_page;
             },
             &m_window);
