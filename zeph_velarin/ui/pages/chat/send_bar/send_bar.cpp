@@ -61,6 +61,9 @@ SendBar::SendBar(Props props, QWidget *parent)
     context.sender = m_props.sender;
     context.focus = m_props.focus;
     context.view = this;
+    if (!context.tree) {
+        context.tree = m_props.tree;
+    }
     m_actions = std::make_unique<MessageActionsMixin>(std::move(context));
     RichEditingController &controller = *m_props.controller;
 
