@@ -47,7 +47,6 @@
 #include "data/data/account/notification_data_provider.h"
 #include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/setting/voice/voice_setting_page.h"
-#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "logic/bloc/local_accompaniment/local_accompaniment_bloc_holder.h"
 #include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
@@ -88,7 +87,6 @@
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
-#include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
 #include "ui/pages/discover/discover_install.h"
 #include "ui/pages/home/create_area.h"
@@ -234,7 +232,13 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(holderSlots(), session);
     fillAddFriendRequestSlot(holderSlots(), session);
     fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
-    installChatPage(holderSlots(), mainWindowPages(), session);
+    // The composer's views, made once for the pages that build send bars and timelines.
+    const SendBarExtras sendBar = sendBarExtras(session);
+    installChatPage(holderSlots(), mainWindowPages(), session, sendBar);
+    AreaSettingPages settingPages;
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.channelSetting = channelSettingPage();
+    installAreaPage(mainWindowPages(), sendBar, std::move(settingPages));
     fillMemberLevelSlot(holderSlots(), session);
     fillDisturbSlot(holderSlots(), session);
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
@@ -242,10 +246,7 @@ QCoro::Task<> startServices()
     // The member panel's flag: the signed-in user's setting holder keeps it.
     MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
     installAreaMembersFactory(session, MemberPanelFlag::installed());
-    SendBarPanel::install(session.emojis());
     ChannelSettingHolder::install(holderSlots(), session.identity());
-    StickerPanelSwitcher::install();
-    installSendBarExtras();
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton();
     installAreaInvitation();
@@ -479,10 +480,6 @@ QCoro::Task<> initApp()
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
     NavRouteSource::install();
-    AreaSettingPages settingPages;
-    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
-    settingPages.channelSetting = channelSettingPage();
-    installAreaPage(mainWindowPages(), std::move(settingPages));
     installCreateChannelEntry();
     {
         // A new area's picture may move for members and service accounts.

@@ -138,8 +138,8 @@ bool emojiPanelSheet(const QString &out)
 bool stickerTabSheet(const QString &out)
 {
     auto *sheet = new GallerySheet(QStringLiteral("Sticker tab"), {QStringLiteral("tab")});
-    StickerPanelSwitcher::install();
-    auto *empty = new SendBarPanel({{}, {}, {PanelType::sticker, PanelType::emoji}, nullptr, &SessionContext::application().emojis()});
+    auto *empty = new SendBarPanel({{}, {}, {PanelType::sticker, PanelType::emoji}, nullptr, &SessionContext::application().emojis(),
+                                    StickerPanelSwitcher::tab({})});
     empty->setFixedSize(276, 278);
     sheet->addRow(QStringLiteral("empty"), {{empty, Drive::none}});
 
@@ -176,7 +176,6 @@ bool stickerTabSheet(const QString &out)
     }
     const bool ok = sheet->save(out, QStringLiteral("sticker_tab"));
     delete sheet;
-    SendBarPanel::setStickerTabFactory({});
     return ok;
 }
 

@@ -198,8 +198,7 @@ bool navSheets(const QString &out)
     // not built yet (the discovery search bar, the avatar) are skipped.
     {
         MainWindowPages pages;
-        installAreaPage(pages);
-        installSendBarExtras();
+        installAreaPage(pages, sendBarExtras(SessionContext::application()));
         GallerySheet sheet("Novice guide 新手引导", {"view"});
         const struct {
             const char *stored;

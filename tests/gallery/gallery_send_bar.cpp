@@ -14,6 +14,7 @@
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
 #include "ui/pages/chat/send_bar/send_bar_button.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/send_bar_item_container.h"
 #include "ui/pages/chat/send_bar/send_bar_notice.h"
 #include "ui/pages/chat/send_bar/send_bar_tag.h"
@@ -71,9 +72,10 @@ QWidget *framed(QWidget *bar, int width = 640)
     return box;
 }
 
-SendBar *areaBar(SenderBloc &sender, RichEditingController &controller, SenderMode mode)
+SendBar *areaBar(const SendBarExtras &views, SenderBloc &sender, RichEditingController &controller, SenderMode mode)
 {
     SendBar::Props props;
+    props.pieces = views.bar;
     props.controller = &controller;
     props.sender = &sender;
     props.hintText = AreaSendBarWrapper::hintFor(mode, QStringLiteral("大厅"));
@@ -89,14 +91,16 @@ bool sendBarSheet(const QString &out)
 {
     auto *sheet = new GallerySheet(QStringLiteral("Send bar"), {QStringLiteral("bar")});
     auto *holders = new QObject(sheet);
+    // The bars hold the composer's views, as the application's pages give them.
+    const SendBarExtras views = sendBarExtras(SessionContext::application());
 
     auto *textSender = new SenderBloc(SessionContext::application(), holders);
     auto *empty = new RichEditingController(holders);
-    sheet->addRow(QStringLiteral("channel, text mode, empty"), {{framed(areaBar(*textSender, *empty, SenderMode::text)), Drive::none}});
+    sheet->addRow(QStringLiteral("channel, text mode, empty"), {{framed(areaBar(views, *textSender, *empty, SenderMode::text)), Drive::none}});
 
     auto *typed = new RichEditingController(holders);
     sheet->addRow(QStringLiteral("channel, typed"),
-                  {{framed(areaBar(*textSender, *typed, SenderMode::text)), Drive::none}});
+                  {{framed(areaBar(views, *textSender, *typed, SenderMode::text)), Drive::none}});
 
     auto *lines = new RichEditingController(holders);
     QString body;
@@ -104,7 +108,7 @@ bool sendBarSheet(const QString &out)
         body += QStringLiteral("第 %1 行\n").arg(i);
     }
     sheet->addRow(QStringLiteral("channel, taller than the limit"),
-                  {{framed(areaBar(*textSender, *lines, SenderMode::text)), Drive::none}});
+                  {{framed(areaBar(views, *textSender, *lines, SenderMode::text)), Drive::none}});
 
     auto *musicSender = new SenderBloc(SessionContext::application(), holders);
     musicSender->add(SenderModeChanged{SenderMode::music});
@@ -115,19 +119,21 @@ bool sendBarSheet(const QString &out)
     auto *tooltip = new SendBarTooltip;
     tooltip->setFixedSize(tooltip->sizeHint());
     musicLayout->addWidget(tooltip, 0, Qt::AlignLeft);
-    musicLayout->addWidget(areaBar(*musicSender, *new RichEditingController(holders), SenderMode::music));
+    musicLayout->addWidget(areaBar(views, *musicSender, *new RichEditingController(holders), SenderMode::music));
     sheet->addRow(QStringLiteral("channel, music mode + hint"), {{framed(musicColumn), Drive::none}});
 
     auto *chatSender = new SenderBloc(SessionContext::application(), holders);
     chatSender->add(SenderModeChanged{SenderMode::chat});
     sheet->addRow(QStringLiteral("channel, chat mode"),
-                  {{framed(areaBar(*chatSender, *new RichEditingController(holders), SenderMode::chat)), Drive::none}});
+                  {{framed(areaBar(views, *chatSender, *new RichEditingController(holders), SenderMode::chat)), Drive::none}});
 
     MessageSenderBarWrapper::Props direct;
     direct.uid = QStringLiteral("10002");
     direct.nameOf = [](const QString &) { return QStringLiteral("路人乙"); };
     direct.bar.controller = new RichEditingController(holders);
     direct.bar.sender = new SenderBloc(SessionContext::application(), holders);
+    direct.bar.pieces = views.bar;
+    direct.restricted = views.restricted;
     sheet->addRow(QStringLiteral("direct chat"), {{framed(new MessageSenderBarWrapper(direct)), Drive::none}});
     MessageSenderBarWrapper::Props blocked = direct;
     blocked.isBlocked = [](const QString &) { return true; };

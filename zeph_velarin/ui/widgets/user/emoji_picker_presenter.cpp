@@ -17,11 +17,6 @@ using app_theme::AppColors;
 namespace zeph {
 
 namespace {
-EmojiPanelFactory &panelFactory()
-{
-    static EmojiPanelFactory factory;
-    return factory;
-}
 
 /// The stand-in panel: a few common emoji as plain buttons.
 QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
@@ -67,20 +62,16 @@ void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointe
 }
 } // namespace
 
-EmojiPickerPresenter::EmojiPickerPresenter(QWidget *opener)
+EmojiPickerPresenter::EmojiPickerPresenter(QWidget *opener, EmojiPanelFactory panel)
     : QObject(opener)
     , m_opener(opener)
+    , m_panel(std::move(panel))
 {
 }
 
 EmojiPickerPresenter::~EmojiPickerPresenter()
 {
     removeEntry(m_entry, m_mask);
-}
-
-void EmojiPickerPresenter::setPanelFactory(EmojiPanelFactory factory)
-{
-    panelFactory() = std::move(factory);
 }
 
 QSize EmojiPickerPresenter::pickerSize(const QList<PanelType> &types)
@@ -112,7 +103,7 @@ void EmojiPickerPresenter::showEmoji(bool closeAfterPick, std::function<void(con
             self->dismissEmojiPanel();
         }
     };
-    QWidget *panel = panelFactory() ? panelFactory()(types, emojiPicked, stickerPicked) : plainPanel(emojiPicked);
+    QWidget *panel = m_panel ? m_panel(types, emojiPicked, stickerPicked) : plainPanel(emojiPicked);
     panel->setObjectName(QStringLiteral("emojiPicker"));
     panel->setFixedSize(size);
     auto *overlay = ui::OverlayHost::of(m_opener);

@@ -18,8 +18,8 @@ namespace zeph {
 
 enum class PanelType { emoji, sticker };
 
-/// Builds the composer's emoji and sticker panel for the picker. The composer installs its
-/// panel; until then a plain panel of the emoji table is used.
+/// Builds the composer's emoji and sticker panel for the picker. A picker given none shows a
+/// plain panel of a few common emoji.
 using EmojiPanelFactory = std::function<QWidget *(const QList<PanelType> &types, std::function<void(const Emoji &)> onEmoji,
                                                   std::function<void(const Sticker &)> onSticker)>;
 
@@ -27,10 +27,10 @@ using EmojiPanelFactory = std::function<QWidget *(const QList<PanelType> &types,
 class EmojiPickerPresenter final : public QObject {
     Q_OBJECT
 public:
-    explicit EmojiPickerPresenter(QWidget *opener);
+    /// `panel`: the panel its builder gives it (the composer's); empty for the plain one.
+    explicit EmojiPickerPresenter(QWidget *opener, EmojiPanelFactory panel = {});
     ~EmojiPickerPresenter() override;
 
-    static void setPanelFactory(EmojiPanelFactory factory);
     /// 276 x 240 for one panel type, 276 x 278 for both.
     [[nodiscard]] static QSize pickerSize(const QList<PanelType> &types);
 
@@ -46,6 +46,7 @@ public:
 
 private:
     QPointer<QWidget> m_opener;
+    EmojiPanelFactory m_panel;
     QPointer<QWidget> m_entry;
     std::unique_ptr<ui::TransparentPointerMaskLayer> m_mask;
 };

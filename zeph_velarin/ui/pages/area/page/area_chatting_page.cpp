@@ -21,6 +21,7 @@
 #include "ui/pages/chat/top_messages/top_message_bar.h"
 #include "ui/pages/chat/top_messages/top_message_jumps.h"
 #include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/send_bar_tooltip_switcher.h"
 #include "bloc/observe.h"
 #include "logic/bloc/rich_editor/rich_editor_bloc.h"
@@ -75,7 +76,7 @@ AreaBloc *AreaChattingPage::bloc() const
 }
 
 AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                                   MainBlocsProvider *tree, QWidget *parent)
+                                   MainBlocsProvider *tree, const SendBarExtras &extras, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_tree(tree)
@@ -87,6 +88,8 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         AreaMessagesPage::Rows rows;
         rows.holders = {m_tree, driver.sender(), &bloc};
         rows.hooks = areaMessageActionHooks(bloc, rows.holders, timeline->repository());
+        rows.hooks->emojiPanel = extras.emojiPanelFor(tree);
+        rows.hooks->addSticker = extras.stickerAdderFor(tree);
         // A secondary click on a sender's avatar opens the member menu, without "调度到"; the
         // level is looked up.
         rows.avatarMenu = [self = QPointer<AreaChattingPage>(this)](const Message &message, QPoint global) {
@@ -112,7 +115,7 @@ AreaChattingPage::AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBl
         if (SenderBloc *sender = driver.sender()) {
             m_editor = new RichEditorBloc(RichEditorBloc::areaEditorName(bloc.areaId()), sender->session().richEditor(), this);
             m_editor->add(RichEditorInit{});
-            m_sendBar = buildSendBar(bloc, driver, nav, *sender);
+            m_sendBar = buildSendBar(bloc, driver, nav, *sender, extras);
             messages->setSendBar(m_sendBar);
             messages->setSendBarTooltip(new SendBarTooltipSwitcher(*sender, m_tree ? &m_tree->onBoardCubit() : nullptr));
             buildRichEditorPane(bloc, nav, *sender);
@@ -161,11 +164,15 @@ MainBlocsProvider *AreaChattingPage::tree() const
     return m_tree;
 }
 
-QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender)
+QWidget *AreaChattingPage::buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender,
+                                        const SendBarExtras &extras)
 {
     MainBlocsProvider *provider = m_tree;
     AreaSendBarWrapper::Props props;
     props.area = &bloc;
+    props.restricted = extras.restricted;
+    props.bar.pieces = extras.bar;
+    props.bar.tree = provider;
     props.bar.controller = &m_text;
     props.bar.sender = &sender;
     props.bar.focus = provider ? &provider->appFocusCubit() : nullptr;

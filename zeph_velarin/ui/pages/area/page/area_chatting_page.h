@@ -19,6 +19,7 @@ class RichEditorBloc;
 class RichEditorWrapper;
 class SendBar;
 class SenderBloc;
+struct SendBarExtras;
 
 /// The channel column: keeps the chat pointed at the selected text channel, stores unsent text
 /// when the area page is left (not for a channel's settings), passes slow-mode changes on.
@@ -26,8 +27,9 @@ class AreaChattingPage final : public QWidget {
     Q_OBJECT
 public:
     /// `tree`: the main window's holder tree (focus, onboarding, mentions, menus); null in previews.
-    AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                     MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
+    /// `extras`: the views of the send bar and the timeline's pickers and sticker adder.
+    AreaChattingPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline, MainBlocsProvider *tree,
+                     const SendBarExtras &extras, QWidget *parent = nullptr);
     ~AreaChattingPage() override;
     /// The editor's text (the send bar edits it).
     [[nodiscard]] RichEditingController *textController() { return &m_text; }
@@ -46,7 +48,8 @@ protected:
 
 private:
     void updateChannel(const QString &areaId, const Channel &channel);
-    QWidget *buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender);
+    QWidget *buildSendBar(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, SenderBloc &sender,
+                          const SendBarExtras &extras);
     void buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderBloc &sender);
     void attachSendBar(SendBar &bar, SenderBloc &sender);
     QPointer<AreaBloc> m_bloc;

@@ -29,8 +29,8 @@ using namespace area_page_parts;
 // ---- pages ----
 
 AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &nav, ChattingBloc *timeline,
-                               MainBlocsProvider *tree, const AreaSettingPages &settingPages, InvitationPresenter *invitations,
-                               QWidget *parent)
+                               MainBlocsProvider *tree, const SendBarExtras &extras, const AreaSettingPages &settingPages,
+                               InvitationPresenter *invitations, QWidget *parent)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_tree(tree)
@@ -50,7 +50,7 @@ AreaDetailPage::AreaDetailPage(AreaBloc &bloc, AreaChatDriver &driver, NavBloc &
     auto *divider = new Divider(app_theme::AppColors::panel);
     divider->setFixedWidth(1);
     row->addWidget(divider);
-    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree);
+    m_page = new AreaChattingPage(bloc, driver, nav, timeline, tree, extras);
     m_chat = new AreaChattingPageWrapper(bloc, m_page, TopMessageHolder::of(tree), presenter);
     row->addWidget(m_chat, 1);
     // The chat makes room for the voice band while it shows.

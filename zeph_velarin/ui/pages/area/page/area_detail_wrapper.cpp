@@ -14,9 +14,10 @@ AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidg
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav,
                                      MainAreaBlocProvider::Invitations invitations, MainBlocsProvider *tree,
-                                     AreaSettingPages settingPages, QWidget *parent)
+                                     SendBarExtras extras, AreaSettingPages settingPages, QWidget *parent)
     : QWidget(parent)
-    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations), tree, std::move(settingPages)))
+    , m_provider(new MainAreaBlocProvider(std::move(session), nav, std::move(invitations), tree, std::move(extras),
+                                          std::move(settingPages)))
 {
     setObjectName(QStringLiteral("/area"));
     auto *layout = new QVBoxLayout(this);

@@ -16,7 +16,7 @@ class AreaDetailWrapper final : public QWidget {
 public:
     AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
     AreaDetailWrapper(SessionContext session, NavBloc &nav, MainAreaBlocProvider::Invitations invitations,
-                      MainBlocsProvider *tree = nullptr, AreaSettingPages settingPages = {},
+                      MainBlocsProvider *tree = nullptr, SendBarExtras extras = {}, AreaSettingPages settingPages = {},
                       QWidget *parent = nullptr);
     [[nodiscard]] MainAreaBlocProvider *provider() const { return m_provider; }
 

@@ -8,15 +8,16 @@
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/pages/area/page/main_area_bloc_provider.h"
 #include "ui/pages/area/page/area_detail_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace zeph {
 
-void installAreaPage(MainWindowPages &pages, AreaSettingPages settingPages)
+void installAreaPage(MainWindowPages &pages, const SendBarExtras &extras, AreaSettingPages settingPages)
 {
-    pages.area = [settingPages = std::move(settingPages)](MainBlocsProvider &provider) -> QWidget * {
+    pages.area = [extras, settingPages = std::move(settingPages)](MainBlocsProvider &provider) -> QWidget * {
         MainAreaBlocProvider::Invitations invitations;
         invitations.holder = provider.holderAs<ChannelInvitationHolder>(MainHolderRow::channelInvitation);
         if (auto *join = provider.holderAs<AreaJoinChannelHolder>(MainHolderRow::areaJoinChannel)) {
@@ -29,7 +30,8 @@ void installAreaPage(MainWindowPages &pages, AreaSettingPages settingPages)
                 scope->myAreasBloc().add(MyAreasEnterAndJoinArea{areaId});
             }
         };
-        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider, settingPages);
+        return new AreaDetailWrapper(provider.session(), provider.navBloc(), std::move(invitations), &provider, extras,
+                                     settingPages);
     };
 }
 

@@ -5,9 +5,10 @@
 namespace zeph {
 
 class MainWindowPages;
+struct SendBarExtras;
 
-/// Makes the main window's area page this one; `settingPages`: the administration pages it
-/// offers.
-void installAreaPage(MainWindowPages &pages, AreaSettingPages settingPages = {});
+/// Makes the main window's area page this one; its send bars and timelines take `extras`,
+/// `settingPages`: the administration pages it offers.
+void installAreaPage(MainWindowPages &pages, const SendBarExtras &extras, AreaSettingPages settingPages = {});
 
 } // namespace zeph

@@ -38,12 +38,13 @@ MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav,
 }
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree,
-                                           AreaSettingPages settingPages, QWidget *parent)
+                                           SendBarExtras extras, AreaSettingPages settingPages, QWidget *parent)
     : QWidget(parent)
     , m_session(std::move(session))
     , m_nav(&nav)
     , m_tree(tree)
     , m_invitations(std::move(invitations))
+    , m_extras(std::move(extras))
     , m_settingPages(std::move(settingPages))
 {
     followInvitations();
@@ -146,9 +147,9 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     };
     auto *pages = new AreaDetailPages(
         nav,
-        [raw, driver, &nav, timeline, tree = m_tree, settingPages = m_settingPages, presenter = m_invitations.presenter,
-         membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
-            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, settingPages, presenter);
+        [raw, driver, &nav, timeline, tree = m_tree, extras = m_extras, settingPages = m_settingPages,
+         presenter = m_invitations.presenter, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
+            auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, extras, settingPages, presenter);
             MemberPanelFlag *flag = MemberPanelFlag::installed();
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);

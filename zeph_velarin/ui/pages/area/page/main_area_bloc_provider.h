@@ -4,6 +4,7 @@
 #include "data/models/channel.h"
 #include "ui/pages/area/page/area_detail_pages.h"
 #include "ui/pages/area/page/area_setting_pages.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -43,9 +44,11 @@ public:
     /// `session`: what each area's chat timeline and composer read and write through.
     MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent = nullptr);
     /// `tree`: the main window's holder tree, which the pages use (null: none of its holders);
-    /// `settingPages`: the administration pages offered (none: the menus say they are not open).
+    /// `extras`: the views of the channels' send bars and the timelines' pickers (empty: the
+    /// plain forms); `settingPages`: the administration pages offered (none: the menus say they
+    /// are not open).
     MainAreaBlocProvider(SessionContext session, NavBloc &nav, Invitations invitations, MainBlocsProvider *tree = nullptr,
-                         AreaSettingPages settingPages = {}, QWidget *parent = nullptr);
+                         SendBarExtras extras = {}, AreaSettingPages settingPages = {}, QWidget *parent = nullptr);
     /// Enters the area's last text channel and joins its remembered voice channel (forgotten
     /// once tried).
     static QCoro::Task<> enterChannel(std::shared_ptr<AreaBloc> bloc, QPointer<AreaJoinChannelCubit> join);
@@ -64,6 +67,7 @@ private:
     QPointer<NavBloc> m_nav;
     QPointer<MainBlocsProvider> m_tree;
     Invitations m_invitations;
+    SendBarExtras m_extras;
     AreaSettingPages m_settingPages;
     QString m_areaId;
     std::shared_ptr<AreaBloc> m_bloc;

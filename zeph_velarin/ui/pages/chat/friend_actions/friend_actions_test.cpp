@@ -146,19 +146,15 @@ TEST_F(FriendActionsTest, DirectActionsGoToTheirHoldersAtOnce)
 
 TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
 {
-    // The installed slot gives a bar that owns its block list; the bar finds no main window
+    // The composer's slot gives a bar that owns its block list; the bar finds no main window
     // here, so the one under test is given this test's holder.
-    installSendBarExtras();
-    ASSERT_TRUE(RestrictedSendBarSlots::installed().blockedBar);
+    const SendBarExtras extras = sendBarExtras(SessionContext::application());
+    ASSERT_TRUE(extras.restricted.blockedBar);
     {
-        std::unique_ptr<QWidget> made(RestrictedSendBarSlots::installed().blockedBar(QStringLiteral("10002")));
+        std::unique_ptr<QWidget> made(extras.restricted.blockedBar(QStringLiteral("10002")));
         ASSERT_NE(qobject_cast<BlockedSendBar *>(made.get()), nullptr);
         EXPECT_NE(made->findChild<FriendContactBlockList *>(), nullptr);
     }
-    auto previous = RestrictedSendBarSlots::installed().blockedBar;
-    RestrictedSendBarSlots::installed().blockedBar = [this](const QString &uid) -> QWidget * {
-        return FriendContactBlockList::makeBar(uid, FriendListActions::Holders{m_relationships.get(), nullptr});
-    };
     const QString peer = QStringLiteral("10002");
     m_relationships->add(RelationshipsBlockFriendSubmit{peer});
     ASSERT_TRUE(waitFor([&] { return m_relationships->state().isBlocked(peer) && !m_relationships->isBusy(); }));
@@ -169,6 +165,9 @@ TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
     props.uid = peer;
     props.nameOf = [](const QString &) { return QStringLiteral("路人甲"); };
     props.relationships = m_relationships.get();
+    props.restricted.blockedBar = [this](const QString &uid) -> QWidget * {
+        return FriendContactBlockList::makeBar(uid, FriendListActions::Holders{m_relationships.get(), nullptr});
+    };
     props.bar.controller = &controller;
     props.bar.sender = &sender;
     auto *wrapper = new MessageSenderBarWrapper(props, &m_window);
@@ -210,7 +209,6 @@ TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
     EXPECT_EQ(wrapper->findChild<BlockedSendBar *>(), nullptr);
     ASSERT_TRUE(waitFor([&] { return !m_relationships->isBusy(); }));
     delete wrapper;
-    RestrictedSendBarSlots::installed().blockedBar = previous;
 }
 
 } // namespace

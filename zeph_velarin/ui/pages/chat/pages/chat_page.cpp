@@ -23,6 +23,7 @@
 #include "select/context_menu_mixin.h"
 #include "ui/pages/chat/friend_actions/friend_list_actions.h"
 #include "ui/pages/chat/messages/list_layout/message_list.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
 #include "ui/pages/chat/sessions/session_rows.h"
 #include "ui/widgets/user/user_card_presenter.h"
@@ -33,6 +34,7 @@
 #include "service/account/auth_data_provider.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_listener.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
@@ -103,8 +105,8 @@ private:
 // The right side: the open chat over the page's three holders.
 class ChatPanel final : public QWidget {
 public:
-    ChatPanel(MainBlocsProvider &tree, ChattingBloc &timeline, SenderBloc &sender, RichEditorBloc &editor,
-              SessionsBloc &sessions, RelationshipsBloc *relationships, QWidget *parent)
+    ChatPanel(MainBlocsProvider &tree, const SendBarExtras &extras, ChattingBloc &timeline, SenderBloc &sender,
+              RichEditorBloc &editor, SessionsBloc &sessions, RelationshipsBloc *relationships, QWidget *parent)
         : QWidget(parent)
         , m_source(new ChatSessionSource(sessions, this))
         , m_routes(new NavChatRoutes(tree.navBloc(), this))
@@ -124,7 +126,7 @@ public:
         parts.header = [sessionsGuard]() -> QWidget * {
             return sessionsGuard ? new MessagePanelHeader(*sessionsGuard) : new QWidget;
         };
-        parts.sendBar = [this, &tree, senderGuard = QPointer<SenderBloc>(&sender),
+        parts.sendBar = [this, &tree, pieces = extras.bar, restricted = extras.restricted, senderGuard = QPointer<SenderBloc>(&sender),
                          editorGuard = QPointer<RichEditorBloc>(&editor),
                          relationshipsGuard = QPointer<RelationshipsBloc>(relationships)](const QString &uid) -> QWidget * {
             MessageSenderBarWrapper::Props props;
@@ -134,6 +136,9 @@ public:
                 return user ? user->name : QString();
             };
             props.relationships = relationshipsGuard;
+            props.restricted = restricted;
+            props.bar.pieces = pieces;
+            props.bar.tree = &tree;
             props.bar.controller = &m_text;
             props.bar.sender = senderGuard;
             props.bar.focus = &tree.appFocusCubit();
@@ -162,14 +167,20 @@ public:
         m_cards = new UserCardPresenter(this);
         m_actions = new FriendListActions(this, {relationships, &sessions});
         parts.list = [this, sessionsGuard, relationshipsGuard = QPointer<RelationshipsBloc>(relationships),
-                      tree = QPointer<MainBlocsProvider>(&tree), senderGuard = QPointer<SenderBloc>(&sender)](ChattingBloc &bloc) -> MessageList * {
+                      tree = QPointer<MainBlocsProvider>(&tree), senderGuard = QPointer<SenderBloc>(&sender),
+                      emojiPanel = extras.emojiPanelFor(&tree), addSticker = extras.stickerAdderFor(&tree)](ChattingBloc &bloc) -> MessageList * {
             auto menu = [this, sessionsGuard, relationshipsGuard, tree](const Message &message, QPoint global) {
                 showAvatarMenu(message, mapFromGlobal(global), sessionsGuard, relationshipsGuard, tree);
             };
             MessageRowHolders holders;
             holders.tree = tree;
             holders.sender = senderGuard;
-            auto *list = new MessageList(bloc, [&bloc, menu, holders] { return MessageRowsFactory::forBloc(bloc, {}, menu, holders); });
+            auto *list = new MessageList(bloc, [&bloc, menu, holders, emojiPanel, addSticker] {
+                auto hooks = std::make_shared<MessageActionHooks>();
+                hooks->emojiPanel = emojiPanel;
+                hooks->addSticker = addSticker;
+                return MessageRowsFactory::forBloc(bloc, std::move(hooks), menu, holders);
+            });
             if (tree) {
                 list->follow(&tree->appFocusCubit(), tree->holderAs<MixerHolder>(MainHolderRow::mixer));
             }
@@ -283,7 +294,7 @@ ChatPage::Tabs &ChatPage::installedTabs()
     return tabs;
 }
 
-ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
+ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChatPage"));
@@ -307,7 +318,8 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     auto *sender = qobject_cast<SenderHolder *>(m_holders->sender());
     auto *editor = qobject_cast<RichEditorHolder *>(m_holders->richEditor());
     if (timeline && sender && editor && sessions) {
-        auto *panel = new ChatPanel(tree, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions, relationships, m_holders);
+        auto *panel = new ChatPanel(tree, extras, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions, relationships,
+                                    m_holders);
         m_chatting = panel->chatting();
         m_holders->layout()->addWidget(panel);
     } else {
@@ -319,7 +331,8 @@ ChatPage::ChatPage(MainBlocsProvider &tree, QWidget *parent)
     layout->addWidget(new ImageLabelProvider(kRouteLabel, new ui::Rail(m_bar, m_holders)));
 }
 
-void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session)
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
+                     SendBarExtras extras)
 {
     fillChatHoldersSlot(holderSlots, session);
     ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
@@ -351,7 +364,7 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    pages.chat = [](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree); };
+    pages.chat = [extras = std::move(extras)](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree, extras); };
 }
 
 } // namespace zeph

@@ -15,6 +15,7 @@ class ChatBlocProvider;
 class ChattingProvider;
 class MainBlocsProvider;
 class SessionContext;
+struct SendBarExtras;
 
 /// The main window's page for the "/chat" routes: labelled "/chat" for the views inside, the
 /// chat bar on the left and, on the right, the direct chat's holders ("chat_page") around the
@@ -32,7 +33,8 @@ public:
     /// The tabs the application installs (the session list, the friends page).
     [[nodiscard]] static Tabs &installedTabs();
 
-    explicit ChatPage(MainBlocsProvider &tree, QWidget *parent = nullptr);
+    /// `extras`: the send bar's views and the timeline's pickers and sticker adder.
+    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget *parent = nullptr);
 
     [[nodiscard]] ChatBar *bar() const { return m_bar; }
     [[nodiscard]] ChatBlocProvider *holders() const { return m_holders; }
@@ -45,7 +47,9 @@ private:
     ChattingProvider *m_chatting = nullptr;
 };
 
-/// Puts the chat page into the main window and fills the chat holders' slot on `session`.
-void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session);
+/// Puts the chat page into the main window and fills the chat holders' slot on `session`; the
+/// page's send bar and timeline take `extras`.
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
+                     SendBarExtras extras);
 
 } // namespace zeph

@@ -22,7 +22,11 @@
 #include "ui/pages/chat/pages/message_panel_header.h"
 #include "ui/pages/chat/pages/tab_header.h"
 #include "ui/pages/chat/pages/welcome_page.h"
+#include "ui/pages/chat/messages/message_decoration/message_actions.h"
+#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
+#include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/message_sender_bar_wrapper.h"
+#include "ui/pages/chat/send_bar/send_bar_install.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -85,7 +89,7 @@ protected:
         m_tree = new MainBlocsProvider(
             SessionContext::application(), holderSlots, QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
-                m_page = new ChatPage(tree);
+                m_page = new ChatPage(tree, sendBarExtras(SessionContext::application()));
                 return m_page;
             },
             &m_window);
@@ -194,6 +198,17 @@ TEST_F(ChatPageTest, AnOpenChatHasItsHeaderAndSendBarAndATextReachesTheTimeline)
     EXPECT_FALSE(header->dotIsOnline()) << "no online value is grey";
     EXPECT_EQ(sendBar()->field()->hintText(), QStringLiteral("发送给 好友甲"));
     ASSERT_TRUE(waitFor([&] { return timelineTexts().contains(QStringLiteral("b")); }));
+
+    // The page hands the composer's views to the bar and the emoji panel to its timeline's rows.
+    auto *emoji = sendBar()->findChild<SendEmojiButton *>();
+    ASSERT_NE(emoji, nullptr);
+    const QList<MessageRow *> rows = messages().list()->findChildren<MessageRow *>();
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_NE(rows.first()->messageActions(), nullptr);
+    EmojiPickerPresenter *reactions = rows.first()->messageActions()->emoji();
+    reactions->showEmoji(true, {}, QPointF(10, 10), {PanelType::emoji});
+    EXPECT_NE(qobject_cast<SendBarPanel *>(reactions->entry()), nullptr) << "the picker's plain panel in the rows";
+    reactions->dismissEmojiPanel();
 
     QTest::keyClicks(sendBar()->field(), QStringLiteral("hello friend"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -3,7 +3,6 @@
 #include "bloc/observe.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
-#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar_notice.h"
 
 #include <QVBoxLayout>
@@ -74,7 +73,7 @@ void AreaSendBarWrapper::rebuild()
     delete m_content;
     m_bar = nullptr;
     QWidget *content = nullptr;
-    const RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
+    const RestrictedSendBarSlots &restricted = m_props.restricted;
     switch (branch) {
     case AreaSendBarBranch::none:
         content = new QWidget;

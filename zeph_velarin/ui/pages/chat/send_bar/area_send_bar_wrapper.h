@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/bloc/sender/sender_state.h"
+#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
 
 #include <QPointer>
@@ -29,6 +30,8 @@ public:
         SendBar::Props bar;             ///< hint and flags are set here
         /// Wraps the normal bar (the shaking wrapper); the bar itself when not given.
         std::function<QWidget *(QWidget *sendBar)> wrapNormal;
+        /// The channel-blocked and text-ban bars (empty ones: plain notices).
+        RestrictedSendBarSlots restricted;
     };
     explicit AreaSendBarWrapper(Props props, QWidget *parent = nullptr);
 

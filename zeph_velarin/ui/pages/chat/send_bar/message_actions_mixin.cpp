@@ -124,8 +124,8 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
     if (!c.isVip) {
         // The window's user holder knows the membership on the clock; the user cache stands in
         // where there is none.
-        c.isVip = [this, session] {
-            if (UserHolder *user = UserHolder::of(MainBlocsProvider::maybeOf(m_context.view))) {
+        c.isVip = [tree = QPointer<MainBlocsProvider>(c.tree), session] {
+            if (UserHolder *user = UserHolder::of(tree)) {
                 return user->bloc().state().isVip();
             }
             return session && signedInUserIsVip(*session);

@@ -18,6 +18,7 @@
 namespace zeph {
 
 class AppFocusCubit;
+class MainBlocsProvider;
 class RichEditingController;
 class SenderBloc;
 
@@ -40,7 +41,9 @@ struct MessageActionsContext {
     QPointer<QWidget> view;
     QPointer<SenderBloc> sender;
     QPointer<AppFocusCubit> focus;
-    /// Whether the signed-in user is a member (larger files).
+    /// The main window's holders the actions' view sits under (null where there is none).
+    MainBlocsProvider *tree = nullptr;
+    /// Whether the signed-in user is a member (larger files); unset asks the tree's user holder.
     std::function<bool()> isVip;
     /// The rights handed to the sender holder with each text: mention-all, important and
     /// official tags.

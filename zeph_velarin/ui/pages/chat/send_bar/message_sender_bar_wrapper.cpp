@@ -2,7 +2,6 @@
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
-#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar_notice.h"
 
 #include <QVBoxLayout>
@@ -41,7 +40,7 @@ void MessageSenderBarWrapper::rebuild()
     m_bar = nullptr;
     m_blocked = isBlockedNow();
     if (m_blocked) {
-        const RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
+        const RestrictedSendBarSlots &restricted = m_props.restricted;
         m_content = restricted.blockedBar ? restricted.blockedBar(m_props.uid)
                                           : new SendBarNotice(QStringLiteral("不能向黑名单用户发送消息"));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
 
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
         /// The friends holder: a change of the user's blocked flag there chooses the bar again.
         QPointer<RelationshipsBloc> relationships;
         SendBar::Props bar;
+        /// The blocked bar (empty: a plain notice).
+        RestrictedSendBarSlots restricted;
     };
     explicit MessageSenderBarWrapper(Props props, QWidget *parent = nullptr);
     [[nodiscard]] SendBar *sendBar() const { return m_bar; }

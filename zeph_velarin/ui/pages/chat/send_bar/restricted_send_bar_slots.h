@@ -9,8 +9,8 @@ namespace zeph {
 
 class AreaBloc;
 
-/// The restricted bars other views provide; until they are installed a plain one-line notice
-/// stands in for each.
+/// The restricted bars other views provide, handed to the bar's wrapper by its builder; an
+/// empty one gives a plain one-line notice.
 struct RestrictedSendBarSlots {
     /// "你的身份组无法在该频道发言".
     std::function<QWidget *()> channelBlockedBar;
@@ -18,7 +18,6 @@ struct RestrictedSendBarSlots {
     std::function<QWidget *(AreaBloc &area)> forbiddenBar;
     /// A direct chat with a blocked user.
     std::function<QWidget *(const QString &uid)> blockedBar;
-    [[nodiscard]] static RestrictedSendBarSlots &installed();
 };
 
 } // namespace zeph

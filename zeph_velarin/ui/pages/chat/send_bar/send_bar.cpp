@@ -10,7 +10,6 @@
 #include "ui/pages/chat/send_bar/send_bar_detecter.h"
 #include "ui/pages/chat/send_bar/send_bar_listener.h"
 #include "ui/pages/chat/send_bar/send_bar_lodash_switcher.h"
-#include "ui/pages/chat/send_bar/send_bar_slots.h"
 #include "ui/pages/chat/send_bar/send_bar_view_parts.h"
 #include "ui/pages/chat/send_bar/send_button.h"
 #include "ui/pages/chat/send_bar/sender_buttons.h"
@@ -62,6 +61,9 @@ SendBar::SendBar(Props props, QWidget *parent)
     context.sender = m_props.sender;
     context.focus = m_props.focus;
     context.view = this;
+    if (!context.tree) {
+        context.tree = m_props.tree;
+    }
     m_actions = std::make_unique<MessageActionsMixin>(std::move(context));
     RichEditingController &controller = *m_props.controller;
 
@@ -118,11 +120,11 @@ SendBar::SendBar(Props props, QWidget *parent)
     new SendBarListener(this, m_field, controller, *m_props.sender, m_props.focus, m_props.nav, this);
 
     // Buttons, each from its slot or the bar's own simple form.
-    const SendBarSlots &slots_ = SendBarSlots::installed();
+    const SendBarSlots &slots_ = m_props.pieces;
     const QPointer<SendBar> self(this);
     const auto baseHint = [self] { return self ? self->baseHint() : QString(); };
-    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), baseHint,
-                                            m_props.area,   m_props.editor,     m_props.focus,      m_props.route};
+    const SendBarSlots::Context slotContext{m_props.sender, m_props.controller, m_actions.get(), baseHint,     m_props.area,
+                                            m_props.editor, m_props.focus,      m_props.route,   m_props.tree};
     QList<QWidget *> buttons;
     if (slots_.emojiButton) {
         if (QWidget *button = slots_.emojiButton(slotContext)) {

@@ -2,6 +2,7 @@
 
 #include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/chat/send_bar/send_bar_scroll_view.h"
+#include "ui/pages/chat/send_bar/send_bar_slots.h"
 
 #include <QPointer>
 #include <QVariantAnimation>
@@ -14,6 +15,7 @@ namespace zeph {
 
 class AppFocusCubit;
 class AreaBloc;
+class MainBlocsProvider;
 class NavBloc;
 class RichEditingController;
 class RichEditorBloc;
@@ -44,6 +46,10 @@ public:
         RichEditorBloc *editor = nullptr;
         /// Called once the bar is built: the page hooks its own listeners to the bar's field.
         std::function<void(SendBar &bar)> attach;
+        /// The views the builder puts in the bar's places (empty ones: the bar's simple forms).
+        SendBarSlots pieces;
+        /// The main window's holders the bar sits under; null where there is none.
+        MainBlocsProvider *tree = nullptr;
     };
 
     explicit SendBar(Props props, QWidget *parent = nullptr);

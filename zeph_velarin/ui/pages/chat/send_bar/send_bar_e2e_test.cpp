@@ -16,14 +16,13 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
-#include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
 #include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
+#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list.h"
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
-#include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
 #include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
 #include "ui/pages/chat/send_bar/send_bar.h"
@@ -38,6 +37,7 @@
 #include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/chat/send_bar/send_bar_scroll_view.h"
 #include "ui/pages/chat/send_bar/send_bar_slots.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/chat/send_bar/tags/robot_mode_tag.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
@@ -112,7 +112,7 @@ protected:
         });
 
         provider = std::make_unique<MainAreaBlocProvider>(SessionContext::application(), nav,
-                                                          MainAreaBlocProvider::Invitations{}, holderTree);
+                                                          MainAreaBlocProvider::Invitations{}, holderTree, extras);
         provider->resize(1000, 700);
         nav.add(NavInitial{});
         nav.add(NavChanged{NavRoutes::areaDetailOf(QStringLiteral("20001"))});
@@ -211,6 +211,7 @@ protected:
     NavBloc nav{SessionContext::application()};
     std::unique_ptr<MainAreaBlocProvider> provider;
     MainBlocsProvider *holderTree = nullptr; // the main window's, when a test has one
+    SendBarExtras extras;                     // the composer's views, when a test gives them
     AreaBloc *area = nullptr;
     RecordingToasts toasts;
     QObject context;
@@ -385,7 +386,7 @@ TEST_F(SendBarEndToEnd, ThreePastedFilesOfferOnlyTheFirst)
     EXPECT_EQ(sent.first().kind(), MessageKind::file);
 }
 
-// The same page with the application's tree of holders and the composer's views installed, as
+// The same page with the application's tree of holders and the composer's views handed to it, as
 // start-up does: what breaks here is the wiring between the pieces, not the pieces.
 class SendBarWiredEndToEnd : public SendBarEndToEnd {
 protected:
@@ -393,7 +394,7 @@ protected:
     {
         MainHolderSlots holderSlots;
         fillMentionSlot(holderSlots, SessionContext::application());
-        installSendBarExtras();
+        extras = sendBarExtras(SessionContext::application());
         tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), holderSlots, QString());
         holderTree = tree.get();
         SendBarEndToEnd::SetUp();
@@ -404,9 +405,6 @@ protected:
         ShowMentionOverlay::closeMentionList();
         provider.reset();
         tree.reset();
-        SendBarSlots::installed() = {};
-        RestrictedSendBarSlots::installed() = {};
-        FileMessageActions::setStickerAdder({});
         SendBarEndToEnd::TearDown();
     }
 
@@ -417,7 +415,15 @@ protected:
 
 TEST_F(SendBarWiredEndToEnd, TheChannelsBarHoldsTheInstalledViews)
 {
-    EXPECT_NE(bar()->findChild<SendEmojiButton *>(), nullptr);
+    // The emoji button opens the composer's panel given to the page, with its sticker tab.
+    auto *emoji = bar()->findChild<SendEmojiButton *>();
+    ASSERT_NE(emoji, nullptr);
+    emoji->open();
+    auto *panel = qobject_cast<SendBarPanel *>(emoji->presenter()->entry());
+    ASSERT_NE(panel, nullptr) << "the picker's plain panel instead of the composer's";
+    EXPECT_NE(qobject_cast<StickerPanelSwitcher *>(panel->stickerTab()), nullptr);
+    emoji->presenter()->dismissEmojiPanel();
+
     QList<SendBarButtonType> addons;
     for (const SendBarEnabledButton *button : bar()->findChildren<SendBarEnabledButton *>()) {
         addons << button->type();

@@ -2,25 +2,28 @@
 
 #include "logic/cubit/member_panel/member_panel_flag.h"
 
+#include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
+#include "logic/cubit/emojis/emojis_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
-#include "ui/pages/chat/messages/blocks/file_actions/file_message_actions.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/bars/blocked_send_bar.h"
 #include "ui/pages/chat/send_bar/bars/disabled_send_bar.h"
 #include "ui/pages/chat/send_bar/bars/forbidden_send_bar.h"
 #include "ui/pages/chat/send_bar/bars/speech_interval_bar.h"
+#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
 #include "ui/pages/chat/send_bar/restricted_send_bar_slots.h"
 #include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
 #include "ui/pages/chat/send_bar/send_bar_slots.h"
+#include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/chat/send_bar/tags/send_bar_tags_wrapper.h"
 #include "ui/widgets/local_accompaniment/holder_accompaniment_menu.h"
 #include "ui/widgets/local_accompaniment/local_accompaniment_install.h"
@@ -68,14 +71,14 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
     auto owner = std::make_shared<QPointer<QWidget>>();
     SendBarAddonContext addon = addonContext(context, owner);
     // The accompaniment item is greyed while the user shares a screen, and follows each change.
-    ScreenShareBloc *share = ScreenShareHolder::of(MainBlocsProvider::maybeOf(nullptr));
+    ScreenShareBloc *share = ScreenShareHolder::of(context.tree);
     auto *flag = share != nullptr ? new ScreenShareSharingFlag(*share) : nullptr;
     if (flag != nullptr) {
         addon.screenShare = flag;
         addon.isScreenSharing = [guard = QPointer<ScreenShareSharingFlag>(flag)] { return guard && guard->isScreenSharing(); };
     }
     // "播放伴奏" opens the accompaniment's menu from the add-on button, and goes with it.
-    HolderAccompanimentMenu *accompaniment = accompanimentMenuFor(MainBlocsProvider::maybeOf(nullptr));
+    HolderAccompanimentMenu *accompaniment = accompanimentMenuFor(context.tree);
     addon.accompaniment = accompaniment;
     auto *button = new SendBarEnabledButton(type, std::move(addon));
     if (flag != nullptr) {
@@ -89,7 +92,23 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
     return button;
 }
 
-SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
+// The panel of the pickers under `tree`: the recent emojis and the stickers come from its holders,
+// read when a panel opens (the rows are made on first read).
+EmojiPanelFactory emojiPanelOf(EmojiDataProvider &table, MainBlocsProvider *tree)
+{
+    QPointer<MainBlocsProvider> scope(tree);
+    auto emojis = [scope]() -> EmojisCubit * {
+        auto *holder = scope ? scope->holderAs<EmojisHolder>(MainHolderRow::emojis) : nullptr;
+        return holder ? &holder->cubit() : nullptr;
+    };
+    auto stickers = [scope]() -> StickersBloc * {
+        auto *holder = scope ? scope->holderAs<StickersHolder>(MainHolderRow::stickers) : nullptr;
+        return holder ? &holder->bloc() : nullptr;
+    };
+    return SendBarPanel::factory(table, std::move(emojis), StickerPanelSwitcher::tab(std::move(stickers)));
+}
+
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPanelFactory panel)
 {
     SendEmojiButton::Props props;
     props.controller = context.controller;
@@ -100,19 +119,32 @@ SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
         return flag != nullptr && flag->shown();
     };
     props.route = context.route;
+    props.panel = std::move(panel);
     return props;
 }
 
 } // namespace
 
-void installSendBarExtras()
+SendBarExtras sendBarExtras(const SessionContext &session)
 {
-    SendBarSlots &bar = SendBarSlots::installed();
-    bar.emojiButton = [](const SendBarSlots::Context &context) -> QWidget * {
+    EmojiDataProvider &table = session.emojis();
+    SendBarExtras extras;
+    extras.emojiPanel = [&table](MainBlocsProvider *tree) { return emojiPanelOf(table, tree); };
+    extras.stickerAdder = [](MainBlocsProvider *tree) -> SendBarExtras::StickerAdder {
+        return [scope = QPointer<MainBlocsProvider>(tree)](const Sticker &sticker) {
+            auto *holder = scope ? scope->holderAs<StickersHolder>(MainHolderRow::stickers) : nullptr;
+            if (holder && !holder->bloc().isClosed()) {
+                holder->bloc().add(StickersAddBySticker{sticker});
+            }
+        };
+    };
+
+    SendBarSlots &bar = extras.bar;
+    bar.emojiButton = [&table](const SendBarSlots::Context &context) -> QWidget * {
         if (!context.controller || !context.sender) {
             return nullptr;
         }
-        return new SendEmojiButton(emojiProps(context));
+        return new SendEmojiButton(emojiProps(context, emojiPanelOf(table, context.tree)));
     };
     bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
         return addonButton(SendBarButtonType::file, context);
@@ -134,20 +166,12 @@ void installSendBarExtras()
         return new SpeechIntervalBarWrapper(context.sender, context.area);
     };
 
-    RestrictedSendBarSlots &restricted = RestrictedSendBarSlots::installed();
+    RestrictedSendBarSlots &restricted = extras.restricted;
     restricted.channelBlockedBar = []() -> QWidget * { return new ChannelBlockedSendBar(); };
     restricted.forbiddenBar = [](AreaBloc &area) -> QWidget * { return new ForbiddenSendBar(&area); };
     // "移出黑名单" asks, then unblocks through the relationships holder of the bar's tree.
     restricted.blockedBar = [](const QString &uid) -> QWidget * { return FriendContactBlockList::makeBar(uid); };
-
-    FileMessageActions::setStickerAdder([](const Sticker &sticker) {
-        MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr);
-        auto *holder = provider ? provider->holderAs<StickersHolder>(MainHolderRow::stickers) : nullptr;
-        if (holder && !holder->bloc().isClosed()) {
-            holder->bloc().add(StickersAddBySticker{sticker});
-        }
-    });
+    return extras;
 }
-
 
 } // namespace zeph

@@ -10,6 +10,7 @@ namespace zeph {
 
 class AppFocusCubit;
 class AreaBloc;
+class MainBlocsProvider;
 class RichEditingController;
 class RichEditorBloc;
 class SenderBloc;
@@ -17,6 +18,8 @@ class SenderBloc;
 /// The places in the bar other views fill: the emoji button and panel, the add-on "+" menu and
 /// its bot items, the rich editor's open button, the tags row and the slow-mode bar. An empty
 /// slot gives the bar's own simple form (a plain file button, a music-bot toggle) or nothing.
+/// Whoever builds the bar hands them to it (`SendBar::Props::pieces`): start-up makes them once
+/// (`sendBarExtras(session)`), a test or a sheet makes its own.
 struct SendBarSlots {
     struct Context {
         SenderBloc *sender = nullptr;
@@ -29,6 +32,8 @@ struct SendBarSlots {
         RichEditorBloc *editor = nullptr;
         AppFocusCubit *focus = nullptr;
         std::function<QString()> route;
+        /// The main window's holders the bar sits under (null in sheets and tests without one).
+        MainBlocsProvider *tree = nullptr;
     };
     using Build = std::function<QWidget *(const Context &context)>;
     Build emojiButton;
@@ -37,9 +42,6 @@ struct SendBarSlots {
     Build openRichEditorButton;
     Build tagsRow;
     Build slowModeBar;
-
-    /// The process-wide slots (filled at start-up by the views that own them).
-    [[nodiscard]] static SendBarSlots &installed();
 };
 
 } // namespace zeph

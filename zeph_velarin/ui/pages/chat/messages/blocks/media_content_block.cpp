@@ -176,8 +176,9 @@ void MediaContentBlock::install(MessageContentBlocks &blocks)
     blocks.textBlock().setInvitationCard(std::make_shared<TextInvitationCardBlock>());
 }
 
-ChattingFileActions::ChattingFileActions(ChattingBloc *bloc)
+ChattingFileActions::ChattingFileActions(ChattingBloc *bloc, std::function<void(const Sticker &)> addSticker)
     : m_bloc(bloc)
+    , m_addSticker(std::move(addSticker))
 {
 }
 
@@ -198,7 +199,7 @@ void ChattingFileActions::openFolder(const Message &message)
 
 void ChattingFileActions::addSticker(const Message &message)
 {
-    FileMessageActions::addSticker(message);
+    FileMessageActions::addSticker(message, m_addSticker);
 }
 
 } // namespace zeph

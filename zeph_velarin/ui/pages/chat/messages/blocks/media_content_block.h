@@ -37,7 +37,8 @@ public:
 /// the media file actions for one chat page's holder.
 class ChattingFileActions final : public FileMessageActionHandler {
 public:
-    explicit ChattingFileActions(ChattingBloc *bloc);
+    /// `addSticker`: "添加到表情" (the page's sticker holder; unset adds nothing).
+    explicit ChattingFileActions(ChattingBloc *bloc, std::function<void(const Sticker &)> addSticker = {});
     void copyFile(const Message &message) override;
     void saveAs(const Message &message) override;
     void openFolder(const Message &message) override;
@@ -45,6 +46,7 @@ public:
 
 private:
     QPointer<ChattingBloc> m_bloc;
+    std::function<void(const Sticker &)> m_addSticker;
 };
 
 } // namespace zeph

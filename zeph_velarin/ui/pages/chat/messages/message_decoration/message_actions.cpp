@@ -18,7 +18,7 @@ MessageActions::MessageActions(QWidget *row, std::shared_ptr<MessageActionHooks>
     , m_hooks(hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>())
     , m_scope(scope)
     , m_menu(new select_ui::ContextMenuMixin(row))
-    , m_emoji(new EmojiPickerPresenter(row))
+    , m_emoji(new EmojiPickerPresenter(row, m_hooks->emojiPanel))
 {
     // Every way the menu closes (a pick, a click outside) lets the row go dark again.
     connect(m_menu, &select_ui::ContextMenuMixin::menuDismissed, this, [this] {

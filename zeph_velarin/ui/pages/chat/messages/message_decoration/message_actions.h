@@ -3,6 +3,7 @@
 #include "constants/emoji.h"
 #include "ui/pages/chat/messages/message_decoration/message_action_entries.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "ui/widgets/user/emoji_picker_presenter.h"
 
 #include <QObject>
 #include <QPoint>
@@ -18,8 +19,6 @@ class ContextMenuMixin;
 }
 
 namespace zeph {
-
-class EmojiPickerPresenter;
 
 /// The operations on a media message's local file that its menu offers ("复制" of file-backed
 /// kinds, "另存为", "打开文件夹", "添加到表情").
@@ -63,6 +62,10 @@ struct MessageActionHooks {
     std::shared_ptr<FileMessageActionHandler> files;
     /// Enters the channel of an invitation link's code (the channel invitation holder).
     std::function<void(const QString &code)> enterInvitation;
+    /// The panel of the rows' emoji pickers (empty: the picker's plain panel).
+    EmojiPanelFactory emojiPanel;
+    /// "添加到表情" of the default file actions (the page's sticker holder; unset adds nothing).
+    std::function<void(const Sticker &)> addSticker;
 };
 
 /// The actions of one message row: its context menu (180 px wide, the row held lit while it

@@ -1039,7 +1039,7 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
     actions->chatting = &bloc;
     actions->messageActions = hooks ? std::move(hooks) : std::make_shared<MessageActionHooks>();
     if (!actions->messageActions->files) {
-        actions->messageActions->files = std::make_shared<ChattingFileActions>(&bloc);
+        actions->messageActions->files = std::make_shared<ChattingFileActions>(&bloc, actions->messageActions->addSticker);
     }
     if (!actions->messageActions->recall) {
         actions->messageActions->recall = [target](const Message &message) {
@@ -1099,7 +1099,8 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
         }
     };
     // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.
-    actions->reaction = [setReaction = actions->setReaction](const Message &message, QPoint globalPos) {
+    actions->reaction = [setReaction = actions->setReaction, panel = actions->messageActions->emojiPanel](const Message &message,
+                                                                                                       QPoint globalPos) {
         QWidget *under = QApplication::widgetAt(globalPos);
         if (under == nullptr) {
             return;
@@ -1108,7 +1109,7 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
         static QPointer<EmojiPickerPresenter> presenter;
         if (!presenter || presenter->parent() != window) {
             delete presenter;
-            presenter = new EmojiPickerPresenter(window);
+            presenter = new EmojiPickerPresenter(window, panel);
         }
         const QString id = message.id();
         presenter->showEmoji(

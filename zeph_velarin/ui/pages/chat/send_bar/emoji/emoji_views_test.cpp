@@ -75,13 +75,14 @@ TEST_F(EmojiViewsTest, PickingFromTheTableCountsAsAUseAndTheRecentRowFollows)
 
 TEST_F(EmojiViewsTest, TheButtonsPanelInsertsAtTheCaretAndCloses)
 {
-    SendBarPanel::install(SessionContext::application().emojis());
     QWidget window;
     window.resize(1000, 700);
     RichEditingController controller;
     controller.setValue({QStringLiteral("abcd"), TextSelection::collapsed(2), {}});
     AppFocusCubit focus;
-    auto *button = new SendEmojiButton({&controller, nullptr, &focus, [] { return false; }, [] { return QString(); }}, &window);
+    auto *button = new SendEmojiButton({&controller, nullptr, &focus, [] { return false; }, [] { return QString(); },
+                                        SendBarPanel::factory(SessionContext::application().emojis(), {}, {})},
+                                       &window);
     button->move(900, 650);
     window.show();
     button->open();
@@ -97,7 +98,6 @@ TEST_F(EmojiViewsTest, TheButtonsPanelInsertsAtTheCaretAndCloses)
     EXPECT_EQ(controller.selection(), TextSelection::collapsed(controller.text().size() - 2)) << "the caret after the emoji";
     EXPECT_NE(focus.state().requestSendBarTextFieldFocusTime, before);
     EXPECT_FALSE(button->presenter()->isOpen());
-    EmojiPickerPresenter::setPanelFactory({});
 }
 
 TEST(SendEmojiButtonPlace, ThePanelSitsNearTheCornerAndMovesLeftForThePopupMemberView)

@@ -3,8 +3,6 @@
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
-#include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/send_bar/emoji/emoji_panel.h"
 
 #include <QHBoxLayout>
@@ -18,12 +16,6 @@ using app_theme::AppColors;
 namespace zeph {
 
 namespace {
-
-SendBarPanel::StickerTabFactory &stickerTabFactory()
-{
-    static SendBarPanel::StickerTabFactory factory;
-    return factory;
-}
 
 QToolButton *tabButton(const QString &glyph, const QString &tip, QWidget *parent)
 {
@@ -62,8 +54,8 @@ SendBarPanel::SendBarPanel(Props props, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     m_emoji = new EmojiPanel(m_props.emojis, m_props.table, m_props.onEmoji, panels);
     row->addWidget(m_emoji);
-    if (stickerTabFactory()) {
-        m_sticker = stickerTabFactory()(m_props.onSticker, panels);
+    if (m_props.stickerTab) {
+        m_sticker = m_props.stickerTab(m_props.onSticker, panels);
     } else {
         m_sticker = new QWidget(panels);
     }
@@ -91,11 +83,6 @@ SendBarPanel::SendBarPanel(Props props, QWidget *parent)
         layout->addWidget(m_tabRow);
     }
     applyTab();
-}
-
-void SendBarPanel::setStickerTabFactory(StickerTabFactory factory)
-{
-    stickerTabFactory() = std::move(factory);
 }
 
 void SendBarPanel::showTab(PanelType type)
@@ -131,18 +118,14 @@ void SendBarPanel::paintEvent(QPaintEvent *)
     }
 }
 
-void SendBarPanel::install(EmojiDataProvider &table)
+EmojiPanelFactory SendBarPanel::factory(EmojiDataProvider &table, std::function<EmojisCubit *()> emojis,
+                                       StickerTabFactory stickerTab)
 {
-    EmojiPickerPresenter::setPanelFactory([&table](const QList<PanelType> &types, std::function<void(const Emoji &)> onEmoji,
-                                                   std::function<void(const Sticker &)> onSticker) -> QWidget * {
-        EmojisCubit *emojis = nullptr;
-        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
-            if (auto *holder = provider->holderAs<EmojisHolder>(MainHolderRow::emojis)) {
-                emojis = &holder->cubit();
-            }
-        }
-        return new SendBarPanel({std::move(onEmoji), std::move(onSticker), types, emojis, &table});
-    });
+    return [&table, emojis = std::move(emojis), stickerTab = std::move(stickerTab)](
+               const QList<PanelType> &types, std::function<void(const Emoji &)> onEmoji,
+               std::function<void(const Sticker &)> onSticker) -> QWidget * {
+        return new SendBarPanel({std::move(onEmoji), std::move(onSticker), types, emojis ? emojis() : nullptr, &table, stickerTab});
+    };
 }
 
 } // namespace zeph

@@ -34,15 +34,16 @@ public:
         EmojisCubit *emojis = nullptr;
         /// The loaded emoji table, shown while the cubit has none.
         EmojiDataProvider *table = nullptr;
+        /// The sticker tab (`StickerPanelSwitcher::tab`); without one it stays empty.
+        StickerTabFactory stickerTab;
     };
 
     explicit SendBarPanel(Props props, QWidget *parent = nullptr);
 
-    /// Installed by the sticker views; without one the sticker tab stays empty.
-    static void setStickerTabFactory(StickerTabFactory factory);
-    /// Makes the picker of every view open this panel (the send bar's and the reaction picker),
-    /// on `table`.
-    static void install(EmojiDataProvider &table);
+    /// The pickers' factory of this panel on `table`; `emojis` gives the recent-emoji holder (or
+    /// null) and `stickerTab` the sticker tab each time a panel opens.
+    [[nodiscard]] static EmojiPanelFactory factory(EmojiDataProvider &table, std::function<EmojisCubit *()> emojis,
+                                                   StickerTabFactory stickerTab);
 
     [[nodiscard]] std::optional<PanelType> current() const { return m_current; }
     void showTab(PanelType type);

@@ -17,7 +17,7 @@ namespace zeph {
 SendEmojiButton::SendEmojiButton(Props props, QWidget *parent)
     : InteractiveView(parent)
     , m_props(std::move(props))
-    , m_presenter(new EmojiPickerPresenter(this))
+    , m_presenter(new EmojiPickerPresenter(this, m_props.panel))
 {
     setObjectName(QStringLiteral("SendEmojiButton"));
     setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/user/emoji_picker_presenter.h"
 #include "uikit/interaction/interactive_view.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 namespace zeph {
 
 class AppFocusCubit;
-class EmojiPickerPresenter;
 class RichEditingController;
 class SenderBloc;
 
@@ -30,6 +30,8 @@ public:
         std::function<bool()> isPopupMemberView;
         /// The main window's current route.
         std::function<QString()> route;
+        /// The emoji and sticker panel the picker opens (empty: the picker's plain panel).
+        EmojiPanelFactory panel;
     };
 
     explicit SendEmojiButton(Props props, QWidget *parent = nullptr);

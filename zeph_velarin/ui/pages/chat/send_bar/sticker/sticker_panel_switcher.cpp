@@ -1,9 +1,6 @@
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 
 #include "logic/bloc/stickers/stickers_bloc.h"
-#include "logic/provider/main_blocs_provider.h"
-#include "logic/provider/main_holder_slots.h"
-#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/sticker/empty_sticker_panel.h"
 #include "ui/pages/chat/send_bar/sticker/stickers_panel.h"
 
@@ -38,17 +35,11 @@ void StickerPanelSwitcher::apply()
     layout()->addWidget(m_shown);
 }
 
-void StickerPanelSwitcher::install()
+SendBarPanel::StickerTabFactory StickerPanelSwitcher::tab(std::function<StickersBloc *()> stickers)
 {
-    SendBarPanel::setStickerTabFactory([](std::function<void(const Sticker &)> onSticker, QWidget *parent) -> QWidget * {
-        StickersBloc *stickers = nullptr;
-        if (MainBlocsProvider *provider = MainBlocsProvider::maybeOf(nullptr)) {
-            if (auto *holder = provider->holderAs<StickersHolder>(MainHolderRow::stickers)) {
-                stickers = &holder->bloc();
-            }
-        }
-        return new StickerPanelSwitcher(stickers, std::move(onSticker), parent);
-    });
+    return [stickers = std::move(stickers)](std::function<void(const Sticker &)> onSticker, QWidget *parent) -> QWidget * {
+        return new StickerPanelSwitcher(stickers ? stickers() : nullptr, std::move(onSticker), parent);
+    };
 }
 
 } // namespace zeph

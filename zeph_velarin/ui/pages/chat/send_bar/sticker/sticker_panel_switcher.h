@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/sticker.h"
+#include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,8 +19,9 @@ class StickerPanelSwitcher final : public QWidget {
 public:
     StickerPanelSwitcher(StickersBloc *stickers, std::function<void(const Sticker &)> onSent, QWidget *parent = nullptr);
     [[nodiscard]] QWidget *shown() const { return m_shown; }
-    /// Makes the composer's panel use this tab, with the main window's sticker holder.
-    static void install();
+    /// The composer panel's sticker tab over the holder `stickers` gives when the tab is made
+    /// (null or unset: the empty panel).
+    [[nodiscard]] static SendBarPanel::StickerTabFactory tab(std::function<StickersBloc *()> stickers);
 
 private:
     void apply();

@@ -16,12 +16,6 @@
 namespace zeph {
 namespace {
 
-std::function<void(const Sticker &)> &stickerAdder()
-{
-    static std::function<void(const Sticker &)> adder;
-    return adder;
-}
-
 void send(const ChattingSink &sink, const ChattingEvent &event)
 {
     if (sink) {
@@ -84,11 +78,6 @@ ChattingSink chattingSinkOf(ChattingBloc *bloc)
             std::visit([&](const auto &e) { target->add(e); }, event);
         }
     };
-}
-
-void FileMessageActions::setStickerAdder(std::function<void(const Sticker &)> adder)
-{
-    stickerAdder() = std::move(adder);
 }
 
 QString FileMessageActions::localPath(const Message &message)
@@ -213,11 +202,11 @@ QCoro::Task<> FileMessageActions::copy(ChattingSink sink, Message message, Place
     ok ? ToastService::success(QStringLiteral("已复制")) : ToastService::error(QStringLiteral("复制失败"));
 }
 
-void FileMessageActions::addSticker(const Message &message)
+void FileMessageActions::addSticker(const Message &message, const std::function<void(const Sticker &)> &adder)
 {
     const auto *sticker = message.as<StickerMessage>();
-    if (sticker && stickerAdder()) {
-        stickerAdder()(sticker->attachment.sticker);
+    if (sticker && adder) {
+        adder(sticker->attachment.sticker);
     }
 }
 

@@ -54,8 +54,9 @@ public:
     static QCoro::Task<> openFolder(Message message, ChattingSink sink);
     /// "复制" by kind; "已复制" only when the clipboard holds the file, else "复制失败".
     static QCoro::Task<> copy(ChattingSink sink, Message message, Place place = Place::timeline);
-    /// "添加到表情": the sticker record to the user's own stickers (through the installed adder).
-    static void addSticker(const Message &message);
+    /// "添加到表情": the sticker record to the user's own stickers, through `adder` (the sticker
+    /// holder's; unset adds nothing).
+    static void addSticker(const Message &message, const std::function<void(const Sticker &)> &adder);
     /// Plays an audio or video file with the default handler after the check. Only content that
     /// is audio or video is handed over; anything else is shown in its folder with a toast.
     /// `kNoPlayer` when no program takes the file.
@@ -63,9 +64,6 @@ public:
 
     /// Whether the file's content (not its name) is audio or video.
     [[nodiscard]] static bool isPlayableContent(const QString &path);
-
-    /// Who adds a sticker to the user's collection (the sticker holder once it exists).
-    static void setStickerAdder(std::function<void(const Sticker &)> adder);
 
 private:
     static void showFolder(const QString &path);

@@ -286,16 +286,16 @@ TEST_F(FileMessageActionsTest, WithoutAProgramToOpenItEveryOpeningActionSaysWhy)
     }
 }
 
-TEST_F(FileMessageActionsTest, AddStickerGoesToTheInstalledAdder)
+TEST_F(FileMessageActionsTest, AddStickerGoesToTheGivenAdder)
 {
     QStringList added;
-    FileMessageActions::setStickerAdder([&](const Sticker &s) { added.append(s.id); });
+    const auto adder = [&](const Sticker &s) { added.append(s.id); };
     StickerMessage sticker;
     sticker.attachment.sticker.id = QStringLiteral("st-9");
-    FileMessageActions::addSticker(Message(sticker));
-    FileMessageActions::addSticker(audio({})); // not a sticker: nothing
+    FileMessageActions::addSticker(Message(sticker), adder);
+    FileMessageActions::addSticker(audio({}), adder); // not a sticker: nothing
+    FileMessageActions::addSticker(Message(sticker), {}); // no adder: nothing, no crash
     EXPECT_EQ(added, QStringList{QStringLiteral("st-9")});
-    FileMessageActions::setStickerAdder({});
 }
 
 #include "file_message_actions_test.moc"
