@@ -8,7 +8,7 @@
 namespace zeph {
 
 AreaDetailWrapper::AreaDetailWrapper(SessionContext session, NavBloc &nav, QWidget *parent)
-    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, nullptr, {}, parent)
+    : AreaDetailWrapper(std::move(session), nav, MainAreaBlocProvider::Invitations{}, nullptr, {}, {}, parent)
 {
 }
 

@@ -33,7 +33,7 @@
 namespace zeph {
 
 MainAreaBlocProvider::MainAreaBlocProvider(SessionContext session, NavBloc &nav, QWidget *parent)
-    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, {}, parent)
+    : MainAreaBlocProvider(std::move(session), nav, Invitations{}, nullptr, {}, {}, parent)
 {
 }
 
