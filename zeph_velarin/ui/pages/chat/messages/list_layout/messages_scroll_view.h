@@ -43,6 +43,8 @@ public:
     [[nodiscard]] MessageListModel &model() { return m_model; }
     [[nodiscard]] ChattingBloc &bloc() const { return m_bloc; }
     [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
+    /// A resize left a decision on the direction for when the window has settled.
+    [[nodiscard]] bool settlePending() const { return m_settlesPending > 0; }
     /// Content below the viewport, in pixels.
     [[nodiscard]] int distanceToBottom() const;
     /// The row's rectangle in viewport coordinates; empty when the id is not in the window.
@@ -146,6 +148,7 @@ private:
     int m_topInset = 0;
     int m_laidOutHeight = 0; // the viewport height m_top and the scroll range were set for
     bool m_bottomUp = true;
+    int m_settlesPending = 0;
     bool m_applying = false;
     qint64 m_scrollRequest = 0;
     qint64 m_followUntil = 0;
