@@ -153,6 +153,10 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     if (!self) {
         co_return WebviewPrepareResult::failed; // the files went with it
     }
+    if (fileProcess == nullptr) {
+        delete files; // no runner will ever answer on them
+        co_return WebviewPrepareResult::failed;
+    }
     m_process = fileProcess;
     adoptChannel(files);
     co_return WebviewPrepareResult::fileIpcSuccess;

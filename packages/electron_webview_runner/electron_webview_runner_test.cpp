@@ -92,6 +92,14 @@ TEST_F(RunnerTest, NameIsTheLastBackslashComponent)
     EXPECT_TRUE(other.executableName().isEmpty());
 }
 
+TEST_F(RunnerTest, ARunnerThatCannotStartIsAFailedPreparationWithoutAChannel)
+{
+    runner.init(dir.filePath(QStringLiteral("missing/wendro_webview_runner")));
+    EXPECT_EQ(prepare(), WebviewPrepareResult::failed);
+    EXPECT_FALSE(runner.hasChannel());
+    EXPECT_EQ(runner.process(), nullptr);
+}
+
 TEST_F(RunnerTest, CreateWindowBeforePrepareSendsNothing)
 {
     runner.createWindow({230, 1, 2, QStringLiteral("https://x.test/"), 300});
