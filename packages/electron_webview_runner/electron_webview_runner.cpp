@@ -94,6 +94,10 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
 {
     QPointer<ElectronWebviewRunner> self = this;
     const RunnerId runner = ++m_runnerId;
+    // The previous runner's channel goes now: a file channel would otherwise go on reading the
+    // exchange file this start resets and the new runner writes, handing its lines out as the
+    // old runner's events.
+    closeChannel();
 
     const QString socketToken = newToken();
     QProcessEnvironment socketMode;
@@ -116,7 +120,8 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     }
     if (socket) {
         m_process = socketProcess;
-        adoptChannel(socket.release(), runner);
+        forwardEvents(socket.get(), runner);
+        adoptChannel(socket.release());
         co_return WebviewPrepareResult::websocketIpcSuccess;
     }
 
@@ -132,6 +137,8 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
         delete files;
         co_return WebviewPrepareResult::failed;
     }
+    // Heard from now on: the runner may write its first lines before its start is seen here.
+    forwardEvents(files, runner);
     QProcessEnvironment fileMode;
     fileMode.insert(QStringLiteral("WR_ENABLED_FILE"), QStringLiteral("true"));
     fileMode.insert(QStringLiteral("WR_ENABLED_WEBSOCKET"), QStringLiteral("false"));
@@ -146,8 +153,12 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     if (!self) {
         co_return WebviewPrepareResult::failed; // the files went with it
     }
+    if (fileProcess == nullptr) {
+        delete files; // no runner will ever answer on them
+        co_return WebviewPrepareResult::failed;
+    }
     m_process = fileProcess;
-    adoptChannel(files, runner);
+    adoptChannel(files);
     co_return WebviewPrepareResult::fileIpcSuccess;
 }
 
@@ -200,11 +211,8 @@ void ElectronWebviewRunner::endProcess(QProcess *process)
     }
 }
 
-void ElectronWebviewRunner::adoptChannel(RunnerChannel *channel, RunnerId runner)
+void ElectronWebviewRunner::forwardEvents(RunnerChannel *channel, RunnerId runner)
 {
-    closeChannel();
-    channel->setParent(this);
-    m_channel = channel;
     QObject::connect(channel, &RunnerChannel::textReceived, this, [this, runner](const QString &text) {
         auto event = WebviewRunnerEvent::parse(text.toUtf8());
         if (!event) {
@@ -213,6 +221,13 @@ void ElectronWebviewRunner::adoptChannel(RunnerChannel *channel, RunnerId runner
         }
         emit eventReceived(runner, *event);
     });
+}
+
+void ElectronWebviewRunner::adoptChannel(RunnerChannel *channel)
+{
+    closeChannel();
+    channel->setParent(this);
+    m_channel = channel;
 }
 
 void ElectronWebviewRunner::closeChannel()

@@ -88,7 +88,9 @@ private:
     QCoro::Task<QProcess *> runProcess(QProcessEnvironment variables);
     void endProcess(QProcess *process);
     void sendEvent(WebviewRunnerEventType type, const json_qt::Json &data = json_qt::Json::object());
-    void adoptChannel(RunnerChannel *channel, RunnerId runner);
+    /// Passes the channel's messages on as the runner's events, from the moment it exists.
+    void forwardEvents(RunnerChannel *channel, RunnerId runner);
+    void adoptChannel(RunnerChannel *channel);
     void closeChannel();
     QCoro::Task<int> killOwnProcesses();
 

@@ -92,6 +92,14 @@ TEST_F(RunnerTest, NameIsTheLastBackslashComponent)
     EXPECT_TRUE(other.executableName().isEmpty());
 }
 
+TEST_F(RunnerTest, ARunnerThatCannotStartIsAFailedPreparationWithoutAChannel)
+{
+    runner.init(dir.filePath(QStringLiteral("missing/wendro_webview_runner")));
+    EXPECT_EQ(prepare(), WebviewPrepareResult::failed);
+    EXPECT_FALSE(runner.hasChannel());
+    EXPECT_EQ(runner.process(), nullptr);
+}
+
 TEST_F(RunnerTest, CreateWindowBeforePrepareSendsNothing)
 {
     runner.createWindow({230, 1, 2, QStringLiteral("https://x.test/"), 300});
@@ -134,6 +142,38 @@ TEST_F(RunnerTest, FileModeReadsWholeLinesHowEverTheyAreWritten)
         EXPECT_EQ(types(), (QList<T>{T::urlWillChange, T::unknown, T::urlWillChange, T::unknown, T::updateWindow, T::urlChanged}));
         EXPECT_EQ(json_qt::textOr(events[4].event.data, "page"), QStringLiteral("qr"));
         runTask(runner.killAllInstance(), 10s);
+    }
+}
+
+// The old runner's file channel would read what lands in the exchange file while the next
+// runner starts (that runner's lines): a new start ends it at once.
+TEST_F(RunnerTest, ANewStartEndsTheOldFileChannelBeforeTheFilesAreWrittenAgain)
+{
+    script(QStringLiteral("no_listen"));
+    ASSERT_EQ(prepare(), WebviewPrepareResult::fileIpcSuccess);
+    runner.createWindow({230, 0, 0, QStringLiteral("https://x.test/"), 300});
+    ASSERT_TRUE(waitFor([&] { return count(WebviewRunnerEventType::urlChanged) == 1; }, 10s));
+    runTask(runner.killAllInstance(), 10s);
+    const auto first = runner.currentRunner();
+    events.clear();
+
+    auto second = runner.prepare(dir.path(), port, dir.path(), dir.path());
+    EXPECT_FALSE(runner.hasChannel());
+    {
+        // Written over while the new start tries the WebSocket first (a second at least).
+        QFile incoming(dir.filePath(QStringLiteral("fromNodeToDart.txt")));
+        ASSERT_TRUE(incoming.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        incoming.write(R"({"event_type":"URL_CHANGED","data":{"url":"https://stale.test/"}})" "\r\n");
+    }
+    ASSERT_EQ(runTask(std::move(second), 15s), WebviewPrepareResult::fileIpcSuccess);
+    EXPECT_GT(runner.currentRunner(), first);
+    runner.createWindow({230, 0, 0, QStringLiteral("https://x.test/"), 300});
+    ASSERT_TRUE(waitFor([&] { return count(WebviewRunnerEventType::urlChanged) == 1; }, 10s));
+    for (const auto &entry : events) {
+        EXPECT_EQ(entry.runner, runner.currentRunner()) << toString(entry.event.type).toStdString();
+        if (entry.event.type == WebviewRunnerEventType::urlChanged) {
+            EXPECT_EQ(json_qt::textOr(entry.event.data, "url"), QStringLiteral("https://x.test/"));
+        }
     }
 }
 

@@ -71,21 +71,24 @@ TEST_F(ImMockTest, FileGetsAKeyAt3sAndFailsWithEmptyPathsAt6s)
     FileMessage file;
     file.channelId = channel;
     file.attachment.originPath = QStringLiteral("/tmp/f.txt");
+    // The stored copy as each status change announced it: on a busy machine both steps may
+    // run in one turn of the loop, so the store is read in the handler, not after the wait.
     QList<Message> statuses;
-        // Steps of earlier tests' sends may still be playing: count this channel's only.
+    // Steps of earlier tests' sends may still be playing: count this channel's only.
     QObject::connect(&im, &ImEventStreams::messageStatusChanged, &context, [&](const Message &m) {
         if (m.common().channelId == channel) {
-            statuses.append(m);
+            statuses.append(im.storedMessages(channel).first());
         }
     });
     runTask(im.sendMessage(file));
-    ASSERT_TRUE(waitFor([&] { return statuses.size() == 1; }));
-    const auto *keyed = im.storedMessages(channel).first().as<FileMessage>();
+    ASSERT_TRUE(waitFor([&] { return statuses.size() >= 2; }));
+    EXPECT_EQ(statuses.size(), 2);
+    const auto *keyed = statuses[0].as<FileMessage>();
+    ASSERT_NE(keyed, nullptr);
     EXPECT_EQ(keyed->attachment.fileKey, "1");
     EXPECT_EQ(keyed->attachment.saveAsPath, "1");
     EXPECT_TRUE(keyed->attachment.originPath.endsWith(QStringLiteral("zeph.json")));
-    ASSERT_TRUE(waitFor([&] { return statuses.size() == 2; }));
-    const Message failed = im.storedMessages(channel).first();
+    const Message failed = statuses[1];
     EXPECT_EQ(failed.state(), MessageStatus::failed);
     EXPECT_TRUE(failed.as<FileMessage>()->attachment.originPath.isEmpty());
     EXPECT_GT(failed.common().refresh, 0);

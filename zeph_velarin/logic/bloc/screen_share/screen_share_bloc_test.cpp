@@ -350,7 +350,8 @@ TEST_F(ScreenShareBlocTest, AShareStateInTheAreaOnScreenRefreshesThatChannelsMem
     ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(count(members), 0);
     pushShare("20001");
-    ASSERT_TRUE(test_support::waitFor([&] { return count(members) == 1; }));
+    // At least one: a fetch slower than the refresher's (shortened) limit is asked again.
+    ASSERT_TRUE(test_support::waitFor([&] { return count(members) >= 1; }));
     EXPECT_EQ(m_service.lastRequest(members)->query.queryItemValue(QStringLiteral("channel")), QStringLiteral("v1"));
 }
 

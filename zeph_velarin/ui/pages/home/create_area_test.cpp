@@ -209,8 +209,9 @@ TEST_F(CreateAreaDialogTest, TheChoiceFindsByCodeEntersTheFoundAreaAndAnyEnterCl
     type(choice, QStringLiteral("210010"));
     EXPECT_EQ(choice->shownResult(), QStringLiteral("搜索中")) << "the sixth digit searches, after five that found nothing";
     ASSERT_TRUE(test_support::waitFor([&] { return choice->shownResult() == QStringLiteral("开黑小队"); }));
-    auto *found = find<RightAreaListItem>();
-    ASSERT_NE(found, nullptr);
+    // The found row is added to the shown result box, which shows it a turn of the loop later.
+    RightAreaListItem *found = nullptr;
+    ASSERT_TRUE(test_support::waitFor([&] { return (found = find<RightAreaListItem>()) != nullptr; }));
     pressLeaveRelease(found);
     EXPECT_FALSE(m_myAreas->isBusy()) << "leaving while pressed enters nothing";
     click(found);

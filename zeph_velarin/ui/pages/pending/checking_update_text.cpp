@@ -30,6 +30,7 @@ void CheckingUpdateText::step()
     setText(QString(m_dots, QLatin1Char('.')));
     // After the third dot the line rests, then the typing starts over.
     m_timer.start(timing::scaled(m_dots == 3 ? kPause : kTypeDelay));
+    Q_EMIT stepped(m_dots);
 }
 
 } // namespace zeph

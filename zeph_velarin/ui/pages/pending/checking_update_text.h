@@ -15,6 +15,10 @@ public:
     /// Dots shown now (0 to 3).
     [[nodiscard]] int dots() const { return m_dots; }
 
+Q_SIGNALS:
+    /// After each step, with the dots now shown.
+    void stepped(int dots);
+
 private:
     void step();
 

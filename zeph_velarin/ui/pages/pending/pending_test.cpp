@@ -119,15 +119,16 @@ TEST(CheckingUpdateTextTest, TypesThreeDotsThenStartsOver)
 {
     timing::ScopedTimeScale fast(0.01);
     CheckingUpdateText dots;
-    QList<int> seen;
-    ASSERT_TRUE(waitFor([&] {
-        if (seen.isEmpty() || seen.last() != dots.dots()) {
-            seen.append(dots.dots());
-        }
-        return seen.size() >= 6;
-    }));
+    // Every step as it happens: sampling from the test's loop misses steps on a busy machine.
+    QList<int> seen{dots.dots()};
+    QStringList texts{dots.text()};
+    QObject::connect(&dots, &CheckingUpdateText::stepped, [&](int shown) {
+        seen.append(shown);
+        texts.append(dots.text());
+    });
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 6; }));
     EXPECT_EQ(seen.mid(0, 6), (QList<int>{0, 1, 2, 3, 0, 1}));
-    EXPECT_EQ(dots.text(), ".");
+    EXPECT_EQ(texts.mid(0, 6), (QStringList{"", ".", "..", "...", "", "."}));
 }
 
 TEST(CheckWebviewViewTest, TheMissingPanelShowsOnlyWhileTheRuntimeIsUnknown)

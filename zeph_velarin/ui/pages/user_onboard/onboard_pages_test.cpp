@@ -27,6 +27,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace login_test;
 using namespace std::chrono_literals;
 
@@ -225,7 +227,11 @@ TEST_F(OnboardPagesTest, CreatingFromATemplateOpensTheMainWindowOnce)
     auto view = open(true);
     view->goPage(zeph::UserInfoView::create);
     zeph::SelectModel *select = view->selectModel();
-    ASSERT_TRUE(test_support::waitFor([&] { return select->findChildren<zeph::PlayerTypeItemLogin *>().size() == 4; }));
+    // Rows added to a shown list are shown a turn of the loop later: wait until they are.
+    ASSERT_TRUE(test_support::waitFor([&] {
+        const auto items = select->findChildren<zeph::PlayerTypeItemLogin *>();
+        return items.size() == 4 && std::all_of(items.begin(), items.end(), [](QWidget *item) { return item->isVisible(); });
+    }));
     EXPECT_TRUE(select->showsTemplates());
     click(select->findChildren<zeph::PlayerTypeItemLogin *>().first());
     EXPECT_FALSE(select->showsTemplates());

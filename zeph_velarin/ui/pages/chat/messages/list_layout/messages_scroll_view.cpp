@@ -707,7 +707,11 @@ void MessagesScrollView::resizeEvent(QResizeEvent *event)
     }
     if (m_bottomUp) {
         // A bottom-up list decides again once the window settles; a top-down one stays.
-        QTimer::singleShot(timing::scaled(kResizeSettle), this, [this] { remeasure(QStringLiteral("on window resize")); });
+        ++m_settlesPending;
+        QTimer::singleShot(timing::scaled(kResizeSettle), this, [this] {
+            --m_settlesPending;
+            remeasure(QStringLiteral("on window resize"));
+        });
     }
 }
 

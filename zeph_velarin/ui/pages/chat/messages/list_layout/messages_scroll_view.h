@@ -45,6 +45,8 @@ public:
     /// The holders above the page its rows were handed.
     [[nodiscard]] MessageRowHolders rowHolders() const { return m_factory->holders(); }
     [[nodiscard]] bool bottomUp() const { return m_bottomUp; }
+    /// A resize left a decision on the direction for when the window has settled.
+    [[nodiscard]] bool settlePending() const { return m_settlesPending > 0; }
     /// Content below the viewport, in pixels.
     [[nodiscard]] int distanceToBottom() const;
     /// The row's rectangle in viewport coordinates; empty when the id is not in the window.
@@ -148,6 +150,7 @@ private:
     int m_topInset = 0;
     int m_laidOutHeight = 0; // the viewport height m_top and the scroll range were set for
     bool m_bottomUp = true;
+    int m_settlesPending = 0;
     bool m_applying = false;
     qint64 m_scrollRequest = 0;
     qint64 m_followUntil = 0;

@@ -547,9 +547,11 @@ TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDeta
     EXPECT_TRUE(list->hasFocus());
 
     // A short page stands top-down; the list shrinking keeps it so, until the voice detail
-    // closes (the change that makes room for it), when it decides again. The first decision
-    // comes once the window has settled after it was shown.
-    ASSERT_TRUE(waitFor([&] { return !view->bottomUp(); }));
+    // closes (the change that makes room for it), when it decides again. The first page may
+    // already stand top-down while the decision the window's showing left is still to come:
+    // wait for that decision, or it lands after the shrink and reads the short height.
+    ASSERT_TRUE(waitFor([&] { return !view->settlePending(); }));
+    ASSERT_FALSE(view->bottomUp());
     ASSERT_TRUE(resizeTo(QSize(480, 150)));
     ASSERT_FALSE(view->bottomUp());
     mixer.set(MixerView{QStringLiteral("v1"), QStringLiteral("area-1"), true}); // opening: nothing
