@@ -38,6 +38,9 @@ public:
     /// The selectable text of a message, and the offset in it under a point of a bound row.
     [[nodiscard]] virtual QString text(const Message &message, const TimelineItem &item) const;
     [[nodiscard]] virtual int textOffsetAt(QWidget *row, const QPoint &point) const;
+    /// Rows of one kind hold the same child views: the list hands a spare row to a message of
+    /// the kind it showed last when it can, so a bind swaps no child views in a shown row.
+    [[nodiscard]] virtual quintptr rowKind(const Message &message) const;
 
     /// The plain preview row used until the message rows are built.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> preview();
