@@ -570,10 +570,12 @@ void MessagesScrollView::reportVisibility(bool all)
 
 void MessagesScrollView::reportRest(int distanceToBottom)
 {
-    // Told when the list comes to its end or places more rows there; an arrival followed at
-    // the end places as many rows as before and restarts nothing.
+    // Told when the list comes to its end or places more rows above its bottom edge. Within
+    // the distance at which arrivals are followed it still rests there, and an arrival not yet
+    // followed lies below that edge: a stream of arrivals at the end restarts nothing.
     const int count = m_model.rowCount();
-    const int rows = distanceToBottom == 0 && count > 0 ? count - rowAt(m_top - kMargin) : 0;
+    const bool atEnd = distanceToBottom <= kFollowDistance && count > 0;
+    const int rows = atEnd ? rowAt(m_top + viewport()->height() - 1) + 1 - rowAt(m_top - kMargin) : 0;
     if ((rows == 0) != (m_restRows == 0) || rows > m_restRows) {
         m_restRows = rows;
         m_bloc.add(ChattingRestAtEnd{rows});
