@@ -1146,6 +1146,11 @@ bool Soak::writeResults()
         const QImage image = soak::plot(m_samples.names[k], m_samples.minutes, m_samples.column(k));
         ok = image.save(out.filePath(QStringLiteral("soak-%1.png").arg(m_samples.names[k]))) && ok;
     }
+    // The README's picture of the run: growth, lateness and the counts that must stay flat.
+    ok = soak::overview(m_samples, {QStringLiteral("heap_in_use_mib"), QStringLiteral("rss_anon_mib"),
+                                    QStringLiteral("ui_late_worst_ms"), QStringLiteral("qobjects"), QStringLiteral("fds")})
+             .save(out.filePath(QStringLiteral("soak.png"))) &&
+         ok;
     const QString table = soak::summaryTable(m_samples);
     ok = write(out.filePath(QStringLiteral("table.txt")), table.toUtf8()) && ok;
     const QString lateness = m_lateness.table();

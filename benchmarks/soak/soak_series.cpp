@@ -349,4 +349,23 @@ QImage plot(const QString &title, const std::vector<double> &minutes, const std:
     return image;
 }
 
+QImage overview(const SampleTable &table, const QStringList &names, QSize cell)
+{
+    std::vector<int> columns;
+    for (const QString &name : names) {
+        if (const auto k = table.names.indexOf(name); k >= 0) {
+            columns.push_back(int(k));
+        }
+    }
+    QImage image(cell.width(), cell.height() * int(std::max<size_t>(1, columns.size())), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int k = columns[i];
+        painter.drawImage(QPoint(0, cell.height() * int(i)), plot(table.names[k], table.minutes, table.column(k), cell));
+    }
+    painter.end();
+    return image;
+}
+
 } // namespace soak

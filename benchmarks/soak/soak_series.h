@@ -108,4 +108,8 @@ private:
 [[nodiscard]] QImage plot(const QString &title, const std::vector<double> &minutes, const std::vector<double> &values,
                           QSize size = QSize(800, 360));
 
+/// The plots of the named series of `table` one above the other, each `cell` in size, in the
+/// order named (names the table lacks are left out): the run at a glance, for the README.
+[[nodiscard]] QImage overview(const SampleTable &table, const QStringList &names, QSize cell = QSize(560, 252));
+
 } // namespace soak

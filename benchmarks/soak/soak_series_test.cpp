@@ -117,6 +117,22 @@ TEST(SoakSeries, TableNamesEverySeriesAndThePlotIsDrawn)
     EXPECT_TRUE(drawn);
 }
 
+// The overview stacks the named series in the order asked, each in its own cell, and leaves
+// out a name the run did not sample.
+TEST(SoakSeries, TheOverviewStacksTheNamedSeriesInTheirOrder)
+{
+    SampleTable table;
+    table.names = {QStringLiteral("fds"), QStringLiteral("heap")};
+    for (int m = 1; m <= 12; ++m) {
+        table.add(m, {40, double(m)});
+    }
+    const QSize cell(300, 150);
+    const QImage image = overview(table, {QStringLiteral("heap"), QStringLiteral("missing"), QStringLiteral("fds")}, cell);
+    ASSERT_EQ(image.size(), QSize(300, 300));
+    EXPECT_EQ(image.copy(QRect(QPoint(0, 0), cell)), plot(QStringLiteral("heap"), table.minutes, table.column(1), cell));
+    EXPECT_EQ(image.copy(QRect(QPoint(0, 150), cell)), plot(QStringLiteral("fds"), table.minutes, table.column(0), cell));
+}
+
 TEST(SoakSeries, LateTicksAreReadFromTheProbeAndCountedForTheStepTheyFellIn)
 {
     const QByteArray probe = "objects 10\nlate_event_last 9\nlate_event 4 60.0 40.0 5.0 0\nlate_event 5 250.5 20.0 200.0 3\n"

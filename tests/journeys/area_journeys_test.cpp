@@ -105,6 +105,8 @@ TEST_F(AreaJourney, ChannelsOpenAtTheirNewestMessage)
     openChannel(kHall, kHallNewest);
     expectNotBlank();
     openChannel(kChat, kChatNewest);
+    // The hall's rows wait in the list for reuse, shown but out of sight: none is in the tree.
+    waitForGone(kHallNewest);
     expectNotBlank();
     openChannel(kHome, kHomeNewest);
     expectNotBlank();

@@ -17,6 +17,7 @@ namespace ui::accessibility {
 namespace {
 
 constexpr const char *kTextsProperty = "_ui_painted_texts";
+constexpr const char *kOutOfSightProperty = "_ui_out_of_sight";
 
 bool s_recording = false;
 
@@ -150,6 +151,16 @@ public:
         }
         // An icon button says nothing on the screen; its object name says what it is for.
         return isButton() ? widget()->objectName() : QString();
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->property(kOutOfSightProperty).toBool()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
     }
 
     [[nodiscard]] QAccessible::Role role() const override
@@ -322,6 +333,21 @@ void notePaintedCell(const QPainter &painter, const QRectF &rect, const QString 
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
     };
     cells.insert(std::upper_bound(cells.begin(), cells.end(), cell, before), std::move(cell));
+}
+
+void setOutOfSight(QWidget *view, bool outOfSight)
+{
+    if (view == nullptr || view->property(kOutOfSightProperty).toBool() == outOfSight) {
+        return;
+    }
+    view->setProperty(kOutOfSightProperty, outOfSight ? QVariant(true) : QVariant());
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        changed.offscreen = true;
+        QAccessibleStateChangeEvent event(view, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool isRecording() { return s_recording; }

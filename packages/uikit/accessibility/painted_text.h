@@ -4,6 +4,7 @@
 
 class QPainter;
 class QRectF;
+class QWidget;
 
 namespace ui::accessibility {
 
@@ -23,6 +24,11 @@ void notePaintedText(const QPainter &painter, const QString &text);
 /// Painting an area again forgets the parts recorded in it before. Nothing while no assistive
 /// tool is listening.
 void notePaintedCell(const QPainter &painter, const QRectF &rect, const QString &name);
+
+/// Marks a view that stays shown but is placed where it is never seen (a list's spare rows:
+/// showing a widget again costs a round trip to the X server for the pointer, so they are moved
+/// away instead of hidden). Assistive tools see a marked view, and all it holds, as hidden.
+void setOutOfSight(QWidget *view, bool outOfSight);
 
 /// Whether painted texts are being recorded.
 [[nodiscard]] bool isRecording();

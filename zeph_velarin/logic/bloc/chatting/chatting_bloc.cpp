@@ -31,6 +31,10 @@ constexpr int kTopPage = 50;
 constexpr int kBottomPage = 15;
 constexpr auto kTopThrottle = 50ms;
 constexpr auto kBottomSettle = 300ms;
+// How long the list stays at its end before the holder lets the older messages go, and how
+// many of the newest it keeps at least (a first page's worth).
+constexpr auto kRestSettle = 10s;
+constexpr int kRestingWindow = kFirstPageBefore + 1;
 
 QString nowText()
 {
@@ -118,6 +122,7 @@ void ChattingBloc::registerHandlers()
     on<ChattingHistoryInit>(&ChattingBloc::onHistoryInit);
     on<ChattingMeetTop>(&ChattingBloc::onMeetTop, Policy::throttledDroppable(kTopThrottle));
     on<ChattingMeetBottom>(&ChattingBloc::onMeetBottom, Policy::restartable());
+    on<ChattingRestAtEnd>(&ChattingBloc::onRestAtEnd, Policy::restartable());
     on<ChattingMessageComing>(&ChattingBloc::onMessageComingEvent, Policy::sequential());
     on<ChattingReplaceMessage>(&ChattingBloc::onReplaceMessage, Policy::sequential());
     on<ChattingMessagePending>(&ChattingBloc::onMessagePending);
@@ -445,6 +450,33 @@ QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
     QList<Message> merged = without(state().messages(), idsOf(newer));
     merged += newer;
     out(withPeople(state().withMessages(std::move(merged))));
+}
+
+QCoro::Task<> ChattingBloc::onRestAtEnd(ChattingRestAtEnd event, Emitter out)
+{
+    // A newer event (the list left its end, or shows more rows now) cancels this wait.
+    if (event.shownRows <= 0) {
+        co_return;
+    }
+    const Binding binding = currentBinding();
+    QTimer settle;
+    settle.setSingleShot(true);
+    settle.start(timing::scaled(kRestSettle));
+    co_await settle;
+    if (!live(out, binding)) {
+        co_return;
+    }
+    // What the list shows stays, and so does the first page, by which the list keys its layout:
+    // only messages older than both go.
+    const ChattingState &now = state();
+    const int count = int(now.messages().size());
+    const int keep = std::max(kRestingWindow, event.shownRows);
+    const int cut = std::min(count - keep, now.anchorMessageStartIndex());
+    if (cut <= 0) {
+        co_return;
+    }
+    log(QStringLiteral("ChattingRestAtEnd drops ") + QString::number(cut) + QStringLiteral(" older messages"));
+    out(now.withMessages(now.messages().mid(cut)));
 }
 
 QCoro::Task<> ChattingBloc::onMessageComingEvent(ChattingMessageComing event, Emitter out)

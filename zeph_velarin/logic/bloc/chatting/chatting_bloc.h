@@ -67,6 +67,7 @@ private:
     QCoro::Task<> onHistoryInit(ChattingHistoryInit event, Emitter out);
     QCoro::Task<> onMeetTop(ChattingMeetTop event, Emitter out);
     QCoro::Task<> onMeetBottom(ChattingMeetBottom event, Emitter out);
+    QCoro::Task<> onRestAtEnd(ChattingRestAtEnd event, Emitter out);
     QCoro::Task<> onMessageComingEvent(ChattingMessageComing event, Emitter out);
     QCoro::Task<> onReplaceMessage(ChattingReplaceMessage event, Emitter out);
     void onMessagePending(ChattingMessagePending event, Emitter out);

@@ -5,6 +5,8 @@
 #include "service/account/auth_data_provider.h"
 #include "data/sdk/repository/im_test_fixture.h"
 
+#include "timing/durations.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,44 @@ TEST_F(ChattingBlocTest, OlderPagesGoInFrontAndKeepTheAnchors)
     EXPECT_EQ(windowIds(), QStringList{QStringLiteral("FIRST")} + ids);
     EXPECT_EQ(bloc->state().anchorMessageStartId, start);
     EXPECT_EQ(im_test::calls("get_before_message_list").size(), 4);
+}
+
+// A list back at its end after a scroll to the start lets the older messages go once it has
+// rested there: what it places and the first page stay, leaving it before the rest is over keeps
+// everything, and the engine gives them back a page at a time.
+TEST_F(ChattingBlocTest, RestingAtTheEndLeavesTheWindowAtItsFirstPageAndTheEngineGivesTheRestBack)
+{
+    timing::ScopedTimeScale fast(0.01);
+    const QStringList ids = seed("ch-a", 120);
+    open(QStringLiteral("ch-a"));
+    const QStringList firstPage = windowIds();
+    ASSERT_EQ(firstPage, ids.mid(104));
+    while (!bloc->state().hasFirstMessage()) {
+        const auto size = bloc->state().messages().size();
+        processEventsFor(20ms); // the page throttle's window passes: time is what this waits for
+        bloc->add(ChattingMeetTop{});
+        ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() > size; }));
+    }
+    ASSERT_EQ(bloc->state().messages().size(), 121);
+
+    // Left again at once: nothing goes. The next rest, placing 40 rows, is the sentinel: had the
+    // first trimmed, only the first page would be left.
+    bloc->add(ChattingRestAtEnd{10});
+    bloc->add(ChattingRestAtEnd{0});
+    bloc->add(ChattingRestAtEnd{40});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() < 121; }));
+    EXPECT_EQ(windowIds(), ids.mid(80));
+    // The rows placed never go, nor the first page, whatever the list asks.
+    bloc->add(ChattingRestAtEnd{1});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() < 40; }));
+    EXPECT_EQ(windowIds(), firstPage);
+    EXPECT_EQ(bloc->state().anchorMessageStartId, ids[104]);
+    EXPECT_EQ(bloc->state().firstFetchMessageCount(), 16);
+
+    processEventsFor(20ms); // the page throttle's window passes
+    bloc->add(ChattingMeetTop{});
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 66; }));
+    EXPECT_EQ(windowIds(), ids.mid(54));
 }
 
 TEST_F(ChattingBlocTest, AnOlderPageAnsweredAfterAJumpIsDropped)

@@ -40,6 +40,13 @@ struct ChattingMeetBottom {
     QString messageId;
     friend bool operator==(const ChattingMeetBottom &, const ChattingMeetBottom &) = default;
 };
+/// The list rests at its end, its last `shownRows` rows on screen or close to it (0: it left
+/// the end). Once it has stayed there a while, the holder lets the older messages go back to
+/// the engine, which gives them again when the list is scrolled up.
+struct ChattingRestAtEnd {
+    int shownRows = 0;
+    friend bool operator==(const ChattingRestAtEnd &, const ChattingRestAtEnd &) = default;
+};
 struct ChattingMessageComing {
     Message message;
     QDateTime receivedAt;
@@ -110,7 +117,7 @@ struct ChattingPersonPublished {
 };
 
 using ChattingEvent = std::variant<ChattingInitial, ChattingCreate, ChattingRecreate, ChattingHistoryInit, ChattingMeetTop,
-                                   ChattingMeetBottom, ChattingMessageComing, ChattingReplaceMessage, ChattingMessagePending,
+                                   ChattingMeetBottom, ChattingRestAtEnd, ChattingMessageComing, ChattingReplaceMessage, ChattingMessagePending,
                                    ChattingMessageUnreadCount, ChattingMessageLastReadMessageIDSetting, ChattingRecallMessage,
                                    ChattingDeleteMessage, ChattingResendMessage, ChattingStartDownload, ChattingCancelDownload,
                                    ChattingCancelUpload, ChattingRequestUpdateAttachmentEvent,

@@ -50,6 +50,11 @@ int MessageRowFactory::textOffsetAt(QWidget *, const QPoint &) const
     return -1;
 }
 
+quintptr MessageRowFactory::rowKind(const Message &) const
+{
+    return 0;
+}
+
 std::unique_ptr<MessageRowFactory> MessageRowFactory::preview()
 {
     return std::make_unique<PreviewFactory>();

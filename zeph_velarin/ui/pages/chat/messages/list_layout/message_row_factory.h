@@ -41,6 +41,9 @@ public:
     [[nodiscard]] virtual int textOffsetAt(QWidget *row, const QPoint &point) const;
     /// The holders above the page its rows were handed (none for plain rows).
     [[nodiscard]] virtual MessageRowHolders holders() const { return {}; }
+    /// Rows of one kind hold the same child views: the list hands a spare row to a message of
+    /// the kind it showed last when it can, so a bind swaps no child views in a shown row.
+    [[nodiscard]] virtual quintptr rowKind(const Message &message) const;
 
     /// The plain preview row used until the message rows are built.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> preview();

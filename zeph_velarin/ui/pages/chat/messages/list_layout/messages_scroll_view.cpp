@@ -6,6 +6,7 @@
 #include "timing/durations.h"
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
+#include "uikit/accessibility/painted_text.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -105,6 +106,7 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
     });
 
     followModel();
+    connect(this, &MessagesScrollView::scrolled, this, [this](int distance, int) { reportRest(distance); });
     m_pressWatcher = new PressWatcher([this] { Q_EMIT pressed(); }, this);
     viewport()->installEventFilter(m_pressWatcher);
     m_previous = bloc.state();
@@ -260,7 +262,7 @@ void MessagesScrollView::resetLayout()
     m_heights.assign(count, kEstimatedRowHeight);
     m_measured.assign(count, false);
     for (QWidget *row : std::as_const(m_pool)) {
-        row->hide();
+        parkRow(row);
     }
     m_rowWidgets.clear();
     m_visible.clear();
@@ -452,40 +454,75 @@ void MessagesScrollView::placeRows()
         wanted.insert(m_model.message(row).id());
     }
     // Rows that left the range go back to the pool.
-    std::vector<QWidget *> free;
     for (auto it = m_rowWidgets.begin(); it != m_rowWidgets.end();) {
         if (!wanted.contains(it.key())) {
-            it.value()->hide();
+            parkRow(it.value());
             it = m_rowWidgets.erase(it);
         } else {
             ++it;
         }
     }
+    std::vector<QWidget *> free;
     for (QWidget *widget : m_pool) {
-        if (!widget->isVisible() && !std::count(m_rowWidgets.begin(), m_rowWidgets.end(), widget)) {
+        if (!std::count(m_rowWidgets.begin(), m_rowWidgets.end(), widget)) {
             free.push_back(widget);
         }
+    }
+    const auto take = [&free](const auto &fits) -> QWidget * {
+        const auto it = std::find_if(free.rbegin(), free.rend(), fits);
+        if (it == free.rend()) {
+            return nullptr;
+        }
+        QWidget *widget = *it;
+        free.erase(std::next(it).base());
+        return widget;
+    };
+    // A spare row that still shows the message binds without change; then one of its kind.
+    std::vector<int> unplaced;
+    for (int row = first; row <= last && row >= 0; ++row) {
+        const QString &id = m_model.message(row).id();
+        if (m_rowWidgets.contains(id)) {
+            continue;
+        }
+        if (QWidget *same = take([&](QWidget *w) { return m_lastBound.value(w).messageId == id; })) {
+            m_rowWidgets.insert(id, same);
+        } else {
+            unplaced.push_back(row);
+        }
+    }
+    for (const int row : unplaced) {
+        const Message &message = m_model.message(row);
+        const quintptr kind = m_factory->rowKind(message);
+        QWidget *widget = take([&](QWidget *w) { return m_lastBound.value(w).kind == kind; });
+        if (widget == nullptr && !free.empty()) {
+            widget = free.back();
+            free.pop_back();
+        }
+        if (widget == nullptr) {
+            widget = m_factory->create(viewport());
+            widget->installEventFilter(this);
+            widget->installEventFilter(m_pressWatcher);
+            widget->setMouseTracking(false);
+            m_pool.push_back(widget);
+        }
+        m_rowWidgets.insert(message.id(), widget);
     }
     for (int row = first; row <= last && row >= 0; ++row) {
         const Message &message = m_model.message(row);
         QWidget *widget = m_rowWidgets.value(message.id());
-        if (widget == nullptr) {
-            if (free.empty()) {
-                widget = m_factory->create(viewport());
-                widget->installEventFilter(this);
-                widget->installEventFilter(m_pressWatcher);
-                widget->setMouseTracking(false);
-                m_pool.push_back(widget);
-            } else {
-                widget = free.back();
-                free.pop_back();
-            }
-            m_rowWidgets.insert(message.id(), widget);
-        }
         m_factory->bind(widget, message, contextFor(row));
+        m_lastBound.insert(widget, LastBound{message.id(), m_factory->rowKind(message)});
         widget->setGeometry(0, rowTop(row) - m_top, width, m_heights[row]);
+        ui::accessibility::setOutOfSight(widget, false);
         widget->setVisible(m_heights[row] > 0);
     }
+}
+
+void MessagesScrollView::parkRow(QWidget *row)
+{
+    // Left of the viewport, so no rectangle of the list meets it; assistive tools see it hidden.
+    row->move(-row->width() - 1, 0);
+    ui::accessibility::setOutOfSight(row, true);
 }
 
 void MessagesScrollView::reportVisibility(bool all)
@@ -529,6 +566,20 @@ void MessagesScrollView::reportVisibility(bool all)
         }
     }
     m_visible = std::move(visible);
+}
+
+void MessagesScrollView::reportRest(int distanceToBottom)
+{
+    // Told when the list comes to its end or places more rows above its bottom edge. Within
+    // the distance at which arrivals are followed it still rests there, and an arrival not yet
+    // followed lies below that edge: a stream of arrivals at the end restarts nothing.
+    const int count = m_model.rowCount();
+    const bool atEnd = distanceToBottom <= kFollowDistance && count > 0;
+    const int rows = atEnd ? rowAt(m_top + viewport()->height() - 1) + 1 - rowAt(m_top - kMargin) : 0;
+    if ((rows == 0) != (m_restRows == 0) || rows > m_restRows) {
+        m_restRows = rows;
+        m_bloc.add(ChattingRestAtEnd{rows});
+    }
 }
 
 void MessagesScrollView::onState(const ChattingState &previous, const ChattingState &state)

@@ -53,6 +53,9 @@ public:
     [[nodiscard]] QRect rowRect(const QString &messageId) const;
     /// Row widgets alive now (on screen, in the margin or waiting for reuse).
     [[nodiscard]] int rowWidgetCount() const { return int(m_pool.size()); }
+    /// The row widget bound to the message while it is placed (on screen or in the margin);
+    /// null when none is. Spare rows stay shown, out of sight, and are not named here.
+    [[nodiscard]] QWidget *rowWidget(const QString &messageId) const { return m_rowWidgets.value(messageId); }
     [[nodiscard]] MessageSkeleton *skeleton() const { return m_skeleton; }
     /// Measured heights kept for rows by id (bounded, whatever the history scrolled past).
     [[nodiscard]] int cachedHeightCount() const { return m_heightCache.size(); }
@@ -106,6 +109,8 @@ private:
     void decideDirection();
     void relayout(bool reportAllVisible, const Anchor *held = nullptr);
     void placeRows();
+    /// Puts a row that left the range where it is never seen, still shown (see the pool).
+    void parkRow(QWidget *row);
     void followPointer();
     void updateScrollRange();
     void setTop(int top);
@@ -118,6 +123,8 @@ private:
     [[nodiscard]] int maxTop() const;
     [[nodiscard]] int rowAt(int contentY) const;
     void reportVisibility(bool all);
+    /// Tells the holder whether the list rests at its end, and how many rows it places there.
+    void reportRest(int distanceToBottom);
     void frameCheck();
     [[nodiscard]] MessageRowContext contextFor(int row) const;
     [[nodiscard]] std::optional<MessageTextPosition> positionAt(QWidget *row, const QPoint &point) const;
@@ -141,10 +148,20 @@ private:
     PressWatcher *m_pressWatcher = nullptr;
     QSet<QString> m_remeasure; // messages waiting to be measured again
 
-    std::vector<QWidget *> m_pool;          // every row widget made
+    // Every row widget made. Rows stay shown for their whole life: showing a widget under the
+    // pointer makes Qt ask the X server where the pointer is (a round trip, long on a busy
+    // server), so a row leaving the range is parked out of sight instead of hidden, and a bind
+    // prefers a spare row that showed the same message, then one of the same kind.
+    std::vector<QWidget *> m_pool;
+    struct LastBound {
+        QString messageId;
+        quintptr kind = 0;
+    };
+    QHash<QWidget *, LastBound> m_lastBound;
     QHash<QString, QWidget *> m_rowWidgets; // bound rows by message id
     QSet<QString> m_visible;
     double m_skeletonFraction = 0;
+    int m_restRows = 0; // the rows last reported placed at the end; 0: not at the end
 
     int m_top = 0; // content y at the viewport's top
     int m_topInset = 0;

@@ -11,9 +11,11 @@
 #include "ui/pages/chat/messages/list_layout/message_skeleton.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/message_decoration/message_row.h"
+#include "uikit/accessibility/painted_text.h"
 #include "uikit/small_views/message_capsule.h"
 #include "ui/widgets/user/application_view_sources.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QScrollBar>
 #include <QTest>
@@ -506,6 +508,136 @@ TEST_F(MessagesScrollViewTest, ScrollingToTheVeryStartNeverJumpsOrRepeatsAndKeep
     view->scrollToBottom(0);
     EXPECT_EQ(view->distanceToBottom(), 0);
     EXPECT_EQ(view->rowRect(messages.last().id()).bottom() + 1, view->viewport()->height());
+}
+
+namespace {
+
+// Counts the shows of rows that were shown before: a row made while scrolling is shown once.
+class RowReshows final : public QObject {
+public:
+    explicit RowReshows(QWidget *viewport)
+        : m_viewport(viewport)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RowReshows() override { qApp->removeEventFilter(this); }
+    [[nodiscard]] int count() const { return m_reshows; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->parent() == m_viewport && qobject_cast<MessageRow *>(watched)) {
+            if (m_shown.contains(watched)) {
+                ++m_reshows;
+            }
+            m_shown.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_viewport;
+    QSet<QObject *> m_shown;
+    int m_reshows = 0;
+};
+
+} // namespace
+
+// Wheeling from the newest message to the first and back shows no row again (under a pointer,
+// each show costs a round trip to the X server): spare rows stay shown, out of sight, and
+// assistive tools find only the rows the list places, never a spare one holding an old text.
+TEST_F(MessagesScrollViewTest, ScrollingToTheStartAndBackShowsNoRowAgainAndSpareRowsAreHiddenFromAssistiveTools)
+{
+    ui::accessibility::install();
+    seed(200);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    QWidget *viewport = view->viewport();
+    QScrollBar *bar = view->verticalScrollBar();
+    const RowReshows reshows(viewport);
+    const auto rowsAsToolsSeeThem = [&](const char *where) {
+        int spare = 0;
+        for (auto *row : viewport->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
+            const bool placed = row->message() && view->rowWidget(row->message()->id()) == row;
+            QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(row);
+            EXPECT_TRUE(seen != nullptr && seen->state().invisible == !(placed && row->isVisible())) << where;
+            if (!placed) {
+                ++spare;
+                // A row of no height (the start marker of a channel without its welcome) stays hidden.
+                EXPECT_EQ(row->isVisible(), row->height() > 0) << where << ": a spare row stays shown";
+                EXPECT_FALSE(row->geometry().intersects(viewport->rect())) << where;
+            }
+        }
+        return spare;
+    };
+    const QDeadlineTimer deadline(test_support::stretchedDeadline(60s));
+    int spareSeen = 0;
+    while (!deadline.hasExpired() && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum())) {
+        bar->setValue(bar->value() - viewport->height() / 3);
+        ASSERT_TRUE(test_support::flushPosted());
+    }
+    ASSERT_TRUE(bloc->state().hasFirstMessage());
+    spareSeen += rowsAsToolsSeeThem("at the start");
+    while (!deadline.hasExpired() && view->distanceToBottom() > 0) {
+        bar->setValue(bar->value() + viewport->height() / 3);
+        ASSERT_TRUE(test_support::flushPosted());
+    }
+    ASSERT_EQ(view->distanceToBottom(), 0);
+    spareSeen += rowsAsToolsSeeThem("back at the end");
+    EXPECT_GT(spareSeen, 0) << "the scroll left spare rows to look at";
+    EXPECT_EQ(reshows.count(), 0);
+    EXPECT_LT(view->rowWidgetCount(), 40);
+}
+
+// Back at its end after a scroll to the start, the list rests there a while and the holder lets
+// the older messages go: the window is the first page again, the screen does not move, and a
+// scroll up reads the older page back from the engine.
+TEST_F(MessagesScrollViewTest, RestingAtTheEndAfterAScrollToTheStartGivesTheOlderMessagesBack)
+{
+    timing::ScopedTimeScale fast(0.05);
+    const QStringList ids = seed(200);
+    MessagesScrollView *view = open();
+    ASSERT_NE(view, nullptr);
+    const QStringList firstPage = ids.mid(184);
+    QScrollBar *bar = view->verticalScrollBar();
+    const QDeadlineTimer deadline(test_support::stretchedDeadline(60s));
+    while (!deadline.hasExpired() && !(bloc->state().hasFirstMessage() && bar->value() == bar->minimum())) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        ASSERT_TRUE(test_support::flushPosted());
+    }
+    ASSERT_EQ(bloc->state().messages().size(), 201);
+    view->scrollToBottom(0);
+    ASSERT_TRUE(settled());
+    const auto screen = [&] {
+        QList<std::pair<QString, QRect>> shown;
+        for (const Message &m : bloc->state().messages()) {
+            const QRect rect = view->rowRect(m.id());
+            if (rect.intersects(view->viewport()->rect())) {
+                shown.append({m.id(), rect});
+            }
+        }
+        return shown;
+    };
+    const auto before = screen();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() < 201; }));
+    ASSERT_TRUE(settled());
+    QStringList window;
+    for (const Message &m : bloc->state().messages()) {
+        window.append(m.id());
+    }
+    EXPECT_EQ(window, firstPage);
+    EXPECT_EQ(bloc->state().anchorMessageStartId, firstPage.first());
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(view->distanceToBottom(), 0);
+
+    // The engine gives them back as the list is scrolled up.
+    for (int i = 0; i < 200 && bloc->state().messages().size() <= 16; ++i) {
+        bar->setValue(bar->value() - view->viewport()->height() / 2);
+        ASSERT_TRUE(test_support::flushPosted());
+    }
+    ASSERT_TRUE(waitFor([&] { return bloc->state().messages().size() == 66; }));
+    EXPECT_EQ(bloc->state().messages().first().id(), ids[134]);
 }
 
 TEST_F(MessagesScrollViewTest, TheListFollowsFocusRequestsAndTheClosingVoiceDetail)

@@ -1028,6 +1028,14 @@ int MessageRowsFactory::textOffsetAt(QWidget *row, const QPoint &point) const
     return static_cast<MessageRow *>(row)->textOffsetAt(point);
 }
 
+quintptr MessageRowsFactory::rowKind(const Message &message) const
+{
+    if (message.kind() == MessageKind::first) {
+        return 1; // the welcome block, a view of its own
+    }
+    return reinterpret_cast<quintptr>(&MessageContentBlocks::instance().forMessage(message));
+}
+
 std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks,
                                                               std::function<void(const Message &, QPoint)> avatarMenu,
                                                               MessageRowHolders holders)

@@ -241,6 +241,8 @@ public:
     [[nodiscard]] QString text(const Message &message, const TimelineItem &item) const override;
     [[nodiscard]] int textOffsetAt(QWidget *row, const QPoint &point) const override;
     [[nodiscard]] MessageRowHolders holders() const override { return m_actions->holders; }
+    /// The content block's kind (its live view), and the first-message marker apart.
+    [[nodiscard]] quintptr rowKind(const Message &message) const override;
     /// Actions that send the footer buttons' events to `bloc`, and the menus' recall and delete
     /// (unless `hooks` has its own); the rest of the menus' reach comes from `hooks`.
     /// `avatarMenu`: the menu of a secondary click on a person's avatar (the page's member menu).
