@@ -733,19 +733,25 @@ std::string Engine::freeNameIn(const std::string &folder, const std::string &nam
     return candidate.string();
 }
 
-void Engine::copySeededFile(const std::string &messageId, const std::string &type, const std::string &target)
+void Engine::copySeededFile(const std::string &messageId, const std::string &type, const std::string &target,
+                            const std::string &held)
 {
-    const auto source = m_seedSources.find(messageId + "\n" + type);
-    if (source == m_seedSources.end()) {
-        return; // nothing was seeded: the download only marks the target
-    }
     namespace fs = std::filesystem;
     std::error_code error;
+    const auto seeded = m_seedSources.find(messageId + "\n" + type);
+    std::string from;
+    if (seeded != m_seedSources.end()) {
+        from = seeded->second;
+    } else if (!held.empty() && fs::is_regular_file(held, error) && !fs::equivalent(held, target, error)) {
+        from = held;
+    } else {
+        return; // nothing to bring: the download only marks the target
+    }
     const fs::path to(target);
     if (to.has_parent_path()) {
         fs::create_directories(to.parent_path(), error);
     }
-    fs::copy_file(source->second, to, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error) {
         throw Failure("download_message_attachment: " + target + ": " + error.message());
     }

@@ -127,7 +127,10 @@ private:
     Json loadSeed(const SeedDocument &document);
     // Loads the document CORVANE_SEED_FILE names, once per store.
     void loadSeedFileOnce();
-    void copySeededFile(const std::string &messageId, const std::string &type, const std::string &target);
+    /// Leaves the seeded file of the message's attachment at `target`; without one, a copy of
+    /// `held` (the file the attachment names already) when there is such a file.
+    void copySeededFile(const std::string &messageId, const std::string &type, const std::string &target,
+                        const std::string &held = {});
     /// The seeded file's own name ("<msg>_<type>" when nothing was seeded).
     [[nodiscard]] std::string seededFileName(const std::string &messageId, const std::string &type) const;
     /// `name` inside `folder`, with " (n)" before the extension while that path is taken.

@@ -534,7 +534,8 @@ Json Engine::onDownloadMessageAttachment(const Call &call)
         // A folder: the file goes inside under its own name, beside (never over) what is there.
         target = freeNameIn(target, seededFileName(textOf((*message)[kId]), call.text(1)));
     }
-    copySeededFile(textOf((*message)[kId]), call.text(1), target);
+    // What the attachment names already (a sent file) is what a download of it brings.
+    copySeededFile(textOf((*message)[kId]), call.text(1), target, textOf(attachment[kPath]));
     attachment[kPath] = target;
     if (saveAs) {
         attachment[kSaveAsPath] = target;

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace zeph::im_test {
 namespace {
@@ -189,6 +190,42 @@ TEST_P(ImRepositoryTest, SendsImageAndFileWithTheirDigests)
         EXPECT_EQ(stored.as<FileMessage>()->name, "notes.txt");
     }
     EXPECT_NE(latest(channel).as<FileMessage>(), nullptr);
+}
+
+// Opening a sent picture in the viewer downloads its original: the engine's copy must be the
+// picture that was sent, not a path with nothing behind it.
+TEST_P(ImRepositoryTest, DownloadingASentPicturesOriginalLeavesThatPicture)
+{
+    if (mock()) {
+        GTEST_SKIP() << "the engine's own transfers";
+    }
+    const QString channel = freshChannel();
+    const QString imagePath = dir.filePath(QStringLiteral("sent.png"));
+    {
+        QFile file(imagePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'p'));
+    }
+    ImageMessage image;
+    image.channelId = channel;
+    image.areaId = QStringLiteral("area-1");
+    image.senderUid = QStringLiteral("u1");
+    image.attachment.originFilePath = imagePath;
+    image.attachment.width = 64;
+    image.attachment.height = 48;
+    EXPECT_TRUE(runTask(repository.sendMessage(image)));
+    ASSERT_TRUE(waitFor([this] { return statuses.count(QStringLiteral("<kind 1>:MessageStatus.success")) == 1; }));
+    const Message sent = latest(channel);
+    ASSERT_NE(sent.as<ImageMessage>(), nullptr);
+    EXPECT_TRUE(runTask(repository.downloadMessage(sent, QString())));
+    QString origin;
+    ASSERT_TRUE(waitFor([&] {
+        const Message now = latest(channel);
+        origin = now.as<ImageMessage>() ? now.as<ImageMessage>()->attachment.originFilePath : QString();
+        return !origin.isEmpty() && origin != imagePath;
+    }));
+    ASSERT_TRUE(QFileInfo(origin).isFile()) << origin.toStdString();
+    EXPECT_EQ(md5Hex(origin), md5Hex(imagePath));
 }
 
 TEST_P(ImRepositoryTest, ReadMarkPublishesUnreadChangeAndCountsTheRest)

@@ -152,17 +152,16 @@ void AreaChattingPageWrapper::place()
     m_column->setGeometry(0, m_top, std::max(0, width() - m_right), std::max(0, height() - m_top));
     if (m_memberPanel) {
         // The panel keeps its width and stays at the right edge; the chat's inset uncovers it.
+        // It moves down with the chat while the voice detail shows, which spans the whole width.
         constexpr int kPanelWidth = 240;
-        constexpr int kPanelTop = 21;
-        m_memberPanel->setGeometry(width() - kPanelWidth, kPanelTop, kPanelWidth, std::max(0, height() - kPanelTop));
+        const int panelTop = m_top + 21;
+        m_memberPanel->setGeometry(width() - kPanelWidth, panelTop, kPanelWidth, std::max(0, height() - panelTop));
         m_memberPanel->raise();
     }
-    // Starts under the voice detail's 29 px strip while the detail shows.
     const bool panelShown = m_memberFlag && m_memberFlag->shown();
     m_divider->setVisible(panelShown);
     if (panelShown) {
-        const int top = m_voiceDetail ? 29 : 0;
-        m_divider->setGeometry(std::max(0, width() - m_right - 1), top, 1, std::max(0, height() - top));
+        m_divider->setGeometry(std::max(0, width() - m_right - 1), m_top, 1, std::max(0, height() - m_top));
         m_divider->raise();
     }
 }

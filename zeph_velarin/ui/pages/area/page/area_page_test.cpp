@@ -1,6 +1,9 @@
 #include "logic/bloc/area_cache/area_bloc_cache.h"
 #include "ui/pages/area/page/recording_area_chat_driver.h"
 #include "ui/pages/area/page/area_chatting_list_header.h"
+#include "ui/pages/area/page/area_chatting_page_wrapper.h"
+#include "logic/bloc/area/area_bloc.h"
+#include "logic/cubit/member_panel/member_panel_flag.h"
 #include "ui/pages/area/page/area_detail_pages.h"
 #include "ui/pages/area/page/area_header.h"
 #include "ui/pages/area/page/area_page_not_yet.h"
@@ -218,6 +221,37 @@ TEST(AreaPageViews, SettingsRouteWithoutItsPageSaysNotYetAndLeadsBack)
         }));
     }
     nav.close();
+}
+
+class ShownFlag final : public MemberPanelFlag {
+public:
+    bool shown() const override { return value; }
+    void setShown(bool shown) override
+    {
+        value = shown;
+        Q_EMIT shownChanged(shown);
+    }
+    bool value = true;
+};
+
+// The voice detail spans the area page's whole width: the member panel and its divider move
+// down with the chat column, or the detail's cards lie over the member list.
+TEST(AreaChattingFrame, TheMemberPanelMovesDownWithTheChatWhileTheVoiceDetailShows)
+{
+    AreaBloc bloc(SessionContext::application(), QStringLiteral("20001"), 1);
+    ShownFlag flag;
+    AreaChattingPageWrapper frame(bloc, new QWidget);
+    frame.resize(1000, 700);
+    auto *panel = new QWidget;
+    frame.setMemberPanel(panel, &flag);
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail);
+        frame.setVoiceDetailShown(detail); // hidden: no slide
+        const int top = detail ? 309 : 0;
+        EXPECT_EQ(frame.topInset(), top);
+        EXPECT_EQ(panel->geometry(), QRect(760, top + 21, 240, 700 - top - 21));
+        EXPECT_EQ(frame.divider()->geometry(), QRect(759, top, 1, 700 - top));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/pages/chat/top_messages/top_message_list_scroll_view.h"
 
+#include "app_theme/style_sheets.h"
+#include "app_theme/theme_data.h"
 #include "bloc/observe.h"
 #include "data/models/message.h"
 #include "logic/bloc/top_message/top_message_bloc.h"
@@ -37,9 +39,11 @@ TopMessageListScrollView::TopMessageListScrollView(TopMessageBloc &bloc, AreaSta
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("TopMessageListContent"));
     setWidget(content);
-    // The panel's own background shows through the list.
+    // The panel's own background shows through the list; a sheet of the area's own would give
+    // its scroll bar the style's wide light track, so the bar takes the panels' look with it.
     setStyleSheet(QStringLiteral("QScrollArea#TopMessageListScrollView, QWidget#TopMessageListContent"
-                                 " { background: transparent; }"));
+                                 " { background: transparent; } ")
+                  + app_theme::scrollBarStyleSheet(app_theme::ScrollBarTheme::panel()));
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     // Rebuilt only when the held records change: hover and lit rows survive the other changes.

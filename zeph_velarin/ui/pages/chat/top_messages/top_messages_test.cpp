@@ -9,6 +9,7 @@
 #include "ui/pages/chat/top_messages/top_message_list_view.h"
 #include "ui/pages/chat/top_messages/top_message_text.h"
 
+#include "app_theme/theme_data.h"
 #include "bloc/cubit.h"
 #include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
@@ -438,6 +439,21 @@ TEST_F(TopMessageViews, AnEmptyChannelSaysSo)
     ASSERT_NE(view.emptyView(), nullptr);
     EXPECT_EQ(view.scrollView(), nullptr);
     EXPECT_EQ(view.emptyView()->findChild<QLabel *>(QStringLiteral("emptyText"))->text(), "当前频道暂无置顶消息");
+}
+
+// A list longer than the panel scrolls on the panels' thin bar, not on the style's wide light one.
+TEST_F(TopMessageViews, ALongListScrollsOnThePanelsThinBar)
+{
+    seed("ch-a", 12, 10);
+    open(QStringLiteral("ch-a"), 10);
+    TopMessageListView view(*bloc, nullptr, QString(), [] {});
+    view.resize(350, 313);
+    view.show();
+    auto *scroll = view.scrollView();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->maximum() > 0; }));
+    EXPECT_EQ(bar->width(), int(app_theme::ScrollBarTheme::panel().thickness));
 }
 
 TEST_F(TopMessageViews, UnderTheSwitchAJumpBringsThePinIntoTheTimelineEvenFromOutsideItsWindow)

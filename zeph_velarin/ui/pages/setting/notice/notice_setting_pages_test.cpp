@@ -5,6 +5,8 @@
 #include "logic/bloc/setting/notification_setting_bloc.h"
 #include "logic/bloc/setting/privacy_setting_bloc.h"
 #include "ui/pages/setting/toggle_setting.h"
+#include "uikit/text_and_icons/asset_paths.h"
+#include "uikit/text_and_icons/fixed_icon.h"
 #include "uikit/text_and_icons/fixed_text.h"
 #include "uikit/value_controls/customer_switch.h"
 #include "uikit/value_controls/gradient_slider.h"
@@ -55,6 +57,10 @@ TEST_F(NoticeSettingPagesTest, TheNotificationPageShowsTheGroupsAndASwitchMovesO
     bloc.add(NotificationSettingUpdateNotificationVolume{false, 49.9});
     ASSERT_TRUE(waitFor([&] { return page.volume()->slider()->props().label == QStringLiteral("49"); }));
     EXPECT_DOUBLE_EQ(page.volume()->slider()->props().value, 49.9);
+    // The speaker icon before the slider is a picture the client carries.
+    auto *speaker = page.volume()->findChild<ui::FixedIcon *>();
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(ui::AssetPaths::exists(speaker->props().source)) << speaker->props().source.toStdString();
 }
 
 TEST_F(NoticeSettingPagesTest, ThePrivacyPageFollowsItsHolderAndOpensTheAgreements)
