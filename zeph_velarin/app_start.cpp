@@ -196,23 +196,26 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
-    installAccountSecurityDialogs(session, [](const QString &phone) {
+    AccountSecurityDialogs securityDialogs = makeAccountSecurityDialogs(session, [](const QString &phone) {
         if (g_session) {
             g_session->login().add(LoginChangedUserPhone{phone});
         }
     });
     fillSmsSlot(holderSlots(), session);
-    installAccountSettingPage(mainWindowPages(),
+    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance());
+    installAccountSettingPage(mainWindowPages(), std::move(securityDialogs),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
             }
         },
-        [](QWidget *context) {
-            auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
+        [membership](QWidget *context) {
+            auto offering = membership->showVipDialog(context); // started, not awaited
             Q_UNUSED(offering);
         });
-    installMembership(mainWindowPages(), session, SettingsProvider::instance());
+    installMembership(mainWindowPages(), membership);
+    // Views built without one (the send bar's actions, an area's role settings) fall back to it.
+    MembershipDialog::setCurrent(membership);
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
