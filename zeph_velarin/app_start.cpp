@@ -243,12 +243,12 @@ QCoro::Task<> startServices()
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
     PrivacySettingHolder::install(holderSlots(), SettingsProvider::instance());
     // The member panel's flag: the signed-in user's setting holder keeps it.
-    MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
-    installAreaMembersFactory(session, MemberPanelFlag::installed());
+    holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
+    installAreaMembersFactory(session, holderSlots().memberPanel);
     SendBarPanel::install(session.emojis());
     ChannelSettingHolder::install(holderSlots(), session.identity());
     StickerPanelSwitcher::install();
-    installSendBarExtras();
+    installSendBarExtras(holderSlots().memberPanel);
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton();
     installAreaInvitation();

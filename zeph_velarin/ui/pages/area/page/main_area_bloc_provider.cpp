@@ -149,7 +149,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
         nav,
         [raw, driver, &nav, timeline, tree = m_tree, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
             auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree);
-            MemberPanelFlag *flag = MemberPanelFlag::installed();
+            MemberPanelFlag *flag = tree ? tree->holderSlots().memberPanel.data() : nullptr;
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);
             }

@@ -89,30 +89,27 @@ QWidget *addonButton(SendBarButtonType type, const SendBarSlots::Context &contex
     return button;
 }
 
-SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context)
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, const QPointer<MemberPanelFlag> &memberPanel)
 {
     SendEmojiButton::Props props;
     props.controller = context.controller;
     props.sender = context.sender;
     props.focus = context.focus;
-    props.isPopupMemberView = [] {
-        const MemberPanelFlag *flag = MemberPanelFlag::installed();
-        return flag != nullptr && flag->shown();
-    };
+    props.isPopupMemberView = [memberPanel] { return memberPanel && memberPanel->shown(); };
     props.route = context.route;
     return props;
 }
 
 } // namespace
 
-void installSendBarExtras()
+void installSendBarExtras(MemberPanelFlag *memberPanel)
 {
     SendBarSlots &bar = SendBarSlots::installed();
-    bar.emojiButton = [](const SendBarSlots::Context &context) -> QWidget * {
+    bar.emojiButton = [memberPanel = QPointer<MemberPanelFlag>(memberPanel)](const SendBarSlots::Context &context) -> QWidget * {
         if (!context.controller || !context.sender) {
             return nullptr;
         }
-        return new SendEmojiButton(emojiProps(context));
+        return new SendEmojiButton(emojiProps(context, memberPanel));
     };
     bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
         return addonButton(SendBarButtonType::file, context);
