@@ -87,6 +87,7 @@
 #include "start_warm_up.h"
 #include "timing/durations.h"
 #include "ui/nav/nav_route_source.h"
+#include "logic/bloc/nav/nav_service.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 #include "ui/pages/chat/send_bar/sticker/sticker_panel_switcher.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_install.h"
@@ -237,7 +238,8 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(holderSlots(), session);
     fillAddFriendRequestSlot(holderSlots(), session);
     fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
-    installChatPage(holderSlots(), mainWindowPages(), session);
+    // The chat page's lists drop their rows while another route shows.
+    installChatPage(holderSlots(), mainWindowPages(), session, new NavRouteSource(&NavService::instance()));
     fillMemberLevelSlot(holderSlots(), session);
     fillDisturbSlot(holderSlots(), session);
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
@@ -481,7 +483,6 @@ QCoro::Task<> initApp()
     }
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
-    NavRouteSource::install();
     installAreaPage(mainWindowPages());
     installCreateChannelEntry();
     installAreaSettingPage(SettingsProvider::instance());

@@ -10,7 +10,7 @@ namespace zeph {
 NavDataStreamBuilder::NavDataStreamBuilder(Build child, QWidget *parent, RouteSource *routes)
     : QWidget(parent)
     , m_build(std::move(child))
-    , m_routes(routes != nullptr ? routes : RouteSource::current())
+    , m_routes(routes)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

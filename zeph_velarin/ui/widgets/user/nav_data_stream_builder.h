@@ -18,6 +18,7 @@ class NavDataStreamBuilder final : public QWidget {
 public:
     using Build = std::function<QWidget *()>;
 
+    /// `routes`: the route followed (none: the content stays built whatever the route).
     NavDataStreamBuilder(Build child, QWidget *parent = nullptr, RouteSource *routes = nullptr);
 
     /// True when the path is empty or starts with the prefix (plain, case-sensitive).

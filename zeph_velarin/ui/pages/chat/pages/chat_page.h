@@ -14,6 +14,7 @@ class ChatBar;
 class ChatBlocProvider;
 class ChattingProvider;
 class MainBlocsProvider;
+class RouteSource;
 class SessionContext;
 
 /// The main window's page for the "/chat" routes: labelled "/chat" for the views inside, the
@@ -45,7 +46,9 @@ private:
     ChattingProvider *m_chatting = nullptr;
 };
 
-/// Puts the chat page into the main window and fills the chat holders' slot on `session`.
-void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session);
+/// Puts the chat page into the main window and fills the chat holders' slot on `session`. The
+/// page's direct-chat and friend lists follow `routes` (none: they stay built off their route).
+void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
+                     RouteSource *routes = nullptr);
 
 } // namespace zeph
