@@ -23,6 +23,7 @@
 #include "logging/logger.h"
 #include "logic/bloc/top_message/top_message_holder.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/nav/nav_service.h"
 #include "logic/bloc/login/rtc_service_session.h"
 #include "logic/bloc/login/screen_share_service_session.h"
 #include "data/data/screen_share/screen_share_service.h"
@@ -194,23 +195,26 @@ QCoro::Task<> startServices()
             g_session->login().add(LoginExit{true});
         }
     });
-    installAccountSecurityDialogs(session, [](const QString &phone) {
+    AccountSecurityDialogs securityDialogs = makeAccountSecurityDialogs(session, [](const QString &phone) {
         if (g_session) {
             g_session->login().add(LoginChangedUserPhone{phone});
         }
     });
     fillSmsSlot(holderSlots(), session);
-    installAccountSettingPage(mainWindowPages(),
+    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance());
+    installAccountSettingPage(mainWindowPages(), std::move(securityDialogs),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
             }
         },
-        [](QWidget *context) {
-            auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
+        [membership](QWidget *context) {
+            auto offering = membership->showVipDialog(context); // started, not awaited
             Q_UNUSED(offering);
         });
-    installMembership(mainWindowPages(), session, SettingsProvider::instance());
+    installMembership(mainWindowPages(), membership);
+    // Views built without one (the send bar's actions, an area's role settings) fall back to it.
+    MembershipDialog::setCurrent(membership);
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
@@ -232,9 +236,13 @@ QCoro::Task<> startServices()
     fillRelationshipsSlot(holderSlots(), session);
     fillAddFriendRequestSlot(holderSlots(), session);
     fillSessionsSlot(holderSlots(), session, NotificationDataProvider::instance());
+    // The member panel's flag: the signed-in user's setting holder keeps it; the composer's emoji
+    // panel opens beside the member panel while it shows.
+    holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
     // The composer's views, made once for the pages that build send bars and timelines.
-    const SendBarExtras sendBar = sendBarExtras(session);
-    installChatPage(holderSlots(), mainWindowPages(), session, sendBar);
+    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel);
+    // The chat page's lists drop their rows while another route shows.
+    installChatPage(holderSlots(), mainWindowPages(), session, sendBar, new NavRouteSource(&NavService::instance()));
     AreaSettingPages settingPages;
     settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
     settingPages.channelSetting = channelSettingPage();
@@ -244,8 +252,7 @@ QCoro::Task<> startServices()
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
     PrivacySettingHolder::install(holderSlots(), SettingsProvider::instance());
     // The member panel's flag: the signed-in user's setting holder keeps it.
-    MemberPanelFlag::install(new SettingMemberPanelFlag(QCoreApplication::instance()));
-    installAreaMembersFactory(session, MemberPanelFlag::installed());
+    installAreaMembersFactory(session, holderSlots().memberPanel);
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton();
@@ -479,7 +486,6 @@ QCoro::Task<> initApp()
     }
     select_ui::CustomDesktopTextSelectionToolbar::installAsTextFieldMenu();
     prepareRootWindow();
-    NavRouteSource::install();
     installCreateChannelEntry();
     {
         // A new area's picture may move for members and service accounts.

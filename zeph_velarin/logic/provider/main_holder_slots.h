@@ -1,5 +1,8 @@
 #pragma once
 
+#include "logic/cubit/member_panel/member_panel_flag.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +56,9 @@ public:
     ChatHoldersFactory chatHolders;
     /// The SMS-code holder of the account pages.
     Factory sms;
+    /// Whether the member panel shows beside an area's chat: the window's setting holder keeps
+    /// it, the area pages follow it. None: the pages show no member panel.
+    QPointer<MemberPanelFlag> memberPanel;
 
 private:
     std::array<Factory, kMainHolderRows> m_factories;

@@ -15,10 +15,4 @@ QString NavRouteSource::routePath() const
     return NavService::instance().routePath();
 }
 
-void NavRouteSource::install()
-{
-    static NavRouteSource *source = new NavRouteSource(&NavService::instance());
-    RouteSource::setCurrent(source);
-}
-
 } // namespace zeph

@@ -12,9 +12,8 @@ TEST(NavRouteSource, PagesFollowTheNavigationService)
 {
     zeph::NavService &service = zeph::NavService::instance();
     service.resetForTest();
-    zeph::NavRouteSource::install();
-    zeph::RouteSource *source = zeph::RouteSource::current();
-    ASSERT_NE(source, nullptr);
+    zeph::NavRouteSource routes;
+    zeph::RouteSource *source = &routes;
     QSignalSpy changes(source, &zeph::RouteSource::routePathChanged);
 
     service.setRoutePath("/chat/friend");

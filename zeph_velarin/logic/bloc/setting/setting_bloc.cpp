@@ -188,7 +188,7 @@ void SettingHolder::install(MainHolderSlots &holderSlots, SettingsProvider &sett
         }
         auto *holder = new SettingHolder(tree->session().identity(), settings, parent);
         // The window's holder keeps the member panel flag from now on.
-        if (auto *flag = qobject_cast<SettingMemberPanelFlag *>(MemberPanelFlag::installed())) {
+        if (auto *flag = qobject_cast<SettingMemberPanelFlag *>(tree->holderSlots().memberPanel.data())) {
             flag->attach(holder);
         }
         return holder;

@@ -1,5 +1,8 @@
 #include "logic/bloc/setting/setting_bloc.h"
 #include "logic/bloc/setting/setting_member_panel_flag.h"
+#include "data/data/session_context.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
 
 #include "bloc/storage.h"
 #include "data/data/account/settings_provider.h"
@@ -196,6 +199,21 @@ TEST_F(SettingBlocTest, TheMemberPanelFlagFollowsTheAttachedHolder)
     EXPECT_FALSE(flag.shown());
     EXPECT_EQ(changes, QList<bool>{false}) << "the kept value is the one last announced";
     restarted.close();
+}
+
+// A window's setting holder keeps the member panel flag of the slot table the window was given.
+TEST_F(SettingBlocTest, AWindowsSettingHolderKeepsTheFlagItsSlotTableCarries)
+{
+    SettingMemberPanelFlag flag;
+    MainHolderSlots holderSlots;
+    SettingHolder::install(holderSlots, m_settings);
+    holderSlots.memberPanel = &flag;
+    MainBlocsProvider tree(SessionContext::application(), holderSlots, QString());
+    auto *holder = tree.holderAs<SettingHolder>(MainHolderRow::setting);
+    ASSERT_NE(holder, nullptr);
+    flag.setShown(false);
+    EXPECT_FALSE(holder->isPopupMemberView());
+    EXPECT_FALSE(flag.shown());
 }
 
 } // namespace

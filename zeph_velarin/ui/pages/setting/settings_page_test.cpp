@@ -26,6 +26,11 @@
 #include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/provider_card_data_source.h"
 #include "ui/pages/setting/settings_install.h"
+#include "ui/pages/setting/account/account_setting_install.h"
+#include "ui/pages/setting/account/account_setting_page.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
+#include "ui/pages/vip/vip_install.h"
+#include "ui/pages/vip/vip_setting_page.h"
 #include "ui/pages/setting/changelog_dialog.h"
 #include "ui/pages/setting/changelog_cubit_holder.h"
 #include "logic/cubit/changelog/changelog_cubit.h"
@@ -485,6 +490,46 @@ TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshPro
     ASSERT_TRUE(waitFor([&] { return qobject_cast<SystemSettingPage *>(page->pages()->shownWidget()) != nullptr; }));
     // Own cards come from the window's user holder while it lives.
     ASSERT_TRUE(waitFor([&] { return CardDataSource::current().selfInfo().name == QStringLiteral("测试用户"); }));
+}
+
+// The account and membership pages open the security bodies and the offer their installs were handed.
+TEST_F(InstalledSettingsTest, TheAccountAndMembershipPagesOpenWhatTheirInstallsWereHanded)
+{
+    // Counts the offers instead of opening the dialog.
+    class CountingMembership final : public MembershipDialog {
+    public:
+        QCoro::Task<> showVipDialog(QWidget *) override
+        {
+            ++shown;
+            co_return;
+        }
+        int shown = 0;
+    };
+    auto membership = std::make_shared<CountingMembership>();
+    int passwordBodies = 0;
+    AccountSecurityDialogs security;
+    security.updatePassword = [&passwordBodies](ui::DialogRoute &, UserBloc &, SmsBloc *) -> QWidget * {
+        ++passwordBodies;
+        return new QWidget;
+    };
+    installAccountSettingPage(m_pages, security, [] {});
+    installMembership(m_pages, membership);
+    build();
+
+    openSettingsAt(*m_provider, SelectSetting::account);
+    ASSERT_TRUE(waitFor([&] { return m_window.findChild<AccountSettingPage *>() != nullptr; }));
+    AccountSettingActions &actions = m_window.findChild<AccountSettingPage *>()->list()->actions();
+    EXPECT_FALSE(actions.hasSecurityBody(actions.services().security.updatePhone)) << "only the bodies handed over";
+    QPointer<ui::DialogRoute> dialog = actions.showUpdatePassword();
+    ASSERT_TRUE(waitFor([&] { return passwordBodies == 1; }));
+    if (dialog) {
+        dialog->pop();
+    }
+
+    openSettingsAt(*m_provider, SelectSetting::vip);
+    ASSERT_TRUE(waitFor([&] { return m_window.findChild<VipSettingPage *>() != nullptr; }));
+    m_window.findChild<VipSettingPage *>()->activate();
+    ASSERT_TRUE(waitFor([&] { return membership->shown == 1; }));
 }
 
 TEST_F(InstalledSettingsTest, ARoutesPageComesFromThePageTableTheWindowWasGiven)

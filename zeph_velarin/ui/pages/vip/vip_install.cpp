@@ -10,20 +10,24 @@
 
 namespace zeph {
 
-void installMembership(MainWindowPages &pages, const SessionContext &session, SettingsProvider &settings)
+std::shared_ptr<MembershipDialog> makeMembershipDialog(const SessionContext &session, SettingsProvider &settings)
 {
     VipBloc::Parts parts;
     parts.identity = &session.identity();
     parts.repository = &session.repository();
     parts.settings = &settings;
-    MembershipDialog::setCurrent(std::make_shared<VipDialogPresenter>(parts));
-    pages.settingRoutes.append({routeOf(SelectSetting::vip), [](MainBlocsProvider &tree) -> QWidget * {
+    return std::make_shared<VipDialogPresenter>(parts);
+}
+
+void installMembership(MainWindowPages &pages, std::shared_ptr<MembershipDialog> membership)
+{
+    pages.settingRoutes.append({routeOf(SelectSetting::vip), [membership](MainBlocsProvider &tree) -> QWidget * {
                                                            UserHolder *holder = UserHolder::of(&tree);
                                                            if (holder == nullptr) {
                                                                return nullptr;
                                                            }
-                                                           return new VipSettingPage(holder->bloc(), [](QWidget *context) {
-                                                               auto offering = MembershipDialog::current().showVipDialog(context); // started, not awaited
+                                                           return new VipSettingPage(holder->bloc(), [membership](QWidget *context) {
+                                                               auto offering = membership->showVipDialog(context); // started, not awaited
                                                                Q_UNUSED(offering);
                                                            });
                                                        }});

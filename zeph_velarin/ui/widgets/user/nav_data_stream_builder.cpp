@@ -9,7 +9,7 @@ namespace zeph {
 NavDataStreamBuilder::NavDataStreamBuilder(QString routeLabel, Build child, QWidget *parent, RouteSource *routes)
     : QWidget(parent)
     , m_build(std::move(child))
-    , m_routes(routes != nullptr ? routes : RouteSource::current())
+    , m_routes(routes)
     , m_prefix(std::move(routeLabel))
 {
     auto *layout = new QVBoxLayout(this);

@@ -18,7 +18,8 @@ public:
     using Build = std::function<QWidget *()>;
 
     /// `routeLabel`: the route of the page the builder sits in ("/chat"); its content shows while
-    /// the route starts with it (or there is none). `routes`: the route source (none: the current one).
+    /// the route starts with it. `routes`: the route followed (none: the content stays built
+    /// whatever the route).
     NavDataStreamBuilder(QString routeLabel, Build child, QWidget *parent = nullptr, RouteSource *routes = nullptr);
 
     /// True when the path is empty or starts with the prefix (plain, case-sensitive).

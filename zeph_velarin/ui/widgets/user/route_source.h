@@ -13,10 +13,6 @@ public:
     using QObject::QObject;
     [[nodiscard]] virtual QString routePath() const = 0;
 
-    /// The source views use unless given one; none until the application installs one.
-    [[nodiscard]] static RouteSource *current();
-    static void setCurrent(RouteSource *source);
-
 Q_SIGNALS:
     void routePathChanged(const QString &path);
 };

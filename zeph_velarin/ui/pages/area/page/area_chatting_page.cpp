@@ -264,8 +264,8 @@ void AreaChattingPage::buildRichEditorPane(AreaBloc &bloc, NavBloc &nav, SenderB
         props.controller = &self->m_text;
         props.sender = senderGuard;
         props.focus = focus;
-        props.isPopupMemberView = [] {
-            const MemberPanelFlag *flag = MemberPanelFlag::installed();
+        props.isPopupMemberView = [tree] {
+            const MemberPanelFlag *flag = tree ? tree->holderSlots().memberPanel.data() : nullptr;
             return flag != nullptr && flag->shown();
         };
         props.route = [navGuard] { return navGuard ? navGuard->state().route : QString(); };

@@ -150,7 +150,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
         [raw, driver, &nav, timeline, tree = m_tree, extras = m_extras, settingPages = m_settingPages,
          presenter = m_invitations.presenter, membersGuard = std::weak_ptr<AreaMembersBloc>(m_members)] {
             auto *page = new AreaDetailPage(*raw, *driver, nav, timeline, tree, extras, settingPages, presenter);
-            MemberPanelFlag *flag = MemberPanelFlag::installed();
+            MemberPanelFlag *flag = tree ? tree->holderSlots().memberPanel.data() : nullptr;
             if (auto membersBloc = membersGuard.lock(); membersBloc && flag != nullptr && !membersBloc->isClosed()) {
                 page->setMemberPanel(*membersBloc, *flag);
             }

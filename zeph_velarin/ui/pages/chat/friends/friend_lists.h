@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/bloc/relationships/relationships_state.h"
+#include "ui/widgets/user/route_source.h"
 
 #include "ui/pages/chat/friends/row_icon_button.h"
 
@@ -81,6 +82,8 @@ struct FriendListDeps {
     QPointer<MyAreasBloc> myAreas;
     UserSource *users = nullptr;
     CardDataSource *cards = nullptr;
+    /// The route the tab's pages are built on and dropped off ("/chat…"); none: always built.
+    QPointer<RouteSource> routes;
 };
 
 /// One of the four relationship pages: its list of `RelationshipsState` in a `UserList`, rows

@@ -122,12 +122,14 @@ FriendListsTab::FriendListsTab(FriendListDeps deps, Build addFriend, QWidget *pa
     for (int i = 0; i < 4; ++i) {
         const FriendListKind kind = kinds[i];
         const FriendListDeps pageDeps = m_deps;
-        m_builders[i] = new NavDataStreamBuilder(ChatPage::kRouteLabel,
-                                                 [kind, pageDeps]() -> QWidget * { return new FriendListPage(kind, pageDeps); });
+        m_builders[i] = new NavDataStreamBuilder(
+            ChatPage::kRouteLabel, [kind, pageDeps]() -> QWidget * { return new FriendListPage(kind, pageDeps); }, nullptr,
+            m_deps.routes);
         m_pages->addWidget(m_builders[i]);
     }
-    m_builders[4] =
-        new NavDataStreamBuilder(ChatPage::kRouteLabel, [addFriend]() -> QWidget * { return addFriend ? addFriend() : new QWidget; });
+    m_builders[4] = new NavDataStreamBuilder(
+        ChatPage::kRouteLabel, [addFriend]() -> QWidget * { return addFriend ? addFriend() : new QWidget; }, nullptr,
+        m_deps.routes);
     m_pages->addWidget(m_builders[4]);
     if (m_deps.relationships) {
         connect(m_deps.relationships.data(), &bloc::BlocBase::stateChanged, this, [this] { refreshHeaders(); });

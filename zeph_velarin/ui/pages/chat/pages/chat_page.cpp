@@ -332,11 +332,12 @@ ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget
 }
 
 void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
-                     SendBarExtras extras)
+                     SendBarExtras extras, RouteSource *routes)
 {
     fillChatHoldersSlot(holderSlots, session);
-    ChatPage::installedTabs().sessionList = [](MainBlocsProvider &tree) -> QWidget * {
+    ChatPage::installedTabs().sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
+        deps.routes = routes;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
             deps.sessions = &sessions->bloc();
         }
@@ -347,8 +348,9 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         deps.signedInUid = tree.session().identity().uid();
         return new SessionList(std::move(deps));
     };
-    ChatPage::installedTabs().friends = [](MainBlocsProvider &tree) -> QWidget * {
+    ChatPage::installedTabs().friends = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         FriendListDeps deps;
+        deps.routes = routes;
         if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
             deps.relationships = &relationships->bloc();
         }

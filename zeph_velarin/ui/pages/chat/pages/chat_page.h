@@ -14,6 +14,7 @@ class ChatBar;
 class ChatBlocProvider;
 class ChattingProvider;
 class MainBlocsProvider;
+class RouteSource;
 class SessionContext;
 struct SendBarExtras;
 
@@ -48,8 +49,9 @@ private:
 };
 
 /// Puts the chat page into the main window and fills the chat holders' slot on `session`; the
-/// page's send bar and timeline take `extras`.
+/// page's send bar and timeline take `extras`. The page's direct-chat and friend lists follow
+/// `routes` (none: they stay built off their route).
 void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
-                     SendBarExtras extras);
+                     SendBarExtras extras, RouteSource *routes = nullptr);
 
 } // namespace zeph

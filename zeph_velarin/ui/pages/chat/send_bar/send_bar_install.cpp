@@ -1,7 +1,5 @@
 #include "ui/pages/chat/send_bar/send_bar_install.h"
 
-#include "logic/cubit/member_panel/member_panel_flag.h"
-
 #include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
 #include "logic/bloc/screen_share/screen_share_holder.h"
@@ -9,6 +7,7 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/stickers/stickers_bloc.h"
 #include "logic/cubit/emojis/emojis_cubit.h"
+#include "logic/cubit/member_panel/member_panel_flag.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
@@ -108,16 +107,14 @@ EmojiPanelFactory emojiPanelOf(EmojiDataProvider &table, MainBlocsProvider *tree
     return SendBarPanel::factory(table, std::move(emojis), StickerPanelSwitcher::tab(std::move(stickers)));
 }
 
-SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPanelFactory panel)
+SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPanelFactory panel,
+                                  const QPointer<MemberPanelFlag> &memberPanel)
 {
     SendEmojiButton::Props props;
     props.controller = context.controller;
     props.sender = context.sender;
     props.focus = context.focus;
-    props.isPopupMemberView = [] {
-        const MemberPanelFlag *flag = MemberPanelFlag::installed();
-        return flag != nullptr && flag->shown();
-    };
+    props.isPopupMemberView = [memberPanel] { return memberPanel && memberPanel->shown(); };
     props.route = context.route;
     props.panel = std::move(panel);
     return props;
@@ -125,7 +122,7 @@ SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPan
 
 } // namespace
 
-SendBarExtras sendBarExtras(const SessionContext &session)
+SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel)
 {
     EmojiDataProvider &table = session.emojis();
     SendBarExtras extras;
@@ -140,11 +137,11 @@ SendBarExtras sendBarExtras(const SessionContext &session)
     };
 
     SendBarSlots &bar = extras.bar;
-    bar.emojiButton = [&table](const SendBarSlots::Context &context) -> QWidget * {
+    bar.emojiButton = [&table, memberPanel = QPointer<MemberPanelFlag>(memberPanel)](const SendBarSlots::Context &context) -> QWidget * {
         if (!context.controller || !context.sender) {
             return nullptr;
         }
-        return new SendEmojiButton(emojiProps(context, emojiPanelOf(table, context.tree)));
+        return new SendEmojiButton(emojiProps(context, emojiPanelOf(table, context.tree), memberPanel));
     };
     bar.fileButton = [](const SendBarSlots::Context &context) -> QWidget * {
         return addonButton(SendBarButtonType::file, context);

@@ -10,6 +10,7 @@
 namespace zeph {
 
 class MainBlocsProvider;
+class MemberPanelFlag;
 class SessionContext;
 
 /// What the pages that build a send bar (the area page, the direct chat) hand to it and to their
@@ -40,7 +41,8 @@ struct SendBarExtras {
 
 /// The composer's views in every slot: the emoji button, add-on buttons, the rich editor's open
 /// button, tags row, slow-mode bar, the restricted bars, the emoji and sticker panel and the
-/// timeline's "添加到表情", on `session`'s emoji table.
-[[nodiscard]] SendBarExtras sendBarExtras(const SessionContext &session);
+/// timeline's "添加到表情", on `session`'s emoji table. The emoji panel opens beside the member
+/// panel while `memberPanel` says it shows (none: as if hidden).
+[[nodiscard]] SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel = nullptr);
 
 } // namespace zeph

@@ -317,7 +317,8 @@ SessionList::SessionList(SessionListDeps deps, QWidget *parent)
     setObjectName(QStringLiteral("SessionList"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_builder = new NavDataStreamBuilder(ChatPage::kRouteLabel, [deps]() -> QWidget * { return new SessionListBody(deps); }, this);
+    m_builder = new NavDataStreamBuilder(
+        ChatPage::kRouteLabel, [deps]() -> QWidget * { return new SessionListBody(deps); }, this, deps.routes);
     layout->addWidget(m_builder);
 }
 

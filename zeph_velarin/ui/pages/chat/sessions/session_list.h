@@ -4,6 +4,7 @@
 #include "logic/bloc/sessions/sessions_state.h"
 #include "ui/pages/chat/sessions/session_rows.h"
 #include "ui/pages/chat/sessions/session_user_item.h"
+#include "ui/widgets/user/route_source.h"
 
 #include <QHash>
 #include <QPointer>
@@ -47,6 +48,8 @@ struct SessionListDeps {
     QString signedInUid;
     UserSource *users = nullptr;
     CardDataSource *cards = nullptr;
+    /// The route the list's body is built on and dropped off ("/chat…"); none: always built.
+    QPointer<RouteSource> routes;
 };
 
 

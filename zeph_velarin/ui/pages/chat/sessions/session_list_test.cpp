@@ -11,6 +11,8 @@
 #include "ui/pages/chat/sessions/session_empty_result.h"
 #include "ui/pages/chat/sessions/session_search_empty_result.h"
 #include "ui/widgets/access_members/lazy_row_list.h"
+#include "ui/widgets/user/image_label_provider.h"
+#include "ui/widgets/user/nav_data_stream_builder.h"
 #include "ui/widgets/user/user_widgets_test_support.h"
 
 using namespace zeph;
@@ -119,6 +121,38 @@ TEST_F(SessionListTest, WithoutChatsTheEmptyViewsTellNoneFromNoMatch)
     EXPECT_EQ(list.content(), SessionListContent::searchEmpty);
     EXPECT_FALSE(list.findChild<SessionSearchEmptyResult *>()->isHidden());
     EXPECT_TRUE(list.findChild<SessionEmptyResult *>()->isHidden());
+}
+
+// The tab builds its body on its own route only, following the route source it was handed.
+TEST_F(SessionListTest, TheTabBuildsItsBodyOnlyOnItsRoute)
+{
+    class Routes final : public RouteSource {
+    public:
+        QString path = QStringLiteral("/chat/friend");
+        [[nodiscard]] QString routePath() const override { return path; }
+        void go(const QString &next)
+        {
+            path = next;
+            Q_EMIT routePathChanged(next);
+        }
+    };
+    Routes routes;
+    shown(false);
+    auto *page = new QWidget;
+    ImageLabelProvider label(QStringLiteral("/chat"), page);
+    auto *tab = new SessionList(SessionListDeps{.sessions = m_sessions.get(),
+                                                .relationships = m_relationships.get(),
+                                                .signedInUid = QStringLiteral("10001"),
+                                                .users = &m_users,
+                                                .routes = &routes},
+                                page);
+    auto *builder = tab->findChild<NavDataStreamBuilder *>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_TRUE(builder->isContentShown());
+    routes.go(QStringLiteral("/discovery"));
+    EXPECT_FALSE(builder->isContentShown());
+    routes.go(QStringLiteral("/chat"));
+    EXPECT_TRUE(builder->isContentShown());
 }
 
 TEST_F(SessionListTest, RowsComeAsPeersArriveWithBadgesTheOwnRowAndTheSearch)

@@ -28,9 +28,6 @@ struct AccountSecurityDialogs {
     Body bindWx;
     /// The deletion confirmation; it closes its route with `true` to delete the account.
     Body disable;
-
-    /// What the application installed (empty until the security dialogs are built).
-    [[nodiscard]] static AccountSecurityDialogs &installed();
 };
 
 /// Opens the membership offer over `context`.

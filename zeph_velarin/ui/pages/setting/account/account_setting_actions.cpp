@@ -19,12 +19,6 @@
 
 namespace zeph {
 
-AccountSecurityDialogs &AccountSecurityDialogs::installed()
-{
-    static AccountSecurityDialogs dialogs;
-    return dialogs;
-}
-
 ShowVipDialog noVipDialog()
 {
     return [](QWidget *) { ToastService::info(kVipNotOpen); };

@@ -12,10 +12,11 @@
 
 namespace zeph {
 
-void installAccountSettingPage(MainWindowPages &pages, std::function<void()> disableAccount, ShowVipDialog showVipDialog)
+void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs security, std::function<void()> disableAccount,
+                               ShowVipDialog showVipDialog)
 {
     pages.settingRoutes.append(
-        {routeOf(SelectSetting::account), [disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
+        {routeOf(SelectSetting::account), [security, disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
              UserHolder *holder = UserHolder::of(&tree);
              if (holder == nullptr) {
                  return nullptr;
@@ -25,7 +26,7 @@ void installAccountSettingPage(MainWindowPages &pages, std::function<void()> dis
                                                       .users = &tree.session().users(),
                                                       .showVipDialog = showVipDialog ? showVipDialog : noVipDialog(),
                                                       .disableAccount = disableAccount,
-                                                      .security = AccountSecurityDialogs::installed()};
+                                                      .security = security};
              // The page's dialogs share the SMS holder above it.
              return new SmsBlocProvider(
                  tree.holderSlots().sms, new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));

@@ -8,10 +8,10 @@ namespace zeph {
 
 class MainWindowPages;
 
-/// Supplies the account page for the settings shell's first slot. `disableAccount` sends the
-/// deletion request through the sign-in holder; `showVipDialog` opens the membership offer
-/// (none: the stand-in that says it is not open yet). The security dialogs' bodies come from
-/// `AccountSecurityDialogs::installed()` when the page is built.
-void installAccountSettingPage(MainWindowPages &pages, std::function<void()> disableAccount, ShowVipDialog showVipDialog = {});
+/// Supplies the account page for the settings shell's first slot. `security`: the bodies of its
+/// security dialogs; `disableAccount` sends the deletion request through the sign-in holder;
+/// `showVipDialog` opens the membership offer (none: the stand-in that says it is not open yet).
+void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs security, std::function<void()> disableAccount,
+                               ShowVipDialog showVipDialog = {});
 
 } // namespace zeph

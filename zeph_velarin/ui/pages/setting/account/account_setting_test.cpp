@@ -507,8 +507,7 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
 TEST_F(AccountPageTest, TheDeletionButtonFollowsTheAgreementTickAndEveryOpeningStartsUnticked)
 {
     fetch();
-    installAccountSecurityDialogs(SessionContext::application());
-    open(AccountSecurityDialogs::installed());
+    open(makeAccountSecurityDialogs(SessionContext::application()));
     const auto content = [this]() -> DisableAccountContent * {
         DisableAccountContent *found = nullptr;
         EXPECT_TRUE(waitFor([&] {

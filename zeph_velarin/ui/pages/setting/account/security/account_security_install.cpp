@@ -7,7 +7,6 @@
 #include "service/account/auth_data_provider.h"
 #include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/login/login_scope.h"
-#include "ui/pages/setting/account/account_security_dialogs.h"
 #include "ui/pages/setting/account/security/disable_account_content.h"
 #include "ui/pages/setting/account/security/update_password_content.h"
 #include "ui/pages/setting/account/security/update_phone_content.h"
@@ -18,10 +17,10 @@
 
 namespace zeph {
 
-void installAccountSecurityDialogs(const SessionContext &session, std::function<void(const QString &)> phoneChanged)
+AccountSecurityDialogs makeAccountSecurityDialogs(const SessionContext &session, std::function<void(const QString &)> phoneChanged)
 {
     AuthDataProvider *identity = &session.identity();
-    AccountSecurityDialogs &dialogs = AccountSecurityDialogs::installed();
+    AccountSecurityDialogs dialogs;
     dialogs.updatePassword = [identity](ui::DialogRoute &route, UserBloc &user, SmsBloc *sms) -> QWidget * {
         QPointer<ui::DialogRoute> open(&route);
         QPointer<UserBloc> holder(&user);
@@ -64,6 +63,7 @@ void installAccountSecurityDialogs(const SessionContext &session, std::function<
     dialogs.disable = [](ui::DialogRoute &, UserBloc &, SmsBloc *) -> QWidget * {
         return new DisableAccountContent(LoginScope::defaultSiteUrl());
     };
+    return dialogs;
 }
 
 } // namespace zeph
