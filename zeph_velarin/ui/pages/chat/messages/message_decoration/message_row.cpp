@@ -371,11 +371,15 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     }
     const bool other = !m_message || m_message->id() != message.id();
     // The list binds the rows on screen again on every scroll step and state: a row whose
-    // message, neighbours and people are as they were lays nothing out again. It still asks for
-    // a paint, as it always did: without it an arriving row first paints about a frame later.
+    // message, neighbours and people are as they were lays nothing out again. Until it has
+    // painted what it shows it still asks for a paint (without it an arriving row first paints
+    // about a frame later); once painted it leaves the screen alone, so one person's record
+    // arriving repaints only the rows that show that person.
     if (!other && *m_message == message && m_context == given) {
         onHoverChanged();
-        update();
+        if (!m_painted) {
+            update();
+        }
         return;
     }
     ++m_counts.binds;
@@ -445,6 +449,7 @@ int MessageRow::heightAt(int width) const
 void MessageRow::relayout()
 {
     ++m_counts.layouts;
+    m_painted = false;
     const auto theme = this->theme();
     if (m_message) {
         m_geometry = layoutMessageRow(*m_message, m_context, width(), theme);
@@ -877,6 +882,12 @@ void MessageRow::setToolbarObstacle(QWidget *list, const QRect &obstacle)
     }
 }
 
+void MessageRow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_painted = false; // shown again, it paints afresh
+}
+
 void MessageRow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
@@ -951,6 +962,8 @@ void MessageRow::paintReactions(QPainter &p)
 
 void MessageRow::paintEvent(QPaintEvent *)
 {
+    ++m_counts.paints;
+    m_painted = true;
     if (!m_message || m_geometry.empty) {
         return;
     }

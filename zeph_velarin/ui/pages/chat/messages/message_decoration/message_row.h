@@ -126,11 +126,13 @@ public:
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
     /// What the row has done since it was made: binds that changed what it shows (a bind with
-    /// the same message, context and item does nothing), layouts, and measures (`heightAt`).
+    /// the same message, context and item does nothing), layouts, measures (`heightAt`) and
+    /// paints.
     struct Counts {
         int binds = 0;
         int layouts = 0;
         int measures = 0;
+        int paints = 0;
     };
     [[nodiscard]] Counts counts() const { return m_counts; }
     /// The item the row shows its message with (the holder's, or read from its source).
@@ -148,6 +150,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -224,6 +227,8 @@ private:
     const MessageContentBlock *m_blockWidgetOwner = nullptr;
     bool m_pressed = false;
     MessageContentHit m_pressHit;
+    /// What the row shows now has been painted since it was laid out or shown.
+    bool m_painted = false;
 };
 
 /// The row factory of the timeline.
