@@ -89,6 +89,10 @@ public:
         return convert(m_tree);
     }
 
+    // After `parse`: the kinds of mark left open, and of closing marks that found no opener.
+    [[nodiscard]] int openKinds() const { return m_openKinds; }
+    [[nodiscard]] int unmatchedKinds() const { return m_unmatchedKinds; }
+
 private:
     char16_t at(qsizetype i) const { return i >= 0 && i < m_n ? m_source.at(i).unicode() : 0; }
 
@@ -413,6 +417,7 @@ private:
                 }
             }
             if (opener == m_delimiters.end()) {
+                m_unmatchedKinds |= kindBit(current->ch);
                 bottoms[slot] = current->seq - 1;
                 if (!current->canOpen)
                     current = m_delimiters.erase(current);
@@ -447,7 +452,16 @@ private:
                 current->node->text.remove(0, indicator);
             }
         }
+        for (const Delimiter &left : m_delimiters) {
+            if (left.canOpen && left.length > 0)
+                m_openKinds |= kindBit(left.ch);
+        }
         m_delimiters.clear();
+    }
+
+    static int kindBit(char16_t ch)
+    {
+        return ch == u'*' ? MarkdownService::asterisk : ch == u'~' ? MarkdownService::tilde : MarkdownService::underline;
     }
 
     static QList<MarkdownNode> convert(const NodeList &nodes)
@@ -475,6 +489,8 @@ private:
     NodeList m_tree;
     DelimiterList m_delimiters;
     qsizetype m_nextSeq = 0;
+    int m_openKinds = 0;
+    int m_unmatchedKinds = 0;
 
     std::vector<qsizetype> m_emailLocalEnd, m_alnumEnd, m_alnumHyphenEnd, m_lowerLabelEnd, m_underscoreEnd,
         m_linkEnd, m_linkRunEnd, m_hostRunEnd, m_minDomainEnd, m_nextMarker, m_breaksBefore, m_lastNonTrailing,
@@ -490,6 +506,16 @@ MarkdownService &MarkdownService::instance()
 }
 
 QList<MarkdownNode> MarkdownService::praseContent(const QString &text) const { return InlineParser(text).parse(); }
+
+MarkdownService::Paragraph MarkdownService::parseParagraph(const QString &paragraph) const
+{
+    InlineParser parser(paragraph);
+    Paragraph out;
+    out.nodes = parser.parse();
+    out.open = parser.openKinds();
+    out.unmatched = parser.unmatchedKinds();
+    return out;
+}
 
 const QStringList &MarkdownService::inlineSyntaxList()
 {

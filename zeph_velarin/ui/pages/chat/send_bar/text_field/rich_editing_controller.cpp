@@ -187,9 +187,93 @@ const SpanTree &RichEditingController::buildTextSpan()
         return m_empty;
     }
     if (!m_lastSpan || m_lastSpan->source != m_value.text) {
-        m_lastSpan = MarkdownTextSpanBuilder(true).parseAndBuild(m_value.text);
+        m_lastSpan = spansOf(m_value.text);
     }
     return *m_lastSpan;
+}
+
+SpanTree RichEditingController::spansOf(const QString &text)
+{
+    // The paragraphs, each with its closing line break.
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype brk = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = brk < 0 ? text.size() : brk + 1;
+        pieces.emplace_back(start, end - start);
+        start = end;
+    }
+    const auto sameAs = [&](std::size_t piece, const std::shared_ptr<const ParsedParagraph> &old) {
+        return QStringView(text).sliced(pieces[piece].first, pieces[piece].second) == old->text;
+    };
+    // An edit changes the paragraphs between those it left alone at the start and at the end.
+    const std::size_t oldCount = m_paragraphs.size();
+    std::size_t head = 0;
+    while (head < pieces.size() && head < oldCount && sameAs(head, m_paragraphs[head])) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < pieces.size() - head && tail < oldCount - head
+           && sameAs(pieces.size() - 1 - tail, m_paragraphs[oldCount - 1 - tail])) {
+        ++tail;
+    }
+    const MarkdownTextSpanBuilder builder(true);
+    std::vector<std::shared_ptr<const ParsedParagraph>> paragraphs;
+    paragraphs.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i < head) {
+            paragraphs.push_back(m_paragraphs[i]);
+        } else if (i >= pieces.size() - tail) {
+            paragraphs.push_back(m_paragraphs[oldCount - (pieces.size() - i)]);
+        } else {
+            auto parsed = std::make_shared<ParsedParagraph>();
+            parsed->text = text.mid(pieces[i].first, pieces[i].second);
+            parsed->parse = MarkdownService::instance().parseParagraph(parsed->text);
+            parsed->spans = builder.spansOf(parsed->text, parsed->parse.nodes);
+            ++m_parsedParagraphs;
+            paragraphs.push_back(std::move(parsed));
+        }
+    }
+    m_paragraphs = std::move(paragraphs);
+
+    const bool aligned = std::all_of(m_paragraphs.cbegin(), m_paragraphs.cend(),
+                                     [](const auto &paragraph) { return paragraph->spans.has_value(); });
+    const bool alone = MarkdownService::paragraphsReadAlone(
+        m_paragraphs, [](const std::shared_ptr<const ParsedParagraph> &p) -> const MarkdownService::Paragraph & { return p->parse; });
+    if (!aligned || !alone) {
+        // A mark open in one paragraph closes in a later one: only the whole text reads right.
+        m_parsedParagraphs += qsizetype(m_paragraphs.size());
+        return builder.parseAndBuild(text);
+    }
+    SpanTree tree;
+    tree.source = text;
+    int offset = 0;
+    for (const auto &paragraph : m_paragraphs) {
+        bool first = true;
+        for (InlineSpan span : *paragraph->spans) {
+            span.start += offset;
+            span.end += offset;
+            if (span.chipStart >= 0) {
+                span.chipStart += offset;
+                span.chipEnd += offset;
+            }
+            // The line break ends a plain run, which goes on into the next paragraph's first
+            // run of the same look, as in one parse.
+            if (first && !tree.spans.isEmpty()) {
+                InlineSpan &last = tree.spans.last();
+                if (last.kind == InlineSpan::Kind::text && span.kind == InlineSpan::Kind::text && last.end == span.start
+                    && last.bold == span.bold && last.italic == span.italic && last.strike == span.strike
+                    && last.underline == span.underline && last.link == span.link) {
+                    last.end = span.end;
+                    first = false;
+                    continue;
+                }
+            }
+            first = false;
+            tree.spans.append(std::move(span));
+        }
+        offset += int(paragraph->text.size());
+    }
+    return tree;
 }
 
 void RichEditingController::dealMentionDeleteAndCursor()
