@@ -8,6 +8,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_header_layout.h"
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/widgets/user/user_source.h"
+#include "uikit/text_and_icons/glyph_line.h"
 
 #include <QPen>
 #include <QPointer>
@@ -187,29 +188,35 @@ private:
     MessageRowContext m_context;
     MessageRowGeometry m_geometry;
     /// What a paint draws beyond the geometry, made at bind and relayout so a paint only draws.
+    /// Texts are shaped here into glyph lines, so a paint draws them without laying them out.
     struct FooterText {
         QRect box;
-        QString shown; ///< elided to what the buttons leave
+        ui::GlyphLine shown; ///< elided to what the buttons leave
         bool error = false;
     };
     struct FooterButton {
-        QRect label;
-        QString text;
+        ui::GlyphLine label;
         QRectF icon;
         MessageFooterItem::Kind kind = MessageFooterItem::Kind::text;
         bool error = false;
     };
+    struct Chip {
+        ui::GlyphLine emoji;
+        ui::GlyphLine count;
+    };
     struct PaintModel {
         app_theme::MessageTheme theme;
         MessageHeaderLayout header;
+        ui::GlyphLine name;
+        ui::GlyphLine time;
         QPen namePen;
         QPen timePen;
-        QString date;         ///< the divider's text, elided
+        ui::GlyphLine date;   ///< the divider's text, elided
         bool quoted = false;  ///< the quoted message is known
-        QString quote;        ///< its text, elided
+        ui::GlyphLine quote;  ///< its text, elided
         QList<FooterText> footerTexts;
         QList<FooterButton> footerButtons;
-        QStringList chipCounts;
+        QList<Chip> chips;
         std::shared_ptr<const MessageContentPrepared> content;
     };
     PaintModel m_paint;
