@@ -92,6 +92,7 @@ public:
     // After `parse`: the kinds of mark left open, and of closing marks that found no opener.
     [[nodiscard]] int openKinds() const { return m_openKinds; }
     [[nodiscard]] int unmatchedKinds() const { return m_unmatchedKinds; }
+    [[nodiscard]] const QString &marks() const { return m_marks; }
 
 private:
     char16_t at(qsizetype i) const { return i >= 0 && i < m_n ? m_source.at(i).unicode() : 0; }
@@ -213,6 +214,10 @@ private:
 
     void pushDelimiter(char16_t ch, int length, bool canOpen, bool canClose)
     {
+        m_marks += QChar(ch);
+        m_marks += QChar(char16_t(length & 0xFFFF));
+        m_marks += QChar(char16_t(unsigned(length) >> 16));
+        m_marks += QChar(char16_t((canOpen ? 1 : 0) | (canClose ? 2 : 0)));
         writeText();
         m_tree.push_back(ParseNode{{}, m_source.mid(m_pos, length), {}});
         m_delimiters.push_back(Delimiter{std::prev(m_tree.end()), ch, length, canOpen, canClose, m_nextSeq++});
@@ -491,6 +496,7 @@ private:
     qsizetype m_nextSeq = 0;
     int m_openKinds = 0;
     int m_unmatchedKinds = 0;
+    QString m_marks;
 
     std::vector<qsizetype> m_emailLocalEnd, m_alnumEnd, m_alnumHyphenEnd, m_lowerLabelEnd, m_underscoreEnd,
         m_linkEnd, m_linkRunEnd, m_hostRunEnd, m_minDomainEnd, m_nextMarker, m_breaksBefore, m_lastNonTrailing,
@@ -514,6 +520,7 @@ MarkdownService::Paragraph MarkdownService::parseParagraph(const QString &paragr
     out.nodes = parser.parse();
     out.open = parser.openKinds();
     out.unmatched = parser.unmatchedKinds();
+    out.marks = parser.marks();
     return out;
 }
 

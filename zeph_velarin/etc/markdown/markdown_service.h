@@ -27,6 +27,9 @@ public:
         QList<MarkdownNode> nodes;
         int open = 0;
         int unmatched = 0;
+        /// Every emphasis mark found, in order, with its length and whether it may open and
+        /// close: all that pairing marks across paragraphs reads of the paragraph.
+        QString marks;
     };
     enum MarkKind { asterisk = 1, tilde = 2, underline = 4 };
     [[nodiscard]] Paragraph parseParagraph(const QString &paragraph) const;

@@ -113,6 +113,10 @@ private:
         std::optional<QList<InlineSpan>> spans; ///< none: the nodes do not line up with the text
     };
     [[nodiscard]] SpanTree spansOf(const QString &text);
+    /// The last spans with one plain run stretched by an edit inside it that changed nothing
+    /// else its paragraph parses to (no mark, marker or link came or went); none otherwise.
+    [[nodiscard]] std::optional<SpanTree> stretchedSpans(const QString &text, int paragraphStart, const ParsedParagraph &before,
+                                                         const ParsedParagraph &after) const;
     void notifyListeners();
     void dealMentionDeleteAndCursor();
     void onSelectedMention();

@@ -202,7 +202,8 @@ std::string shape(const SpanTree &tree)
 
 // An edit parses again only the paragraphs it changed, and the spans are always those of one
 // parse of the whole text: edits inside a mark, across a mark's end, joining and splitting
-// paragraphs, marks that close in a later paragraph, and undoing each.
+// paragraphs, marks that close in a later paragraph (typing inside a plain run they cover is
+// still one paragraph's parse), and undoing each.
 TEST(RichEditingController, AnEditParsesItsParagraphAndGivesTheWholeTextsSpans)
 {
     const QString start = QStringLiteral("first **bold** line\n"
@@ -224,6 +225,8 @@ TEST(RichEditingController, AnEditParsesItsParagraphAndGivesTheWholeTextsSpans)
         {"joining two paragraphs", QStringLiteral("line\nsecond"), QStringLiteral("line second"), 1},
         {"opening a mark no later paragraph closes", QStringLiteral("and"), QStringLiteral("~~and"), 1},
         {"a later paragraph closing the open mark", QStringLiteral("fourth"), QStringLiteral("fourth~~"), -1},
+        {"typing in a plain run the mark across paragraphs covers", QStringLiteral("third"), QStringLiteral("thixrd"), 1},
+        {"typing a mark there", QStringLiteral("thixrd"), QStringLiteral("thi*xrd"), -1},
         {"splitting a paragraph inside a mark", QStringLiteral("go"), QStringLiteral("go\n"), -1},
         {"a link broken by a line break", QStringLiteral("example."), QStringLiteral("example\n."), -1},
         {"an empty paragraph between", QStringLiteral("second"), QStringLiteral("\nsecond"), -1},
