@@ -308,4 +308,46 @@ BENCHMARK(composerKeystrokePhases)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The spans of a keystroke's text in paragraphs of about 400 characters as the controller makes
+// them (the edited paragraph parsed again, the others kept), beside one parse of the whole text
+// in the same run (`whole_parse_ms`).
+void composerSpansInParagraphs(benchmark::State &state)
+{
+    const int markers = int(state.range(1));
+    const QString body = inParagraphs(composerBody(int(state.range(0)), markers, int(state.range(2))), 400);
+    const int middle = middleOffset(body);
+    Users users(markers);
+    zeph::RichEditingController controller;
+    controller.setValue({body, zeph::TextSelection::collapsed(middle), {}});
+    benchmark::DoNotOptimize(controller.buildTextSpan().spans.size());
+
+    double keptMs = 0;
+    double wholeMs = 0;
+    QString text = body;
+    for (auto _ : state) {
+        if (text.size() - body.size() >= 64) {
+            text = body;
+        }
+        text.insert(middle, u'x');
+        controller.setValue({text, zeph::TextSelection::collapsed(middle + 1), {}});
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(controller.buildTextSpan().spans.size());
+        const double kept = msSince(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(zeph::MarkdownTextSpanBuilder(true).parseAndBuild(text).spans.size());
+        const double whole = msSince(start);
+        keptMs += kept;
+        wholeMs += whole;
+        state.SetIterationTime(kept / 1000.0);
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["spans_ms"] = keptMs / n;
+    state.counters["whole_parse_ms"] = wholeMs / n;
+}
+BENCHMARK(composerSpansInParagraphs)
+    ->ArgNames({"chars", "markers", "pairs"})
+    ->Args({10000, 200, 400})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -385,10 +385,13 @@ void BM_RowsPaintScreen(benchmark::State &state)
     std::uint64_t total = 0;
     int clean = 0;
     double worst = 0;
+    double worstWithPainter = 0;
     for (const std::uint64_t n : perRow) {
         total += n;
-        const double own = double(n) / double(std::max<qint64>(1, screens)) - blankPerPaint;
+        const double all = double(n) / double(std::max<qint64>(1, screens));
+        const double own = all - blankPerPaint;
         worst = std::max(worst, own);
+        worstWithPainter = std::max(worstWithPainter, all);
         clean += own <= 0 ? 1 : 0;
     }
     const double paints = double(rows.size()) * double(std::max<qint64>(1, screens));
@@ -399,6 +402,9 @@ void BM_RowsPaintScreen(benchmark::State &state)
         state.counters["allocs_worst_row"] = worst;
         state.counters["rows_without_alloc"] = clean;
         state.counters["allocs_blank_widget_paint"] = blankPerPaint;
+        // The same without the blank widget's share taken off: what a row's paint costs in all.
+        state.counters["allocs_per_row_paint_with_painter"] = double(total) / paints;
+        state.counters["allocs_worst_row_with_painter"] = worstWithPainter;
     }
     MessageHoverNotifier::resetForTest();
 }

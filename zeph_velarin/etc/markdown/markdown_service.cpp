@@ -89,6 +89,11 @@ public:
         return convert(m_tree);
     }
 
+    // After `parse`: the kinds of mark left open, and of closing marks that found no opener.
+    [[nodiscard]] int openKinds() const { return m_openKinds; }
+    [[nodiscard]] int unmatchedKinds() const { return m_unmatchedKinds; }
+    [[nodiscard]] const QString &marks() const { return m_marks; }
+
 private:
     char16_t at(qsizetype i) const { return i >= 0 && i < m_n ? m_source.at(i).unicode() : 0; }
 
@@ -209,6 +214,10 @@ private:
 
     void pushDelimiter(char16_t ch, int length, bool canOpen, bool canClose)
     {
+        m_marks += QChar(ch);
+        m_marks += QChar(char16_t(length & 0xFFFF));
+        m_marks += QChar(char16_t(unsigned(length) >> 16));
+        m_marks += QChar(char16_t((canOpen ? 1 : 0) | (canClose ? 2 : 0)));
         writeText();
         m_tree.push_back(ParseNode{{}, m_source.mid(m_pos, length), {}});
         m_delimiters.push_back(Delimiter{std::prev(m_tree.end()), ch, length, canOpen, canClose, m_nextSeq++});
@@ -413,6 +422,7 @@ private:
                 }
             }
             if (opener == m_delimiters.end()) {
+                m_unmatchedKinds |= kindBit(current->ch);
                 bottoms[slot] = current->seq - 1;
                 if (!current->canOpen)
                     current = m_delimiters.erase(current);
@@ -447,7 +457,16 @@ private:
                 current->node->text.remove(0, indicator);
             }
         }
+        for (const Delimiter &left : m_delimiters) {
+            if (left.canOpen && left.length > 0)
+                m_openKinds |= kindBit(left.ch);
+        }
         m_delimiters.clear();
+    }
+
+    static int kindBit(char16_t ch)
+    {
+        return ch == u'*' ? MarkdownService::asterisk : ch == u'~' ? MarkdownService::tilde : MarkdownService::underline;
     }
 
     static QList<MarkdownNode> convert(const NodeList &nodes)
@@ -475,6 +494,9 @@ private:
     NodeList m_tree;
     DelimiterList m_delimiters;
     qsizetype m_nextSeq = 0;
+    int m_openKinds = 0;
+    int m_unmatchedKinds = 0;
+    QString m_marks;
 
     std::vector<qsizetype> m_emailLocalEnd, m_alnumEnd, m_alnumHyphenEnd, m_lowerLabelEnd, m_underscoreEnd,
         m_linkEnd, m_linkRunEnd, m_hostRunEnd, m_minDomainEnd, m_nextMarker, m_breaksBefore, m_lastNonTrailing,
@@ -490,6 +512,17 @@ MarkdownService &MarkdownService::instance()
 }
 
 QList<MarkdownNode> MarkdownService::praseContent(const QString &text) const { return InlineParser(text).parse(); }
+
+MarkdownService::Paragraph MarkdownService::parseParagraph(const QString &paragraph) const
+{
+    InlineParser parser(paragraph);
+    Paragraph out;
+    out.nodes = parser.parse();
+    out.open = parser.openKinds();
+    out.unmatched = parser.unmatchedKinds();
+    out.marks = parser.marks();
+    return out;
+}
 
 const QStringList &MarkdownService::inlineSyntaxList()
 {

@@ -17,6 +17,36 @@ public:
     [[nodiscard]] static MarkdownService &instance();
 
     [[nodiscard]] QList<MarkdownNode> praseContent(const QString &text) const;
+
+    /// One paragraph of a longer text (with its closing line break, if any) parsed alone, and
+    /// the style marks it leaves open at its end and the closing marks that found no opening
+    /// one in it (bits of `MarkKind`). Paragraphs parsed alone read exactly as the whole text
+    /// parsed at once when no paragraph's unmatched closing mark follows a paragraph that left
+    /// a mark of that kind open (`paragraphsReadAlone`): only emphasis crosses a line break.
+    struct Paragraph {
+        QList<MarkdownNode> nodes;
+        int open = 0;
+        int unmatched = 0;
+        /// Every emphasis mark found, in order, with its length and whether it may open and
+        /// close: all that pairing marks across paragraphs reads of the paragraph.
+        QString marks;
+    };
+    enum MarkKind { asterisk = 1, tilde = 2, underline = 4 };
+    [[nodiscard]] Paragraph parseParagraph(const QString &paragraph) const;
+    /// Whether paragraphs in this order read alone as they read together.
+    template<typename Range, typename Get>
+    [[nodiscard]] static bool paragraphsReadAlone(const Range &paragraphs, Get paragraphOf)
+    {
+        int open = 0;
+        for (const auto &item : paragraphs) {
+            const Paragraph &paragraph = paragraphOf(item);
+            if ((paragraph.unmatched & open) != 0) {
+                return false;
+            }
+            open |= paragraph.open;
+        }
+        return true;
+    }
     /// The inline syntaxes in the order they are tried at each position.
     [[nodiscard]] static const QStringList &inlineSyntaxList();
 

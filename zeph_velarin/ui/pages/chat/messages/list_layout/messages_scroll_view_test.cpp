@@ -26,6 +26,8 @@
 #include <QDeadlineTimer>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zeph {
 namespace {
 
@@ -763,9 +765,9 @@ void putLater(const UserPtr &user)
 } // namespace
 
 // A record arriving in the user cache is a change of the timeline's state: the list binds again
-// only the rows that show that person (as sender or as a mentioned member) and measures only
-// them; every other row on screen is neither bound nor laid out again.
-TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowingThatPerson)
+// only the rows that show that person (as sender or as a mentioned member), measures and
+// repaints only them; every other row on screen is neither bound, laid out nor painted again.
+TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsMeasuresAndRepaintsOnlyTheRowsShowingThatPerson)
 {
     for (const auto &[uid, name] : {std::pair{"u2", "二号"}, {"u3", "三号"}, {"u4", "四号"}}) {
         UserDataProvider::instance().putUser(person(QString::fromLatin1(uid), QString::fromUtf8(name)));
@@ -789,6 +791,11 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowi
         }
         return rows.size() == 7 && rows.value(fromU3)->item().sender();
     }));
+    // Every row on screen has painted what it shows before the records change.
+    ASSERT_TRUE(waitFor([&] {
+        return std::all_of(rows.cbegin(), rows.cend(), [](MessageRow *row) { return row->counts().paints > 0; });
+    }));
+    ASSERT_TRUE(test_support::flushPosted());
     MessageRow *measuring = nullptr;
     for (auto *row : view->findChildren<MessageRow *>(Qt::FindDirectChildrenOnly)) {
         measuring = row;
@@ -824,6 +831,9 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowi
         const int measuresBefore = measuring->counts().measures;
         putLater(person(c.uid, c.name));
         ASSERT_TRUE(waitFor([&] { return shown(rows.value(c.row), c.uid) == c.name; }));
+        // Rows asked for a paint are painted together: once the changed row has painted, any
+        // other row asked as well has painted in the same pass.
+        ASSERT_TRUE(waitFor([&] { return rows.value(c.row)->counts().paints > before.value(c.row).paints; }));
         ASSERT_TRUE(test_support::flushPosted());
         const auto after = counts();
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -834,6 +844,7 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowi
                 EXPECT_GE(it.value().layouts - before.value(it.key()).layouts, 1);
             } else {
                 EXPECT_EQ(it.value().layouts, before.value(it.key()).layouts) << it.key().toStdString();
+                EXPECT_EQ(it.value().paints, before.value(it.key()).paints) << "repainted: " << it.key().toStdString();
             }
         }
         EXPECT_EQ(measuring->counts().measures - measuresBefore, 1) << "the one row is measured again, nothing else";
@@ -843,8 +854,10 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsAndMeasuresOnlyTheRowsShowi
     putLater(person(QStringLiteral("u3"), QStringLiteral("三号改名")));
     putLater(person(QStringLiteral("u4"), QStringLiteral("四号")));
     ASSERT_TRUE(waitFor([&] { return shown(rows.value(mentioning), QStringLiteral("u4")) == QStringLiteral("四号"); }));
+    ASSERT_TRUE(waitFor([&] { return rows.value(mentioning)->counts().paints > before.value(mentioning).paints; }));
     ASSERT_TRUE(test_support::flushPosted());
     EXPECT_EQ(counts().value(fromU3).binds, before.value(fromU3).binds);
+    EXPECT_EQ(counts().value(fromU3).paints, before.value(fromU3).paints);
 }
 
 } // namespace zeph

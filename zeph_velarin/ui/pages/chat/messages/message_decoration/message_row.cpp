@@ -372,11 +372,15 @@ void MessageRow::bind(const Message &message, const MessageRowContext &context)
     }
     const bool other = !m_message || m_message->id() != message.id();
     // The list binds the rows on screen again on every scroll step and state: a row whose
-    // message, neighbours and people are as they were lays nothing out again. It still asks for
-    // a paint, as it always did: without it an arriving row first paints about a frame later.
+    // message, neighbours and people are as they were lays nothing out again. Until it has
+    // painted what it shows it still asks for a paint (without it an arriving row first paints
+    // about a frame later); once painted it leaves the screen alone, so one person's record
+    // arriving repaints only the rows that show that person.
     if (!other && *m_message == message && m_context == given) {
         onHoverChanged();
-        update();
+        if (!m_painted) {
+            update();
+        }
         return;
     }
     ++m_counts.binds;
@@ -448,6 +452,7 @@ int MessageRow::heightAt(int width) const
 void MessageRow::relayout()
 {
     ++m_counts.layouts;
+    m_painted = false;
     const auto theme = this->theme();
     if (m_message) {
         m_geometry = layoutMessageRow(*m_message, m_context, width(), theme);
@@ -494,18 +499,31 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
     const bool vip = !common.isBot && sender && sender->isVip();
     model.namePen = QPen(QColor::fromRgba(messageSenderNameColor(common.isBot, vip)));
     model.timePen = QPen(theme.dateTimeTextColor);
+    const MessageHeaderLayout &header = model.header;
+    if (header.time.width() > 0) {
+        model.time = ui::GlyphLine::atBaseline(header.shownTime, rowLook.time,
+                                               QPoint(header.time.left(), header.time.top() + MessageTime::kBaseline), this);
+    }
+    if (header.known) {
+        model.name = ui::GlyphLine::inRect(header.shownName, rowLook.body, header.name.adjusted(0, 0, 2, 0),
+                                           Qt::AlignLeft | Qt::AlignVCenter, this);
+    }
     if (m_geometry.divider) {
-        model.date = QFontMetrics(rowLook.date)
-                         .elidedText(ExtensionMessageTimestamp::date(*m_message), Qt::ElideRight,
-                                     std::max(0, m_geometry.divider->width() - DateLine::kIndent));
+        const QString date = QFontMetrics(rowLook.date)
+                                 .elidedText(ExtensionMessageTimestamp::date(*m_message), Qt::ElideRight,
+                                             std::max(0, m_geometry.divider->width() - DateLine::kIndent));
+        model.date = ui::GlyphLine::inRect(date, rowLook.date, m_geometry.divider->adjusted(DateLine::kIndent, 0, 0, 0),
+                                           Qt::AlignLeft | Qt::AlignVCenter, this);
     }
     if (!m_geometry.quote.isEmpty()) {
         const auto *t = m_message->as<TextMessage>();
         if (const auto quoted = t ? t->replyMessage() : std::nullopt) {
             model.quoted = true;
-            model.quote = QFontMetrics(rowLook.body)
-                              .elidedText(MessageTextBuilder::text(*quoted, m_context.item.nameLookup()), Qt::ElideRight,
-                                          m_geometry.quote.width() - 20);
+            const QString quote = QFontMetrics(rowLook.body)
+                                      .elidedText(MessageTextBuilder::text(*quoted, m_context.item.nameLookup()), Qt::ElideRight,
+                                                  m_geometry.quote.width() - 20);
+            const QRect row(m_geometry.quote.left(), m_geometry.quote.top() + 4, m_geometry.quote.width(), 20);
+            model.quote = ui::GlyphLine::inRect(quote, rowLook.body, row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, this);
         }
     }
     const auto items = messageFooterItems(*m_message, env_service::EnvService::enabledMessageStateDebug());
@@ -526,7 +544,9 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
             }
             const QString shown = fm.elidedText(item.label, Qt::ElideRight, textEnd - x);
             const int shownWidth = fm.horizontalAdvance(shown);
-            model.footerTexts.append({QRect(x, m_geometry.footer.top(), shownWidth + 2, kFooterHeight), shown, item.error});
+            const QRect box(x, m_geometry.footer.top(), shownWidth + 2, kFooterHeight);
+            model.footerTexts.append(
+                {box, ui::GlyphLine::inRect(shown, rowLook.footer, box, Qt::AlignLeft | Qt::AlignVCenter, this), item.error});
             x += shownWidth + 8;
         }
         int right = m_geometry.footer.right() + 1;
@@ -537,14 +557,21 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
             const int labelWidth = fm.horizontalAdvance(it->label);
             const int w = labelWidth + 4 + 16 + 8;
             const QRect box(right - w, m_geometry.footer.top(), w, kFooterHeight);
-            model.footerButtons.append({QRect(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight), it->label,
+            const QRect label(box.left() + 4, box.top(), labelWidth + 2, kFooterHeight);
+            model.footerButtons.append({ui::GlyphLine::inRect(it->label, rowLook.footer, label, Qt::AlignLeft | Qt::AlignVCenter, this),
                                         QRectF(box.left() + 4 + labelWidth + 4, box.center().y() - 8, 16, 16), it->kind,
                                         it->error});
             right -= w;
         }
     }
-    for (const auto &reaction : common.reactions) {
-        model.chipCounts.append(QString::number(reaction.count));
+    for (int i = 0; i < m_geometry.chips.size() && i < common.reactions.size(); ++i) {
+        const QRect chip = m_geometry.chips[i];
+        const auto &reaction = common.reactions[i];
+        model.chips.append({ui::GlyphLine::inRect(reaction.emoji.character, rowLook.emoji,
+                                                  QRect(chip.left() + 6, chip.top(), 22, chip.height()), Qt::AlignCenter, this),
+                            ui::GlyphLine::inRect(QString::number(reaction.count), rowLook.body,
+                                                  QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()),
+                                                  Qt::AlignLeft | Qt::AlignVCenter, this)});
     }
     model.content =
         MessageContentBlocks::instance().forMessage(*m_message).prepare(*m_message, m_geometry.block.width(), m_context.item);
@@ -878,6 +905,12 @@ void MessageRow::setToolbarObstacle(QWidget *list, const QRect &obstacle)
     }
 }
 
+void MessageRow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_painted = false; // shown again, it paints afresh
+}
+
 void MessageRow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
@@ -888,19 +921,16 @@ void MessageRow::moveEvent(QMoveEvent *event)
 
 void MessageRow::paintHeader(QPainter &p)
 {
-    const RowLook &rowLook = look();
-    const MessageHeaderLayout &header = m_paint.header;
-    // The time first: the name's font and pen are what the painter keeps, as before.
+    // The time first: the name's pen is what the painter keeps, as before. The texts are drawn
+    // from the glyphs made at layout, in their own fonts: the painter's font is left alone.
     const QPen pen = p.pen();
-    if (header.time.width() > 0) {
-        p.setFont(rowLook.time);
+    if (m_paint.header.time.width() > 0) {
         p.setPen(m_paint.timePen);
-        p.drawText(QPoint(header.time.left(), header.time.top() + MessageTime::kBaseline), header.shownTime);
+        m_paint.time.draw(p);
     }
-    if (header.known) {
-        p.setFont(rowLook.body);
+    if (m_paint.header.known) {
         p.setPen(m_paint.namePen);
-        p.drawText(header.name.adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, header.shownName);
+        m_paint.name.draw(p);
     } else {
         p.setPen(pen);
     }
@@ -912,15 +942,14 @@ void MessageRow::paintFooter(QPainter &p)
         return;
     }
     const RowLook &rowLook = look();
-    p.setFont(rowLook.footer);
     for (const FooterText &text : m_paint.footerTexts) {
         p.setPen(text.error ? rowLook.red : rowLook.standard);
-        p.drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.shown);
+        text.shown.draw(p);
     }
     for (const FooterButton &button : m_paint.footerButtons) {
         const QPen &pen = button.error ? rowLook.red : rowLook.standard;
         p.setPen(pen);
-        p.drawText(button.label, Qt::AlignLeft | Qt::AlignVCenter, button.text);
+        button.label.draw(p);
         ui::IconPainter::paint(p, button.icon, footerIcon(button.kind), ui::BoxFit::contain, pen.color());
     }
 }
@@ -929,29 +958,28 @@ void MessageRow::paintReactions(QPainter &p)
 {
     const RowLook &rowLook = look();
     const auto &reactions = m_message->common().reactions;
-    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size() && i < m_paint.chipCounts.size(); ++i) {
+    for (int i = 0; i < m_geometry.chips.size() && i < reactions.size() && i < m_paint.chips.size(); ++i) {
         const QRect chip = m_geometry.chips[i];
         const auto &reaction = reactions[i];
         p.setPen(Qt::NoPen);
         p.setBrush(reaction.mine ? rowLook.chipMine : rowLook.chip);
         p.drawRoundedRect(chip, 6, 6);
-        p.setFont(rowLook.emoji);
         p.setPen(rowLook.standard);
-        p.drawText(QRect(chip.left() + 6, chip.top(), 22, chip.height()), Qt::AlignCenter, reaction.emoji.character);
-        p.setFont(rowLook.body);
+        m_paint.chips[i].emoji.draw(p);
         p.setPen(reaction.mine ? rowLook.standard : rowLook.secondary);
-        p.drawText(QRect(chip.left() + 30, chip.top(), chip.width() - 34, chip.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   m_paint.chipCounts[i]);
+        m_paint.chips[i].count.draw(p);
         // A screen reader hears each chip as a button of its emoji and count; nothing is built
         // unless one listens.
         if (ui::accessibility::isRecording()) {
-            ui::accessibility::notePaintedCell(p, chip, reaction.emoji.character + u' ' + m_paint.chipCounts[i]);
+            ui::accessibility::notePaintedCell(p, chip, reaction.emoji.character + u' ' + m_paint.chips[i].count.text());
         }
     }
 }
 
 void MessageRow::paintEvent(QPaintEvent *)
 {
+    ++m_counts.paints;
+    m_painted = true;
     if (!m_message || m_geometry.empty) {
         return;
     }
@@ -962,9 +990,8 @@ void MessageRow::paintEvent(QPaintEvent *)
     if (m_geometry.divider) {
         // As a date line paints itself; the pen goes back to the widget's.
         const QPen pen = p.pen();
-        p.setFont(rowLook.date);
         p.setPen(rowLook.secondary);
-        p.drawText(m_geometry.divider->adjusted(DateLine::kIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_paint.date);
+        m_paint.date.draw(p);
         p.setPen(pen);
     }
     if (m_highlight > 0) {
@@ -983,8 +1010,7 @@ void MessageRow::paintEvent(QPaintEvent *)
         p.setPen(rowLook.secondary);
         p.drawLine(row.left() + 4, row.top() + 14, row.left() + 4, row.top() + 6);
         p.drawLine(row.left() + 4, row.top() + 6, row.left() + 14, row.top() + 6);
-        p.setFont(rowLook.body);
-        p.drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_paint.quote);
+        m_paint.quote.draw(p);
     }
     MessageContentState state;
     state.pressed = m_pressed;

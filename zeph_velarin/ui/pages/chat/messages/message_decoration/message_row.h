@@ -10,6 +10,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 #include "ui/widgets/user/user_source.h"
+#include "uikit/text_and_icons/glyph_line.h"
 
 #include <QPen>
 #include <QPointer>
@@ -131,11 +132,13 @@ public:
     [[nodiscard]] MessageActions *messageActions();
     [[nodiscard]] bool pressed() const { return m_pressed; }
     /// What the row has done since it was made: binds that changed what it shows (a bind with
-    /// the same message, context and item does nothing), layouts, and measures (`heightAt`).
+    /// the same message, context and item does nothing), layouts, measures (`heightAt`) and
+    /// paints.
     struct Counts {
         int binds = 0;
         int layouts = 0;
         int measures = 0;
+        int paints = 0;
     };
     [[nodiscard]] Counts counts() const { return m_counts; }
     /// The item the row shows its message with (the holder's, or read from its source).
@@ -153,6 +156,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -189,29 +193,35 @@ private:
     MessageRowContext m_context;
     MessageRowGeometry m_geometry;
     /// What a paint draws beyond the geometry, made at bind and relayout so a paint only draws.
+    /// Texts are shaped here into glyph lines, so a paint draws them without laying them out.
     struct FooterText {
         QRect box;
-        QString shown; ///< elided to what the buttons leave
+        ui::GlyphLine shown; ///< elided to what the buttons leave
         bool error = false;
     };
     struct FooterButton {
-        QRect label;
-        QString text;
+        ui::GlyphLine label;
         QRectF icon;
         MessageFooterItem::Kind kind = MessageFooterItem::Kind::text;
         bool error = false;
     };
+    struct Chip {
+        ui::GlyphLine emoji;
+        ui::GlyphLine count;
+    };
     struct PaintModel {
         app_theme::MessageTheme theme;
         MessageHeaderLayout header;
+        ui::GlyphLine name;
+        ui::GlyphLine time;
         QPen namePen;
         QPen timePen;
-        QString date;         ///< the divider's text, elided
+        ui::GlyphLine date;   ///< the divider's text, elided
         bool quoted = false;  ///< the quoted message is known
-        QString quote;        ///< its text, elided
+        ui::GlyphLine quote;  ///< its text, elided
         QList<FooterText> footerTexts;
         QList<FooterButton> footerButtons;
-        QStringList chipCounts;
+        QList<Chip> chips;
         std::shared_ptr<const MessageContentPrepared> content;
     };
     PaintModel m_paint;
@@ -229,6 +239,8 @@ private:
     const MessageContentBlock *m_blockWidgetOwner = nullptr;
     bool m_pressed = false;
     MessageContentHit m_pressHit;
+    /// What the row shows now has been painted since it was laid out or shown.
+    bool m_painted = false;
 };
 
 /// The row factory of the timeline.

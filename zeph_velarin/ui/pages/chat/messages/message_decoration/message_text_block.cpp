@@ -215,6 +215,35 @@ MarkdownBodyText buildText(const QString &body, bool failed, const QList<Mention
     return out;
 }
 
+// The formats of `text` with the first range's colour taken off every range that has it, and
+// that colour as `plain`, when the ranges cover the whole text (no range then falls back to
+// the painter's pen); otherwise the formats as they are.
+QList<QTextLayout::FormatRange> withoutPlainColour(const MarkdownBodyText &text, std::optional<QPen> *plain)
+{
+    QList<QTextLayout::FormatRange> formats = text.formats;
+    int covered = 0;
+    for (const auto &range : std::as_const(formats)) {
+        if (range.start != covered) {
+            return formats;
+        }
+        covered += range.length;
+    }
+    if (formats.isEmpty() || covered != text.display.size()
+        || !formats.first().format.hasProperty(QTextFormat::ForegroundBrush)
+        || formats.first().format.foreground().style() != Qt::SolidPattern) {
+        return formats;
+    }
+    const QColor colour = formats.first().format.foreground().color();
+    for (auto &range : formats) {
+        const QBrush brush = range.format.foreground();
+        if (range.format.hasProperty(QTextFormat::ForegroundBrush) && brush.style() == Qt::SolidPattern && brush.color() == colour) {
+            range.format.clearForeground();
+        }
+    }
+    *plain = QPen(colour);
+    return formats;
+}
+
 std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyText> text, int width)
 {
     auto result = std::make_unique<MarkdownBodyLayout>();
@@ -222,7 +251,7 @@ std::unique_ptr<MarkdownBodyLayout> layOut(std::shared_ptr<const MarkdownBodyTex
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     result->layout->setTextOption(option);
-    result->layout->setFormats(text->formats);
+    result->layout->setFormats(withoutPlainColour(*text, &result->plainPen));
     result->layout->setCacheEnabled(true);
     const qreal slot = std::round(kFontSize * kLineHeight);
     const ui::LaidOutLines lines = ui::layoutTextLines(*result->layout, std::max(1, width), [&](QTextLine &line, qreal top) {
@@ -412,6 +441,9 @@ void MessageTextBlock::paint(QPainter &p, const Message &message, const QRect &r
         overrides.append({state.selectionStart, state.selectionEnd - state.selectionStart, selected});
     }
     ui::accessibility::notePaintedText(p, laid->layout->text());
+    if (laid->plainPen) {
+        p.setPen(*laid->plainPen);
+    }
     laid->layout->draw(&p, origin, overrides);
     p.setPen(pen);
     p.setBrush(brush);

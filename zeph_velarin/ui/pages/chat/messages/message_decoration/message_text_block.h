@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QSizeF>
+#include <QPen>
 #include <QTextLayout>
 
 #include <memory>
@@ -50,6 +51,10 @@ struct MarkdownBodyLayout {
     QList<qreal> lineTops; ///< the top of each line's slot
     QList<qreal> slotHeights;
     QSize size;
+    /// The colour most of the text has, drawn as the painter's pen: its ranges carry no colour
+    /// of their own (a drawn range with a colour makes a heap pen on every paint). Unset: every
+    /// range keeps its colour.
+    std::optional<QPen> plainPen;
 
     /// The display position under `pos` (layout coordinates), or -1.
     [[nodiscard]] int positionAt(QPointF pos) const;

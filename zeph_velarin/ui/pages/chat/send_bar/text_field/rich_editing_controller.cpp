@@ -187,9 +187,179 @@ const SpanTree &RichEditingController::buildTextSpan()
         return m_empty;
     }
     if (!m_lastSpan || m_lastSpan->source != m_value.text) {
-        m_lastSpan = MarkdownTextSpanBuilder(true).parseAndBuild(m_value.text);
+        m_lastSpan = spansOf(m_value.text);
     }
     return *m_lastSpan;
+}
+
+SpanTree RichEditingController::spansOf(const QString &text)
+{
+    // The paragraphs, each with its closing line break.
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype brk = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = brk < 0 ? text.size() : brk + 1;
+        pieces.emplace_back(start, end - start);
+        start = end;
+    }
+    const auto sameAs = [&](std::size_t piece, const std::shared_ptr<const ParsedParagraph> &old) {
+        return QStringView(text).sliced(pieces[piece].first, pieces[piece].second) == old->text;
+    };
+    // An edit changes the paragraphs between those it left alone at the start and at the end.
+    const std::size_t oldCount = m_paragraphs.size();
+    std::size_t head = 0;
+    while (head < pieces.size() && head < oldCount && sameAs(head, m_paragraphs[head])) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < pieces.size() - head && tail < oldCount - head
+           && sameAs(pieces.size() - 1 - tail, m_paragraphs[oldCount - 1 - tail])) {
+        ++tail;
+    }
+    const MarkdownTextSpanBuilder builder(true);
+    // One paragraph edited into one: the one the last spans were made with, kept for comparing.
+    const bool oneEdited = oldCount - head - tail == 1 && pieces.size() - head - tail == 1;
+    const std::shared_ptr<const ParsedParagraph> edited = oneEdited ? m_paragraphs[head] : nullptr;
+    std::vector<std::shared_ptr<const ParsedParagraph>> paragraphs;
+    paragraphs.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i < head) {
+            paragraphs.push_back(m_paragraphs[i]);
+        } else if (i >= pieces.size() - tail) {
+            paragraphs.push_back(m_paragraphs[oldCount - (pieces.size() - i)]);
+        } else {
+            auto parsed = std::make_shared<ParsedParagraph>();
+            parsed->text = text.mid(pieces[i].first, pieces[i].second);
+            parsed->parse = MarkdownService::instance().parseParagraph(parsed->text);
+            parsed->spans = builder.spansOf(parsed->text, parsed->parse.nodes);
+            ++m_parsedParagraphs;
+            paragraphs.push_back(std::move(parsed));
+        }
+    }
+    m_paragraphs = std::move(paragraphs);
+
+    const bool aligned = std::all_of(m_paragraphs.cbegin(), m_paragraphs.cend(),
+                                     [](const auto &paragraph) { return paragraph->spans.has_value(); });
+    const bool alone = MarkdownService::paragraphsReadAlone(
+        m_paragraphs, [](const std::shared_ptr<const ParsedParagraph> &p) -> const MarkdownService::Paragraph & { return p->parse; });
+    if (!aligned || !alone) {
+        // A mark open in one paragraph closes in a later one: the last spans still hold when the
+        // edit stayed inside one plain run; otherwise only the whole text reads right.
+        if (edited && m_lastSpan) {
+            int paragraphStart = 0;
+            for (std::size_t i = 0; i < head; ++i) {
+                paragraphStart += int(m_paragraphs[i]->text.size());
+            }
+            if (auto stretched = stretchedSpans(text, paragraphStart, *edited, *m_paragraphs[head])) {
+                return std::move(*stretched);
+            }
+        }
+        m_parsedParagraphs += qsizetype(m_paragraphs.size());
+        return builder.parseAndBuild(text);
+    }
+    SpanTree tree;
+    tree.source = text;
+    int offset = 0;
+    for (const auto &paragraph : m_paragraphs) {
+        bool first = true;
+        for (InlineSpan span : *paragraph->spans) {
+            span.start += offset;
+            span.end += offset;
+            if (span.chipStart >= 0) {
+                span.chipStart += offset;
+                span.chipEnd += offset;
+            }
+            // The line break ends a plain run, which goes on into the next paragraph's first
+            // run of the same look, as in one parse.
+            if (first && !tree.spans.isEmpty()) {
+                InlineSpan &last = tree.spans.last();
+                if (last.kind == InlineSpan::Kind::text && span.kind == InlineSpan::Kind::text && last.end == span.start
+                    && last.bold == span.bold && last.italic == span.italic && last.strike == span.strike
+                    && last.underline == span.underline && last.link == span.link) {
+                    last.end = span.end;
+                    first = false;
+                    continue;
+                }
+            }
+            first = false;
+            tree.spans.append(std::move(span));
+        }
+        offset += int(paragraph->text.size());
+    }
+    return tree;
+}
+
+std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &text, int paragraphStart, const ParsedParagraph &before,
+                                                              const ParsedParagraph &after) const
+{
+    // Pairing marks across paragraphs reads only the marks, and the rest of a paragraph's parse
+    // is its own: with the same marks and the same spans but one plain run longer or shorter,
+    // the whole text parses as before with that run changed.
+    if (!m_lastSpan || !before.spans || !after.spans || before.parse.marks != after.parse.marks
+        || before.spans->size() != after.spans->size()) {
+        return std::nullopt;
+    }
+    const int delta = int(after.text.size() - before.text.size());
+    const QList<InlineSpan> &was = *before.spans;
+    const QList<InlineSpan> &now = *after.spans;
+    qsizetype grown = -1;
+    for (qsizetype i = 0; i < was.size(); ++i) {
+        InlineSpan moved = was[i];
+        if (grown >= 0) {
+            moved.start += delta;
+            moved.end += delta;
+            if (moved.chipStart >= 0) {
+                moved.chipStart += delta;
+                moved.chipEnd += delta;
+            }
+        } else if (!(moved == now[i])) {
+            if (moved.kind != InlineSpan::Kind::text || moved.start != now[i].start || moved.end + delta != now[i].end) {
+                return std::nullopt;
+            }
+            grown = i;
+            moved.end += delta;
+        }
+        if (!(moved == now[i])) {
+            return std::nullopt;
+        }
+    }
+    // Where the paragraph changed, and the run of the whole text's spans around it: the change
+    // must lie strictly inside one plain run.
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.text.size(), after.text.size());
+    while (prefix < shorter && before.text[prefix] == after.text[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == after.text[after.text.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    const int from = paragraphStart + int(prefix);
+    const int removedEnd = paragraphStart + int(before.text.size() - suffix);
+    const QList<InlineSpan> &spans = m_lastSpan->spans;
+    const auto found = std::upper_bound(spans.begin(), spans.end(), from, [](int value, const InlineSpan &span) { return value < span.start; });
+    if (found == spans.begin()) {
+        return std::nullopt;
+    }
+    const qsizetype index = (found - spans.begin()) - 1;
+    const InlineSpan &run = spans[index];
+    if (run.kind != InlineSpan::Kind::text || !(run.start < from && removedEnd < run.end)) {
+        return std::nullopt;
+    }
+    SpanTree tree;
+    tree.source = text;
+    tree.spans = spans;
+    tree.spans[index].end += delta;
+    for (qsizetype i = index + 1; i < tree.spans.size(); ++i) {
+        InlineSpan &span = tree.spans[i];
+        span.start += delta;
+        span.end += delta;
+        if (span.chipStart >= 0) {
+            span.chipStart += delta;
+            span.chipEnd += delta;
+        }
+    }
+    return tree;
 }
 
 void RichEditingController::dealMentionDeleteAndCursor()

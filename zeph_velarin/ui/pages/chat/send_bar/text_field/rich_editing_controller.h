@@ -1,5 +1,6 @@
 #pragma once
 
+#include "etc/markdown/markdown_service.h"
 #include "ui/pages/chat/send_bar/text_widget/markdown_text_span_builder.h"
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -89,8 +91,11 @@ public:
     [[nodiscard]] std::optional<Key> lastKey() const { return m_lastKey; }
 
     /// The spans the fields draw: the text parsed, marks visible, markers as chips. The empty
-    /// text gives no span and keeps `lastSpan`.
+    /// text gives no span and keeps `lastSpan`. Paragraphs the last text had unchanged are not
+    /// parsed again (the spans are those of parsing the whole text).
     const SpanTree &buildTextSpan();
+    /// Paragraphs parsed since the controller was made (a whole-text parse counts each of its own).
+    [[nodiscard]] qsizetype parsedParagraphs() const { return m_parsedParagraphs; }
     [[nodiscard]] const std::optional<SpanTree> &lastSpan() const { return m_lastSpan; }
 
     /// Removes the listeners and the key filter.
@@ -101,6 +106,17 @@ Q_SIGNALS:
     void valueChanged();
 
 private:
+    /// One paragraph of the text (with its closing line break) as parsed alone.
+    struct ParsedParagraph {
+        QString text;
+        MarkdownService::Paragraph parse;
+        std::optional<QList<InlineSpan>> spans; ///< none: the nodes do not line up with the text
+    };
+    [[nodiscard]] SpanTree spansOf(const QString &text);
+    /// The last spans with one plain run stretched by an edit inside it that changed nothing
+    /// else its paragraph parses to (no mark, marker or link came or went); none otherwise.
+    [[nodiscard]] std::optional<SpanTree> stretchedSpans(const QString &text, int paragraphStart, const ParsedParagraph &before,
+                                                         const ParsedParagraph &after) const;
     void notifyListeners();
     void dealMentionDeleteAndCursor();
     void onSelectedMention();
@@ -114,6 +130,8 @@ private:
     int m_nextListenerId = 1;
 
     std::optional<SpanTree> m_lastSpan;
+    std::vector<std::shared_ptr<const ParsedParagraph>> m_paragraphs;
+    qsizetype m_parsedParagraphs = 0;
     SpanTree m_empty;
     QString m_currentText;
     QString m_previousText;

@@ -176,3 +176,119 @@ TEST(MarkdownTextSpanBuilder, PositionsEqualBodyOffsets)
     EXPECT_EQ(styled.spanAt(20, TextAffinity::upstream)->kind, InlineSpan::Kind::chipFollower);
     EXPECT_EQ(styled.spanAt(20, TextAffinity::downstream), nullptr);
 }
+
+namespace {
+
+/// The spans of one parse of the whole text, as the controller gave them before it kept
+/// paragraphs.
+SpanTree wholeParse(const QString &text)
+{
+    return MarkdownTextSpanBuilder(true).parseAndBuild(text);
+}
+
+/// A compact form of spans for failure messages: [start,end)kind+styles.
+std::string shape(const SpanTree &tree)
+{
+    std::string out;
+    for (const InlineSpan &span : tree.spans) {
+        out += "[" + std::to_string(span.start) + "," + std::to_string(span.end) + ")" + std::to_string(int(span.kind))
+            + (span.bold ? "b" : "") + (span.italic ? "i" : "") + (span.strike ? "s" : "") + (span.underline ? "u" : "")
+            + (span.link ? "l" : "") + span.mentionId.toStdString() + " ";
+    }
+    return out;
+}
+
+} // namespace
+
+// An edit parses again only the paragraphs it changed, and the spans are always those of one
+// parse of the whole text: edits inside a mark, across a mark's end, joining and splitting
+// paragraphs, marks that close in a later paragraph (typing inside a plain run they cover is
+// still one paragraph's parse), and undoing each.
+TEST(RichEditingController, AnEditParsesItsParagraphAndGivesTheWholeTextsSpans)
+{
+    const QString start = QStringLiteral("first **bold** line\n"
+                                         "second *it* and (met)u1(met) here\n"
+                                         "third ~~gone~~ with www.example.com\n"
+                                         "fourth <u>under<u> end");
+    struct Edit {
+        const char *what;
+        QString find;     ///< the edit replaces the first occurrence of this
+        QString with;
+        int parsed;       ///< paragraphs parsed again (-1: not checked)
+    };
+    const Edit edits[] = {
+        {"typing inside a mark", QStringLiteral("bold"), QStringLiteral("boxld"), 1},
+        {"typing after a mark's end", QStringLiteral("** line"), QStringLiteral("**x line"), 1},
+        {"deleting a mark's closing star", QStringLiteral("**x line"), QStringLiteral("* line"), 1},
+        {"typing in a mention's paragraph", QStringLiteral(" here"), QStringLiteral(" therex"), 1},
+        {"splitting a paragraph between marks", QStringLiteral(" and"), QStringLiteral("\n and"), 2},
+        {"joining two paragraphs", QStringLiteral("line\nsecond"), QStringLiteral("line second"), 1},
+        {"opening a mark no later paragraph closes", QStringLiteral("and"), QStringLiteral("~~and"), 1},
+        {"a later paragraph closing the open mark", QStringLiteral("fourth"), QStringLiteral("fourth~~"), -1},
+        {"typing in a plain run the mark across paragraphs covers", QStringLiteral("third"), QStringLiteral("thixrd"), 1},
+        {"typing a mark there", QStringLiteral("thixrd"), QStringLiteral("thi*xrd"), -1},
+        {"splitting a paragraph inside a mark", QStringLiteral("go"), QStringLiteral("go\n"), -1},
+        {"a link broken by a line break", QStringLiteral("example."), QStringLiteral("example\n."), -1},
+        {"an empty paragraph between", QStringLiteral("second"), QStringLiteral("\nsecond"), -1},
+        {"the last line break taken away", QStringLiteral("\nfourth"), QStringLiteral(" fourth"), -1},
+    };
+    RichEditingController controller;
+    controller.setText(start);
+    ASSERT_EQ(controller.buildTextSpan().spans, wholeParse(start).spans);
+    QStringList history{start};
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        QString text = controller.text();
+        const qsizetype at = text.indexOf(edit.find);
+        ASSERT_GE(at, 0);
+        text.replace(at, edit.find.size(), edit.with);
+        const qsizetype before = controller.parsedParagraphs();
+        controller.setValue({text, TextSelection::collapsed(int(at + edit.with.size())), {}});
+        const SpanTree &spans = controller.buildTextSpan();
+        EXPECT_EQ(spans.source, text);
+        EXPECT_EQ(shape(spans), shape(wholeParse(text))) << text.toStdString();
+        if (edit.parsed >= 0) {
+            EXPECT_EQ(controller.parsedParagraphs() - before, edit.parsed);
+        }
+        history.append(text);
+    }
+    // Undo, step by step back to the start: each earlier text reads as its whole parse.
+    for (qsizetype i = history.size() - 2; i >= 0; --i) {
+        controller.setValue({history[i], TextSelection::collapsed(0), {}});
+        EXPECT_EQ(shape(controller.buildTextSpan()), shape(wholeParse(history[i]))) << history[i].toStdString();
+    }
+}
+
+// Random edits of a text made of marks, markers, links and line breaks: after each one the
+// controller's spans are those of one parse of the whole text.
+TEST(RichEditingController, RandomEditsGiveTheWholeTextsSpans)
+{
+    const QStringList pieces{QStringLiteral("*"),     QStringLiteral("**"),     QStringLiteral("~~"), QStringLiteral("~"),
+                             QStringLiteral("<u>"),   QStringLiteral("\n"),     QStringLiteral(" "),  QStringLiteral("word"),
+                             QStringLiteral("(met)"), QStringLiteral("u1"),     QStringLiteral("."),  QStringLiteral("www.a.com"),
+                             QStringLiteral("a@b.com"), QStringLiteral("中文"), QStringLiteral("!")};
+    std::uint32_t seed = 20261219;
+    auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    RichEditingController controller;
+    QString text;
+    for (int step = 0; step < 1500; ++step) {
+        const int at = text.isEmpty() ? 0 : int(next(std::uint32_t(text.size() + 1)));
+        if (next(3) == 0 && !text.isEmpty()) {
+            text.remove(at, 1 + int(next(4)));
+        } else {
+            text.insert(at, pieces[int(next(std::uint32_t(pieces.size())))]);
+        }
+        if (text.size() > 400) {
+            text = text.left(200);
+        }
+        controller.setValue({text, TextSelection::collapsed(0), {}});
+        const SpanTree &spans = controller.buildTextSpan();
+        if (text.isEmpty()) {
+            continue;
+        }
+        ASSERT_EQ(shape(spans), shape(wholeParse(text))) << "step " << step << ": " << text.toStdString();
+    }
+}

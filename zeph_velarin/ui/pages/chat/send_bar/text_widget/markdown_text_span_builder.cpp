@@ -147,12 +147,10 @@ QString MarkdownTextSpanBuilder::closingMark(const QString &tag)
     return openingMark(tag);
 }
 
-SpanTree MarkdownTextSpanBuilder::build(const QString &source, const QList<MarkdownNode> &nodes) const
+std::optional<QList<InlineSpan>> MarkdownTextSpanBuilder::spansOf(const QString &source, const QList<MarkdownNode> &nodes) const
 {
-    SpanTree tree;
-    tree.source = source;
     if (source.isEmpty()) {
-        return tree;
+        return QList<InlineSpan>{};
     }
     Walker walker(source, m_needChar);
     try {
@@ -160,10 +158,21 @@ SpanTree MarkdownTextSpanBuilder::build(const QString &source, const QList<Markd
         if (walker.position() != source.size()) {
             throw Misaligned{};
         }
-        tree.spans = std::move(walker.spans);
+        return std::move(walker.spans);
     } catch (const Misaligned &) {
-        tree.spans = {InlineSpan{0, int(source.size())}};
+        return std::nullopt;
     }
+}
+
+SpanTree MarkdownTextSpanBuilder::build(const QString &source, const QList<MarkdownNode> &nodes) const
+{
+    SpanTree tree;
+    tree.source = source;
+    if (source.isEmpty()) {
+        return tree;
+    }
+    auto spans = spansOf(source, nodes);
+    tree.spans = spans ? std::move(*spans) : QList<InlineSpan>{InlineSpan{0, int(source.size())}};
     return tree;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace zeph {
 
 /// Which side of a position a lookup leans to: downstream reads the character at the offset,
@@ -55,6 +57,8 @@ public:
     explicit MarkdownTextSpanBuilder(bool needChar = true) : m_needChar(needChar) {}
 
     [[nodiscard]] SpanTree build(const QString &source, const QList<MarkdownNode> &nodes) const;
+    /// The spans of `nodes` over `source`; none when they do not line up with it.
+    [[nodiscard]] std::optional<QList<InlineSpan>> spansOf(const QString &source, const QList<MarkdownNode> &nodes) const;
     /// Parses `source` with the application's parser, then builds.
     [[nodiscard]] SpanTree parseAndBuild(const QString &source) const;
 
