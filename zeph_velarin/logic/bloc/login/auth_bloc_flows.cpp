@@ -122,17 +122,26 @@ QCoro::Task<> AuthBloc::onCaptcha(AuthCaptcha event, Emitter out)
     }
     next.showMask = true;
     out(next);
-    if (!m_services.openCaptcha) {
+    std::optional<ui::WebViewHost::RunnerId> runner;
+    if (m_services.openCaptcha) {
+        QPointer<AuthBloc> self(this);
+        auto opening = m_services.openCaptcha();
+        runner = co_await std::move(opening);
+        if (!self || out.isDone()) {
+            co_return;
+        }
+    } else {
         kLog.warning(QStringLiteral("no web-view service for the captcha"));
-        co_return;
-    }
-    QPointer<AuthBloc> self(this);
-    auto opening = m_services.openCaptcha();
-    const std::optional<ui::WebViewHost::RunnerId> runner = co_await std::move(opening);
-    if (!self || out.isDone()) {
-        co_return;
     }
     listenTo(runner);
+    if (!runner) {
+        // No captcha window came up, so no result will lift the dimming: the person would be
+        // left with a login window that takes no input.
+        AuthState lifted = state();
+        lifted.showMask = false;
+        out(lifted);
+        ToastService::error(QStringLiteral("验证码加载失败，请稍后重试"));
+    }
 }
 
 QCoro::Task<> AuthBloc::requestCallBack(ui::WebViewHost::RunnerId runner, QUrl url)
