@@ -8,6 +8,7 @@
 # the sanitizers' reports find the lines).
 # -DWENDRO_FULL_TEST_DEBUG_INFO=ON gives the test side full information again.
 option(WENDRO_FULL_TEST_DEBUG_INFO "Full debug information for tests and their support libraries" OFF)
+option(WENDRO_TEST_OG "Compile test programs and their support libraries with -Og" ON)
 
 # wendro_mark_test_side(<target>): a target only tests, benchmarks and the gallery use.
 function(wendro_mark_test_side target)
@@ -40,6 +41,14 @@ function(_wendro_set_test_debug_info)
     if(test_side)
       # The later level wins: this follows the configuration's -g.
       target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+    endif()
+    # Test programs (those built on GoogleTest) are optimised for debugging (-Og) instead of -O2:
+    # a quarter less CPU a file; the libraries they test keep -O2, and so do benchmarks, whose
+    # loops are part of what they measure. The level follows the precompiled header a target
+    # reuses (GCC crashed on an -O2 file over an -Og header), and the tests' header is -Og.
+    _wendro_links_gtest(${target} gtest)
+    if(WENDRO_TEST_OG AND gtest)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
     endif()
   endforeach()
 endfunction()
