@@ -9,26 +9,16 @@
 #include "logging/logger.h"
 #include "logic/provider/main_holder_slots.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 namespace zeph {
 
 namespace {
 
 const logging::Logger kLog(QStringLiteral("bloc.stickers"));
-
-QCoro::Task<> sleepFor(std::chrono::milliseconds duration)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(timing::scaled(duration));
-    co_await timer;
-}
 
 } // namespace
 
@@ -171,9 +161,11 @@ void StickersBloc::registerEvents()
 
 QCoro::Task<> StickersBloc::onInitial(StickersInitial, Emitter out)
 {
-    auto wait = sleepFor(kStartDelay);
-    co_await std::move(wait);
-    if (out.isDone()) {
+    // Owned by the holder and ended by the process stop: a plain timer left waiting at exit
+    // would keep this frame and what it holds.
+    timing::Pause wait(timing::scaled(kStartDelay), this);
+    const bool waited = co_await wait;
+    if (!waited || out.isDone()) {
         co_return;
     }
     registerEvents();
@@ -252,9 +244,9 @@ QCoro::Task<> StickersBloc::onAddFile(StickersAddFile event, Emitter out)
         co_return;
     }
     add(StickersRefresh{});
-    auto late = sleepFor(kLateRefresh);
-    co_await std::move(late);
-    if (!out.isDone()) {
+    timing::Pause late(timing::scaled(kLateRefresh), this);
+    const bool lateWaited = co_await late;
+    if (lateWaited && !out.isDone()) {
         add(StickersRefresh{});
     }
 }

@@ -26,13 +26,18 @@ SendBarLodashSwitcher::SendBarLodashSwitcher(QWidget *child, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(child);
     column->addWidget(m_lodash);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusChanges = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         const bool inside = now && (now == m_child || m_child->isAncestorOf(now));
         if (inside != m_focusNotifier) {
             m_focusNotifier = inside;
             static_cast<Line *>(m_lodash)->setColor(inside ? AppColors::faintLine : AppColors::rule);
         }
     });
+}
+
+SendBarLodashSwitcher::~SendBarLodashSwitcher()
+{
+    disconnect(m_focusChanges);
 }
 
 } // namespace zeph
