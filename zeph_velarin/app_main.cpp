@@ -34,11 +34,6 @@ QCoro::Task<> runApplication()
         auto started = ErrorService::init(errorConfig(), [] { return initApp(); });
         co_await std::move(started);
     } catch (...) {
-        // A person who closes the window while start-up still runs ends the waits it is in; that
-        // is a quit, not a failed start.
-        if (timing::ProcessStop::stopped()) {
-            co_return;
-        }
         logging::Logger(QStringLiteral("init")).severe(QStringLiteral("start-up failed; exiting"));
         QCoreApplication::exit(1);
     }
