@@ -1,6 +1,6 @@
 #include "logic/bloc/login/login_bloc_test_support.h"
 
-#include "etc/toast/toast_service.h"
+#include "etc/toast/recorded_toasts.h"
 #include "service/webview/web_view_service_v2.h"
 
 #include <QNetworkAccessManager>
@@ -177,19 +177,12 @@ TEST_F(AuthFlowsTest, RefusedOrLostCodeRequestsAndAMissingAppId)
 
     // A captcha window that does not come up lifts the dimming it put on and says so, or the
     // login window would take no input.
-    struct Toasts final : zeph::ToastPresenter {
-        void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
-        QStringList shown;
-    } toasts;
-    zeph::ToastService::setAppStarted(true);
-    zeph::ToastService::setPresenter(&toasts);
+    zeph::RecordedToasts toasts;
     m_view.hasAppId = false;
     QList<bool> masks;
     QObject::connect(m_auth.get(), &bloc::BlocBase::stateChanged, [&] { masks.append(m_auth->state().showMask); });
     m_auth->add(zeph::AuthCaptcha{"13800000001"});
-    const bool lifted = test_support::waitFor([&] { return !toasts.shown.isEmpty(); });
-    zeph::ToastService::resetForTest();
-    ASSERT_TRUE(lifted);
+    ASSERT_TRUE(test_support::waitFor([&] { return !toasts.shown.isEmpty(); }));
     EXPECT_EQ(m_view.captchas, 1);
     EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("验证码加载失败，请稍后重试")});
     EXPECT_TRUE(masks.contains(true));

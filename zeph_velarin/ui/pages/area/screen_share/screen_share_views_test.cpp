@@ -26,7 +26,7 @@
 #include "ui/pages/area/screen_share/screen_share_vip_info.h"
 #include "ui/pages/area/screen_share/screen_share_vip_button.h"
 #include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
-#include "etc/toast/toast_service.h"
+#include "etc/toast/recorded_toasts.h"
 #include "uikit/boxed_rows/boxed_icon.h"
 
 #include <QTest>
@@ -324,15 +324,9 @@ TEST_F(ScreenShareViewsTest, TheVoiceCardsOwnShareButtonsGoThroughTheHolder)
 
 TEST_F(ScreenShareViewsTest, TheVoiceCardsStartButtonWithoutAHolderSaysSo)
 {
-    struct Toasts final : zeph::ToastPresenter {
-        void present(const zeph::ToastRequest &request) override { shown.append(request.message); }
-        QStringList shown;
-    } toasts;
-    zeph::ToastService::setAppStarted(true);
-    zeph::ToastService::setPresenter(&toasts);
+    zeph::RecordedToasts toasts;
     zeph::ScreenShareCardEvents events([] { return ShareScreenActionMixin::Holders{}; }, {});
     events.startRequested(m_anchor);
-    zeph::ToastService::resetForTest();
     EXPECT_EQ(toasts.shown, QStringList{QStringLiteral("屏幕共享暂不可用")});
     EXPECT_EQ(events.lastListener(), nullptr);
     EXPECT_FALSE(events.isScreenSharing());
