@@ -1,3 +1,4 @@
+#include "ui/pages/chat/send_bar/counting_membership.h"
 #include "ui/pages/setting/settings_page.h"
 
 #include "bloc/storage.h"
@@ -495,16 +496,6 @@ TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshPro
 // The account and membership pages open the security bodies and the offer their installs were handed.
 TEST_F(InstalledSettingsTest, TheAccountAndMembershipPagesOpenWhatTheirInstallsWereHanded)
 {
-    // Counts the offers instead of opening the dialog.
-    class CountingMembership final : public MembershipDialog {
-    public:
-        QCoro::Task<> showVipDialog(QWidget *) override
-        {
-            ++shown;
-            co_return;
-        }
-        int shown = 0;
-    };
     auto membership = std::make_shared<CountingMembership>();
     int passwordBodies = 0;
     AccountSecurityDialogs security;

@@ -1,3 +1,4 @@
+#include "ui/pages/chat/send_bar/counting_membership.h"
 #include "ui/pages/area/area_setting/area_setting.h"
 #include "ui/pages/chat/send_bar/message_actions_mixin.h"
 
@@ -401,16 +402,6 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
 // An owner who is not a member is offered the membership instead of the rename dialog.
 TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
 {
-    // Counts the offers instead of opening the dialog.
-    class CountingMembership final : public MembershipDialog {
-    public:
-        QCoro::Task<> showVipDialog(QWidget *) override
-        {
-            ++shown;
-            co_return;
-        }
-        int shown = 0;
-    };
     auto membership = std::make_shared<CountingMembership>();
     MembershipDialog::setCurrent(membership);
     m_service.data()["users"]["10001"]["personRole"] = "NORMAL";
