@@ -10,10 +10,7 @@
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
-
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
+#include "timing/signal_within.h"
 
 #include <chrono>
 #include <utility>
@@ -421,11 +418,11 @@ QCoro::Task<> ChattingBloc::onMeetTop(ChattingMeetTop, Emitter out)
 QCoro::Task<> ChattingBloc::onMeetBottom(ChattingMeetBottom event, Emitter out)
 {
     const Binding binding = currentBinding();
-    QTimer settle;
-    settle.setSingleShot(true);
-    settle.start(timing::scaled(kBottomSettle));
-    co_await settle;
-    if (!live(out, binding)) {
+    // Owned by the holder and ended by the process stop: a plain timer left waiting when the
+    // holder goes would keep this frame.
+    timing::Pause settle(timing::scaled(kBottomSettle), this);
+    const bool settled = co_await settle;
+    if (!settled || !live(out, binding)) {
         co_return;
     }
     auto checking = m_repository.checkLatestMessage(event.messageId, state().sessionId);
@@ -459,11 +456,11 @@ QCoro::Task<> ChattingBloc::onRestAtEnd(ChattingRestAtEnd event, Emitter out)
         co_return;
     }
     const Binding binding = currentBinding();
-    QTimer settle;
-    settle.setSingleShot(true);
-    settle.start(timing::scaled(kRestSettle));
-    co_await settle;
-    if (!live(out, binding)) {
+    // Owned by the holder and ended by the process stop: a plain timer left waiting when the
+    // holder goes would keep this frame.
+    timing::Pause settle(timing::scaled(kRestSettle), this);
+    const bool settled = co_await settle;
+    if (!settled || !live(out, binding)) {
         co_return;
     }
     // What the list shows stays, and so does the first page, by which the list keys its layout:
