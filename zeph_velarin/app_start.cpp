@@ -251,7 +251,6 @@ QCoro::Task<> startServices()
     fillDisturbSlot(holderSlots(), session);
     NotificationSettingHolder::install(holderSlots(), NotificationDataProvider::instance());
     PrivacySettingHolder::install(holderSlots(), SettingsProvider::instance());
-    // The member panel's flag: the signed-in user's setting holder keeps it.
     installAreaMembersFactory(session, holderSlots().memberPanel);
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
