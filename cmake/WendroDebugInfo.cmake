@@ -1,12 +1,15 @@
-# How much debug information each target carries.
+# How much debug information each target carries, and how test programs are optimised.
 #
-# The product's libraries and programs keep full information. Test programs, benchmarks, fuzz
-# targets and the libraries only they link (fakes, fixtures, the test service) keep line tables
-# and function names only (-g1): the types and locals of test code nobody steps through were a
-# third of the build folder, while a failing test's backtrace in gdb still names every file and
-# line. Split or not as the rest of the build (a sanitizer build keeps it in the objects, where
-# the sanitizers' reports find the lines).
-# -DWENDRO_FULL_TEST_DEBUG_INFO=ON gives the test side full information again.
+# Every target keeps line tables and function names only (-g1) by default: gdb's `bt`, a crash
+# report and the sanitizers still name every file and line, while full information (types and
+# locals) cost a third of the CPU of compiling the product's layers and a third of the build
+# folder for test code. Split or not as the rest of the build (a sanitizer build keeps it in the
+# objects, where the sanitizers' reports find the lines).
+# -DWENDRO_FULL_DEBUG_INFO=ON gives the product's libraries and programs full information (to
+# step through them with their locals); -DWENDRO_FULL_TEST_DEBUG_INFO=ON gives it to the test side
+# (test programs, benchmarks, fuzz targets and the libraries only they link: fakes, fixtures, the
+# test service).
+option(WENDRO_FULL_DEBUG_INFO "Full debug information for the product's libraries and programs" OFF)
 option(WENDRO_FULL_TEST_DEBUG_INFO "Full debug information for tests and their support libraries" OFF)
 option(WENDRO_TEST_OG "Compile test programs and their support libraries with -Og" ON)
 
@@ -28,7 +31,7 @@ function(_wendro_is_test_side target out)
 endfunction()
 
 function(_wendro_set_test_debug_info)
-  if(WENDRO_FULL_TEST_DEBUG_INFO OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
   _wendro_targets_below(${CMAKE_SOURCE_DIR} targets)
@@ -38,7 +41,7 @@ function(_wendro_set_test_debug_info)
       continue()
     endif()
     _wendro_is_test_side(${target} test_side)
-    if(test_side)
+    if((test_side AND NOT WENDRO_FULL_TEST_DEBUG_INFO) OR (NOT test_side AND NOT WENDRO_FULL_DEBUG_INFO))
       # The later level wins: this follows the configuration's -g.
       target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
     endif()
