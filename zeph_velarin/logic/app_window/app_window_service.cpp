@@ -366,7 +366,7 @@ QCoro::Task<> AppWindowService::minimizeOrExit()
         co_return;
     }
     m_manager->setSkipTaskbar(false);
-    // Owned by the service, so neither pause outlives it (nor the process's stop).
+    // Owned by the service (like the raise's pauses): it ends with the service or the process's stop.
     timing::Pause settle(timing::scaled(100ms), this);
     if (!co_await settle || !m_manager) {
         co_return;
