@@ -9,8 +9,7 @@
 #include "error_reporting/error_reporter.h"
 #include "etc/error/error_service.h"
 #include "etc/log/log_service.h"
-#include "etc/toast/toast_presenter.h"
-#include "etc/toast/toast_service.h"
+#include "etc/toast/recorded_toasts.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 #include "logging/logger.h"
@@ -32,12 +31,6 @@ struct Captured : test_support::RecordedReports {
     QStringList &failures = texts;
 };
 
-class RecordingPresenter final : public zeph::ToastPresenter {
-public:
-    void present(const zeph::ToastRequest &request) override { requests.append(request); }
-    QList<zeph::ToastRequest> requests;
-};
-
 class ApiServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,14 +48,10 @@ protected:
             return std::nullopt;
         });
         zeph::ErrorService::resetForTest(std::make_unique<test_support::RecordingReporter>(std::shared_ptr<test_support::RecordedReports>(captured)));
-        zeph::ToastService::resetForTest();
-        zeph::ToastService::setPresenter(&presenter);
-        zeph::ToastService::setAppStarted(true);
         test_support::runTask(zeph::ApiService::initHttpApi());
     }
     void TearDown() override
     {
-        zeph::ToastService::resetForTest();
         zeph::ErrorService::resetForTest();
         app_api::AppUrls::setSwitchSource({});
         http_api::ApiBase::resetForTest();
@@ -71,7 +60,7 @@ protected:
 
     fake_service::FakeService service;
     std::shared_ptr<Captured> captured = std::make_shared<Captured>();
-    RecordingPresenter presenter;
+    zeph::RecordedToasts toasts;
 };
 
 TEST_F(ApiServiceTest, initHttpApiSendsThroughTheWorkerToTheKeptBase)
@@ -88,10 +77,10 @@ TEST_F(ApiServiceTest, toastKindFollowsTheEnvelopeStatus)
 {
     (void)test_support::runTask(app_api::AreaService().join("20001", "10001", "sig-10001"));
     (void)test_support::runTask(app_api::AreaService().join("nowhere", "10001", "sig-10001"));
-    ASSERT_EQ(presenter.requests.size(), 2);
-    EXPECT_EQ(presenter.requests[0].type, zeph::ToastType::success);
-    EXPECT_EQ(presenter.requests[1].type, zeph::ToastType::error);
-    EXPECT_EQ(presenter.requests[1].message, QStringLiteral("区域不存在"));
+    ASSERT_EQ(toasts.requests.size(), 2);
+    EXPECT_EQ(toasts.requests[0].type, zeph::ToastType::success);
+    EXPECT_EQ(toasts.requests[1].type, zeph::ToastType::error);
+    EXPECT_EQ(toasts.requests[1].message, QStringLiteral("区域不存在"));
 }
 
 TEST_F(ApiServiceTest, anUndecodableEnvelopeIsReportedWithoutSecrets)

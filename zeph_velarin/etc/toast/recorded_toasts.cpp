@@ -18,6 +18,7 @@ RecordedToasts::~RecordedToasts()
 void RecordedToasts::present(const ToastRequest &request)
 {
     shown.append(request.message);
+    requests.append(request);
 }
 
 } // namespace zeph

@@ -2,6 +2,7 @@
 
 #include "etc/toast/toast_presenter.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace zeph {
@@ -18,6 +19,8 @@ public:
     void present(const ToastRequest &request) override;
 
     QStringList shown;
+    /// The same toasts whole, for tests of how and where one shows.
+    QList<ToastRequest> requests;
 };
 
 } // namespace zeph

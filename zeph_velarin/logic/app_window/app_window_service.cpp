@@ -13,12 +13,12 @@
 #include "logic/app_window/tray_service.h"
 #include "service/store/store_service.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
-#include <qcoro/qcorotimer.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -366,8 +366,9 @@ QCoro::Task<> AppWindowService::minimizeOrExit()
         co_return;
     }
     m_manager->setSkipTaskbar(false);
-    co_await QCoro::sleepFor(timing::scaled(100ms));
-    if (!m_manager) {
+    // Owned by the service (like the raise's pauses): it ends with the service or the process's stop.
+    timing::Pause settle(timing::scaled(100ms), this);
+    if (!co_await settle || !m_manager) {
         co_return;
     }
     m_manager->minimize();
@@ -511,7 +512,7 @@ void AppWindowService::destroy()
         return;
     }
     QPointer<WindowManager> manager = m_manager;
-    QTimer::singleShot(timing::scaled(100ms), [manager] {
+    QTimer::singleShot(timing::scaled(100ms), manager, [manager] {
         if (manager) {
             manager->destroy();
         }
@@ -535,12 +536,15 @@ void AppWindowService::restart()
 QCoro::Task<> AppWindowService::bringWindowToTop()
 {
     showWindow();
-    co_await QCoro::sleepFor(timing::scaled(50ms));
-    if (!m_manager) {
+    timing::Pause shown(timing::scaled(50ms), this);
+    if (!co_await shown || !m_manager) {
         co_return;
     }
     m_manager->setAlwaysOnTop(true);
-    co_await QCoro::sleepFor(timing::scaled(50ms));
+    timing::Pause onTop(timing::scaled(50ms), this);
+    if (!co_await onTop) {
+        co_return;
+    }
     // The floating window lives on top; raising it must not take that away.
     if (m_manager && m_type != WindowType::floating) {
         m_manager->setAlwaysOnTop(false);

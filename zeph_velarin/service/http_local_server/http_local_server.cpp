@@ -4,15 +4,13 @@
 #include "json_qt/json_qt.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
-
-#include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
 
@@ -276,9 +274,9 @@ QCoro::Task<> HttpLocalServer::handlePostRequest(HttpRequest request, LocalHttpR
         const quint64 generation = m_streamGeneration;
         if (m_lastReplyWasLogout) {
             // The page was told to sign in a moment ago: give the new session time to settle.
-            const QPointer<HttpLocalServer> self(this);
-            co_await QCoro::sleepFor(timing::scaled(3s));
-            if (!self) {
+            // Owned by the server, so a server gone (or the process stopped) meanwhile ends this.
+            timing::Pause settle(timing::scaled(3s), this);
+            if (!co_await settle) {
                 co_return;
             }
         }

@@ -16,13 +16,12 @@
 #include "logging/logger.h"
 #include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrlQuery>
-
-#include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
 
@@ -322,8 +321,13 @@ QCoro::Task<> AuthBloc::onBindingPhone(AuthBindingPhone event, Emitter out)
     QPointer<AuthBloc> self(this);
     auto binding = WxDataProvider().bindPhoneV2(event.code, event.phone, event.wxNickName, event.unionId);
     const WxLoginBindPhone result = co_await std::move(binding);
-    co_await QCoro::sleepFor(timing::scaled(kBindingCoolDown));
     if (!self) {
+        co_return;
+    }
+    // Owned by the holder: one destroyed during the cool-down ends this run instead of leaving
+    // it suspended on a timer.
+    timing::Pause coolDown(timing::scaled(kBindingCoolDown), this);
+    if (!co_await coolDown) {
         co_return;
     }
     m_binding = false;

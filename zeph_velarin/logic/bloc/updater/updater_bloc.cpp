@@ -9,13 +9,12 @@
 #include "service/file/archive_service.h"
 #include "service/path/path_service.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -222,9 +221,11 @@ QCoro::Task<> UpdaterBloc::onPrepare(UpdaterPrepareInstaller, Emitter out)
         fail(out, kRefused, QStringLiteral("the update package holds no installer"));
         co_return;
     }
-    QPointer<UpdaterBloc> self(this);
-    co_await QCoro::sleepFor(timing::scaled(3s));
-    if (self && !out.isDone()) {
+    // Owned by the holder: one destroyed during the pause ends this run instead of leaving it
+    // suspended on a timer.
+    timing::Pause pause(timing::scaled(3s), this);
+    const bool paused = co_await pause;
+    if (paused && !out.isDone()) {
         add(UpdaterExecute{});
     }
 }

@@ -8,10 +8,9 @@
 #include "json_qt/json_qt.h"
 #include "logging/logger.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QPointer>
-
-#include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
 
@@ -157,8 +156,11 @@ QCoro::Task<> VersionBloc::onError(VersionCheckError event, Emitter out)
     next.status = VersionStatus::error;
     next.errorHint = event.hint;
     out(next);
-    co_await QCoro::sleepFor(timing::scaled(3s));
-    if (!out.isDone()) {
+    // Owned by the holder: one destroyed during the pause ends this run instead of leaving it
+    // suspended on a timer.
+    timing::Pause pause(timing::scaled(3s), this);
+    const bool paused = co_await pause;
+    if (paused && !out.isDone()) {
         add(VersionCheckUpdateRequest{});
     }
 }

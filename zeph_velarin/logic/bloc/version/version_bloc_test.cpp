@@ -104,6 +104,20 @@ TEST_F(VersionBlocTest, AnUnreachableServiceIsANetworkErrorAndReported)
     bloc.close();
 }
 
+TEST_F(VersionBlocTest, AHolderDestroyedDuringTheRetryPauseLeavesNothingWaitingAtExit)
+{
+    // At the real time scale the pause outlasts the test: one the holder does not own would
+    // still hold the failed run at exit, which the leak check of this case reports.
+    scriptSoftware({{"httpStatus", 500}});
+    auto bloc = std::make_unique<VersionBloc>();
+    start(*bloc);
+    ASSERT_TRUE(waitFor([&] { return bloc->state().status == VersionStatus::error; }));
+    bloc.reset();
+    // The run resumes from the holder's deletion and ends without touching it (the sanitizer
+    // build sees a touch).
+    QCoreApplication::sendPostedEvents();
+}
+
 class VersionBlocDisabledTest : public VersionBlocTest {
 protected:
     void addSwitches(env_service::EnvMap &environment) override

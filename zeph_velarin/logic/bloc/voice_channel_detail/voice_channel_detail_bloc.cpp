@@ -18,14 +18,13 @@
 #include "service/store/store_service.h"
 #include "service/store/user_store.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QRandomGenerator>
 
 #include <stdexcept>
-
-#include <qcoro/qcorotimer.h>
 
 namespace zeph {
 
@@ -767,8 +766,11 @@ QCoro::Task<> VoiceChannelDetailBloc::onUpdateDuration(VoiceChannelDetailUpdateD
     if (out.isDone() || generation != m_generation) {
         co_return;
     }
-    co_await QCoro::sleepFor(timing::scaled(kDurationSettle));
-    if (out.isDone() || generation != m_generation) {
+    // Owned by the holder: one destroyed during the settle ends this run instead of leaving it
+    // suspended on a timer.
+    timing::Pause settle(timing::scaled(kDurationSettle), this);
+    const bool settled = co_await settle;
+    if (!settled || out.isDone() || generation != m_generation) {
         co_return;
     }
     QStringList uids;

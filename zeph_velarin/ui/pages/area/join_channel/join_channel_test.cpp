@@ -12,8 +12,7 @@
 #include "data/sdk/repository/im_event_streams.h"
 #include "data/sdk/repository/im_repository.h"
 #include "data/socket/st_area_payloads.h"
-#include "etc/toast/toast_presenter.h"
-#include "etc/toast/toast_service.h"
+#include "etc/toast/recorded_toasts.h"
 #include "logic/cubit/join_channel/area_join_channel_cubit.h"
 #include "logic/cubit/join_channel/voice_join_services.h"
 #include "logic/cubit/onboard/onboard_cubit.h"
@@ -51,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 using namespace zeph;
 using namespace provider_test;
@@ -60,12 +60,6 @@ using namespace std::chrono_literals;
 using json_qt::Json;
 
 namespace {
-
-class RecordingPresenter final : public ToastPresenter {
-public:
-    void present(const ToastRequest &request) override { shown.append(request); }
-    QList<ToastRequest> shown;
-};
 
 class RecordingVoice final : public VoiceMuteDurationSink {
 public:
@@ -106,8 +100,7 @@ protected:
                          [this](const logging::LogRecord &record) {
                              m_log.append(record.loggerName + QLatin1Char(' ') + record.message + QLatin1Char(' ') + record.error);
                          });
-        ToastService::setAppStarted(true);
-        ToastService::setPresenter(&m_presenter);
+        m_toasts.emplace(); // after the base's reset of the toasts
         m_cubit = std::make_unique<AreaJoinChannelCubit>(SessionContext::application(), sealFolder());
         m_cubit->registerEvents();
     }
@@ -120,7 +113,7 @@ protected:
         }
         m_cubit->close();
         m_cubit.reset();
-        ToastService::setPresenter(nullptr);
+        m_toasts.reset();
         UserSource::setCurrent(nullptr);
         AreaDataProvider::instance().resetForTest();
         ProviderTest::TearDown();
@@ -244,7 +237,7 @@ protected:
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
     CachedSelfUser m_self{SessionContext::application().identity(), &m_users};
-    RecordingPresenter m_presenter;
+    std::optional<RecordedToasts> m_toasts;
     RecordingVoice m_voice;
     GrantedMicrophonePermission m_granted;
     QStringList m_log;
@@ -265,8 +258,8 @@ TEST_F(JoinChannelTest, AClickOnATextRowSelectsItAndAClickOnAVoiceRowOnlyHints)
 
     const int enters = requestsTo(QStringLiteral("/channel/v1/enter")).size();
     QTest::mouseClick(row("v1")->row(), Qt::LeftButton, {}, QPoint(40, 19));
-    ASSERT_TRUE(waitFor([&] { return !m_presenter.shown.isEmpty(); }));
-    const ToastRequest hint = m_presenter.shown.last();
+    ASSERT_TRUE(waitFor([&] { return !m_toasts->requests.isEmpty(); }));
+    const ToastRequest hint = m_toasts->requests.last();
     EXPECT_EQ(hint.message, "双击进入语音频道");
     EXPECT_EQ(hint.anchor, ToastRequest::Anchor::topLeft);
     EXPECT_EQ(hint.offset, row("v1")->mapTo(m_window.get(), QPoint(0, 0)) - QPoint(0, 30));
@@ -292,7 +285,7 @@ TEST_F(JoinChannelTest, ADoubleClickOnAFreeVoiceChannelJoinsItAndTheRowShowsTheM
     // The first click of the double click was not taken for a single click: no hint. A single
     // click's hint waits out the double-click interval, so that time passing is what is tested.
     processEventsFor(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50));
-    EXPECT_TRUE(m_presenter.shown.isEmpty()) << m_presenter.shown.size();
+    EXPECT_TRUE(m_toasts->requests.isEmpty()) << m_toasts->requests.size();
 }
 
 TEST_F(JoinChannelTest, MovingToAnotherVoiceChannelListsTheUserThereOnly)

@@ -7,6 +7,7 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 #include "uikit/dialogs/dialog_presenters.h"
 #include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area/screen_share/agora_layer_wrapper.h"
@@ -19,8 +20,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 namespace zeph {
 
@@ -253,8 +252,10 @@ QCoro::Task<> ScreenShareFullScreen::showScreenShareFullScreenDialog(ScreenVideo
         co_return;
     }
     share->add(ScreenShareFullScreenEnter{true});
-    co_await QCoro::sleepFor(timing::scaled(kOpenDelay));
-    if (!share || share->isClosed()) {
+    // Owned by the holder: one destroyed during the pause ends this step.
+    timing::Pause opening(timing::scaled(kOpenDelay), share.data());
+    const bool opened = co_await opening;
+    if (!opened || !share || share->isClosed()) {
         co_return;
     }
     if (!toolBar) {

@@ -9,14 +9,11 @@
 #include "logic/bloc/screen_share/screen_share_purchase_bloc.h"
 #include "logic/bloc/screen_share/screen_share_purchase_holder.h"
 #include "timing/durations.h"
+#include "timing/signal_within.h"
 #include "uikit/dialogs/dialog_presenters.h"
 #include "ui/pages/area/screen_share/claim_screen_share_main.h"
 #include "ui/pages/area/screen_share/screen_share_dialog.h"
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
-
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 namespace zeph {
 
@@ -44,11 +41,13 @@ ui::BasicDialogOptions transparentFrame(int width, std::optional<int> height)
 
 QCoro::Task<> pickerAfterClaim(ShareScreenActionMixin::Holders holders, QPointer<QWidget> context)
 {
-    QTimer pause;
-    pause.setSingleShot(true);
-    pause.start(timing::scaled(ShareScreenActionMixin::kPickerAfterClaim));
-    co_await pause;
-    if (!context || !holders.share || holders.share->isClosed()) {
+    if (!context) {
+        co_return;
+    }
+    // Owned by the view the picker opens from: one gone during the pause ends this step.
+    timing::Pause pause(timing::scaled(ShareScreenActionMixin::kPickerAfterClaim), context.data());
+    const bool paused = co_await pause;
+    if (!paused || !context || !holders.share || holders.share->isClosed()) {
         co_return;
     }
     const std::function<void()> openInvitation = holders.openInvitation;

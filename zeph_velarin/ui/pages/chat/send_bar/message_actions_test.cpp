@@ -7,8 +7,7 @@
 #include "data/data/session_context.h"
 #include "data/models/file_size_text.h"
 #include "data/sdk/repository/im_repository.h"
-#include "etc/toast/toast_presenter.h"
-#include "etc/toast/toast_service.h"
+#include "etc/toast/recorded_toasts.h"
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/bloc/area/area_state.h"
 #include "ui/pages/chat/send_bar/area_send_bar_wrapper.h"
@@ -24,6 +23,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace provider_test;
 using namespace zeph;
 using namespace std::chrono_literals;
@@ -31,12 +32,6 @@ using test_support::runTask;
 using test_support::waitFor;
 
 namespace {
-
-class RecordingToasts final : public ToastPresenter {
-public:
-    void present(const ToastRequest &request) override { shown.append(request.message); }
-    QStringList shown;
-};
 
 class BuyingMembership final : public MembershipDialog {
 public:
@@ -61,9 +56,7 @@ protected:
         setSwitches({{"ZEPH_DEV_ENABLED_MOCK_IM", "true"}});
         LastEditDataProvider::instance().clear();
         LastSendTimestampDataProvider::instance().clear();
-        ToastService::resetForTest();
-        ToastService::setAppStarted(true);
-        ToastService::setPresenter(&toasts);
+        toasts.emplace(); // after the base's reset of the toasts
         ImRepository::instance().messagesComing(&context, [this](const Message &message) { sent.append(message); });
         sender = std::make_unique<SenderBloc>(SessionContext::application(), nullptr, SenderBloc::Dependencies{
             {}, {}, [](QString, QString) -> QCoro::Task<QSizeF> { co_return QSizeF(64, 48); }});
@@ -74,7 +67,7 @@ protected:
     void TearDown() override
     {
         sender.reset();
-        ToastService::resetForTest();
+        toasts.reset();
         ProviderTest::TearDown();
     }
 
@@ -112,7 +105,7 @@ protected:
         return path;
     }
 
-    RecordingToasts toasts;
+    std::optional<RecordedToasts> toasts;
     QObject context;
     QList<Message> sent;
     std::unique_ptr<SenderBloc> sender;
@@ -148,7 +141,7 @@ TEST_F(MessageActionsTest, FileSizeLimitsByMembership)
         SCOPED_TRACE(c.name);
         offered.clear();
         oversizeShown = 0;
-        toasts.shown.clear();
+        toasts->shown.clear();
         vip = c.member;
         confirmAnswer = false; // the dialog is only looked at here
         MessageActionsMixin actions(contextFor());
@@ -156,7 +149,7 @@ TEST_F(MessageActionsTest, FileSizeLimitsByMembership)
         runTask(actions.processFileToSend(path));
         EXPECT_EQ(offered == QStringList{path}, c.offered);
         EXPECT_EQ(oversizeShown == 1, c.oversize);
-        EXPECT_EQ(toasts.shown.contains(MessageActionsMixin::kVipTooLargeToast), c.memberToast);
+        EXPECT_EQ(toasts->shown.contains(MessageActionsMixin::kVipTooLargeToast), c.memberToast);
     }
 }
 
@@ -211,7 +204,7 @@ TEST_F(MessageActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
     offered.clear();
     runTask(actions.processFileToSend(files.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(offered.isEmpty());
-    EXPECT_TRUE(toasts.shown.contains(MessageActionsMixin::kUnreadableToast));
+    EXPECT_TRUE(toasts->shown.contains(MessageActionsMixin::kUnreadableToast));
 }
 
 TEST_F(MessageActionsTest, PastedScreenshotIsAPrivateWebpImage)
