@@ -221,8 +221,9 @@ QCoro::Task<> startServices()
     fillMyAreasCodeSlot(holderSlots(), session);
     fillMentionSlot(holderSlots(), session);
     ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
-    ScreenVideoPlayer::install(session);
-    ScreenShareCardEvents::install();
+    VoiceBandParts &voiceBand = mainWindowPages().voiceBand;
+    ScreenVideoPlayer::install(voiceBand.places, session);
+    ScreenShareCardEvents::install(voiceBand);
     ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(holderSlots(), session);
     fillReactionSlot(holderSlots(), session);
@@ -230,7 +231,7 @@ QCoro::Task<> startServices()
     fillMixerSlot(holderSlots(), session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot(holderSlots());
     fillVoiceChannelDetailSlot(holderSlots(), session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
-    VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
+    voiceBand.useServices(NotificationDataProvider::instance(), VoiceChannelDetailProvider::instance());
     installVoiceSettingPage(mainWindowPages());
     installNoticeSettingPages(mainWindowPages());
     fillRelationshipsSlot(holderSlots(), session);
@@ -254,9 +255,9 @@ QCoro::Task<> startServices()
     installAreaMembersFactory(session, holderSlots().memberPanel);
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
-    installLocalAccompanimentButton();
+    installLocalAccompanimentButton(voiceBand.places);
     installAreaInvitation();
-    installRobotCard();
+    installRobotCard(voiceBand.places);
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
