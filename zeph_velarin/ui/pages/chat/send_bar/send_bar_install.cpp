@@ -167,7 +167,9 @@ SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memb
     restricted.channelBlockedBar = []() -> QWidget * { return new ChannelBlockedSendBar(); };
     restricted.forbiddenBar = [](AreaBloc &area) -> QWidget * { return new ForbiddenSendBar(&area); };
     // "移出黑名单" asks, then unblocks through the relationships holder of the bar's tree.
-    restricted.blockedBar = [](const QString &uid) -> QWidget * { return FriendContactBlockList::makeBar(uid); };
+    restricted.blockedBar = [](const QString &uid, MainBlocsProvider *tree) -> QWidget * {
+        return FriendContactBlockList::makeBar(uid, FriendListActions::holdersOf(tree));
+    };
     return extras;
 }
 
