@@ -256,7 +256,6 @@ QCoro::Task<> startServices()
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton(voiceBand.places);
-    installAreaInvitation();
     installRobotCard(voiceBand.places);
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
