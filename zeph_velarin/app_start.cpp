@@ -208,13 +208,8 @@ QCoro::Task<> startServices()
                 g_session->login().add(LoginUserDisable{});
             }
         },
-        [membership](QWidget *context) {
-            auto offering = membership->showVipDialog(context); // started, not awaited
-            Q_UNUSED(offering);
-        });
+        membership);
     installMembership(mainWindowPages(), membership);
-    // Views built without one (the send bar's actions, an area's role settings) fall back to it.
-    MembershipDialog::setCurrent(membership);
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
@@ -241,11 +236,11 @@ QCoro::Task<> startServices()
     // panel opens beside the member panel while it shows.
     holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
     // The composer's views, made once for the pages that build send bars and timelines.
-    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel);
+    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel, membership);
     // The chat page's lists drop their rows while another route shows.
     installChatPage(holderSlots(), mainWindowPages(), session, sendBar, new NavRouteSource(&NavService::instance()));
     AreaSettingPages settingPages;
-    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance(), membership);
     settingPages.channelSetting = channelSettingPage();
     installAreaPage(mainWindowPages(), sendBar, std::move(settingPages));
     fillMemberLevelSlot(holderSlots(), session);

@@ -41,7 +41,7 @@ public:
 class BuyingMembership final : public MembershipDialog {
 public:
     explicit BuyingMembership(bool &vip) : m_vip(vip) {}
-    QCoro::Task<> showVipDialog(QWidget *) override
+    QCoro::Task<> showVipDialog(QWidget *, MainBlocsProvider *) override
     {
         ++shown;
         m_vip = true;
