@@ -89,7 +89,7 @@ private:
 };
 
 /// The band's context from the main window's holder tree and the parts start-up handed the window
-/// (`parts` outlives nothing: the context keeps copies); null members stay null.
+/// (the context keeps copies of what it takes from `parts`); null members stay null.
 [[nodiscard]] VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts);
 
 /// The band for the main window's voice detail slot; null while the tree has no voice detail.
