@@ -208,21 +208,17 @@ QCoro::Task<> startServices()
                 g_session->login().add(LoginUserDisable{});
             }
         },
-        [membership](QWidget *context) {
-            auto offering = membership->showVipDialog(context); // started, not awaited
-            Q_UNUSED(offering);
-        });
+        membership);
     installMembership(mainWindowPages(), membership);
-    // Views built without one (the send bar's actions, an area's role settings) fall back to it.
-    MembershipDialog::setCurrent(membership);
     installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
     fillMentionSlot(holderSlots(), session);
     ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
-    ScreenVideoPlayer::install(session);
-    ScreenShareCardEvents::install();
+    VoiceBandParts &voiceBand = mainWindowPages().voiceBand;
+    ScreenVideoPlayer::install(voiceBand.places, session);
+    ScreenShareCardEvents::install(voiceBand);
     ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(holderSlots(), session);
     fillReactionSlot(holderSlots(), session);
@@ -230,7 +226,7 @@ QCoro::Task<> startServices()
     fillMixerSlot(holderSlots(), session, NotificationDataProvider::instance(), HotkeySettingDataProvider::instance());
     fillVoiceSettingSlot(holderSlots());
     fillVoiceChannelDetailSlot(holderSlots(), session, VoiceChannelDetailProvider::instance(), &NotificationDataProvider::instance());
-    VoiceBandServices::installed() = {&NotificationDataProvider::instance(), &VoiceChannelDetailProvider::instance()};
+    voiceBand.useServices(NotificationDataProvider::instance(), VoiceChannelDetailProvider::instance());
     installVoiceSettingPage(mainWindowPages());
     installNoticeSettingPages(mainWindowPages());
     fillRelationshipsSlot(holderSlots(), session);
@@ -240,11 +236,11 @@ QCoro::Task<> startServices()
     // panel opens beside the member panel while it shows.
     holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
     // The composer's views, made once for the pages that build send bars and timelines.
-    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel);
+    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel, membership);
     // The chat page's lists drop their rows while another route shows.
     installChatPage(holderSlots(), mainWindowPages(), session, sendBar, new NavRouteSource(&NavService::instance()));
     AreaSettingPages settingPages;
-    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance(), membership);
     settingPages.channelSetting = channelSettingPage();
     installAreaPage(mainWindowPages(), sendBar, std::move(settingPages));
     fillMemberLevelSlot(holderSlots(), session);
@@ -254,9 +250,8 @@ QCoro::Task<> startServices()
     installAreaMembersFactory(session, holderSlots().memberPanel);
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
-    installLocalAccompanimentButton();
-    installAreaInvitation();
-    installRobotCard();
+    installLocalAccompanimentButton(voiceBand.places);
+    installRobotCard(voiceBand.places);
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

@@ -15,7 +15,6 @@
 #include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/area_invitation/invitation.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
-#include "ui/pages/chat/messages/first_message/area_grid_list_basic.h"
 
 namespace zeph {
 
@@ -91,17 +90,6 @@ ChannelInvitationMainHolder::MakePresenter areaInvitationPresenters()
     return [](MainBlocsProvider *tree, ChannelInvitationBloc &) -> std::unique_ptr<InvitationPresenter> {
         const QPointer<MainBlocsProvider> scope(tree);
         return std::make_unique<AreaInvitationPresenter>([scope] { return AreaInvitationPresenter::servicesOfTree(scope.data()); });
-    };
-}
-
-void installAreaInvitation()
-{
-    // The welcome card's hook is given only the card: its window's tree is found from it.
-    AreaGridListBasic::showInvitation() = [](QWidget *context, const AreaDetail &area, const QString &channelName,
-                                             const QString &channelId, const QString &extra) {
-        const QString areaId = area.id.isEmpty() ? extra : area.id;
-        MainBlocsProvider *tree = context != nullptr ? MainBlocsProvider::maybeOf(context) : nullptr;
-        invitationPresenterOf(tree).showInvitation(context, area, ChannelInviteDetail{channelName, channelId, areaId});
     };
 }
 

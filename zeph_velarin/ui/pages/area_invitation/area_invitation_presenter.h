@@ -46,7 +46,4 @@ private:
 /// area menus of its window.
 [[nodiscard]] ChannelInvitationMainHolder::MakePresenter areaInvitationPresenters();
 
-/// The area welcome card's "创建邀请" opens the dialog through its window's presenter.
-void installAreaInvitation();
-
 } // namespace zeph

@@ -445,10 +445,10 @@ VipDialogPresenter::VipDialogPresenter(VipBloc::Parts parts)
 {
 }
 
-QCoro::Task<> VipDialogPresenter::showVipDialog(QWidget *context)
+QCoro::Task<> VipDialogPresenter::showVipDialog(QWidget *context, MainBlocsProvider *tree)
 {
     QPointer<UserBloc> user;
-    if (UserHolder *holder = UserHolder::of(MainBlocsProvider::maybeOf(context))) {
+    if (UserHolder *holder = UserHolder::of(tree)) {
         user = &holder->bloc();
     }
     const VipBloc::Parts parts = m_parts;

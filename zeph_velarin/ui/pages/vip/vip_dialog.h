@@ -57,7 +57,7 @@ private:
 class VipDialogPresenter final : public MembershipDialog {
 public:
     explicit VipDialogPresenter(VipBloc::Parts parts);
-    QCoro::Task<> showVipDialog(QWidget *context) override;
+    QCoro::Task<> showVipDialog(QWidget *context, MainBlocsProvider *tree) override;
 
 private:
     VipBloc::Parts m_parts;

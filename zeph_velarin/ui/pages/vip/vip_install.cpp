@@ -26,8 +26,8 @@ void installMembership(MainWindowPages &pages, std::shared_ptr<MembershipDialog>
                                                            if (holder == nullptr) {
                                                                return nullptr;
                                                            }
-                                                           return new VipSettingPage(holder->bloc(), [membership](QWidget *context) {
-                                                               auto offering = membership->showVipDialog(context); // started, not awaited
+                                                           return new VipSettingPage(holder->bloc(), [membership, scope = QPointer<MainBlocsProvider>(&tree)](QWidget *context) {
+                                                               auto offering = membership->showVipDialog(context, scope.data()); // started, not awaited
                                                                Q_UNUSED(offering);
                                                            });
                                                        }});

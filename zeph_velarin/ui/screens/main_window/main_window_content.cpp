@@ -66,8 +66,8 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
             panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
-            panels.voiceChannelDetail = [scope, nav]() -> QWidget * {
-                return scope ? buildVoiceChannelDetail(*scope, nav) : nullptr;
+            panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand]() -> QWidget * {
+                return scope ? buildVoiceChannelDetail(*scope, nav, band) : nullptr;
             };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
             panels.floatingVoiceWindow = [scope]() -> QWidget * { return scope ? buildVoiceFloatingWindow(*scope) : nullptr; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
 #include "uikit/dialogs/dialog_route.h"
 
 #include <QPointer>
@@ -30,6 +31,9 @@ public:
     /// Pages shown for a settings route (by prefix): inside `settings`, or while it is not
     /// supplied on their own; any other settings route then shows the plain page.
     SettingRoutes settingRoutes;
+    /// Not a page: what the voice band over the area page is built with (its places filled by the
+    /// features' installs); travels with the pages to every main window.
+    VoiceBandParts voiceBand;
 };
 
 /// The main window's page area: discovery, chat, settings and area pages (indexes 0 to 3, each

@@ -23,9 +23,9 @@ LocalAccompanimentBloc *blocOf(MainBlocsProvider *tree)
 
 } // namespace
 
-void installLocalAccompanimentButton()
+void installLocalAccompanimentButton(VoiceDetailSlots &places)
 {
-    VoiceDetailSlots::installed().accompanimentButton = [](QWidget *parent, VoiceChannelDetailBloc *, MainBlocsProvider *tree) -> QWidget * {
+    places.accompanimentButton = [](QWidget *parent, VoiceChannelDetailBloc *, MainBlocsProvider *tree) -> QWidget * {
         if (env_service::EnvService::disabledLocalAccompaniment()) {
             return nullptr;
         }

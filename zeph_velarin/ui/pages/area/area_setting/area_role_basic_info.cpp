@@ -6,7 +6,6 @@
 #include "logic/bloc/user/current_user_source.h"
 #include "uikit/boxed_rows/boxed_text.h"
 #include "ui/pages/area/area_setting/identity_mixin.h"
-#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "uikit/small_views/app_divider.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
@@ -18,11 +17,13 @@ using app_theme::AppTextStyle;
 
 namespace zeph {
 
-AreaRoleBasicInfo::AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<CurrentUserSource> user, QWidget *parent)
+AreaRoleBasicInfo::AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<CurrentUserSource> user,
+                                     OfferMembership offerMembership, QWidget *parent)
     : QWidget(parent)
     , m_area(&area)
     , m_roleId(std::move(roleId))
     , m_user(std::move(user))
+    , m_offerMembership(std::move(offerMembership))
     , m_isAreaOwner(area.state().canRenameRole())
 {
     setObjectName(QStringLiteral("areaRoleBasicInfo"));
@@ -81,7 +82,9 @@ void AreaRoleBasicInfo::render()
 void AreaRoleBasicInfo::renameTapped()
 {
     if (!m_user || !m_user->isVip()) {
-        auto offering = MembershipDialog::current().showVipDialog(this); // started, not awaited
+        if (m_offerMembership) {
+            m_offerMembership(this);
+        }
         return;
     }
     if (m_area && !m_area->isClosed()) {

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 class BoxedText;
 class FixedText;
@@ -19,8 +21,12 @@ class CurrentUserSource;
 class AreaRoleBasicInfo final : public QWidget {
     Q_OBJECT
 public:
-    /// `user`: may be null (not a member).
-    AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<CurrentUserSource> user, QWidget *parent = nullptr);
+    /// Opens the membership offer over the window of `context`.
+    using OfferMembership = std::function<void(QWidget *context)>;
+    /// `user`: may be null (not a member); `offerMembership`: what the rename does for a non-member
+    /// (none: nothing).
+    AreaRoleBasicInfo(AreaBloc &area, QString roleId, QPointer<CurrentUserSource> user, OfferMembership offerMembership = {},
+                      QWidget *parent = nullptr);
     [[nodiscard]] ui::FixedText *nameText() const { return m_name; }
     /// The rename button; null for anyone but the owner.
     [[nodiscard]] ui::BoxedText *renameButton() const { return m_rename; }
@@ -32,6 +38,7 @@ private:
     QPointer<AreaBloc> m_area;
     QString m_roleId;
     QPointer<CurrentUserSource> m_user;
+    OfferMembership m_offerMembership;
     bool m_isAreaOwner = false;
     ui::FixedText *m_name = nullptr;
     ui::BoxedText *m_rename = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/pages/area/area_setting/area_setting_header.h"
 #include "ui/pages/area/area_setting/base_info.h"
 #include "ui/pages/area/area_setting/identity.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "uikit/settings/setting_button_text.h"
 #include "uikit/settings/setting_main_header.h"
 #include "uikit/text_and_icons/fixed_text.h"
@@ -238,7 +239,14 @@ QWidget *AreaSetting::buildPage(SelectedMenu menu)
         });
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new Identity(area, *m_nav, *permission, m_dependencies.user));
+        std::function<void(QWidget *)> offerMembership;
+        if (m_dependencies.membership) {
+            offerMembership = [membership = m_dependencies.membership, tree = m_dependencies.tree](QWidget *context) {
+                auto offering = membership->showVipDialog(context, tree.data()); // started, not awaited
+                Q_UNUSED(offering);
+            };
+        }
+        layout->addWidget(new Identity(area, *m_nav, *permission, m_dependencies.user, std::move(offerMembership)));
         return page;
     }
     case SelectedMenu::member:

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QVBoxLayout;
@@ -17,6 +18,7 @@ namespace zeph {
 class AreaBloc;
 class CurrentUserSource;
 class ImageSource;
+class MembershipDialog;
 class MainBlocsProvider;
 class MyAreasBloc;
 class NavBloc;
@@ -40,6 +42,8 @@ public:
         /// The members and bans pages and the deletion; an empty one says it is not open yet.
         AreaSettingSlots pages;
         ImageSource *images = nullptr;
+        /// Offered by a role's rename to a non-member (none: the offer shows nothing).
+        std::shared_ptr<MembershipDialog> membership;
     };
 
     AreaSetting(AreaBloc &area, NavBloc &nav, Dependencies dependencies, QWidget *parent = nullptr);

@@ -10,12 +10,14 @@
 
 namespace zeph {
 
-AreaSettingPages::Build areaSettingPage(SettingsProvider &settings)
+AreaSettingPages::Build areaSettingPage(SettingsProvider &settings, std::shared_ptr<MembershipDialog> membership)
 {
     // One source for the process: the pages read it, the holder of the current user replaces it.
     QPointer<CurrentUserSource> user = new CurrentUserSource(settings, QCoreApplication::instance());
-    return [user, pages = areaAdminPages(user)](AreaBloc &area, NavBloc &nav, const QString &, MainBlocsProvider *tree) -> QWidget * {
-        return new AreaSetting(area, nav, AreaSetting::Dependencies{.tree = tree, .user = user, .pages = pages});
+    return [user, pages = areaAdminPages(user), membership = std::move(membership)](AreaBloc &area, NavBloc &nav, const QString &,
+                                                                                    MainBlocsProvider *tree) -> QWidget * {
+        return new AreaSetting(area, nav,
+                               AreaSetting::Dependencies{.tree = tree, .user = user, .pages = pages, .membership = membership});
     };
 }
 

@@ -2,12 +2,17 @@
 
 #include "ui/pages/area/page/area_setting_pages.h"
 
+#include <memory>
+
 namespace zeph {
 
+class MembershipDialog;
 class SettingsProvider;
 
 /// The area settings for the area page's "/area/setting" slot. `settings`: where the signed-in
-/// user's detail comes from (it lives as long as the process).
-[[nodiscard]] AreaSettingPages::Build areaSettingPage(SettingsProvider &settings);
+/// user's detail comes from (it lives as long as the process); `membership`: what a role's
+/// rename offers a non-member (none: the offer shows nothing).
+[[nodiscard]] AreaSettingPages::Build areaSettingPage(SettingsProvider &settings,
+                                                      std::shared_ptr<MembershipDialog> membership = {});
 
 } // namespace zeph

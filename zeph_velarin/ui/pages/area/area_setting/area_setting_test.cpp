@@ -119,7 +119,9 @@ protected:
         m_bloc->add(AreaInit{});
         ASSERT_TRUE(waitFor([&] { return !m_bloc->state().channelList.isEmpty() && !m_bloc->state().roles.isEmpty(); }));
         m_page = new AreaSetting(*m_bloc, *m_nav,
-                                 AreaSetting::Dependencies{.myAreas = [this] { return &m_areas; }, .user = &m_user}, &m_window);
+                                 AreaSetting::Dependencies{.myAreas = [this] { return &m_areas; }, .user = &m_user,
+                                                           .membership = m_membership},
+                                 &m_window);
         m_page->resize(1000, 760);
         m_page->show();
     }
@@ -189,6 +191,8 @@ protected:
 
     timing::ScopedTimeScale m_scale{0.01};
     CurrentUserSource m_user{settings()};
+    /// What the rename offers a non-member; none unless a test gives one.
+    std::shared_ptr<MembershipDialog> m_membership;
     MyAreasBloc m_areas{SessionContext::application(), QString()};
     std::unique_ptr<NavBloc> m_nav;
     std::unique_ptr<AreaBloc> m_bloc;
@@ -403,7 +407,7 @@ TEST_F(AreaSettingTest, RenamingTheAreaAndARoleKeepsTheNameRules)
 TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
 {
     auto membership = std::make_shared<CountingMembership>();
-    MembershipDialog::setCurrent(membership);
+    m_membership = membership;
     m_service.data()["users"]["10001"]["personRole"] = "NORMAL";
     open("10001");
     m_page->choose(SelectedMenu::identity);
@@ -413,7 +417,6 @@ TEST_F(AreaSettingTest, AnOwnerWithoutMembershipIsOfferedItInsteadOfTheRename)
     }));
     QTest::mouseClick(qobject_cast<AreaRoleBasicInfo *>(identity()->content())->renameButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return membership->shown == 1; }));
-    MembershipDialog::setCurrent(nullptr);
     EXPECT_EQ(dialogContent<ChangeIdentityName>(), nullptr);
     EXPECT_EQ(count(kRenameRole), 0);
 }

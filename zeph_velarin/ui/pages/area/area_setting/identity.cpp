@@ -20,12 +20,14 @@ using app_theme::AppTextStyle;
 
 namespace zeph {
 
-Identity::Identity(AreaBloc &area, NavBloc &nav, PermissionBloc &permission, QPointer<CurrentUserSource> user, QWidget *parent)
+Identity::Identity(AreaBloc &area, NavBloc &nav, PermissionBloc &permission, QPointer<CurrentUserSource> user,
+                   std::function<void(QWidget *context)> offerMembership, QWidget *parent)
     : QWidget(parent)
     , m_area(&area)
     , m_nav(&nav)
     , m_permission(&permission)
     , m_user(std::move(user))
+    , m_offerMembership(std::move(offerMembership))
     , m_lastRoleLevel(permission.state().role.level)
 {
     setObjectName(QStringLiteral("identity"));
@@ -209,7 +211,7 @@ void Identity::renderContent()
     }
     QWidget *content = nullptr;
     if (m_tab == 0) {
-        content = role.id.isEmpty() ? new QWidget : static_cast<QWidget *>(new AreaRoleBasicInfo(*m_area, role.id, m_user));
+        content = role.id.isEmpty() ? new QWidget : static_cast<QWidget *>(new AreaRoleBasicInfo(*m_area, role.id, m_user, m_offerMembership));
     } else {
         content = new Permission(*m_permission, *m_nav, *m_area);
     }

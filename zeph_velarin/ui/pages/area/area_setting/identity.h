@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QHBoxLayout;
 
 namespace ui {
@@ -25,8 +27,9 @@ class Identity final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kTouristLevel = 1;
+    /// `offerMembership`: what a role's rename does for a non-member (none: nothing).
     Identity(AreaBloc &area, NavBloc &nav, PermissionBloc &permission, QPointer<CurrentUserSource> user,
-             QWidget *parent = nullptr);
+             std::function<void(QWidget *context)> offerMembership = {}, QWidget *parent = nullptr);
 
     /// 0 "基本信息", 1 "权限".
     [[nodiscard]] int tab() const { return m_tab; }
@@ -51,6 +54,7 @@ private:
     QPointer<NavBloc> m_nav;
     QPointer<PermissionBloc> m_permission;
     QPointer<CurrentUserSource> m_user;
+    std::function<void(QWidget *context)> m_offerMembership;
     int m_tab = 0;
     int m_lastRoleLevel = -1;
     QString m_contentKey;

@@ -106,9 +106,9 @@ ScreenShareCardEvents *ScreenShareCardEvents::of(MainBlocsProvider &tree)
         &tree);
 }
 
-void ScreenShareCardEvents::install()
+void ScreenShareCardEvents::install(VoiceBandParts &band)
 {
-    VoiceCardShareEvents::installed() = [](MainBlocsProvider &tree) -> VoiceCardShareEvents * { return of(tree); };
+    band.shareEvents = [](MainBlocsProvider &tree) -> VoiceCardShareEvents * { return of(tree); };
 }
 
 } // namespace zeph

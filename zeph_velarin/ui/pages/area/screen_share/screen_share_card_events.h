@@ -38,8 +38,8 @@ public:
     /// The share events of `tree`'s band, over its share and voice detail holders; made once per
     /// tree and owned by it.
     [[nodiscard]] static ScreenShareCardEvents *of(MainBlocsProvider &tree);
-    /// Has every main window's band use the share events of its tree.
-    static void install();
+    /// Has every band built with `band` use the share events of its tree.
+    static void install(VoiceBandParts &band);
 
 private:
     [[nodiscard]] ShareScreenActionMixin::Holders holders() const;

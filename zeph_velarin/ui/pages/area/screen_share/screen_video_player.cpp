@@ -78,10 +78,9 @@ ScreenVideoPlayer::~ScreenVideoPlayer()
     }
 }
 
-void ScreenVideoPlayer::install(const SessionContext &session)
+void ScreenVideoPlayer::install(VoiceDetailSlots &places, const SessionContext &session)
 {
-    VoiceDetailSlots::installed().screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail,
-                                                                MainBlocsProvider *tree) -> QWidget * {
+    places.screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
         ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(session);
         context.holders = ShareScreenActionMixin::holdersOf(tree);
         context.share = context.holders.share;

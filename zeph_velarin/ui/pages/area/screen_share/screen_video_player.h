@@ -15,6 +15,7 @@ namespace zeph {
 
 class AgoraLayerWrapper;
 class SessionContext;
+struct VoiceDetailSlots;
 class VideoPlayerLayout;
 class VideoPlayerTools;
 
@@ -29,9 +30,9 @@ public:
     ScreenVideoPlayer(ScreenVideoPlayerContext context, bool fullScreen, QWidget *parent = nullptr);
     ~ScreenVideoPlayer() override;
 
-    /// Puts the viewer into the voice band's slot: each band gets one over the main tree's share
-    /// holders, the band's detail holder and the session's identity.
-    static void install(const SessionContext &session);
+    /// Puts the viewer into the voice band's place in `places`: each band gets one over the main
+    /// tree's share holders, the band's detail holder and the session's identity.
+    static void install(VoiceDetailSlots &places, const SessionContext &session);
 
     [[nodiscard]] const QString &watchedUid() const { return m_watchedUid; }
     [[nodiscard]] VideoPlayerLayout *playerLayout() const { return m_layout; }

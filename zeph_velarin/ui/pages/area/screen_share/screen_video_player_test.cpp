@@ -465,14 +465,12 @@ TEST_F(ScreenVideoPlayerTest, AFrameWithoutAPictureKeepsTheLastOne)
 
 TEST_F(ScreenVideoPlayerTest, TheInstalledBandSlotGivesAnEmptyPlaceOutsideAMainTree)
 {
-    zeph::VoiceDetailSlots &slots_ = zeph::VoiceDetailSlots::installed();
-    const zeph::VoiceDetailSlots::Build before = slots_.screenVideoPlayer;
-    ScreenVideoPlayer::install(zeph::SessionContext::application());
-    ASSERT_TRUE(bool(slots_.screenVideoPlayer));
-    std::unique_ptr<QWidget> place(slots_.screenVideoPlayer(&m_host, m_detail.get(), nullptr));
+    zeph::VoiceDetailSlots places;
+    ScreenVideoPlayer::install(places, zeph::SessionContext::application());
+    ASSERT_TRUE(bool(places.screenVideoPlayer));
+    std::unique_ptr<QWidget> place(places.screenVideoPlayer(&m_host, m_detail.get(), nullptr));
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(qobject_cast<ScreenVideoPlayer *>(place.get()), nullptr);
-    slots_.screenVideoPlayer = before;
 }
 
 TEST_F(ScreenVideoPlayerTest, TheMainWindowIsCoveredInBlackWhileFullScreenIsOn)

@@ -2,16 +2,9 @@
 
 namespace zeph {
 
-VoiceCardShareEvents::Make &VoiceCardShareEvents::installed()
+QString VoiceBandContext::me() const
 {
-    static Make make;
-    return make;
-}
-
-VoiceBandServices &VoiceBandServices::installed()
-{
-    static VoiceBandServices services;
-    return services;
+    return myUid ? myUid() : QString();
 }
 
 } // namespace zeph

@@ -21,7 +21,6 @@ class MainBlocsProvider;
 class MixerHolder;
 class NotificationDataProvider;
 class UserVoiceProvider;
-class VoiceChannelDetailProvider;
 class UserSource;
 class VoiceChannelDetailBloc;
 
@@ -40,11 +39,6 @@ public:
     /// The own card's start button (`anchor`: where the picker and purchase dialogs attach).
     virtual void startRequested(QWidget *anchor) = 0;
     virtual void stopRequested() = 0;
-
-    /// Gives the share events of a main window's tree (kept by the tree); empty until the share
-    /// holder installs its own (the band then has none).
-    using Make = std::function<VoiceCardShareEvents *(MainBlocsProvider &tree)>;
-    [[nodiscard]] static Make &installed();
 };
 
 /// Everything the band's views read, handed down from the band to every card.
@@ -68,19 +62,11 @@ struct VoiceBandContext {
     /// with the notification volume (none: stickers fly silently).
     UserVoiceProvider *userVoices = nullptr;
     NotificationDataProvider *notifications = nullptr;
-    InteractionStickerSender *stickers = nullptr;
+    std::shared_ptr<InteractionStickerSender> stickers;
     VoiceCardShareEvents *share = nullptr;
     VoiceDetailSlots places;
 
-    [[nodiscard]] QString me() const { return myUid ? myUid() : QString(); }
-};
-
-/// The process-wide parts the band takes from the start-up code: the notification switches and the
-/// voice detail provider its stickers are thrown through.
-struct VoiceBandServices {
-    NotificationDataProvider *notifications = nullptr;
-    VoiceChannelDetailProvider *detail = nullptr;
-    [[nodiscard]] static VoiceBandServices &installed();
+    [[nodiscard]] QString me() const;
 };
 
 /// Shared by the band and its cards, so a card going after the band still reads a live context.

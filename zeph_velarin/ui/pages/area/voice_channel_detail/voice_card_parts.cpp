@@ -309,7 +309,7 @@ StickerCapsule::StickerCapsule(VoiceBandContextPtr context, QString uid, QWidget
     : ui::InteractiveView(parent)
     , m_context(std::move(context))
     , m_uid(std::move(uid))
-    , m_presenter(new InteractionStickerPresenter(this, m_context->stickers))
+    , m_presenter(new InteractionStickerPresenter(this, m_context->stickers.get()))
 {
     setObjectName(QStringLiteral("voiceCardStickerCapsule-") + m_uid);
     setFixedSize(kSize, kSize);

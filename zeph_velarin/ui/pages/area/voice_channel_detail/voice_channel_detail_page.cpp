@@ -15,7 +15,6 @@
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/menus/area_menus.h"
 #include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
-#include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_content.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_header.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
@@ -263,7 +262,7 @@ void VoiceChannelDetailBand::applyPointer()
     }
 }
 
-VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionStickerSender *stickers)
+VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts)
 {
     auto context = std::make_shared<VoiceBandContext>();
     context->tree = &provider;
@@ -296,25 +295,21 @@ VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionS
         return window ? window->width() : 0;
     };
     context->userVoices = &provider.session().userVoices();
-    context->notifications = VoiceBandServices::installed().notifications;
-    context->stickers = stickers;
-    if (const VoiceCardShareEvents::Make &share = VoiceCardShareEvents::installed()) {
-        context->share = share(provider);
+    context->notifications = parts.notifications;
+    context->stickers = parts.stickers;
+    if (parts.shareEvents) {
+        context->share = parts.shareEvents(provider);
     }
-    context->places = VoiceDetailSlots::installed();
+    context->places = parts.places;
     return context;
 }
 
-QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav)
+QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts)
 {
     if (voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail)) == nullptr) {
         return nullptr;
     }
-    static std::unique_ptr<ProviderInteractionStickerSender> sender;
-    if (!sender && VoiceBandServices::installed().detail != nullptr) {
-        sender = std::make_unique<ProviderInteractionStickerSender>(*VoiceBandServices::installed().detail);
-    }
-    return new VoiceChannelDetailBand(voiceBandContextOf(provider, sender.get()), nav);
+    return new VoiceChannelDetailBand(voiceBandContextOf(provider, parts), nav);
 }
 
 } // namespace zeph

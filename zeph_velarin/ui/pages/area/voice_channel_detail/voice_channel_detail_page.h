@@ -88,10 +88,11 @@ private:
     QWidget *m_switcher;
 };
 
-/// The band's context from the main window's holder tree; null members stay null.
-[[nodiscard]] VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, InteractionStickerSender *stickers);
+/// The band's context from the main window's holder tree and the parts start-up handed the window
+/// (the context keeps copies of what it takes from `parts`); null members stay null.
+[[nodiscard]] VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts);
 
 /// The band for the main window's voice detail slot; null while the tree has no voice detail.
-[[nodiscard]] QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav);
+[[nodiscard]] QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts);
 
 } // namespace zeph

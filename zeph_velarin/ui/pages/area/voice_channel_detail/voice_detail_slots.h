@@ -3,11 +3,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace zeph {
 
+class InteractionStickerSender;
 class MainBlocsProvider;
+class NotificationDataProvider;
+class VoiceCardShareEvents;
 class VoiceChannelDetailBloc;
+class VoiceChannelDetailProvider;
 
 /// The views other features put into the voice channel band. An empty builder leaves the place
 /// empty: the band shows its cards, the own card no accompaniment button, the grid no robot.
@@ -20,8 +25,19 @@ struct VoiceDetailSlots {
     Build accompanimentButton;
     /// The music robot's card, placed in the grid while the channel's song is on.
     Build robotCard;
+};
 
-    [[nodiscard]] static VoiceDetailSlots &installed();
+/// What start-up hands every main window's voice band: the views other features put in, the share
+/// events of a tree (empty: the band has none), the notification switches and the sender its
+/// stickers are thrown through (none: no switches, no throws).
+struct VoiceBandParts {
+    VoiceDetailSlots places;
+    std::function<VoiceCardShareEvents *(MainBlocsProvider &tree)> shareEvents;
+    NotificationDataProvider *notifications = nullptr;
+    std::shared_ptr<InteractionStickerSender> stickers;
+
+    /// The application's switches, and stickers thrown through `detail`.
+    void useServices(NotificationDataProvider &switches, VoiceChannelDetailProvider &detail);
 };
 
 } // namespace zeph

@@ -146,12 +146,12 @@ TEST_F(FriendActionsTest, DirectActionsGoToTheirHoldersAtOnce)
 
 TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
 {
-    // The composer's slot gives a bar that owns its block list; the bar finds no main window
+    // The composer's slot gives a bar that owns its block list; there is no main window tree
     // here, so the one under test is given this test's holder.
     const SendBarExtras extras = sendBarExtras(SessionContext::application());
     ASSERT_TRUE(extras.restricted.blockedBar);
     {
-        std::unique_ptr<QWidget> made(extras.restricted.blockedBar(QStringLiteral("10002")));
+        std::unique_ptr<QWidget> made(extras.restricted.blockedBar(QStringLiteral("10002"), nullptr));
         ASSERT_NE(qobject_cast<BlockedSendBar *>(made.get()), nullptr);
         EXPECT_NE(made->findChild<FriendContactBlockList *>(), nullptr);
     }
@@ -165,7 +165,7 @@ TEST_F(FriendActionsTest, BlockedBarAsksThenUnblocksAndTheSendBarComesBack)
     props.uid = peer;
     props.nameOf = [](const QString &) { return QStringLiteral("路人甲"); };
     props.relationships = m_relationships.get();
-    props.restricted.blockedBar = [this](const QString &uid) -> QWidget * {
+    props.restricted.blockedBar = [this](const QString &uid, MainBlocsProvider *) -> QWidget * {
         return FriendContactBlockList::makeBar(uid, FriendListActions::Holders{m_relationships.get(), nullptr});
     };
     props.bar.controller = &controller;

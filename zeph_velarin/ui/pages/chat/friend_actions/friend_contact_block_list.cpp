@@ -1,17 +1,16 @@
 #include "ui/pages/chat/friend_actions/friend_contact_block_list.h"
 
 #include "logic/bloc/relationships/relationships_bloc.h"
-#include "logic/provider/main_blocs_provider.h"
 
 namespace zeph {
 
-FriendContactBlockList::FriendContactBlockList(QObject *parent, std::optional<FriendListActions::Holders> holders)
+FriendContactBlockList::FriendContactBlockList(QObject *parent, FriendListActions::Holders holders)
     : QObject(parent)
     , m_holders(std::move(holders))
 {
 }
 
-BlockedSendBar *FriendContactBlockList::makeBar(const QString &uid, std::optional<FriendListActions::Holders> holders)
+BlockedSendBar *FriendContactBlockList::makeBar(const QString &uid, FriendListActions::Holders holders)
 {
     auto *contacts = new FriendContactBlockList(nullptr, std::move(holders));
     auto *bar = new BlockedSendBar(contacts, uid);
@@ -33,8 +32,7 @@ QCoro::Task<> FriendContactBlockList::unblock(QString uid)
     if (host == nullptr) {
         co_return;
     }
-    const FriendListActions::Holders holders =
-        m_holders ? *m_holders : FriendListActions::holdersOf(MainBlocsProvider::maybeOf(host));
+    const FriendListActions::Holders holders = m_holders;
     if (m_actions == nullptr) {
         m_actions = new FriendListActions(host, holders);
     }

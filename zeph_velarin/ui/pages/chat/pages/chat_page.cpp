@@ -288,13 +288,7 @@ private:
 
 } // namespace
 
-ChatPage::Tabs &ChatPage::installedTabs()
-{
-    static Tabs tabs;
-    return tabs;
-}
-
-ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget *parent)
+ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const Tabs &tabs, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChatPage"));
@@ -303,7 +297,6 @@ ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget
     SessionsBloc *sessions = sessionsHolder ? &sessionsHolder->bloc() : nullptr;
     RelationshipsBloc *relationships = relationshipsHolder ? &relationshipsHolder->bloc() : nullptr;
 
-    const Tabs &tabs = installedTabs();
     QPointer<MainBlocsProvider> treeGuard(&tree);
     auto tab = [treeGuard](const std::function<QWidget *(MainBlocsProvider &)> &build) -> ChatBar::Build {
         if (!build) {
@@ -335,7 +328,8 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
                      SendBarExtras extras, RouteSource *routes)
 {
     fillChatHoldersSlot(holderSlots, session);
-    ChatPage::installedTabs().sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
+    ChatPage::Tabs tabs;
+    tabs.sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
         deps.routes = routes;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
@@ -348,7 +342,7 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         deps.signedInUid = tree.session().identity().uid();
         return new SessionList(std::move(deps));
     };
-    ChatPage::installedTabs().friends = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
+    tabs.friends = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         FriendListDeps deps;
         deps.routes = routes;
         if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
@@ -366,7 +360,9 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    pages.chat = [extras = std::move(extras)](MainBlocsProvider &tree) -> QWidget * { return new ChatPage(tree, extras); };
+    pages.chat = [extras = std::move(extras), tabs = std::move(tabs)](MainBlocsProvider &tree) -> QWidget * {
+        return new ChatPage(tree, extras, tabs);
+    };
 }
 
 } // namespace zeph

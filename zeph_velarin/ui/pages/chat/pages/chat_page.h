@@ -31,11 +31,10 @@ public:
         std::function<QWidget *(MainBlocsProvider &tree)> sessionList;
         std::function<QWidget *(MainBlocsProvider &tree)> friends;
     };
-    /// The tabs the application installs (the session list, the friends page).
-    [[nodiscard]] static Tabs &installedTabs();
 
-    /// `extras`: the send bar's views and the timeline's pickers and sticker adder.
-    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, QWidget *parent = nullptr);
+    /// `extras`: the send bar's views and the timeline's pickers and sticker adder; `tabs`: the chat
+    /// bar's tabs (the application's are the session list and the friends page).
+    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const Tabs &tabs = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] ChatBar *bar() const { return m_bar; }
     [[nodiscard]] ChatBlocProvider *holders() const { return m_holders; }

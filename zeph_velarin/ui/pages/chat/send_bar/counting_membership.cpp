@@ -2,9 +2,10 @@
 
 namespace zeph {
 
-QCoro::Task<> CountingMembership::showVipDialog(QWidget *context)
+QCoro::Task<> CountingMembership::showVipDialog(QWidget *context, MainBlocsProvider *tree)
 {
     Q_UNUSED(context);
+    Q_UNUSED(tree);
     ++shown;
     co_return;
 }

@@ -7,7 +7,7 @@ namespace zeph {
 /// For tests: counts the membership offers instead of opening the dialog.
 class CountingMembership final : public MembershipDialog {
 public:
-    QCoro::Task<> showVipDialog(QWidget *context) override;
+    QCoro::Task<> showVipDialog(QWidget *context, MainBlocsProvider *tree) override;
 
     int shown = 0;
 };

@@ -38,17 +38,11 @@ const logging::Logger &logger()
     return instance;
 }
 
-/// Until the application installs its membership dialog (tests without one) the offer shows nothing.
+/// For actions given no membership dialog (sheets, tests): the offer shows nothing.
 class NoMembershipDialog final : public MembershipDialog {
 public:
-    QCoro::Task<> showVipDialog(QWidget *) override { co_return; }
+    QCoro::Task<> showVipDialog(QWidget *, MainBlocsProvider *) override { co_return; }
 };
-
-std::shared_ptr<MembershipDialog> &membershipSlot()
-{
-    static std::shared_ptr<MembershipDialog> dialog = std::make_shared<NoMembershipDialog>();
-    return dialog;
-}
 
 bool signedInUserIsVip(const SessionContext &session)
 {
@@ -68,16 +62,6 @@ public:
 };
 
 } // namespace
-
-MembershipDialog &MembershipDialog::current()
-{
-    return *membershipSlot();
-}
-
-void MembershipDialog::setCurrent(std::shared_ptr<MembershipDialog> dialog)
-{
-    membershipSlot() = dialog ? std::move(dialog) : std::make_shared<NoMembershipDialog>();
-}
 
 QString writePastedImageToPrivateTemp(const QByteArray &bytes)
 {
@@ -141,7 +125,8 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
         c.canSendOfficial = [] { return false; }; // no area grants it today
     }
     if (!c.membership) {
-        c.membership = &MembershipDialog::current();
+        m_ownMembership = std::make_unique<NoMembershipDialog>();
+        c.membership = m_ownMembership.get();
     }
     if (!c.voice) {
         m_ownVoice = session ? VoiceChannelSource::of(session->channels()) : std::make_unique<NoVoiceChannel>();
@@ -291,7 +276,7 @@ QCoro::Task<> MessageActionsMixin::processFileToSend(QString path)
     if (!wantsMembership || (hadView && !view)) {
         co_return; // declined, or the bar went away meanwhile
     }
-    auto buying = m_context.membership->showVipDialog(view.data());
+    auto buying = m_context.membership->showVipDialog(view.data(), m_context.tree);
     co_await std::move(buying);
     if (hadView && !view) {
         co_return;

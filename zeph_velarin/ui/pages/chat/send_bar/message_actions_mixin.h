@@ -26,11 +26,9 @@ class SenderBloc;
 class MembershipDialog {
 public:
     virtual ~MembershipDialog() = default;
-    /// Shows the offer; completes when it closes.
-    virtual QCoro::Task<> showVipDialog(QWidget *context) = 0;
-    /// The process-wide one (one that shows nothing until the application installs its own).
-    [[nodiscard]] static MembershipDialog &current();
-    static void setCurrent(std::shared_ptr<MembershipDialog> dialog);
+    /// Shows the offer over the window of `context`; completes when it closes. `tree`: the main
+    /// window's holders the asking view sits under (its user holder; null outside one).
+    virtual QCoro::Task<> showVipDialog(QWidget *context, MainBlocsProvider *tree) = 0;
 };
 
 /// What the send actions reach outside the field. Each has a default (the service of the sender
@@ -50,6 +48,7 @@ struct MessageActionsContext {
     std::function<bool()> canMentionAll;
     std::function<bool()> canSendImportant;
     std::function<bool()> canSendOfficial;
+    /// The large-file offer's dialog; none: the offer shows nothing.
     MembershipDialog *membership = nullptr;
     /// Defaults to one the actions own, on the session's channels.
     VoiceChannelSource *voice = nullptr;
@@ -116,6 +115,8 @@ private:
     MessageActionsContext m_context;
     /// The voice source made for the context when none was given.
     std::unique_ptr<VoiceChannelSource> m_ownVoice;
+    /// The dialog that shows nothing, made when none was given.
+    std::unique_ptr<MembershipDialog> m_ownMembership;
 };
 
 /// The default pasted-image writer: WebP into a folder only this user may read, removed at exit.

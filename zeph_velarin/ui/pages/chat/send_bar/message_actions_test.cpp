@@ -36,7 +36,7 @@ namespace {
 class BuyingMembership final : public MembershipDialog {
 public:
     explicit BuyingMembership(bool &vip) : m_vip(vip) {}
-    QCoro::Task<> showVipDialog(QWidget *) override
+    QCoro::Task<> showVipDialog(QWidget *, MainBlocsProvider *) override
     {
         ++shown;
         m_vip = true;

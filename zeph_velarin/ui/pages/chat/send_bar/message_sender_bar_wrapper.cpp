@@ -41,7 +41,7 @@ void MessageSenderBarWrapper::rebuild()
     m_blocked = isBlockedNow();
     if (m_blocked) {
         const RestrictedSendBarSlots &restricted = m_props.restricted;
-        m_content = restricted.blockedBar ? restricted.blockedBar(m_props.uid)
+        m_content = restricted.blockedBar ? restricted.blockedBar(m_props.uid, m_props.bar.tree)
                                           : new SendBarNotice(QStringLiteral("不能向黑名单用户发送消息"));
     } else {
         SendBar::Props props = m_props.bar;

@@ -8,6 +8,7 @@
 namespace zeph {
 
 class AreaBloc;
+class MainBlocsProvider;
 
 /// The restricted bars other views provide, handed to the bar's wrapper by its builder; an
 /// empty one gives a plain one-line notice.
@@ -16,8 +17,8 @@ struct RestrictedSendBarSlots {
     std::function<QWidget *()> channelBlockedBar;
     /// The text-ban notice with its countdown.
     std::function<QWidget *(AreaBloc &area)> forbiddenBar;
-    /// A direct chat with a blocked user.
-    std::function<QWidget *(const QString &uid)> blockedBar;
+    /// A direct chat with a blocked user, in the bar's tree (null outside one).
+    std::function<QWidget *(const QString &uid, MainBlocsProvider *tree)> blockedBar;
 };
 
 } // namespace zeph

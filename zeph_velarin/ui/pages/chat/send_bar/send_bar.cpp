@@ -64,6 +64,9 @@ SendBar::SendBar(Props props, QWidget *parent)
     if (!context.tree) {
         context.tree = m_props.tree;
     }
+    if (!context.membership) {
+        context.membership = m_props.pieces.membership.get();
+    }
     m_actions = std::make_unique<MessageActionsMixin>(std::move(context));
     RichEditingController &controller = *m_props.controller;
 

@@ -34,6 +34,7 @@
 #include "ui/pages/chat/messages/list_layout/message_list.h"
 #include "ui/pages/chat/messages/list_layout/message_stack.h"
 #include "ui/pages/chat/messages/list_layout/messages_scroll_view.h"
+#include "ui/pages/chat/send_bar/counting_membership.h"
 #include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/chat/send_bar/send_bar_scroll_view.h"
 #include "ui/pages/chat/send_bar/send_bar_slots.h"
@@ -394,7 +395,7 @@ protected:
     {
         MainHolderSlots holderSlots;
         fillMentionSlot(holderSlots, SessionContext::application());
-        extras = sendBarExtras(SessionContext::application());
+        extras = sendBarExtras(SessionContext::application(), nullptr, membership);
         tree = std::make_unique<MainBlocsProvider>(SessionContext::application(), holderSlots, QString());
         holderTree = tree.get();
         SendBarEndToEnd::SetUp();
@@ -411,6 +412,7 @@ protected:
     [[nodiscard]] AreaChattingPage *page() const { return provider->findChild<AreaChattingPage *>(); }
 
     std::unique_ptr<MainBlocsProvider> tree;
+    std::shared_ptr<CountingMembership> membership = std::make_shared<CountingMembership>();
 };
 
 TEST_F(SendBarWiredEndToEnd, TheChannelsBarHoldsTheInstalledViews)
@@ -442,6 +444,9 @@ TEST_F(SendBarWiredEndToEnd, TheChannelsBarHoldsTheInstalledViews)
                && tags->container()->tags().first()->objectName() == QLatin1String("RobotModeTag");
     }));
     EXPECT_EQ(field()->hintText(), QStringLiteral("请输入问题"));
+
+    // The large-file offer opens the membership dialog handed over with the views.
+    EXPECT_EQ(bar()->actions().context().membership, membership.get());
 }
 
 TEST_F(SendBarWiredEndToEnd, AtThenEnterInsertsTheMemberAndTheSentMessageCarriesTheMention)

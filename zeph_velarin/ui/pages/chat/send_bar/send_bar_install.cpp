@@ -122,7 +122,8 @@ SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPan
 
 } // namespace
 
-SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel)
+SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel,
+                            std::shared_ptr<MembershipDialog> membership)
 {
     EmojiDataProvider &table = session.emojis();
     SendBarExtras extras;
@@ -137,6 +138,7 @@ SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memb
     };
 
     SendBarSlots &bar = extras.bar;
+    bar.membership = std::move(membership);
     bar.emojiButton = [&table, memberPanel = QPointer<MemberPanelFlag>(memberPanel)](const SendBarSlots::Context &context) -> QWidget * {
         if (!context.controller || !context.sender) {
             return nullptr;
@@ -167,7 +169,9 @@ SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memb
     restricted.channelBlockedBar = []() -> QWidget * { return new ChannelBlockedSendBar(); };
     restricted.forbiddenBar = [](AreaBloc &area) -> QWidget * { return new ForbiddenSendBar(&area); };
     // "移出黑名单" asks, then unblocks through the relationships holder of the bar's tree.
-    restricted.blockedBar = [](const QString &uid) -> QWidget * { return FriendContactBlockList::makeBar(uid); };
+    restricted.blockedBar = [](const QString &uid, MainBlocsProvider *tree) -> QWidget * {
+        return FriendContactBlockList::makeBar(uid, FriendListActions::holdersOf(tree));
+    };
     return extras;
 }
 

@@ -42,7 +42,9 @@ struct SendBarExtras {
 /// The composer's views in every slot: the emoji button, add-on buttons, the rich editor's open
 /// button, tags row, slow-mode bar, the restricted bars, the emoji and sticker panel and the
 /// timeline's "添加到表情", on `session`'s emoji table. The emoji panel opens beside the member
-/// panel while `memberPanel` says it shows (none: as if hidden).
-[[nodiscard]] SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel = nullptr);
+/// panel while `memberPanel` says it shows (none: as if hidden); the bar's large-file offer opens
+/// `membership` (none: it shows nothing).
+[[nodiscard]] SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel = nullptr,
+                                          std::shared_ptr<MembershipDialog> membership = {});
 
 } // namespace zeph

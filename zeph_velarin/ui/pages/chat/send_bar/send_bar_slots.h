@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace zeph {
 
@@ -42,6 +43,8 @@ struct SendBarSlots {
     Build openRichEditorButton;
     Build tagsRow;
     Build slowModeBar;
+    /// What the large-file offer opens for a non-member (none: the offer shows nothing).
+    std::shared_ptr<MembershipDialog> membership;
 };
 
 } // namespace zeph

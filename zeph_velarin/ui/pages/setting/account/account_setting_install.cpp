@@ -6,6 +6,7 @@
 #include "logic/provider/chat_bloc_provider.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "service/webview/web_view_service_v2.h"
+#include "ui/pages/chat/send_bar/message_actions_mixin.h"
 #include "ui/pages/setting/account/account_setting_page.h"
 #include "ui/pages/setting/settings_shell_scope.h"
 #include "ui/screens/main_window/main_window_page_view.h"
@@ -13,13 +14,20 @@
 namespace zeph {
 
 void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs security, std::function<void()> disableAccount,
-                               ShowVipDialog showVipDialog)
+                               std::shared_ptr<MembershipDialog> membership)
 {
     pages.settingRoutes.append(
-        {routeOf(SelectSetting::account), [security, disableAccount, showVipDialog](MainBlocsProvider &tree) -> QWidget * {
+        {routeOf(SelectSetting::account), [security, disableAccount, membership](MainBlocsProvider &tree) -> QWidget * {
              UserHolder *holder = UserHolder::of(&tree);
              if (holder == nullptr) {
                  return nullptr;
+             }
+             ShowVipDialog showVipDialog;
+             if (membership) {
+                 showVipDialog = [membership, scope = QPointer<MainBlocsProvider>(&tree)](QWidget *context) {
+                     auto offering = membership->showVipDialog(context, scope.data()); // started, not awaited
+                     Q_UNUSED(offering);
+                 };
              }
              AccountSettingActions::Services services{.user = &holder->bloc(),
                                                       .identity = &tree.session().identity(),

@@ -3,15 +3,18 @@
 #include "ui/pages/setting/account/account_security_dialogs.h"
 
 #include <functional>
+#include <memory>
 
 namespace zeph {
 
 class MainWindowPages;
+class MembershipDialog;
 
 /// Supplies the account page for the settings shell's first slot. `security`: the bodies of its
 /// security dialogs; `disableAccount` sends the deletion request through the sign-in holder;
-/// `showVipDialog` opens the membership offer (none: the stand-in that says it is not open yet).
+/// `membership` is the offer the page opens in its window (none: the stand-in that says it is not
+/// open yet).
 void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs security, std::function<void()> disableAccount,
-                               ShowVipDialog showVipDialog = {});
+                               std::shared_ptr<MembershipDialog> membership = {});
 
 } // namespace zeph

@@ -6,9 +6,9 @@
 
 namespace zeph {
 
-void installRobotCard()
+void installRobotCard(VoiceDetailSlots &places)
 {
-    VoiceDetailSlots::installed().robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
+    places.robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
         RobotCardContext context;
         context.detail = detail;
         // The stored volumes of the signed-in session whose band holds the card.

@@ -2,8 +2,10 @@
 
 namespace zeph {
 
-/// Puts the music robot's card into the voice channel band (`VoiceDetailSlots::robotCard`); the
-/// card reads the application's user and image caches and stored volumes. Called once at start.
-void installRobotCard();
+struct VoiceDetailSlots;
+
+/// Puts the music robot's card into the voice channel band's places (`robotCard`); the card reads
+/// the application's user and image caches and stored volumes.
+void installRobotCard(VoiceDetailSlots &places);
 
 } // namespace zeph

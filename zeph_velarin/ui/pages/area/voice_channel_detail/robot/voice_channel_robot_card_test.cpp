@@ -61,7 +61,6 @@ protected:
         m_detail->close();
         QCoreApplication::sendPostedEvents();
         m_detail.reset();
-        VoiceDetailSlots::installed().robotCard = {};
         UserSource::setCurrent(nullptr);
         ImageSource::setCurrent(nullptr);
     }
@@ -240,10 +239,11 @@ TEST_F(RobotCardTest, ARightClickOnTheShownCardOpensItsMenu)
 
 TEST_F(RobotCardTest, TheInstalledSlotBuildsTheCardOfTheDetailsRobot)
 {
-    installRobotCard();
-    ASSERT_TRUE(VoiceDetailSlots::installed().robotCard);
+    VoiceDetailSlots places;
+    installRobotCard(places);
+    ASSERT_TRUE(places.robotCard);
     song(true);
-    std::unique_ptr<QWidget> built(VoiceDetailSlots::installed().robotCard(nullptr, m_detail.get(), nullptr));
+    std::unique_ptr<QWidget> built(places.robotCard(nullptr, m_detail.get(), nullptr));
     auto *robot = qobject_cast<VoiceChannelRobotCard *>(built.get());
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(robot->robot().id, kRobot);

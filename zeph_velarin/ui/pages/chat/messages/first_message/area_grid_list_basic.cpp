@@ -10,11 +10,4 @@ std::function<void(const QString &, const QString &)> &AreaGridListBasic::showCr
     return hook;
 }
 
-std::function<void(QWidget *, const AreaDetail &, const QString &, const QString &, const QString &)> &
-AreaGridListBasic::showInvitation()
-{
-    static std::function<void(QWidget *, const AreaDetail &, const QString &, const QString &, const QString &)> hook;
-    return hook;
-}
-
 } // namespace zeph

@@ -10,6 +10,10 @@
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/sender/sender_bloc.h"
+#include "logic/provider/main_blocs_provider.h"
+#include "logic/provider/main_holder_slots.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
+#include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 
 #include <QTest>
 
@@ -71,6 +75,24 @@ Message text(const QString &id, MessageStatus state = MessageStatus::success)
     m.state = state;
     return Message(m);
 }
+
+/// Records the areas its window was asked to invite to, under the window's name.
+class RecordingPresenter final : public InvitationPresenter {
+public:
+    RecordingPresenter(QStringList &shown, QString window)
+        : m_shown(shown)
+        , m_window(std::move(window))
+    {
+    }
+    void showInvitation(QWidget *, const AreaDetail &, const ChannelInviteDetail &detail) override
+    {
+        m_shown.append(m_window + QLatin1Char(':') + detail.areaId);
+    }
+
+private:
+    QStringList &m_shown;
+    QString m_window;
+};
 
 class MessageHelloTest : public ::testing::Test {
 protected:
@@ -198,6 +220,30 @@ TEST_F(MessageHelloTest, TheCreateCardActsOnlyWithThePrivilegeAndShakesALockedPa
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(opened.size(), 1) << "a locked page opens nothing";
     EXPECT_EQ(nav.state().lockResult, QStringLiteral("注意！你尚未保存更改！"));
+}
+
+// Two windows' trees alive: the invite card opens through the presenter of the tree its page
+// handed the rows, not through whichever window is live.
+TEST_F(MessageHelloTest, TheInviteCardOpensThroughThePresenterOfItsPagesTree)
+{
+    QStringList shown;
+    const auto window = [&shown](const QString &name) {
+        MainHolderSlots holderSlots;
+        ChannelInvitationMainHolder::install(holderSlots, [&shown, name](MainBlocsProvider *, ChannelInvitationBloc &) {
+            return std::make_unique<RecordingPresenter>(shown, name);
+        });
+        return std::make_unique<MainBlocsProvider>(SessionContext::application(), holderSlots, QString());
+    };
+    const auto mine = window(QStringLiteral("mine"));
+    const auto other = window(QStringLiteral("other"));
+    MessageRowHolders holders;
+    holders.tree = mine.get();
+    MessageHelloServices hello = MessageHelloServices::of(holders, nullptr, marker(QStringLiteral("a1")));
+    hello.area = &area;
+    MessageHelloLayout layout(hello, marker(QStringLiteral("a1")));
+    QTest::mouseClick(layout.card(MessageHelloCardType::invite)->button(), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("mine:a1")});
+    EXPECT_TRUE(toasts.texts.isEmpty());
 }
 
 TEST_F(MessageHelloTest, TheCreateAndInviteCardsSaySoWhileTheirDialogsAreNotInstalled)

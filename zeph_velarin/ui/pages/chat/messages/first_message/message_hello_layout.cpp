@@ -135,15 +135,15 @@ void MessageHelloLayout::inviteTapped()
             invitations->add(ChannelInvitationTokenGet{m_areaId, QString()});
         }
     }
-    const auto &open = AreaGridListBasic::showInvitation();
-    if (!open) {
-        ToastService::info(kInviteWaiting); // the invitation dialog is not built yet
+    if (!m_services.showInvitation) {
+        ToastService::info(kInviteWaiting); // no window to open the invitation dialog in
         return;
     }
     if (!m_services.area) {
         return;
     }
-    open(this, m_services.area->state().areaDetail(), QString(), QString(), m_areaId);
+    const AreaDetail area = m_services.area->state().areaDetail();
+    m_services.showInvitation(this, area, area.id.isEmpty() ? m_areaId : area.id);
 }
 
 void MessageHelloLayout::chatBotTapped()

@@ -7,6 +7,7 @@
 #include "logic/bloc/sender/sender_bloc.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_slots.h"
+#include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
 
 #include <QDateTime>
@@ -28,6 +29,11 @@ MessageHelloServices MessageHelloServices::of(const MessageRowHolders &holders, 
         auto *holder = tree ? tree->holderAs<ChannelInvitationMainHolder>(MainHolderRow::channelInvitation) : nullptr;
         return holder != nullptr ? &holder->bloc() : nullptr;
     };
+    if (tree) {
+        services.showInvitation = [tree](QWidget *context, const AreaDetail &area, const QString &areaId) {
+            invitationPresenterOf(tree.data()).showInvitation(context, area, ChannelInviteDetail{QString(), QString(), areaId});
+        };
+    }
     const auto sender = [composer = holders.sender]() -> SenderBloc * {
         return composer && !composer->isClosed() ? composer.data() : nullptr;
     };

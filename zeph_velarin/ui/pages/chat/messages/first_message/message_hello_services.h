@@ -28,6 +28,8 @@ struct MessageHelloServices {
     std::function<bool()> enterChatBotMode;
     /// The application's invitation holder, looked up on first use.
     std::function<ChannelInvitationBloc *()> invitations;
+    /// Opens the area's invite-others dialog over the window of `context` (the tree's presenter).
+    std::function<void(QWidget *context, const AreaDetail &area, const QString &areaId)> showInvitation;
     /// Milliseconds since the epoch.
     std::function<qint64()> nowMs;
 

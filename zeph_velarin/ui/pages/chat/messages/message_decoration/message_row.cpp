@@ -1132,24 +1132,6 @@ std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &blo
             reaction->cubit().setReaction(emoji, add, messageId);
         }
     };
-    // The toolbar's reaction button: the emoji tab alone; a pick adds that reaction.
-    actions->reaction = [setReaction = actions->setReaction, panel = actions->messageActions->emojiPanel](const Message &message,
-                                                                                                       QPoint globalPos) {
-        QWidget *under = QApplication::widgetAt(globalPos);
-        if (under == nullptr) {
-            return;
-        }
-        QWidget *window = under->window();
-        static QPointer<EmojiPickerPresenter> presenter;
-        if (!presenter || presenter->parent() != window) {
-            delete presenter;
-            presenter = new EmojiPickerPresenter(window, panel);
-        }
-        const QString id = message.id();
-        presenter->showEmoji(
-            true, [setReaction, id](const Emoji &emoji) { setReaction(id, emoji.character, true); },
-            window->mapFromGlobal(globalPos), {PanelType::emoji});
-    };
     return std::make_unique<MessageRowsFactory>(std::move(actions));
 }
 
