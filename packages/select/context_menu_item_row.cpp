@@ -2,6 +2,7 @@
 
 #include "uikit/boxed_rows/boxed_icon.h"
 #include "app_theme/app_colors.h"
+#include "app_theme/style_sheets.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -292,11 +293,13 @@ ContextMenuItemList::ContextMenuItemList(QList<ContextMenuItemRow *> rows, Limit
     // The panel paints the background; the scroll area and its column stay transparent.
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // The panels' own thin bar: without a sheet a long list (the role filter's) shows the style's
+    // wide light bar.
+    app_theme::ScrollBarTheme bar = app_theme::ScrollBarTheme::panel();
     if (m_light) {
-        QPalette palette = m_scroll->verticalScrollBar()->palette();
-        palette.setColor(QPalette::Button, QColor::fromRgba(AppColors::lightTextSecondary));
-        m_scroll->verticalScrollBar()->setPalette(palette);
+        bar.thumbColor = QColor::fromRgba(AppColors::lightTextSecondary);
     }
+    m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(bar));
     m_column = new QWidget;
     m_column->setAutoFillBackground(false);
     for (auto *row : std::as_const(m_rows)) {

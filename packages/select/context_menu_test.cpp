@@ -9,6 +9,8 @@
 #include "uikit/overlay/overlay_host.h"
 
 #include <QEnterEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include "support/async_test.h"
@@ -122,6 +124,24 @@ TEST(ContextMenuItemText, LongTextEndsWithAnEllipsisAndTheHintStaysInTheTooltip)
     ContextMenuItemText plain({.text = "短"});
     EXPECT_EQ(plain.shownText(), "短");
     EXPECT_EQ(plain.hintIcon(), nullptr);
+}
+
+// A list longer than its panel scrolls with the panels' thin bar, dark or light, never the
+// style's wide light one.
+TEST(ContextMenuItemList, ALongListScrollsWithTheThinPanelBar)
+{
+    for (const bool light : {false, true}) {
+        QList<ContextMenuItemRow *> rows;
+        for (int i = 0; i < 12; ++i) {
+            rows.append(new ContextMenuItemRow(entry(QStringLiteral("身份%1").arg(i)), light, 32, 200, {}));
+        }
+        ContextMenuItemList list(rows, {.minWidth = 200, .maxHeight = 120}, light);
+        list.show();
+        auto *scroll = list.findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_TRUE(test_support::waitFor([&] { return scroll->verticalScrollBar()->isVisible(); })) << light;
+        EXPECT_LE(scroll->verticalScrollBar()->width(), 6) << light;
+    }
 }
 
 TEST(ContextMenuPlacement, FirstLevelKeepsEightPixelsFromTheEdges)

@@ -28,7 +28,7 @@ protected:
 };
 
 // The owner opens 闲聊's settings, enters and leaves edit mode, looks at the private page and
-// goes back to the channels.
+// goes back to the channels; opened again, Escape goes back as "返回" does.
 TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
 {
     rightClick(waitForNode(kChat));
@@ -45,6 +45,14 @@ TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
     click(QStringLiteral("返回"));
     waitForNode(QStringLiteral("大厅"));
     waitForGone(QStringLiteral("访问权限"));
+    expectNotBlank();
+
+    rightClick(waitForNode(kChat));
+    click(waitForNode(QStringLiteral("编辑频道")));
+    waitForNode(QStringLiteral("发言间隔"));
+    person().press(client_session::keys::escape);
+    waitForGone(QStringLiteral("发言间隔"));
+    waitForNode(QStringLiteral("大厅"));
     expectNotBlank();
 }
 

@@ -20,4 +20,22 @@ BoxedTextWithIconBack::BoxedTextWithIconBack(std::function<void()> action, QWidg
 {
 }
 
+void BoxedTextWithIconBack::press()
+{
+    tapped(rect().center());
+}
+
+BoxedTextWithIconBack *BoxedTextWithIconBack::shownIn(const QWidget *page)
+{
+    if (page == nullptr || !page->isVisible()) {
+        return nullptr;
+    }
+    for (auto *back : page->findChildren<BoxedTextWithIconBack *>()) {
+        if (back->isVisible()) {
+            return back;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "uikit/boxed_rows/boxed_icon.h"
 #include "uikit/overlay/overlay_host.h"
+#include "uikit/text_and_icons/fixed_text.h"
 #include "uikit/tooltips/position_tooltip.h"
 #include "uikit/tooltips/tooltip_container.h"
 #include "uikit/tooltips/tooltip_wrapper.h"
@@ -101,6 +102,29 @@ TEST_F(TooltipWindow, PointerOnTheBubbleSpotReachesWhatIsBeneath)
     ASSERT_NE(bubble(), nullptr);
     const QPoint onBubble = bubble()->geometry().center();
     EXPECT_EQ(window.childAt(onBubble), beneath);
+}
+
+TEST_F(TooltipWindow, TipShownWhileItsTextChangesShowsTheNewText)
+{
+    showIconAt({146, 100});
+    QTest::mouseMove(icon, icon->rect().center());
+    const auto shownText = [this] {
+        auto *label = bubble() ? bubble()->findChild<FixedText *>() : nullptr;
+        return label ? label->props().text : QString();
+    };
+    ASSERT_EQ(shownText(), "回应表情");
+
+    // A toggle pressed under the resting pointer renames its tip.
+    BoxedIconProps next = icon->props();
+    next.tooltip = "收起成员列表";
+    icon->setProps(next);
+    EXPECT_EQ(shownText(), "收起成员列表");
+
+    QTest::mouseMove(&window, QPoint(5, 230));
+    EXPECT_EQ(bubble(), nullptr);
+    next.tooltip = "展开成员列表";
+    icon->setProps(next);
+    EXPECT_EQ(bubble(), nullptr) << "a tip not shown stays hidden when its text changes";
 }
 
 TEST(TooltipWrapperTest, EmptyTextAddsNoTip)

@@ -28,6 +28,11 @@ void TooltipWrapper::setProps(TooltipWrapperProps props)
     } else {
         m_tooltip->setBubbleFactory(factory);
         m_tooltip->setOffset(m_props.offset);
+        // A tip on screen while its view changes it (a toggle pressed under the resting
+        // pointer) shows the new text at once, not the old one until the pointer leaves.
+        if (m_tooltip->isShowing()) {
+            m_tooltip->show();
+        }
     }
 }
 

@@ -11,10 +11,12 @@
 #include "logic/provider/channel_invitation_holder.h"
 #include "logic/provider/mixer_holder.h"
 #include "logic/provider/main_holder_slots.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
 #include "uikit/dialogs/dialog_presenters.h"
 #include "uikit/dialogs/dialog_route.h"
 #include "ui/pages/onboard/onboard_overlay.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -171,6 +173,35 @@ MainWindowPageView::MainWindowPageView(MainBlocsProvider &provider, const MainWi
     }
     setCurrentIndex(initialPage(provider.navBloc().state().route));
     listen();
+}
+
+void MainWindowPageView::showEvent(QShowEvent *event)
+{
+    QStackedWidget::showEvent(event);
+    // Watched at the window: a key no widget took ends there, also when the focus is outside
+    // the pages (the navigation column) or on no widget at all.
+    QWidget *top = window();
+    if (top != m_keyWindow) {
+        if (m_keyWindow) {
+            m_keyWindow->removeEventFilter(this);
+        }
+        m_keyWindow = top;
+        m_keyWindow->installEventFilter(this);
+    }
+}
+
+bool MainWindowPageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_keyWindow && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+            if (auto *back = ui::BoxedTextWithIconBack::shownIn(currentWidget())) {
+                back->press(); // may replace the page, and the control with it
+                return true;
+            }
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 void MainWindowPageView::listen()

@@ -40,7 +40,9 @@ public:
 /// in its focus wrapper), jumping to the route's page; around them the listeners that open and
 /// close the novice guide, show the change log once a loaded guide allows it, stop the
 /// microphone test when the voice settings are left, and let an invitation open its area for a
-/// user who has none.
+/// user who has none. Escape on a page with a back control ("返回": the area and channel
+/// settings, the settings pages) goes back as the control does, unless something above the page
+/// (a dialog, a popup, a field) took the key.
 class MainWindowPageView final : public QStackedWidget {
     Q_OBJECT
 
@@ -57,6 +59,10 @@ public:
     /// The open guide overlay, if any.
     [[nodiscard]] ui::DialogRoute *guideRoute() const { return m_guide; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void listen();
     void openGuide(bool discovery);
@@ -65,6 +71,8 @@ private:
 
     QPointer<MainBlocsProvider> m_provider;
     QPointer<ui::DialogRoute> m_guide;
+    // The window whose unclaimed Escape goes back.
+    QPointer<QWidget> m_keyWindow;
 };
 
 /// Shows the change log in the basic dialog.

@@ -8,6 +8,7 @@
 #include "logic/cubit/onboard/onboard_cubit.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "logic/provider/main_holder_fakes.h"
+#include "uikit/boxed_rows/boxed_text_with_icon_back.h"
 #include "uikit/buttons/button.h"
 #include "uikit/dialogs/dialog_presenters.h"
 #include "uikit/dialogs/dialog_route.h"
@@ -16,7 +17,9 @@
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 #include "ui/screens/main_window/nav_bloc_main_window_nav.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace zeph;
 using namespace zeph::test_fakes;
@@ -69,11 +72,11 @@ protected:
         ProviderTest::TearDown();
     }
     void storeGuide(const char *text) { m_service.data()["noviceGuides"]["10001"] = text; }
-    void build(const QString &initArea = {})
+    void build(const QString &initArea = {}, MainWindowPages pages = {})
     {
         m_provider = new MainBlocsProvider(
-            SessionContext::application(), m_slots, initArea, [this](MainBlocsProvider &provider) -> QWidget * {
-                m_pages = new MainWindowPageView(provider, MainWindowPages());
+            SessionContext::application(), m_slots, initArea, [this, pages](MainBlocsProvider &provider) -> QWidget * {
+                m_pages = new MainWindowPageView(provider, pages);
                 return m_pages;
             },
             &m_window);
@@ -123,6 +126,62 @@ TEST_F(MainWindowPagesTest, PagesFollowTheRouteInTheirFocusWrappers)
         EXPECT_EQ(m_pages->currentIndex(), step.page) << step.route;
     }
     EXPECT_TRUE(m_pages->widget(0)->findChild<QWidget *>("sectionPage-发现")) << "a plain page until discovery lands";
+}
+
+TEST_F(MainWindowPagesTest, EscapeOnAPageWithABackControlGoesBackUnlessAboveTakesIt)
+{
+    storeGuide(R"({"discoverStep":4,"detailStep":3})");
+    MainWindowPages pages;
+    pages.settings = [](MainBlocsProvider &provider, const MainWindowPages::SettingRoutes &) -> QWidget * {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        NavBloc *nav = &provider.navBloc();
+        column->addWidget(new ui::BoxedTextWithIconBack([nav] { nav->add(NavChanged{"/discovery"}); }));
+        auto *field = new QLineEdit;
+        field->setObjectName("settingField");
+        column->addWidget(field);
+        return page;
+    };
+    build({}, pages);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    NavBloc &nav = m_provider->navBloc();
+    auto *field = m_pages->findChild<QLineEdit *>("settingField");
+    ASSERT_NE(field, nullptr);
+    const auto escape = [&] { QTest::keyClick(m_window.windowHandle(), Qt::Key_Escape); };
+
+    const struct {
+        const char *name;
+        std::function<void()> focus;
+    } focuses[] = {{"a field of the page", [&] { field->setFocus(); }},
+                   {"no widget", [&] {
+                        if (QWidget *focused = m_window.focusWidget()) {
+                            focused->clearFocus();
+                        }
+                    }}};
+    for (const auto &c : focuses) {
+        nav.add(NavChanged{"/setting/system"});
+        ASSERT_TRUE(waitFor([&] { return field->isVisible(); })) << c.name;
+        c.focus();
+        escape();
+        EXPECT_EQ(nav.state().route, "/discovery") << c.name;
+    }
+
+    // A page without a back control keeps its route.
+    escape();
+    EXPECT_EQ(nav.state().route, "/discovery");
+
+    // A dialog above the page takes the Escape: it closes, the page stays.
+    nav.add(NavChanged{"/setting/system"});
+    ASSERT_TRUE(waitFor([&] { return field->isVisible(); }));
+    ui::DialogRoute *dialog = ui::openBasicDialog(&m_window, [](ui::DialogRoute &) { return new QWidget; });
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return dialog->hasFocus() || m_window.focusWidget() == dialog; }));
+    QPointer<ui::DialogRoute> guard(dialog);
+    escape();
+    EXPECT_TRUE(!guard || !guard->isOpen());
+    EXPECT_EQ(nav.state().route, "/setting/system");
+    escape();
+    EXPECT_EQ(nav.state().route, "/discovery");
 }
 
 TEST_F(MainWindowPagesTest, NewUserWalksThroughTheDiscoveryGuideAndEachStepIsPosted)

@@ -102,7 +102,10 @@ protected:
         c.isScreenSharing = [this] { return m_sharing; };
         c.musicBotEnabled = [this] { return m_musicBot; };
         c.closeMentionList = [this] { ++m_mentionCloses; };
-        c.getFile = [this] { return m_file; };
+        c.getFile = [this] {
+            m_popupOpenAtPicker.append(m_fileButton && m_fileButton->popup().isOpen());
+            return m_file;
+        };
         c.processFileToSend = [this](const QString &path) { m_sentFiles.append(path); };
         c.openLottery = [this](QWidget *, const QString &area, const QString &channel) { m_lotteries.append(area + "/" + channel); };
         c.nowMs = [this] { return m_now; };
@@ -137,6 +140,9 @@ protected:
     bool m_musicBot = false;
     int m_mentionCloses = 0;
     std::optional<QString> m_file;
+    // Whether the add-on popup was still open at each picker opened.
+    QList<bool> m_popupOpenAtPicker;
+    QPointer<SendBarEnabledButton> m_fileButton;
     QStringList m_sentFiles;
     QStringList m_lotteries;
     qint64 m_now = 1'700'000'000'000;
@@ -277,22 +283,28 @@ TEST_F(AddonsTest, ItemActions)
         send(b, QEvent::Enter);
         return static_cast<SendBarPopupArea *>(b->popup().popup()->findChild<SendBarPopupArea *>())->items();
     };
-    // Upload: a cancelled choice does nothing; a chosen file goes on; the popup stays.
+    // Upload: the popup closes before the picker opens; a cancelled choice does nothing, a
+    // chosen file goes on.
+    m_fileButton = file;
     QList<QWidget *> items = open(file);
     QTest::mouseClick(items[0], Qt::LeftButton);
     EXPECT_TRUE(m_sentFiles.isEmpty());
+    EXPECT_FALSE(file->popup().isOpen());
     m_file = QStringLiteral("/tmp/a.txt");
+    items = open(file);
     QTest::mouseClick(items[0], Qt::LeftButton);
     EXPECT_EQ(m_sentFiles, QStringList{"/tmp/a.txt"});
-    EXPECT_TRUE(file->popup().isOpen());
+    EXPECT_EQ(m_popupOpenAtPicker, (QList<bool>{false, false}));
+    EXPECT_EQ(m_mentionCloses, 2);
 
     // Lottery: dialog for the area's selected channel, popup closed, focus asked.
+    items = open(file);
     const qint64 focusBefore = m_focus.state().requestSendBarTextFieldFocusTime;
     QTest::mouseClick(items[1], Qt::LeftButton);
     EXPECT_EQ(m_lotteries, QStringList{"20001/" + m_area.state().selectedTextChannelId});
     EXPECT_FALSE(file->popup().isOpen());
     EXPECT_GT(m_focus.state().requestSendBarTextFieldFocusTime, focusBefore);
-    EXPECT_EQ(m_mentionCloses, 1);
+    EXPECT_EQ(m_mentionCloses, 3);
 
     // Accompaniment without a voice channel: the toast, no menu.
     items = open(file);

@@ -153,6 +153,9 @@ void SendBarEnabledButton::uploadFile()
     if (!m_context.getFile) {
         return;
     }
+    // The picker is a dialog of its own: the popup does not stay open beneath it.
+    closeMentions();
+    m_popup->hideOverlay();
     QPointer<SendBarEnabledButton> self(this);
     const std::optional<QString> path = m_context.getFile();
     // The picker runs its own loop: the button may be gone by now.
