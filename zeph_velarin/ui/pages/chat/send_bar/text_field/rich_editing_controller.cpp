@@ -299,6 +299,16 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
         || before.spans->size() != after.spans->size()) {
         return std::nullopt;
     }
+    // Where the paragraph changed.
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.text.size(), after.text.size());
+    while (prefix < shorter && before.text[prefix] == after.text[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == after.text[after.text.size() - 1 - suffix]) {
+        ++suffix;
+    }
     const int delta = int(after.text.size() - before.text.size());
     const QList<InlineSpan> &was = *before.spans;
     const QList<InlineSpan> &now = *after.spans;
@@ -313,7 +323,10 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
                 moved.chipEnd += delta;
             }
         } else if (!(moved == now[i])) {
-            if (moved.kind != InlineSpan::Kind::text || moved.start != now[i].start || moved.end + delta != now[i].end) {
+            // The run that changed must be plain and hold the change: a link grown by text
+            // typed after it is not the run the text went into.
+            if (moved.kind != InlineSpan::Kind::text || moved.link || moved.start != now[i].start || moved.end + delta != now[i].end
+                || !(moved.start < prefix && before.text.size() - suffix < moved.end)) {
                 return std::nullopt;
             }
             grown = i;
@@ -323,17 +336,8 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
             return std::nullopt;
         }
     }
-    // Where the paragraph changed, and the run of the whole text's spans around it: the change
-    // must lie strictly inside one plain run.
-    qsizetype prefix = 0;
-    const qsizetype shorter = std::min(before.text.size(), after.text.size());
-    while (prefix < shorter && before.text[prefix] == after.text[prefix]) {
-        ++prefix;
-    }
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == after.text[after.text.size() - 1 - suffix]) {
-        ++suffix;
-    }
+    // The run of the whole text's spans around the change: it must lie strictly inside one plain
+    // run there too.
     const int from = paragraphStart + int(prefix);
     const int removedEnd = paragraphStart + int(before.text.size() - suffix);
     const QList<InlineSpan> &spans = m_lastSpan->spans;

@@ -259,6 +259,18 @@ TEST(RichEditingController, AnEditParsesItsParagraphAndGivesTheWholeTextsSpans)
     }
 }
 
+// A mark left open across paragraphs keeps the last spans only for an edit inside one plain run:
+// text typed after a link that makes the link longer is not such an edit.
+TEST(RichEditingController, ALinkGrownAcrossAnOpenMarkIsParsedWhole)
+{
+    RichEditingController controller;
+    controller.setText(QStringLiteral("**a\nx.comx中 b** c"));
+    controller.buildTextSpan();
+    const QString text = QStringLiteral("**a\nx.comx.comx中 b** c");
+    controller.setValue({text, TextSelection::collapsed(14), {}});
+    EXPECT_EQ(shape(controller.buildTextSpan()), shape(wholeParse(text)));
+}
+
 // Random edits of a text made of marks, markers, links and line breaks: after each one the
 // controller's spans are those of one parse of the whole text.
 TEST(RichEditingController, RandomEditsGiveTheWholeTextsSpans)
