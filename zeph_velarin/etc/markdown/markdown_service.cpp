@@ -1,5 +1,6 @@
 #include "etc/markdown/markdown_service.h"
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <string_view>
@@ -53,6 +54,14 @@ bool isPunctuation(char16_t c)
     if (c < 0x80)
         return std::u16string_view(u"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~").find(c) != std::u16string_view::npos;
     return QChar(c).isPunct();
+}
+
+// A character no syntax starts, ends or reads at: letters and digits (no surrogate halves).
+bool isPlainWordChar(char16_t c)
+{
+    if (c < 0x80)
+        return isAsciiAlnum(c);
+    return !QChar::isSurrogate(c) && QChar(c).isLetterOrNumber() && !endsLink(c);
 }
 
 bool isTrailing(char16_t c) { return std::u16string_view(u"?!.,:*_~").find(c) != std::u16string_view::npos; }
@@ -522,6 +531,47 @@ MarkdownService::Paragraph MarkdownService::parseParagraph(const QString &paragr
     out.unmatched = parser.unmatchedKinds();
     out.marks = parser.marks();
     return out;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> MarkdownService::plainEditRange(QStringView text, qsizetype from, qsizetype to,
+                                                                               QStringView inserted)
+{
+    if (from < 0 || to < from || to > text.size())
+        return std::nullopt;
+    const auto plain = [](QChar c) { return isPlainWordChar(c.unicode()); };
+    const auto plainOrSpace = [](QChar c) { return c == u' ' || isPlainWordChar(c.unicode()); };
+    if (!std::all_of(inserted.begin(), inserted.end(), plainOrSpace))
+        return std::nullopt;
+    qsizetype wordStart = from;
+    while (wordStart > 0 && !endsLink(text[wordStart - 1].unicode()))
+        --wordStart;
+    qsizetype wordEnd = to;
+    while (wordEnd < text.size() && !endsLink(text[wordEnd].unicode()))
+        ++wordEnd;
+    const QStringView word = text.sliced(wordStart, wordEnd - wordStart);
+    if (std::all_of(word.begin(), word.end(), plainOrSpace))
+        return std::pair{wordStart, wordEnd};
+
+    // Letters in place of letters, inside a run of them.
+    const QStringView removed = text.sliced(from, to - from);
+    if (!std::all_of(inserted.begin(), inserted.end(), plain) || !std::all_of(removed.begin(), removed.end(), plain))
+        return std::nullopt;
+    qsizetype start = from;
+    while (start > 0 && plain(text[start - 1]))
+        --start;
+    qsizetype end = to;
+    while (end < text.size() && plain(text[end]))
+        ++end;
+    if (end == start || (end - start) - (to - from) + inserted.size() == 0)
+        return std::nullopt;
+    const char16_t before = start > 0 ? text[start - 1].unicode() : 0;
+    const char16_t after = end < text.size() ? text[end].unicode() : 0;
+    if ((before == u'(' && after == u')') || (before == u'<' && after == u'>'))
+        return std::nullopt;
+    // The dot is checked in the word the edit falls in: a link never reaches past it.
+    if (word.contains(u'.'))
+        return std::nullopt;
+    return std::pair{start, end};
 }
 
 const QStringList &MarkdownService::inlineSyntaxList()

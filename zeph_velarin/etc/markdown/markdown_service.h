@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace zeph {
 
 /// Parses message texts into inline nodes: "*"/"**" emphasis, "~~" strikethrough, mention
@@ -47,6 +50,17 @@ public:
         }
         return true;
     }
+    /// Whether writing `inserted` over [from, to) of `text` keeps every mark, marker and link
+    /// of its parse, only moved, and then the range of `text` that must lie inside one plain run
+    /// of the parse (the caller checks that: a mention marker's id may hold it). Either the
+    /// edit and the word around it (up to white space or full-width punctuation) hold only
+    /// letters, digits and spaces, so no syntax starts, ends or reads a neighbour there; or the
+    /// edit only puts letters and digits in place of others inside a run of them (then that
+    /// run) that stays non-empty, whose word has no dot (every link and address has one) and
+    /// is not the "met" of a marker or the "u" of an underline mark: a mark next to the run
+    /// still sees a letter, and no marker or link can start or end in it.
+    [[nodiscard]] static std::optional<std::pair<qsizetype, qsizetype>> plainEditRange(QStringView text, qsizetype from, qsizetype to,
+                                                                                      QStringView inserted);
     /// The inline syntaxes in the order they are tried at each position.
     [[nodiscard]] static const QStringList &inlineSyntaxList();
 

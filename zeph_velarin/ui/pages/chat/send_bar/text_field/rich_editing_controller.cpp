@@ -228,11 +228,20 @@ SpanTree RichEditingController::spansOf(const QString &text)
         } else if (i >= pieces.size() - tail) {
             paragraphs.push_back(m_paragraphs[oldCount - (pieces.size() - i)]);
         } else {
+            QString own = text.mid(pieces[i].first, pieces[i].second);
+            ++m_parsedParagraphs;
+            if (edited) {
+                if (auto shifted = shiftedParagraph(*edited, own)) {
+                    ++m_shiftedParagraphs;
+                    paragraphs.push_back(std::move(shifted));
+                    continue;
+                }
+            }
             auto parsed = std::make_shared<ParsedParagraph>();
-            parsed->text = text.mid(pieces[i].first, pieces[i].second);
+            parsed->text = std::move(own);
             parsed->parse = MarkdownService::instance().parseParagraph(parsed->text);
             parsed->spans = builder.spansOf(parsed->text, parsed->parse.nodes);
-            ++m_parsedParagraphs;
+            parsed->parse.nodes.clear();
             paragraphs.push_back(std::move(parsed));
         }
     }
@@ -259,6 +268,10 @@ SpanTree RichEditingController::spansOf(const QString &text)
     }
     SpanTree tree;
     tree.source = text;
+    if (m_paragraphs.size() == 1) {
+        tree.spans = *m_paragraphs.front()->spans;
+        return tree;
+    }
     int offset = 0;
     for (const auto &paragraph : m_paragraphs) {
         bool first = true;
@@ -289,6 +302,58 @@ SpanTree RichEditingController::spansOf(const QString &text)
     return tree;
 }
 
+std::shared_ptr<const RichEditingController::ParsedParagraph> RichEditingController::shiftedParagraph(const ParsedParagraph &before,
+                                                                                                    const QString &text)
+{
+    if (!before.spans || before.spans->isEmpty()) {
+        return nullptr;
+    }
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.text.size(), text.size());
+    while (prefix < shorter && before.text[prefix] == text[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == text[text.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    const auto word = MarkdownService::plainEditRange(before.text, prefix, before.text.size() - suffix,
+                                                       QStringView(text).sliced(prefix, text.size() - suffix - prefix));
+    if (!word) {
+        return nullptr;
+    }
+    // The run that holds the range (the last one for a range at the paragraph's end) takes the
+    // edit; a marker's id may hold the range, and then its chip would change.
+    const QList<InlineSpan> &was = *before.spans;
+    const int at = int(std::min(word->first, before.text.size() - 1));
+    const auto found = std::upper_bound(was.begin(), was.end(), at, [](int value, const InlineSpan &span) { return value < span.start; });
+    if (found == was.begin()) {
+        return nullptr;
+    }
+    const qsizetype index = (found - was.begin()) - 1;
+    const InlineSpan &run = was[index];
+    if (run.kind != InlineSpan::Kind::text || run.start > word->first || run.end < word->second) {
+        return nullptr;
+    }
+    auto shifted = std::make_shared<ParsedParagraph>();
+    shifted->text = text;
+    shifted->parse = before.parse;
+    QList<InlineSpan> spans = was;
+    const int delta = int(text.size() - before.text.size());
+    spans[index].end += delta;
+    for (qsizetype i = index + 1; i < spans.size(); ++i) {
+        InlineSpan &span = spans[i];
+        span.start += delta;
+        span.end += delta;
+        if (span.chipStart >= 0) {
+            span.chipStart += delta;
+            span.chipEnd += delta;
+        }
+    }
+    shifted->spans = std::move(spans);
+    return shifted;
+}
+
 std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &text, int paragraphStart, const ParsedParagraph &before,
                                                               const ParsedParagraph &after) const
 {
@@ -298,6 +363,16 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
     if (!m_lastSpan || !before.spans || !after.spans || before.parse.marks != after.parse.marks
         || before.spans->size() != after.spans->size()) {
         return std::nullopt;
+    }
+    // Where the paragraph changed.
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.text.size(), after.text.size());
+    while (prefix < shorter && before.text[prefix] == after.text[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == after.text[after.text.size() - 1 - suffix]) {
+        ++suffix;
     }
     const int delta = int(after.text.size() - before.text.size());
     const QList<InlineSpan> &was = *before.spans;
@@ -313,7 +388,10 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
                 moved.chipEnd += delta;
             }
         } else if (!(moved == now[i])) {
-            if (moved.kind != InlineSpan::Kind::text || moved.start != now[i].start || moved.end + delta != now[i].end) {
+            // The run that changed must be plain and hold the change: a link grown by text
+            // typed after it is not the run the text went into.
+            if (moved.kind != InlineSpan::Kind::text || moved.link || moved.start != now[i].start || moved.end + delta != now[i].end
+                || !(moved.start < prefix && before.text.size() - suffix < moved.end)) {
                 return std::nullopt;
             }
             grown = i;
@@ -323,17 +401,8 @@ std::optional<SpanTree> RichEditingController::stretchedSpans(const QString &tex
             return std::nullopt;
         }
     }
-    // Where the paragraph changed, and the run of the whole text's spans around it: the change
-    // must lie strictly inside one plain run.
-    qsizetype prefix = 0;
-    const qsizetype shorter = std::min(before.text.size(), after.text.size());
-    while (prefix < shorter && before.text[prefix] == after.text[prefix]) {
-        ++prefix;
-    }
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before.text[before.text.size() - 1 - suffix] == after.text[after.text.size() - 1 - suffix]) {
-        ++suffix;
-    }
+    // The run of the whole text's spans around the change: it must lie strictly inside one plain
+    // run there too.
     const int from = paragraphStart + int(prefix);
     const int removedEnd = paragraphStart + int(before.text.size() - suffix);
     const QList<InlineSpan> &spans = m_lastSpan->spans;

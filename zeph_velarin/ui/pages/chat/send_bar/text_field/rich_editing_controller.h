@@ -94,8 +94,11 @@ public:
     /// text gives no span and keeps `lastSpan`. Paragraphs the last text had unchanged are not
     /// parsed again (the spans are those of parsing the whole text).
     const SpanTree &buildTextSpan();
-    /// Paragraphs parsed since the controller was made (a whole-text parse counts each of its own).
+    /// Paragraphs parsed since the controller was made (a whole-text parse counts each of its own;
+    /// a paragraph whose last parse was kept, shifted, counts once too).
     [[nodiscard]] qsizetype parsedParagraphs() const { return m_parsedParagraphs; }
+    /// Of those, the paragraphs whose last parse was only stretched by a plain edit inside it.
+    [[nodiscard]] qsizetype shiftedParagraphs() const { return m_shiftedParagraphs; }
     [[nodiscard]] const std::optional<SpanTree> &lastSpan() const { return m_lastSpan; }
 
     /// Removes the listeners and the key filter.
@@ -106,13 +109,18 @@ Q_SIGNALS:
     void valueChanged();
 
 private:
-    /// One paragraph of the text (with its closing line break) as parsed alone.
+    /// One paragraph of the text (with its closing line break) as parsed alone; its nodes are
+    /// dropped once its spans are made.
     struct ParsedParagraph {
         QString text;
         MarkdownService::Paragraph parse;
         std::optional<QList<InlineSpan>> spans; ///< none: the nodes do not line up with the text
     };
     [[nodiscard]] SpanTree spansOf(const QString &text);
+    /// The paragraph `before` edited into `text` inside one plain run of its own, where no
+    /// syntax can start, end or read a neighbour (`MarkdownService::plainEditRange`): its last
+    /// parse with that run stretched; null otherwise.
+    [[nodiscard]] static std::shared_ptr<const ParsedParagraph> shiftedParagraph(const ParsedParagraph &before, const QString &text);
     /// The last spans with one plain run stretched by an edit inside it that changed nothing
     /// else its paragraph parses to (no mark, marker or link came or went); none otherwise.
     [[nodiscard]] std::optional<SpanTree> stretchedSpans(const QString &text, int paragraphStart, const ParsedParagraph &before,
@@ -132,6 +140,7 @@ private:
     std::optional<SpanTree> m_lastSpan;
     std::vector<std::shared_ptr<const ParsedParagraph>> m_paragraphs;
     qsizetype m_parsedParagraphs = 0;
+    qsizetype m_shiftedParagraphs = 0;
     SpanTree m_empty;
     QString m_currentText;
     QString m_previousText;

@@ -259,14 +259,70 @@ TEST(RichEditingController, AnEditParsesItsParagraphAndGivesTheWholeTextsSpans)
     }
 }
 
+// An edit inside one plain run where no syntax can start, end or see it keeps the paragraph's
+// last parse, shifted; one that could make or break a mark, marker or link parses it again.
+TEST(RichEditingController, PlainEditsKeepTheLastParse)
+{
+    struct Edit {
+        const char *what;
+        QString before;
+        int at;
+        int removed;
+        QString inserted;
+        bool kept;
+    };
+    const Edit edits[] = {
+        {"a letter after a marker", QStringLiteral("hi (met)u1(met)tail **b**"), 17, 0, QStringLiteral("x"), true},
+        {"a letter inside a bold word", QStringLiteral("a **bold** b"), 5, 0, QStringLiteral("x"), true},
+        {"a space in a plain word", QStringLiteral("a *b* plain word"), 9, 0, QStringLiteral(" "), true},
+        {"a letter taken from a word", QStringLiteral("(met)u1(met) word"), 14, 1, {}, true},
+        {"the last letter between marks", QStringLiteral("*a* b"), 1, 1, {}, false},
+        {"a letter between two marks", QStringLiteral("** ** (met)(met)"), 13, 0, QStringLiteral("u"), false},
+        {"a marker's word completed", QStringLiteral("a (mt)u1(met)"), 4, 0, QStringLiteral("e"), false},
+        {"an underline mark completed", QStringLiteral("x <y>b<u>"), 3, 1, QStringLiteral("u"), false},
+        {"a domain completed", QStringLiteral("see abc.co now"), 10, 0, QStringLiteral("m"), false},
+        {"a link's prefix completed", QStringLiteral("ww.example.com"), 0, 0, QStringLiteral("w"), false},
+        {"a letter in a marker's id", QStringLiteral("(met)u1 x(met)"), 9, 0, QStringLiteral("y"), false},
+        {"a space next to a mark", QStringLiteral("a*b* c"), 1, 0, QStringLiteral(" "), false},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        RichEditingController controller;
+        controller.setText(edit.before);
+        controller.buildTextSpan();
+        QString text = edit.before;
+        text.replace(edit.at, edit.removed, edit.inserted);
+        const qsizetype shifted = controller.shiftedParagraphs();
+        controller.setValue({text, TextSelection::collapsed(edit.at), {}});
+        EXPECT_EQ(shape(controller.buildTextSpan()), shape(wholeParse(text))) << text.toStdString();
+        EXPECT_EQ(controller.shiftedParagraphs() - shifted, edit.kept ? 1 : 0) << text.toStdString();
+    }
+}
+
+// A mark left open across paragraphs keeps the last spans only for an edit inside one plain run:
+// text typed after a link that makes the link longer is not such an edit.
+TEST(RichEditingController, ALinkGrownAcrossAnOpenMarkIsParsedWhole)
+{
+    RichEditingController controller;
+    controller.setText(QStringLiteral("**a\nx.comx中 b** c"));
+    controller.buildTextSpan();
+    const QString text = QStringLiteral("**a\nx.comx.comx中 b** c");
+    controller.setValue({text, TextSelection::collapsed(14), {}});
+    EXPECT_EQ(shape(controller.buildTextSpan()), shape(wholeParse(text)));
+}
+
 // Random edits of a text made of marks, markers, links and line breaks: after each one the
-// controller's spans are those of one parse of the whole text.
+// controller's spans are those of one parse of the whole text. Single letters are often typed
+// or taken away next to a mark, a marker or a link, where a kept parse would go wrong.
 TEST(RichEditingController, RandomEditsGiveTheWholeTextsSpans)
 {
     const QStringList pieces{QStringLiteral("*"),     QStringLiteral("**"),     QStringLiteral("~~"), QStringLiteral("~"),
                              QStringLiteral("<u>"),   QStringLiteral("\n"),     QStringLiteral(" "),  QStringLiteral("word"),
                              QStringLiteral("(met)"), QStringLiteral("u1"),     QStringLiteral("."),  QStringLiteral("www.a.com"),
-                             QStringLiteral("a@b.com"), QStringLiteral("中文"), QStringLiteral("!")};
+                             QStringLiteral("a@b.com"), QStringLiteral("中文"), QStringLiteral("!"),   QStringLiteral("(mt)u1(met)"),
+                             QStringLiteral("<>"),    QStringLiteral("ww"),     QStringLiteral("co"), QStringLiteral("(met)u1(met)"),
+                             QStringLiteral("(met)a b(met)")};
+    const QString letters = QStringLiteral("xeemtuuwo1中");
     std::uint32_t seed = 20261219;
     auto next = [&seed](std::uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;
@@ -274,12 +330,24 @@ TEST(RichEditingController, RandomEditsGiveTheWholeTextsSpans)
     };
     RichEditingController controller;
     QString text;
-    for (int step = 0; step < 1500; ++step) {
-        const int at = text.isEmpty() ? 0 : int(next(std::uint32_t(text.size() + 1)));
-        if (next(3) == 0 && !text.isEmpty()) {
+    for (int step = 0; step < 3000; ++step) {
+        int at = text.isEmpty() ? 0 : int(next(std::uint32_t(text.size() + 1)));
+        const std::uint32_t kind = next(6);
+        if (kind == 0 && !text.isEmpty()) {
             text.remove(at, 1 + int(next(4)));
-        } else {
+        } else if (kind <= 2) {
             text.insert(at, pieces[int(next(std::uint32_t(pieces.size())))]);
+        } else {
+            // Often onto the next character that is not a letter, or just after it.
+            while (next(2) != 0 && at < text.size() && text[at].isLetterOrNumber()) {
+                ++at;
+            }
+            at = std::min<int>(at + int(next(2)), int(text.size()));
+            if (next(3) == 0 && at < text.size()) {
+                text.remove(at, 1);
+            } else {
+                text.insert(at, letters[int(next(std::uint32_t(letters.size())))]);
+            }
         }
         if (text.size() > 400) {
             text = text.left(200);
@@ -291,4 +359,5 @@ TEST(RichEditingController, RandomEditsGiveTheWholeTextsSpans)
         }
         ASSERT_EQ(shape(spans), shape(wholeParse(text))) << "step " << step << ": " << text.toStdString();
     }
+    EXPECT_GT(controller.shiftedParagraphs(), 100); // the kept parse was tried, not bypassed
 }
