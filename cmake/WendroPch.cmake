@@ -49,8 +49,10 @@ endfunction()
 
 if(WENDRO_PCH)
   _wendro_pch_donor(wendro_pch ${_wendro_pch_headers})
-  _wendro_pch_donor(wendro_pch_tests ${_wendro_pch_headers} <gtest/gtest.h> <gmock/gmock.h>)
-  target_link_libraries(wendro_pch_tests PRIVATE GTest::gtest GTest::gmock)
+  # GoogleMock stays out: two files use it, and its templates, instantiated at the end of every
+  # unit that includes the header, cost each test compile about a tenth of its CPU.
+  _wendro_pch_donor(wendro_pch_tests ${_wendro_pch_headers} <gtest/gtest.h>)
+  target_link_libraries(wendro_pch_tests PRIVATE GTest::gtest)
 endif()
 
 # The targets of a folder and of the folders below it.
