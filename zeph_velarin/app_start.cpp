@@ -119,6 +119,7 @@
 #include "ui/pages/area_invitation/area_invitation_presenter.h"
 #include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
+#include "ui/widgets/user/image_source.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -215,7 +216,7 @@ QCoro::Task<> startServices()
     installMembership(mainWindowPages(), membership);
     // Views built without one (the send bar's actions, an area's role settings) fall back to it.
     MembershipDialog::setCurrent(membership);
-    installApplicationViewSources(session);
+    const ViewSources &views = installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
@@ -240,11 +241,11 @@ QCoro::Task<> startServices()
     // panel opens beside the member panel while it shows.
     holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
     // The composer's views, made once for the pages that build send bars and timelines.
-    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel);
+    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel, views.frames);
     // The chat page's lists drop their rows while another route shows.
-    installChatPage(holderSlots(), mainWindowPages(), session, sendBar, new NavRouteSource(&NavService::instance()));
+    installChatPage(holderSlots(), mainWindowPages(), session, sendBar, views, new NavRouteSource(&NavService::instance()));
     AreaSettingPages settingPages;
-    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance());
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance(), views);
     settingPages.channelSetting = channelSettingPage();
     installAreaPage(mainWindowPages(), sendBar, std::move(settingPages));
     fillMemberLevelSlot(holderSlots(), session);
@@ -354,7 +355,7 @@ void goToMainWindow()
     }
 }
 
-QWidget *makeOnboardPages(const SessionContext &context)
+QWidget *makeOnboardPages(const SessionContext &context, ImageSource &images)
 {
     if (!g_session) {
         return nullptr;
@@ -367,6 +368,7 @@ QWidget *makeOnboardPages(const SessionContext &context)
     scope.profileServices.uploads = &ImageUploadProvider::instance();
     scope.profileServices.settings = &SettingsProvider::instance();
     scope.profileServices.avatars = &UpdateAvatarService::instance();
+    scope.images = &images;
     return new OnboardPages(std::move(scope));
 }
 
@@ -377,7 +379,9 @@ void installShellHooks()
     const SessionContext session = SessionContext::application();
     hooks.makeSession = [session] { return makeSession(session); };
     hooks.loginPages = &makeLoginPages;
-    hooks.onboardPages = [session] { return makeOnboardPages(session); };
+    hooks.onboardPages = [session, images = &installApplicationViewSources(session).images] {
+        return makeOnboardPages(session, *images);
+    };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
     hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };
