@@ -189,7 +189,9 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
     installInvitationRewards(holderSlots(), mainWindowPages());
-    installDiscoverPage(mainWindowPages(), [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
+    const ViewSources &views = installApplicationViewSources(session);
+    installDiscoverPage(mainWindowPages(), views.images,
+                        [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
     installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
@@ -216,7 +218,6 @@ QCoro::Task<> startServices()
     installMembership(mainWindowPages(), membership);
     // Views built without one (the send bar's actions, an area's role settings) fall back to it.
     MembershipDialog::setCurrent(membership);
-    const ViewSources &views = installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);

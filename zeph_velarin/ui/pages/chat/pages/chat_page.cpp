@@ -127,8 +127,8 @@ public:
         MessagesPage::Parts parts;
         parts.welcome = [] { return new WelcomePage; };
         QPointer<SessionsBloc> sessionsGuard(&sessions);
-        parts.header = [sessionsGuard]() -> QWidget * {
-            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard) : new QWidget;
+        parts.header = [sessionsGuard, users = &m_users]() -> QWidget * {
+            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard, nullptr, users) : new QWidget;
         };
         parts.sendBar = [this, &tree, pieces = extras.bar, restricted = extras.restricted, senderGuard = QPointer<SenderBloc>(&sender),
                          editorGuard = QPointer<RichEditorBloc>(&editor),
