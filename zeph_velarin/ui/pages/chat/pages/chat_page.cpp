@@ -340,11 +340,9 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
                      SendBarExtras extras, const ViewSources &views, RouteSource *routes)
 {
     fillChatHoldersSlot(holderSlots, session, views.frames);
-    UserSource *users = &views.users;
-    ChatPage::installedTabs().sessionList = [routes = QPointer<RouteSource>(routes), users](MainBlocsProvider &tree) -> QWidget * {
+    ChatPage::installedTabs().sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
         deps.routes = routes;
-        deps.users = users;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
             deps.sessions = &sessions->bloc();
         }
@@ -355,10 +353,9 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         deps.signedInUid = tree.session().identity().uid();
         return new SessionList(std::move(deps));
     };
-    ChatPage::installedTabs().friends = [routes = QPointer<RouteSource>(routes), users](MainBlocsProvider &tree) -> QWidget * {
+    ChatPage::installedTabs().friends = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         FriendListDeps deps;
         deps.routes = routes;
-        deps.users = users;
         if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
             deps.relationships = &relationships->bloc();
         }
@@ -374,7 +371,7 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    pages.chat = [extras = std::move(extras), users](MainBlocsProvider &tree) -> QWidget * {
+    pages.chat = [extras = std::move(extras), users = &views.users](MainBlocsProvider &tree) -> QWidget * {
         return new ChatPage(tree, extras, *users);
     };
 }
