@@ -10,6 +10,7 @@
 #include "service/account/auth_data_provider.h"
 #include "ui/pages/area/area_setting/banned_list.h"
 #include "ui/pages/area/area_setting/member_list.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QListView>
 #include <QRandomGenerator>
@@ -117,7 +118,7 @@ void BM_BanListToFirstPaint(benchmark::State &state)
                                });
     QWidget window;
     window.resize(700, 600);
-    auto *list = new BannedList(bloc, {}, &window);
+    auto *list = new BannedList(bloc, {}, installApplicationViewSources(SessionContext::application()).images, &window);
     list->resize(700, 600);
     window.show();
     for (auto _ : state) {

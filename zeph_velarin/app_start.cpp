@@ -119,6 +119,7 @@
 #include "ui/pages/area_invitation/area_invitation_presenter.h"
 #include "data/data/account/settings_provider.h"
 #include "ui/widgets/user/application_view_sources.h"
+#include "ui/widgets/user/image_source.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -188,7 +189,9 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
     installInvitationRewards(holderSlots(), mainWindowPages());
-    installDiscoverPage(mainWindowPages(), [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
+    const ViewSources &views = installApplicationViewSources(session);
+    installDiscoverPage(mainWindowPages(), views.images,
+                        [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
     installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
@@ -210,7 +213,6 @@ QCoro::Task<> startServices()
         },
         membership);
     installMembership(mainWindowPages(), membership);
-    installApplicationViewSources(session);
     CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
@@ -236,11 +238,11 @@ QCoro::Task<> startServices()
     // panel opens beside the member panel while it shows.
     holderSlots().memberPanel = new SettingMemberPanelFlag(QCoreApplication::instance());
     // The composer's views, made once for the pages that build send bars and timelines.
-    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel, membership);
+    const SendBarExtras sendBar = sendBarExtras(session, holderSlots().memberPanel, membership, views.frames);
     // The chat page's lists drop their rows while another route shows.
-    installChatPage(holderSlots(), mainWindowPages(), session, sendBar, new NavRouteSource(&NavService::instance()));
+    installChatPage(holderSlots(), mainWindowPages(), session, sendBar, views, new NavRouteSource(&NavService::instance()));
     AreaSettingPages settingPages;
-    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance(), membership);
+    settingPages.areaSetting = areaSettingPage(SettingsProvider::instance(), views, membership);
     settingPages.channelSetting = channelSettingPage();
     installAreaPage(mainWindowPages(), sendBar, std::move(settingPages));
     fillMemberLevelSlot(holderSlots(), session);
@@ -349,7 +351,7 @@ void goToMainWindow()
     }
 }
 
-QWidget *makeOnboardPages(const SessionContext &context)
+QWidget *makeOnboardPages(const SessionContext &context, ImageSource &images)
 {
     if (!g_session) {
         return nullptr;
@@ -362,6 +364,7 @@ QWidget *makeOnboardPages(const SessionContext &context)
     scope.profileServices.uploads = &ImageUploadProvider::instance();
     scope.profileServices.settings = &SettingsProvider::instance();
     scope.profileServices.avatars = &UpdateAvatarService::instance();
+    scope.images = &images;
     return new OnboardPages(std::move(scope));
 }
 
@@ -372,7 +375,9 @@ void installShellHooks()
     const SessionContext session = SessionContext::application();
     hooks.makeSession = [session] { return makeSession(session); };
     hooks.loginPages = &makeLoginPages;
-    hooks.onboardPages = [session] { return makeOnboardPages(session); };
+    hooks.onboardPages = [session, images = &installApplicationViewSources(session).images] {
+        return makeOnboardPages(session, *images);
+    };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
     hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };

@@ -108,7 +108,7 @@ bool areaAdminSheets(const QString &out)
         return false;
     }
     http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
-    installApplicationViewSources(SessionContext::application());
+    const ViewSources &views = installApplicationViewSources(SessionContext::application());
     timing::ScopedTimeScale fast(0.05);
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     AreaBloc area(SessionContext::application(), QStringLiteral("20001"), 1);
@@ -145,7 +145,7 @@ bool areaAdminSheets(const QString &out)
     {
         GallerySheet sheet("Area settings 封禁", {"view"});
         auto window = darkWindow(QSize(760, 620));
-        auto *page = new AreaSettingBanned(area, nullptr, window.get());
+        auto *page = new AreaSettingBanned(area, views.images, nullptr, window.get());
         page->setGeometry(window->rect());
         window->show();
         waitOrTimeout([&] { return !page->list()->emptyCaption().isEmpty(); });

@@ -176,7 +176,7 @@ bool sendBarSheet(const QString &out)
 bool sendFileConfirmSheet(const QString &out)
 {
     QTemporaryDir dir;
-    VideoFrameSource::setCurrent(std::make_shared<DrawnFrames>(dir.path()));
+    const auto frames = std::make_shared<DrawnFrames>(dir.path());
     const QString image = dir.filePath(QStringLiteral("zeph_temp1797554756520000.webp"));
     QImage picture(1600, 900, QImage::Format_RGB32);
     picture.fill(QColor(0x30, 0x30, 0x30));
@@ -211,7 +211,7 @@ bool sendFileConfirmSheet(const QString &out)
         return panel;
     };
     for (const QString &path : {image, video, audio, longName}) {
-        auto *content = new SendFileConfirmContent(path, QFileInfo(path).fileName(), {}, {});
+        auto *content = new SendFileConfirmContent(path, QFileInfo(path).fileName(), frames, {}, {});
         sheet->addRow(sendFileTitle(path), {{dialog(content), Drive::none}});
     }
     // The video frame arrives a moment later.
@@ -230,7 +230,6 @@ bool sendFileConfirmSheet(const QString &out)
     const bool ok = sheet->save(out, QStringLiteral("send_file_confirm"));
 
     delete sheet;
-    VideoFrameSource::setCurrent(nullptr);
     return ok;
 }
 

@@ -23,9 +23,9 @@ void ChattingHolder::close()
     m_bloc->close();
 }
 
-SenderHolder::SenderHolder(QObject *parent, const SessionContext &session)
+SenderHolder::SenderHolder(QObject *parent, const SessionContext &session, std::shared_ptr<VideoFrameSource> frames)
     : MainHolder(parent)
-    , m_bloc(new SenderBloc(session, this))
+    , m_bloc(new SenderBloc(session, this, {.frames = std::move(frames)}))
 {
 }
 
@@ -39,13 +39,14 @@ void SenderHolder::close()
     m_bloc->close();
 }
 
-void fillChatHoldersSlot(MainHolderSlots &holderSlots, const SessionContext &session)
+void fillChatHoldersSlot(MainHolderSlots &holderSlots, const SessionContext &session,
+                         std::shared_ptr<VideoFrameSource> frames)
 {
-    holderSlots.chatHolders = [session](QObject *parent, const QString &tag) {
+    holderSlots.chatHolders = [session, frames = std::move(frames)](QObject *parent, const QString &tag) {
         if (tag != ChatBlocProvider::kChatPageTag) {
             return std::array<MainHolder *, 3>{};
         }
-        return std::array<MainHolder *, 3>{new ChattingHolder(parent, tag, session), new SenderHolder(parent, session),
+        return std::array<MainHolder *, 3>{new ChattingHolder(parent, tag, session), new SenderHolder(parent, session, frames),
                                            new RichEditorHolder(parent, tag, session)};
     };
 }

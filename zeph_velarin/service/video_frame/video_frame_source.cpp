@@ -1,5 +1,4 @@
 #include "service/video_frame/video_frame_source.h"
-#include "service/video_frame/video_service.h"
 
 #include "logging/logger.h"
 #include "process_extend/process_runner.h"
@@ -17,12 +16,6 @@ namespace zeph {
 
 namespace {
 
-std::shared_ptr<VideoFrameSource> &slot()
-{
-    static std::shared_ptr<VideoFrameSource> source;
-    return source;
-}
-
 const logging::Logger &log()
 {
     static const logging::Logger logger(QStringLiteral("video_frame"));
@@ -30,19 +23,6 @@ const logging::Logger &log()
 }
 
 } // namespace
-
-VideoFrameSource &VideoFrameSource::current()
-{
-    if (!slot()) {
-        slot() = std::make_shared<VideoService>();
-    }
-    return *slot();
-}
-
-void VideoFrameSource::setCurrent(std::shared_ptr<VideoFrameSource> source)
-{
-    slot() = std::move(source);
-}
 
 FfmpegVideoFrameSource::FfmpegVideoFrameSource(QString program)
     : m_program(std::move(program))

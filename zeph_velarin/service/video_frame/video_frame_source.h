@@ -21,11 +21,6 @@ public:
     /// Writes the first frame of `videoPath` to `outputPath`; the path written, or "" when no
     /// frame could be taken. Never throws.
     virtual QCoro::Task<QString> firstFrame(QString videoPath, QString outputPath) = 0;
-
-    /// The source the application uses (an `FfmpegVideoFrameSource` unless replaced).
-    [[nodiscard]] static VideoFrameSource &current();
-    /// Replaces it; null restores the default.
-    static void setCurrent(std::shared_ptr<VideoFrameSource> source);
 };
 
 /// Runs the `ffmpeg` program, when one is installed, as an argument vector (never a shell) with

@@ -259,17 +259,19 @@ QCoro::Task<> SenderBloc::onSendVideoMessage(SenderSendVideoMessage event, Emitt
     if (!target) {
         co_return;
     }
-    std::shared_ptr<VideoFrameSource> frames = m_dependencies.frames;
-    VideoFrameSource &source = frames ? *frames : VideoFrameSource::current();
-    const QString outputPath = source.generateRandomTempPath();
+    // Held for the whole send: the source stays while its frame is taken.
+    const std::shared_ptr<VideoFrameSource> frames = m_dependencies.frames;
     const qint64 bytes = QFileInfo(event.path).size();
     QString framePath;
-    try {
-        auto taking = source.firstFrame(event.path, outputPath);
-        framePath = co_await std::move(taking);
-    } catch (const std::exception &error) {
-        log(QStringLiteral("firstFrame failed: ") + QString::fromUtf8(error.what()));
-        framePath.clear();
+    if (frames) {
+        const QString outputPath = frames->generateRandomTempPath();
+        try {
+            auto taking = frames->firstFrame(event.path, outputPath);
+            framePath = co_await std::move(taking);
+        } catch (const std::exception &error) {
+            log(QStringLiteral("firstFrame failed: ") + QString::fromUtf8(error.what()));
+            framePath.clear();
+        }
     }
     if (out.isDone()) {
         co_return;

@@ -34,7 +34,7 @@ public:
     struct Dependencies {
         /// Milliseconds since the epoch.
         std::function<qint64()> nowMs;
-        /// The video first-frame source (the process-wide one unless given).
+        /// The video first-frame source (the builder's; without one no video can be sent).
         std::shared_ptr<VideoFrameSource> frames;
         /// Pixel size of a picture file.
         std::function<QCoro::Task<QSizeF>(QString path, QString name)> imageSize;
@@ -64,6 +64,8 @@ public:
     [[nodiscard]] qint64 now() const { return m_dependencies.nowMs(); }
     /// What the composer works with, for the page parts built around it.
     [[nodiscard]] const SessionContext &session() const { return m_session; }
+    /// The video first-frame source it was given (null: none), for the composer's file preview.
+    [[nodiscard]] const std::shared_ptr<VideoFrameSource> &frames() const { return m_dependencies.frames; }
 
 protected:
     void cancelRunning() override;

@@ -8,12 +8,12 @@
 
 namespace zeph {
 
-void installDiscoverPage(MainWindowPages &pages, DiscoverTreeActions::CreateArea showCreateAreaDialog)
+void installDiscoverPage(MainWindowPages &pages, ImageSource &images, DiscoverTreeActions::CreateArea showCreateAreaDialog)
 {
-    pages.discovery = [showCreateAreaDialog](MainBlocsProvider &tree) -> QWidget * {
+    pages.discovery = [showCreateAreaDialog, images = &images](MainBlocsProvider &tree) -> QWidget * {
         auto *bloc = new DiscoverBloc(tree.session().identity());
         auto actions = std::make_unique<DiscoverTreeActions>(tree, *bloc, showCreateAreaDialog);
-        return new DiscoverPage(bloc, std::move(actions), tree.navBloc());
+        return new DiscoverPage(bloc, std::move(actions), tree.navBloc(), nullptr, images);
     };
 }
 

@@ -35,7 +35,8 @@ using zeph::onboard_parts::setAvailable;
 /// image cache), the placeholder while there is none.
 class FirstRunAvatar final : public QWidget {
 public:
-    FirstRunAvatar()
+    explicit FirstRunAvatar(ImageSource *images)
+        : m_images(images)
     {
         setObjectName(QStringLiteral("avatarPicture"));
         setFixedSize(70, 70);
@@ -52,9 +53,9 @@ public:
         } else if (QFileInfo(source).isFile()) {
             m_image = QImage(source);
             update();
-        } else {
+        } else if (m_images != nullptr) {
             QPointer<FirstRunAvatar> self(this);
-            ImageSource::current().cache(ImageCacheType::avatar(), source, this, [self, source](const QString &path) {
+            m_images->cache(ImageCacheType::avatar(), source, this, [self, source](const QString &path) {
                 if (self && self->m_source == source && !path.isEmpty()) {
                     self->m_image = QImage(path);
                     self->update();
@@ -84,6 +85,7 @@ protected:
     }
 
 private:
+    ImageSource *m_images;
     QString m_source;
     QImage m_image;
 };
@@ -104,7 +106,7 @@ EditAvatarAndName::EditAvatarAndName(const OnboardScope &scope, AvatarAndNameUpd
     // The login layout places the page; its own margins would squeeze it against the window's top.
     auto *layout = column(this);
     auto *avatarRow = new QHBoxLayout;
-    m_avatar = new FirstRunAvatar;
+    m_avatar = new FirstRunAvatar(scope.images);
     // The veil and its camera show over the picture; a click crops and uploads a new one.
     m_avatarMask = new ui::UpdateImageMaskLayer(m_avatar, {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"),
                                                             .radius = 35,

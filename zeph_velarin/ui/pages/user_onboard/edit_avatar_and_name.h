@@ -20,6 +20,7 @@ namespace zeph {
 
 class Login2Bloc;
 class AuthDataProvider;
+class ImageSource;
 
 /// What the first-run pages need from the application.
 struct OnboardScope {
@@ -33,6 +34,8 @@ struct OnboardScope {
     std::optional<SessionContext> sessionContext;
     /// The profile holder's picture steps (cache, uploads, avatar service).
     AvatarAndNameUpdateCubit::Services profileServices = {};
+    /// Where a remote avatar's picture comes from (none: it shows no picture).
+    ImageSource *images = nullptr;
 };
 
 /// The profile page: avatar, name, optional inviter code and "创建".

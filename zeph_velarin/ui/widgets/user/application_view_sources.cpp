@@ -1,22 +1,27 @@
 #include "ui/widgets/user/application_view_sources.h"
 
-#include "ui/widgets/user/provider_image_source.h"
-#include "ui/widgets/user/provider_user_source.h"
+#include "service/video_frame/video_service.h"
 #include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/provider_card_data_source.h"
+#include "ui/widgets/user/provider_image_source.h"
+#include "ui/widgets/user/provider_user_source.h"
 
 namespace zeph {
 
-void installApplicationViewSources(const SessionContext &session)
+const ViewSources &installApplicationViewSources(const SessionContext &session)
 {
-    static bool installed = false;
-    if (installed) {
-        return;
+    static const ViewSources *made = nullptr;
+    if (made != nullptr) {
+        return *made;
     }
-    installed = true;
-    UserSource::setApplicationSource(new ProviderUserSource(session.users(), &session.identity(), &session.emojis()));
-    ImageSource::setApplicationSource(new ProviderImageSource(session.images()));
-    CardDataSource::setApplicationSource(new ProviderCardDataSource(session.users(), session.identity()));
+    auto *users = new ProviderUserSource(session.users(), &session.identity(), &session.emojis());
+    auto *images = new ProviderImageSource(session.images());
+    auto *cards = new ProviderCardDataSource(session.users(), session.identity());
+    UserSource::setApplicationSource(users);
+    ImageSource::setApplicationSource(images);
+    CardDataSource::setApplicationSource(cards);
+    made = new ViewSources{*users, *images, *cards, std::make_shared<VideoService>()};
+    return *made;
 }
 
 } // namespace zeph

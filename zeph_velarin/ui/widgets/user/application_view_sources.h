@@ -1,13 +1,15 @@
 #pragma once
 
 #include "data/data/session_context.h"
+#include "ui/widgets/user/view_sources.h"
 
 namespace zeph {
 
-/// Makes the session's user cache, image cache and profile cards the sources views use unless
-/// given their own (`UserSource`, `ImageSource`, `CardDataSource`). The start-up code calls it
-/// before the first view; a test showing views over the real providers calls it too. The sources
-/// live as long as the process (views keep the one they found), so only the first call installs.
-void installApplicationViewSources(const SessionContext &session);
+/// The session's user cache, image cache, profile cards and video frames as the sources views
+/// use. The start-up code calls it before the first view and hands the value down; a test
+/// showing views over the real providers calls it too. Views still built without a source of
+/// their own fall back to these (`UserSource::current()`, …). The sources live as long as the
+/// process (views keep the one they were given), so only the first call makes them.
+const ViewSources &installApplicationViewSources(const SessionContext &session);
 
 } // namespace zeph

@@ -6,6 +6,7 @@
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/user/current_user_source.h"
+#include "ui/widgets/user/view_sources.h"
 #include "logic/provider/main_blocs_provider.h"
 #include "ui/pages/area/area_setting/area_admin_dialogs.h"
 #include "ui/pages/area/area_setting/area_deleting_content.h"
@@ -33,19 +34,23 @@ void openAreaDeleting(QWidget *context, AreaBloc &area, QPointer<CurrentUserSour
     });
 }
 
-AreaSettingSlots areaAdminPages(QPointer<CurrentUserSource> user)
+AreaSettingSlots areaAdminPages(QPointer<CurrentUserSource> user, const ViewSources &views)
 {
     AreaSettingSlots pages;
-    pages.memberPage = [user](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * {
+    UserSource *users = &views.users;
+    ImageSource *images = &views.images;
+    pages.memberPage = [user, users, images](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * {
         auto *page = new QWidget;
         auto *members = new AreaSettingMemberBloc(area.areaId(), area.session().identity(), page);
         members->add(AreaSettingMemberSearch{QString(), {}});
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new MemberInfo(area, *members, MemberInfo::Dependencies{.tree = tree, .user = user}));
+        layout->addWidget(new MemberInfo(area, *members, MemberInfo::Dependencies{.tree = tree, .user = user, .users = users, .images = images}));
         return page;
     };
-    pages.bannedPage = [](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * { return new AreaSettingBanned(area, tree); };
+    pages.bannedPage = [images](AreaBloc &area, MainBlocsProvider *tree) -> QWidget * {
+        return new AreaSettingBanned(area, *images, tree);
+    };
     pages.deleteArea = [user](QWidget *context, AreaBloc &area, MainBlocsProvider *tree) {
         openAreaDeleting(context, area, user, tree);
     };

@@ -277,7 +277,8 @@ TEST_F(AreaAdminTest, TheBanDialogClosesWithTheOutcome)
 TEST_F(AreaAdminTest, TheBanPageListsUnbansAndKeepsARefusedDialogOpen)
 {
     openArea("10001");
-    auto *blocked = new AreaSettingBanned(*m_area, nullptr, &m_window);
+    auto *blocked = new AreaSettingBanned(*m_area, installApplicationViewSources(SessionContext::application()).images,
+                                          nullptr, &m_window);
     blocked->resize(700, 600);
     blocked->show();
     ASSERT_TRUE(waitFor([&] { return blocked->list()->emptyCaption() == QStringLiteral("暂无封禁成员"); }));

@@ -14,7 +14,7 @@
 
 namespace zeph {
 
-AreaSettingBanned::AreaSettingBanned(AreaBloc &area, MainBlocsProvider *tree, QWidget *parent)
+AreaSettingBanned::AreaSettingBanned(AreaBloc &area, ImageSource &images, MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_area(&area)
     , m_tree(tree)
@@ -33,7 +33,7 @@ AreaSettingBanned::AreaSettingBanned(AreaBloc &area, MainBlocsProvider *tree, QW
                                          .card = [this](const User &user, QPoint at) { showCard(user, at); },
                                          .menu = [this](const User &user, QPoint at) { showMenu(user, at); },
                                          .unban = [this](const User &user) { showCancelBanned(user); },
-                                     });
+                                     }, images);
     column->addWidget(m_list, 1);
 }
 

@@ -16,6 +16,7 @@ class AreaBloc;
 class AreaSettingBannedBloc;
 class BannedFilerBar;
 class BannedList;
+class ImageSource;
 class MainBlocsProvider;
 class UserCardPresenter;
 
@@ -24,9 +25,9 @@ class UserCardPresenter;
 class AreaSettingBanned final : public QWidget {
     Q_OBJECT
 public:
-    /// `tree`: the main window's holder tree the page sits in (the direct chat of "私信"; null:
-    /// none).
-    explicit AreaSettingBanned(AreaBloc &area, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
+    /// `images`: the rows' avatars; `tree`: the main window's holder tree the page sits in (the
+    /// direct chat of "私信"; null: none).
+    AreaSettingBanned(AreaBloc &area, ImageSource &images, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
 
     [[nodiscard]] AreaSettingBannedBloc &bloc() const { return *m_bloc; }
     [[nodiscard]] BannedFilerBar *filerBar() const { return m_bar; }

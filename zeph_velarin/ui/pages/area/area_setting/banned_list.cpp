@@ -16,9 +16,10 @@ using app_theme::AppTextStyle;
 
 namespace zeph {
 
-BannedList::BannedList(AreaSettingBannedBloc &bloc, BannedListItem::Actions actions, QWidget *parent)
+BannedList::BannedList(AreaSettingBannedBloc &bloc, BannedListItem::Actions actions, ImageSource &images, QWidget *parent)
     : QWidget(parent)
     , m_actions(std::move(actions))
+    , m_images(images)
 {
     setObjectName(QStringLiteral("bannedList"));
     m_column = new QVBoxLayout(this);
@@ -96,7 +97,7 @@ void BannedList::render(const AreaSettingBannedState &state)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (const User &user : state.bannedMemberList) {
-        rows->addWidget(new BannedListItem(user, m_actions));
+        rows->addWidget(new BannedListItem(user, m_actions, m_images));
     }
     rows->addStretch(1);
     scroll->setWidget(m_content);

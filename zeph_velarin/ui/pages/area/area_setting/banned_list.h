@@ -15,13 +15,15 @@ class FixedText;
 namespace zeph {
 
 class AreaSettingBannedBloc;
+class ImageSource;
 
 /// The ban list under the search field: "未找到匹配结果" for a search that matches nobody,
 /// "暂无封禁成员" when nobody is banned, else "封禁人数(n)" over the rows.
 class BannedList final : public QWidget {
     Q_OBJECT
 public:
-    BannedList(AreaSettingBannedBloc &bloc, BannedListItem::Actions actions, QWidget *parent = nullptr);
+    /// `images`: the rows' avatars.
+    BannedList(AreaSettingBannedBloc &bloc, BannedListItem::Actions actions, ImageSource &images, QWidget *parent = nullptr);
 
     /// "" while a list shows, else the empty caption.
     [[nodiscard]] QString emptyCaption() const { return m_emptyCaption; }
@@ -33,6 +35,7 @@ private:
     void render(const AreaSettingBannedState &state);
 
     BannedListItem::Actions m_actions;
+    ImageSource &m_images;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_content = nullptr;
     ui::FixedText *m_count = nullptr;

@@ -27,7 +27,7 @@ const QString kUnbanIcon = QStringLiteral("assets/vectors/login_out.svg");
 
 } // namespace
 
-BannedListItem::BannedListItem(User user, Actions actions, QWidget *parent)
+BannedListItem::BannedListItem(User user, Actions actions, ImageSource &images, QWidget *parent)
     : QWidget(parent)
     , m_user(std::move(user))
     , m_actions(std::move(actions))
@@ -39,7 +39,6 @@ BannedListItem::BannedListItem(User user, Actions actions, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     if (!m_user.avatar.isEmpty()) {
-        ImageSource &images = ImageSource::current();
         const QString path = images.cachedPath(m_user.avatar);
         if (!path.isEmpty()) {
             m_avatar = QPixmap(path);

@@ -10,6 +10,8 @@
 
 namespace zeph {
 
+class ImageSource;
+
 /// One banned member: avatar, name coloured by membership and by hover and press, and while
 /// hovered the unban icon at the right. A primary click asks for the card (on the icon: the
 /// unban), a secondary one for the menu (both with the pointer in global coordinates). It paints
@@ -26,7 +28,8 @@ public:
         std::function<void(const User &)> unban;
     };
 
-    BannedListItem(User user, Actions actions, QWidget *parent = nullptr);
+    /// `images`: where the avatar comes from.
+    BannedListItem(User user, Actions actions, ImageSource &images, QWidget *parent = nullptr);
 
     [[nodiscard]] const User &user() const { return m_user; }
     [[nodiscard]] bool isHovered() const { return m_hovered; }

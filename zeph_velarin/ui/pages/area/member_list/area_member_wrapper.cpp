@@ -34,15 +34,10 @@ AreaMemberWrapper::AreaMemberWrapper(AreaMembersBloc &members, AreaBloc &area, M
         }
     };
     QPointer<MainBlocsProvider> treeGuard(tree);
-    actions.openMenu = [this, treeGuard](QPoint globalPos, const Member &member) {
+    actions.openMenu = [this, treeGuard](QPoint globalPos, const Member &member, const User &user) {
         if (!m_area) {
             return;
         }
-        User user;
-        if (const UserPtr known = UserSource::current().userSync(UserId::fromUid(member.person))) {
-            user = *known;
-        }
-        user.uid = member.person;
         auto showing = AreaMenus::of(this, m_area, treeGuard.data())->showAvatarMenu(globalPos, user, member.level, false);
     };
     m_provider = new AreaMemberSearchProvider(members, area, std::move(actions));

@@ -147,7 +147,12 @@ void AreaOnlineMembers::clicked(const QModelIndex &index, QPoint viewportPos, bo
                         index.data(AreaOnlineMembersModel::LevelRole).toInt(), false};
     if (secondary) {
         if (auto open = m_actions.openMenu) {
-            open(m_list->viewport()->mapToGlobal(viewportPos), member);
+            User user;
+            if (const UserPtr known = m_users.userSync(UserId::fromUid(member.person))) {
+                user = *known;
+            }
+            user.uid = member.person;
+            open(m_list->viewport()->mapToGlobal(viewportPos), member, user);
         }
     } else if (auto open = m_actions.openCard) {
         open(QPointF(m_list->viewport()->mapTo(window(), viewportPos)), member);

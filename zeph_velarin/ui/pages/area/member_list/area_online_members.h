@@ -24,10 +24,11 @@ class AreaOnlineMembersModel;
 class ImageSource;
 class OnlineMemberDelegate;
 
-/// What a member row's clicks do: the left one opens the card, the right one the member menu.
+/// What a member row's clicks do: the left one opens the card, the right one the member menu
+/// (with the member as the list's user source knows them: only the uid while unknown).
 struct OnlineMemberActions {
     std::function<void(QPointF windowPos, const Member &member)> openCard;
-    std::function<void(QPoint globalPos, const Member &member)> openMenu;
+    std::function<void(QPoint globalPos, const Member &member, const User &user)> openMenu;
 };
 
 /// What the list shows: the loaded window of members and the counts of the whole list.

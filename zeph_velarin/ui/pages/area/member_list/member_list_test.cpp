@@ -16,6 +16,7 @@
 #include "ui/pages/area/member_list/area_online_search_bar.h"
 #include "ui/pages/area/member_list/all_area_member_list.h"
 #include "ui/pages/area/member_list/search_area_member_list.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QListView>
 #include <QScrollBar>
@@ -133,9 +134,14 @@ TEST(AreaOnlineMembers, ALeftClickOpensTheCardAndARightClickTheMenuOfTheMemberUn
     QStringList opened;
     OnlineMemberActions actions;
     actions.openCard = [&](QPointF, const Member &member) { opened << "card:" + member.person; };
-    actions.openMenu = [&](QPoint, const Member &member) { opened << "menu:" + member.person + "/" + QString::number(member.level); };
+    // The menu gets the member as the list's own source knows them.
+    actions.openMenu = [&](QPoint, const Member &member, const User &user) {
+        opened << "menu:" + member.person + "/" + QString::number(member.level) + "/" + user.uid + "/" + user.name;
+    };
+    user_widgets_test::FakeUserSource users;
+    users.put(user_widgets_test::person(QStringLiteral("b"), QStringLiteral("乙")));
     const QList<Member> members{{"a", 16, true}, {"b", 4, false}};
-    AreaOnlineMembers list(OnlineMembersInput{members, 2, kRoles, {0}, 1, 1}, {}, actions);
+    AreaOnlineMembers list(OnlineMembersInput{members, 2, kRoles, {0}, 1, 1}, {}, actions, nullptr, &users);
     list.resize(240, 400);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -145,7 +151,7 @@ TEST(AreaOnlineMembers, ALeftClickOpensTheCardAndARightClickTheMenuOfTheMemberUn
     QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(120, rowB));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(120, 2 * OnlineMemberRows::kRowHeight + 23));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(120, 23)); // a heading does nothing
-    EXPECT_EQ(opened, QStringList({"menu:b/4", "card:a"}));
+    EXPECT_EQ(opened, QStringList({"menu:b/4/b/乙", "card:a"}));
 }
 
 // ---- the panel over the test service, driven by real input ----

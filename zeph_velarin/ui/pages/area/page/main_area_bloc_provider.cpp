@@ -123,7 +123,7 @@ void MainAreaBlocProvider::enter(const QString &areaId)
     // Started before any channel is bound: without its stream subscriptions the engine's
     // session-ready answer is missed and the timeline stays pending.
     timeline->add(ChattingInitial{});
-    auto *sender = new SenderBloc(m_session, content);
+    auto *sender = new SenderBloc(m_session, content, {.frames = m_extras.frames});
     sender->add(SenderInitial{});
     auto *driver = new HolderAreaChatDriver(timeline, content);
     driver->setTopMessages(TopMessageHolder::of(m_tree));

@@ -44,6 +44,8 @@
 #include "uikit/small_views/rail.h"
 #include "ui/widgets/user/image_label_provider.h"
 #include "ui/widgets/user/user_data_stream_builder.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QVBoxLayout>
 
@@ -105,9 +107,11 @@ private:
 // The right side: the open chat over the page's three holders.
 class ChatPanel final : public QWidget {
 public:
-    ChatPanel(MainBlocsProvider &tree, const SendBarExtras &extras, ChattingBloc &timeline, SenderBloc &sender,
-              RichEditorBloc &editor, SessionsBloc &sessions, RelationshipsBloc *relationships, QWidget *parent)
+    ChatPanel(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, ChattingBloc &timeline,
+              SenderBloc &sender, RichEditorBloc &editor, SessionsBloc &sessions, RelationshipsBloc *relationships,
+              QWidget *parent)
         : QWidget(parent)
+        , m_users(users)
         , m_source(new ChatSessionSource(sessions, this))
         , m_routes(new NavChatRoutes(tree.navBloc(), this))
     {
@@ -123,16 +127,16 @@ public:
         MessagesPage::Parts parts;
         parts.welcome = [] { return new WelcomePage; };
         QPointer<SessionsBloc> sessionsGuard(&sessions);
-        parts.header = [sessionsGuard]() -> QWidget * {
-            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard) : new QWidget;
+        parts.header = [sessionsGuard, users = &m_users]() -> QWidget * {
+            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard, nullptr, users) : new QWidget;
         };
         parts.sendBar = [this, &tree, pieces = extras.bar, restricted = extras.restricted, senderGuard = QPointer<SenderBloc>(&sender),
                          editorGuard = QPointer<RichEditorBloc>(&editor),
                          relationshipsGuard = QPointer<RelationshipsBloc>(relationships)](const QString &uid) -> QWidget * {
             MessageSenderBarWrapper::Props props;
             props.uid = uid;
-            props.nameOf = [](const QString &peer) {
-                const UserPtr user = UserSource::current().userSync(UserId::fromUid(peer));
+            props.nameOf = [users = &m_users](const QString &peer) {
+                const UserPtr user = users->userSync(UserId::fromUid(peer));
                 return user ? user->name : QString();
             };
             props.relationships = relationshipsGuard;
@@ -219,7 +223,7 @@ private:
             m_menu->showContextMenu(windowPos, std::move(entries));
             return;
         }
-        const UserPtr cached = UserSource::current().userSync(UserId::fromUid(uid));
+        const UserPtr cached = m_users.userSync(UserId::fromUid(uid));
         if (!cached || !sessions) {
             return; // nothing to act on until the sender is known
         }
@@ -280,6 +284,7 @@ private:
     UserCardPresenter *m_cards = nullptr;
     FriendListActions *m_actions = nullptr;
     RichEditingController m_text;
+    UserSource &m_users;
     ChatSessionSource *m_source;
     ChatRouteSource *m_routes;
     std::unique_ptr<SenderComposer> m_composer;
@@ -288,7 +293,7 @@ private:
 
 } // namespace
 
-ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const Tabs &tabs, QWidget *parent)
+ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, const Tabs &tabs, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChatPage"));
@@ -311,8 +316,8 @@ ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const T
     auto *sender = qobject_cast<SenderHolder *>(m_holders->sender());
     auto *editor = qobject_cast<RichEditorHolder *>(m_holders->richEditor());
     if (timeline && sender && editor && sessions) {
-        auto *panel = new ChatPanel(tree, extras, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions, relationships,
-                                    m_holders);
+        auto *panel = new ChatPanel(tree, extras, users, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions,
+                                    relationships, m_holders);
         m_chatting = panel->chatting();
         m_holders->layout()->addWidget(panel);
     } else {
@@ -325,9 +330,9 @@ ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const T
 }
 
 void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
-                     SendBarExtras extras, RouteSource *routes)
+                     SendBarExtras extras, const ViewSources &views, RouteSource *routes)
 {
-    fillChatHoldersSlot(holderSlots, session);
+    fillChatHoldersSlot(holderSlots, session, views.frames);
     ChatPage::Tabs tabs;
     tabs.sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
@@ -360,8 +365,8 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         }
         return new FriendListsTab(deps, std::move(addFriend));
     };
-    pages.chat = [extras = std::move(extras), tabs = std::move(tabs)](MainBlocsProvider &tree) -> QWidget * {
-        return new ChatPage(tree, extras, tabs);
+    pages.chat = [extras = std::move(extras), tabs = std::move(tabs), users = &views.users](MainBlocsProvider &tree) -> QWidget * {
+        return new ChatPage(tree, extras, *users, tabs);
     };
 }
 

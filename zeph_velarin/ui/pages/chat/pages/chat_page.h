@@ -17,6 +17,8 @@ class MainBlocsProvider;
 class RouteSource;
 class SessionContext;
 struct SendBarExtras;
+struct ViewSources;
+class UserSource;
 
 /// The main window's page for the "/chat" routes: labelled "/chat" for the views inside, the
 /// chat bar on the left and, on the right, the direct chat's holders ("chat_page") around the
@@ -32,9 +34,11 @@ public:
         std::function<QWidget *(MainBlocsProvider &tree)> friends;
     };
 
-    /// `extras`: the send bar's views and the timeline's pickers and sticker adder; `tabs`: the chat
-    /// bar's tabs (the application's are the session list and the friends page).
-    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const Tabs &tabs = {}, QWidget *parent = nullptr);
+    /// `extras`: the send bar's views and the timeline's pickers and sticker adder; `users`: the
+    /// people the page names (the send bar's peer, the avatar menu's sender); `tabs`: the chat bar's
+    /// tabs (the application's are the session list and the friends page).
+    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, const Tabs &tabs = {},
+             QWidget *parent = nullptr);
 
     [[nodiscard]] ChatBar *bar() const { return m_bar; }
     [[nodiscard]] ChatBlocProvider *holders() const { return m_holders; }
@@ -48,9 +52,9 @@ private:
 };
 
 /// Puts the chat page into the main window and fills the chat holders' slot on `session`; the
-/// page's send bar and timeline take `extras`. The page's direct-chat and friend lists follow
-/// `routes` (none: they stay built off their route).
+/// page's send bar and timeline take `extras`, its views and composer `views`. The page's
+/// direct-chat and friend lists follow `routes` (none: they stay built off their route).
 void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const SessionContext &session,
-                     SendBarExtras extras, RouteSource *routes = nullptr);
+                     SendBarExtras extras, const ViewSources &views, RouteSource *routes = nullptr);
 
 } // namespace zeph

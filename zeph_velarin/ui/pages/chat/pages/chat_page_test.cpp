@@ -84,12 +84,12 @@ protected:
         MainHolderSlots holderSlots;
         fillRelationshipsSlot(holderSlots, SessionContext::application());
         fillSessionsSlot(holderSlots, SessionContext::application(), NotificationDataProvider::instance());
-        fillChatHoldersSlot(holderSlots, SessionContext::application());
+        fillChatHoldersSlot(holderSlots, SessionContext::application(), nullptr);
         bloc::setObserver(m_counter);
         m_tree = new MainBlocsProvider(
             SessionContext::application(), holderSlots, QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
-                m_page = new ChatPage(tree, sendBarExtras(SessionContext::application()));
+                m_page = new ChatPage(tree, sendBarExtras(SessionContext::application()), m_users);
                 return m_page;
             },
             &m_window);

@@ -139,8 +139,9 @@ MessageActionsMixin::MessageActionsMixin(MessageActionsContext context)
         c.writeClipboard = [](const QString &text) { ClipboardService::copy(text); };
     }
     if (!c.confirmFile) {
-        c.confirmFile = [](QWidget *context, QString path, QString name) {
-            return showSendFileConfirm(context, std::move(path), std::move(name));
+        // The preview takes a video's frame where the composer that sends it does.
+        c.confirmFile = [sender = c.sender](QWidget *context, QString path, QString name) {
+            return showSendFileConfirm(context, std::move(path), std::move(name), sender ? sender->frames() : nullptr);
         };
     }
     if (!c.oversizeDialog) {

@@ -16,6 +16,7 @@
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm.h"
 #include "ui/pages/chat/send_bar/dialog/send_file_confirm_content.h"
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
+#include "service/video_frame/video_frame_source.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -32,6 +33,22 @@ using test_support::runTask;
 using test_support::waitFor;
 
 namespace {
+
+// Hands out one prepared picture as every video's first frame.
+class OneFrame final : public VideoFrameSource {
+public:
+    explicit OneFrame(QString frame) : m_frame(std::move(frame)) {}
+    QString generateRandomTempPath() override { return QStringLiteral("/unused/out.jpg"); }
+    QCoro::Task<QString> firstFrame(QString videoPath, QString) override
+    {
+        asked.append(QFileInfo(videoPath).fileName());
+        co_return m_frame;
+    }
+    QStringList asked;
+
+private:
+    QString m_frame;
+};
 
 class BuyingMembership final : public MembershipDialog {
 public:
@@ -81,7 +98,7 @@ protected:
         c.writeClipboard = [this](const QString &text) { copied = text; };
         c.confirmFile = [this](QWidget *, QString path, QString name) -> QCoro::Task<bool> {
             // The dialog's own content, as the user would see it.
-            SendFileConfirmContent content(path, name, {}, {});
+            SendFileConfirmContent content(path, name, nullptr, {}, {});
             offered << path;
             titles << content.title();
             co_return confirmAnswer;
@@ -205,6 +222,18 @@ TEST_F(MessageActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
     runTask(actions.processFileToSend(files.filePath(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(offered.isEmpty());
     EXPECT_TRUE(toasts->shown.contains(MessageActionsMixin::kUnreadableToast));
+}
+
+TEST_F(MessageActionsTest, AVideoPreviewShowsTheFrameOfTheSourceItWasGiven)
+{
+    const QString frame = files.filePath(QStringLiteral("frame.png"));
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    ASSERT_TRUE(picture.save(frame));
+    const auto frames = std::make_shared<OneFrame>(frame);
+    FilePreview preview(sizedFile(QStringLiteral("clip.mp4"), 10), QStringLiteral("clip.mp4"), frames);
+    ASSERT_TRUE(waitFor([&] { return preview.pictureSize() == QSize(64, 36); }));
+    EXPECT_EQ(frames->asked, QStringList{QStringLiteral("clip.mp4")});
 }
 
 TEST_F(MessageActionsTest, PastedScreenshotIsAPrivateWebpImage)

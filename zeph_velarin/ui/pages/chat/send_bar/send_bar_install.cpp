@@ -123,10 +123,11 @@ SendEmojiButton::Props emojiProps(const SendBarSlots::Context &context, EmojiPan
 } // namespace
 
 SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel,
-                            std::shared_ptr<MembershipDialog> membership)
+                            std::shared_ptr<MembershipDialog> membership, std::shared_ptr<VideoFrameSource> frames)
 {
     EmojiDataProvider &table = session.emojis();
     SendBarExtras extras;
+    extras.frames = std::move(frames);
     extras.emojiPanel = [&table](MainBlocsProvider *tree) { return emojiPanelOf(table, tree); };
     extras.stickerAdder = [](MainBlocsProvider *tree) -> SendBarExtras::StickerAdder {
         return [scope = QPointer<MainBlocsProvider>(tree)](const Sticker &sticker) {

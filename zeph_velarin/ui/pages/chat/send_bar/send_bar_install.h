@@ -6,12 +6,14 @@
 #include "ui/widgets/user/emoji_picker_presenter.h"
 
 #include <functional>
+#include <memory>
 
 namespace zeph {
 
 class MainBlocsProvider;
 class MemberPanelFlag;
 class SessionContext;
+class VideoFrameSource;
 
 /// What the pages that build a send bar (the area page, the direct chat) hand to it and to their
 /// timeline: the bar's slots, the restricted bars, and the pieces that need the page's tree of
@@ -28,6 +30,8 @@ struct SendBarExtras {
     std::function<EmojiPanelFactory(MainBlocsProvider *tree)> emojiPanel;
     /// Adds a sticker to the user's own through the sticker holder of `tree`.
     std::function<StickerAdder(MainBlocsProvider *tree)> stickerAdder;
+    /// Where the composers a page builds take a video's first frame from (none: no video is sent).
+    std::shared_ptr<VideoFrameSource> frames;
 
     [[nodiscard]] EmojiPanelFactory emojiPanelFor(MainBlocsProvider *tree) const
     {
@@ -43,8 +47,9 @@ struct SendBarExtras {
 /// button, tags row, slow-mode bar, the restricted bars, the emoji and sticker panel and the
 /// timeline's "添加到表情", on `session`'s emoji table. The emoji panel opens beside the member
 /// panel while `memberPanel` says it shows (none: as if hidden); the bar's large-file offer opens
-/// `membership` (none: it shows nothing).
+/// `membership` (none: it shows nothing). The composers take video frames from `frames`.
 [[nodiscard]] SendBarExtras sendBarExtras(const SessionContext &session, MemberPanelFlag *memberPanel = nullptr,
-                                          std::shared_ptr<MembershipDialog> membership = {});
+                                          std::shared_ptr<MembershipDialog> membership = {},
+                                          std::shared_ptr<VideoFrameSource> frames = nullptr);
 
 } // namespace zeph

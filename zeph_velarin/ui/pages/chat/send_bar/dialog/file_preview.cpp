@@ -34,8 +34,10 @@ QSize FilePreview::fitted(QSize size, int maxWidth)
     return size.scaled(width, kPreviewMax, Qt::KeepAspectRatio);
 }
 
-FilePreview::FilePreview(const QString &path, const QString &name, QWidget *parent)
+FilePreview::FilePreview(const QString &path, const QString &name, std::shared_ptr<VideoFrameSource> frames,
+                         QWidget *parent)
     : QWidget(parent)
+    , m_frames(std::move(frames))
 {
     setObjectName(QStringLiteral("FilePreview"));
     const bool image = StringFileTypeExtension::isImage(name);
@@ -101,10 +103,14 @@ void FilePreview::loadImage(const QString &path)
 
 QCoro::Task<> FilePreview::loadVideoFrame(QString path)
 {
-    VideoFrameSource &source = VideoFrameSource::current();
-    const QString output = source.generateRandomTempPath();
+    // Held while the frame is taken: the preview may close meanwhile.
+    const std::shared_ptr<VideoFrameSource> frames = m_frames;
+    if (!frames) {
+        co_return;
+    }
+    const QString output = frames->generateRandomTempPath();
     QPointer<FilePreview> self(this);
-    auto taking = source.firstFrame(path, output);
+    auto taking = frames->firstFrame(path, output);
     const QString frame = co_await std::move(taking);
     if (!self || frame.isEmpty()) {
         co_return;

@@ -7,16 +7,22 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 class QLabel;
 
 namespace zeph {
+
+class VideoFrameSource;
 
 /// What will go out: the picture of an image or the first frame of a video (fitted in
 /// 400 x 400, never cropped), else the icon; then the name and size lines.
 class FilePreview final : public QWidget {
     Q_OBJECT
 public:
-    FilePreview(const QString &path, const QString &name, QWidget *parent = nullptr);
+    /// `frames`: where a video's first frame comes from (none: a video shows no picture).
+    FilePreview(const QString &path, const QString &name, std::shared_ptr<VideoFrameSource> frames,
+                QWidget *parent = nullptr);
     /// The picture shown (null while none, e.g. a video frame not yet taken).
     [[nodiscard]] QSize pictureSize() const;
     [[nodiscard]] FilePreviewIcon *icon() const { return m_icon; }
@@ -32,6 +38,7 @@ Q_SIGNALS:
 private:
     void loadImage(const QString &path);
     QCoro::Task<> loadVideoFrame(QString path);
+    std::shared_ptr<VideoFrameSource> m_frames;
     QLabel *m_picture = nullptr;
     FilePreviewIcon *m_icon = nullptr;
 };

@@ -36,17 +36,18 @@ QString sendFileTitle(const QString &fileName)
     return QStringLiteral("发送文件");
 }
 
-QCoro::Task<bool> showSendFileConfirm(QWidget *context, QString path, QString name)
+QCoro::Task<bool> showSendFileConfirm(QWidget *context, QString path, QString name,
+                                      std::shared_ptr<VideoFrameSource> frames)
 {
     ui::BasicDialogOptions options;
     options.width = 350;
     options.forceCleanImageCache = true;
     ui::DialogRoute *route = ui::openBasicDialog(
         context,
-        [path, name](ui::DialogRoute &route) -> QWidget * {
+        [path, name, frames = std::move(frames)](ui::DialogRoute &route) -> QWidget * {
             QPointer<ui::DialogRoute> guard(&route);
             return new SendFileConfirmContent(
-                path, name, [guard] { if (guard) guard->pop(true); }, [guard] { if (guard) guard->pop(false); });
+                path, name, frames, [guard] { if (guard) guard->pop(true); }, [guard] { if (guard) guard->pop(false); });
         },
         options);
     auto waiting = ui::awaitRoute(route);

@@ -22,11 +22,12 @@ using namespace file_preview_parts;
 
 // ---- content ----
 
-SendFileConfirmContent::SendFileConfirmContent(const QString &path, const QString &name, std::function<void()> confirm,
+SendFileConfirmContent::SendFileConfirmContent(const QString &path, const QString &name,
+                                               std::shared_ptr<VideoFrameSource> frames, std::function<void()> confirm,
                                                std::function<void()> cancel, QWidget *parent)
     : QWidget(parent)
     , m_title(textLabel(sendFileTitle(name), AppTextStyle::of(18, 500, AppColors::textStandard)))
-    , m_preview(new FilePreview(path, name))
+    , m_preview(new FilePreview(path, name, std::move(frames)))
     , m_confirm(std::move(confirm))
     , m_cancel(std::move(cancel))
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -16,8 +17,9 @@ namespace zeph {
 class SendFileConfirmContent final : public QWidget {
     Q_OBJECT
 public:
-    SendFileConfirmContent(const QString &path, const QString &name, std::function<void()> confirm,
-                           std::function<void()> cancel, QWidget *parent = nullptr);
+    /// `frames`: the preview's video first frames (none: a video shows no picture).
+    SendFileConfirmContent(const QString &path, const QString &name, std::shared_ptr<VideoFrameSource> frames,
+                           std::function<void()> confirm, std::function<void()> cancel, QWidget *parent = nullptr);
     [[nodiscard]] QString title() const;
     [[nodiscard]] FilePreview *preview() const { return m_preview; }
     void confirm();
