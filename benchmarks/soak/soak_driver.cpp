@@ -601,6 +601,17 @@ void Soak::raisePriority(qint64 pid, const QString &what)
     if (pid <= 0) {
         return;
     }
+    // With the kernel's automatic session groups on, the processors are shared between sessions
+    // first and a thread's nice counts only inside its session's group: the group (the run's
+    // session, the driver's own) is raised as well.
+    if (QFile group(QStringLiteral("/proc/%1/autogroup").arg(pid)); group.exists() && group.open(QIODevice::WriteOnly)) {
+        if (group.write("-10") < 0 || !group.flush()) {
+            if (!m_priorityRefused) {
+                m_priorityRefused = true;
+                say(QStringLiteral("SOAK_PRIORITY: the driver may not raise the session group of %1 (%2)").arg(what, group.errorString()));
+            }
+        }
+    }
     // Nice values are per thread on Linux: every thread there now; later ones inherit it from
     // the thread that starts them.
     const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -1348,8 +1359,11 @@ StepResult Soak::ownShare()
     click(*sources(*displays).constFirst());
     QThread::msleep(300);
     click(*displays->first(start, QStringLiteral("push button")));
-    if (!node(QStringLiteral("voiceCardStopShare"), {}, 10000)) {
-        return shareFailed(QStringLiteral("开始共享 did not start the share (no stop on the own card)"));
+    // Sharing shows a stop on the own card, or the sharer's own view (with its stop) in the
+    // band's place.
+    if (!waitFor([](const AccessibleTree &t) { return t.contains(QStringLiteral("voiceCardStopShare")) || t.first(QStringLiteral("停止共享")) != nullptr; },
+                 10000)) {
+        return shareFailed(QStringLiteral("开始共享 did not start the share (no stop on the own card or view)"));
     }
     ++m_ownShareTries;
     // The second client sees the soaked one's card sharing; resting the pointer on it offers
