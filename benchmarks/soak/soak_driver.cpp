@@ -14,6 +14,7 @@
 #include "input_hook/testing/private_x_server.h"
 #include "soak_series.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -32,16 +33,21 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -53,8 +59,11 @@ using journeys::AccessibleTree;
 using namespace client_watch;
 namespace keys = client_session::keys;
 
-constexpr int kScreenWidth = 1600;
+// Wide enough for the soaked client's window and, beside it, the second client's that watches
+// its share (there is no window manager: the driver places the second one by X).
+constexpr int kScreenWidth = 3000;
 constexpr int kScreenHeight = 1000;
+constexpr int kWindowMargin = 20;
 // Between two looks at the tree: reading it costs the client, so the soak looks less often
 // than a journey.
 constexpr int kPollGapMs = 200;
@@ -264,6 +273,86 @@ pid_t descendantNamed(pid_t root, const QByteArray &name)
     return 0;
 }
 
+/// The top-level windows that process `pid` has mapped (by their _NET_WM_PID).
+std::vector<Window> windowsOf(Display *display, pid_t pid)
+{
+    std::vector<Window> found;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return found;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char *value = nullptr;
+        XWindowAttributes attributes;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &value) ==
+                Success &&
+            value != nullptr && items == 1 && format == 32 && pid_t(*reinterpret_cast<unsigned long *>(value)) == pid &&
+            XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
+            found.push_back(children[i]);
+        }
+        if (value != nullptr) {
+            XFree(value);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+/// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop).
+bool showsPicture(Display *display, const QRect &area)
+{
+    const QRect inside = area.intersected(QRect(0, 0, kScreenWidth, kScreenHeight));
+    if (display == nullptr || inside.width() < 16 || inside.height() < 16) {
+        return false;
+    }
+    XImage *image = XGetImage(display, DefaultRootWindow(display), inside.x(), inside.y(), unsigned(inside.width()),
+                              unsigned(inside.height()), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    QSet<unsigned long> colours;
+    for (int gy = 1; gy < 16; ++gy) {
+        for (int gx = 1; gx < 16; ++gx) {
+            colours.insert(XGetPixel(image, inside.width() * gx / 16, inside.height() * gy / 16));
+        }
+    }
+    XDestroyImage(image);
+    // A frame of a screen, scaled and through JPEG, gives many shades; an empty backdrop one.
+    return colours.size() >= 8;
+}
+
+/// Where a share viewer's picture shows: the player holding its title pill, less its title and
+/// tool bars (empty when no viewer is open). The picture's own widget carries no name.
+QRect viewerArea(const AccessibleTree &t)
+{
+    const AccessibleNode *title = t.first(QStringLiteral("VideoPlayerTitle"));
+    if (title == nullptr) {
+        return {};
+    }
+    // Its ancestors come before it in the depth-first list, each one level up.
+    int depth = title->depth;
+    for (qsizetype i = qsizetype(title - t.nodes.constData()); i >= 0; --i) {
+        const AccessibleNode &n = t.nodes[i];
+        if (n.depth < depth) {
+            depth = n.depth;
+            if (n.extents.width() >= 300 && n.extents.height() >= 200) {
+                return n.extents.adjusted(0, 60, 0, -60);
+            }
+        }
+    }
+    return {};
+}
+
 enum class Outcome { Done, Skipped, Failed };
 
 struct StepResult {
@@ -277,9 +366,10 @@ StepResult failed(const QString &why) { return {Outcome::Failed, why}; }
 
 class Soak {
 public:
-    Soak(QString bin, QString out)
+    Soak(QString bin, QString out, bool raisePriority)
         : m_bin(std::move(bin))
         , m_out(std::move(out))
+        , m_raisePriority(raisePriority)
     {
     }
 
@@ -289,7 +379,16 @@ private:
     bool setUp();
     void tearDown();
     bool startClient();
+    /// The second client, signed in as 10002, placed right of the first: it watches the soaked
+    /// client's share.
+    bool startSecondClient();
     [[nodiscard]] bool clientRunning();
+    [[nodiscard]] bool secondEnded();
+    /// The environment both clients share beyond the test service's: the buses, the share relay,
+    /// a log file, error reports to the service (project `project` of its store).
+    QProcessEnvironment soakEnvironment(const ClientSandbox &box, int project);
+    /// Nice −10 for every thread of `pid` (SOAK_PRIORITY); one log line when the driver may not.
+    void raisePriority(qint64 pid, const QString &what);
     /// The client's process (under a wrapper, the wrapper's child).
     pid_t clientPid();
 
@@ -297,6 +396,8 @@ private:
     AccessibleTree tree();
     std::optional<AccessibleTree> waitFor(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     std::optional<AccessibleNode> node(const QString &name, const QString &role = {}, int patienceMs = 8000);
+    /// The second client's tree, as `waitFor` the first's.
+    std::optional<AccessibleTree> waitForSecond(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     bool waitGone(const QString &name, int patienceMs = 8000);
     void click(const AccessibleNode &n, int button = 1) { m_person->click(n.centre(), button); }
     /// Closes what a failed step may have left open.
@@ -312,6 +413,17 @@ private:
     StepResult menusAndDialogs();
     StepResult memberList();
     StepResult voice();
+    StepResult ownShare();
+    /// Leaves 语音一 in the soaked client and, when `second`, in the second one.
+    void leaveVoice(bool second);
+    /// Keeps the evidence of a failed share, leaves the channel in both clients, and fails.
+    StepResult shareFailed(const QString &why);
+    using TreeCheck = std::function<bool(const AccessibleTree &)>;
+    using TreeWait = std::function<std::optional<AccessibleTree>(const TreeCheck &, int)>;
+    /// Opens the viewer of `sharer`'s share in the client `wait` reads (the pointer rests on
+    /// their card, then 观看屏幕共享) and waits for a frame; empty when one showed, else why not.
+    QString watchShare(const TreeWait &wait, const QString &sharer);
+    void keepShareEvidence(const QString &step);
     StepResult settings();
     StepResult switchAreas();
     StepResult pushedMessages();
@@ -340,6 +452,14 @@ private:
     QString m_probe;
     QProcess m_client;
     pid_t m_wrappedPid = 0;
+    bool m_raisePriority = false;
+    bool m_priorityRefused = false;
+    std::optional<ClientSandbox> m_secondPrimed;
+    std::optional<ClientSandbox> m_secondBox;
+    QProcess m_second;
+    std::unique_ptr<journeys::AtspiReader> m_secondReader;
+    int m_ownShares = 0;      ///< loops whose own share the second client showed
+    int m_ownShareTries = 0;  ///< loops whose own share started
 
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
@@ -365,7 +485,9 @@ bool Soak::setUp()
         say(QStringLiteral("no work folder"));
         return false;
     }
-    m_x = std::make_unique<input_hook::testing::PrivateXServer>(kScreenWidth, kScreenHeight);
+    // SOAK_DISPLAY=N keeps the run on display :N (a machine that hands out displays); else a free one.
+    const int display = qEnvironmentVariableIsSet("SOAK_DISPLAY") ? qEnvironmentVariableIntValue("SOAK_DISPLAY") : -1;
+    m_x = std::make_unique<input_hook::testing::PrivateXServer>(kScreenWidth, kScreenHeight, display);
     if (!m_x->isRunning()) {
         say(QStringLiteral("Xvfb could not start"));
         return false;
@@ -407,7 +529,10 @@ bool Soak::setUp()
         say(QStringLiteral("the test service did not start from ") + m_bin);
         return false;
     }
-    m_reader = std::make_unique<journeys::AtspiReader>(m_sessionBus);
+    if (m_raisePriority) {
+        raisePriority(m_x->pid(), QStringLiteral("Xvfb"));
+        raisePriority(m_service.pid(), QStringLiteral("the test service"));
+    }
     m_person = std::make_unique<XPerson>(m_x->displayName());
     m_display = XOpenDisplay(m_x->displayName().toLocal8Bit().constData());
     if (!m_person->isOpen() || m_display == nullptr) {
@@ -422,27 +547,169 @@ bool Soak::setUp()
         say(QStringLiteral("the seeded sign-in failed"));
         return false;
     }
+    // The watcher of the share: 10002 signed in the same way, alone on the screen while it signs in.
+    const ClientSandbox secondPrimed = ClientSandbox::make(m_work.path(), QStringLiteral("second-primed"));
+    if (primeSignedIn(m_service, secondPrimed, m_bin, m_x->displayName(), watcher, QStringLiteral("13800000002"))) {
+        m_secondPrimed = secondPrimed;
+    } else {
+        say(QStringLiteral("the second client's sign-in (13800000002) failed: the own share step skips itself"));
+    }
     // Past every guide, so no guide layer or prompt card sits over the pages the loop visits.
-    m_service.post(QStringLiteral("/__fake/guide"),
-                   R"({"uid":"10001","content":"{\"discoverStep\":4,\"detailStep\":3,\"voiceChannelStep\":3,\"invitationRewardsStep\":2}"})");
+    for (const char *uid : {"10001", "10002"}) {
+        m_service.post(QStringLiteral("/__fake/guide"),
+                       QByteArray(R"({"uid":")") + uid +
+                           R"(","content":"{\"discoverStep\":4,\"detailStep\":3,\"voiceChannelStep\":3,\"invitationRewardsStep\":2}"})");
+    }
+    // The soaked user holds a share plan, so the own card's button opens the picker, not the trial.
+    m_service.post(QStringLiteral("/__fake/screenShare/plan"),
+                   QByteArray(R"({"uid":"10001","received":true,"proEnd":)") +
+                       QByteArray::number(QDateTime::currentSecsSinceEpoch() + 30 * 86400) + "}");
+    // 10002 is in 语音一 as a simulated member; the second client takes its place there.
+    m_service.post(QStringLiteral("/__fake/rtc/leave"), R"({"channel":"v1","userId":"10002"})");
     m_box = ClientSandbox::make(m_work.path(), QStringLiteral("soak"));
     client_session::copyTree(primed.home, m_box->home);
-    return startClient();
+    if (!startClient()) {
+        return false;
+    }
+    if (m_secondPrimed && !startSecondClient()) {
+        return false;
+    }
+    return true;
 }
 
-bool Soak::startClient()
+QProcessEnvironment Soak::soakEnvironment(const ClientSandbox &box, int project)
 {
-    QProcessEnvironment env = client_session::clientEnvironment(m_service, *m_box, m_x->displayName());
+    QProcessEnvironment env = client_session::clientEnvironment(m_service, box, m_x->displayName());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_ACCESSIBILITY"));
     env.insert(QStringLiteral("ZEPH_DEV_ENABLED_LOG_TO_FILE"), QStringLiteral("true"));
     // Pushed messages and connection drops go over the service's WebSocket.
     env.insert(QStringLiteral("ZEPH_DEV_ENABLED_WEBSOCKET"), QStringLiteral("true"));
+    // Shares travel between the two clients over the service's room server.
+    env.insert(QStringLiteral("WENDRO_SHARE_RELAY"), m_service.rtcUrl());
     // Error reports go to the test service, which keeps every request.
     env.insert(QStringLiteral("ZEPH_DEV_DISABLE_SENTRY"), QStringLiteral("false"));
-    env.insert(QStringLiteral("ZEPH_DEV_FORCE_SENTRY_DSN"),
-               QStringLiteral("http://soak@") + m_service.httpUrl().section(QStringLiteral("://"), 1) + QStringLiteral("/7"));
+    env.insert(QStringLiteral("ZEPH_DEV_FORCE_SENTRY_DSN"), QStringLiteral("http://soak@") +
+                                                              m_service.httpUrl().section(QStringLiteral("://"), 1) + u'/' +
+                                                              QString::number(project));
+    return env;
+}
+
+void Soak::raisePriority(qint64 pid, const QString &what)
+{
+    if (pid <= 0) {
+        return;
+    }
+    // With the kernel's automatic session groups on, the processors are shared between sessions
+    // first and a thread's nice counts only inside its session's group: the group (the run's
+    // session, the driver's own) is raised as well.
+    if (QFile group(QStringLiteral("/proc/%1/autogroup").arg(pid)); group.exists() && group.open(QIODevice::WriteOnly)) {
+        if (group.write("-10") < 0 || !group.flush()) {
+            if (!m_priorityRefused) {
+                m_priorityRefused = true;
+                say(QStringLiteral("SOAK_PRIORITY: the driver may not raise the session group of %1 (%2)").arg(what, group.errorString()));
+            }
+        }
+    }
+    // Nice values are per thread on Linux: every thread there now; later ones inherit it from
+    // the thread that starts them.
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        if (setpriority(PRIO_PROCESS, id_t(task.toInt()), -10) != 0 && !m_priorityRefused) {
+            m_priorityRefused = true;
+            say(QStringLiteral("SOAK_PRIORITY: the driver may not raise the priority of %1 (%2); the run goes on at the usual priority")
+                    .arg(what, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+}
+
+bool Soak::startSecondClient()
+{
+    m_secondBox = ClientSandbox::make(m_work.path(), QStringLiteral("second"));
+    client_session::copyTree(m_secondPrimed->home, m_secondBox->home);
+    m_second.setProcessEnvironment(soakEnvironment(*m_secondBox, 8));
+    m_second.setProcessChannelMode(QProcess::MergedChannels);
+    m_second.setStandardOutputFile(QDir(m_out).filePath(QStringLiteral("second.out")));
+    m_second.start(m_bin + QStringLiteral("/wendro"), {});
+    if (!m_second.waitForStarted(10000)) {
+        say(QStringLiteral("the second client did not start"));
+        return false;
+    }
+    const pid_t pid = pid_t(m_second.processId());
+    if (m_raisePriority) {
+        raisePriority(pid, QStringLiteral("the second client"));
+    }
+    m_secondReader = std::make_unique<journeys::AtspiReader>(m_sessionBus, pid);
+    const auto main = waitForSecond(
+        [](const AccessibleTree &t) {
+            const AccessibleNode *window = t.mainWindow();
+            return window != nullptr && window->extents.width() > 900 && t.contains(QStringLiteral("大厅"));
+        },
+        60000);
+    if (!main) {
+        say(QStringLiteral("the second client's main window with 大厅 did not show"));
+        return false;
+    }
+    // Its change log, shown once on a machine new to this version, as the first client's.
+    if (const auto later = waitForSecond([](const AccessibleTree &t) { return t.first(QStringLiteral("立即体验"), QStringLiteral("push button")) != nullptr; }, 3000)) {
+        click(*later->first(QStringLiteral("立即体验"), QStringLiteral("push button")));
+        waitForSecond([](const AccessibleTree &t) { return !t.contains(QStringLiteral("更新已完成")); }, 8000);
+    }
+    // Both windows open in the screen's middle: the first went to its left edge, the second
+    // goes to its right one.
+    const QRect first = tree().mainWindow() != nullptr ? tree().mainWindow()->extents : QRect();
+    const QRect second = main->mainWindow()->extents;
+    for (const Window window : windowsOf(m_display, pid)) {
+        XMoveWindow(m_display, window, kScreenWidth - second.width() - kWindowMargin, second.y());
+    }
+    XSync(m_display, False);
+    const auto placed = waitForSecond(
+        [&](const AccessibleTree &t) {
+            const AccessibleNode *window = t.mainWindow();
+            return window != nullptr && window->extents.left() > first.right();
+        },
+        10000);
+    if (!placed) {
+        say(QStringLiteral("the second client's window did not move clear of the first (first %1, second %2 wide)")
+                .arg(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height()))
+                .arg(second.width()));
+        return false;
+    }
+    if (m_raisePriority) {
+        raisePriority(pid, QStringLiteral("the second client"));
+    }
+    say(QStringLiteral("the second client (10002, pid %1) is up right of the first").arg(pid));
+    return true;
+}
+
+bool Soak::secondEnded()
+{
+    if (!m_secondReader || m_second.state() == QProcess::NotRunning) {
+        return m_secondReader != nullptr;
+    }
+    m_second.waitForFinished(0);
+    return m_second.state() == QProcess::NotRunning;
+}
+
+std::optional<AccessibleTree> Soak::waitForSecond(const std::function<bool(const AccessibleTree &)> &done, int patienceMs)
+{
+    QDeadlineTimer deadline(patienceMs);
+    while (m_secondReader && !secondEnded()) {
+        if (auto snapshot = m_secondReader->snapshot(); snapshot && done(*snapshot)) {
+            return snapshot;
+        }
+        if (deadline.hasExpired()) {
+            break;
+        }
+        QThread::msleep(kPollGapMs);
+    }
+    return std::nullopt;
+}
+
+bool Soak::startClient()
+{
+    QProcessEnvironment env = soakEnvironment(*m_box, 7);
     m_probe = m_work.filePath(QStringLiteral("probe.txt"));
     env.insert(QStringLiteral("WENDRO_SOAK_PROBE"), m_probe);
     m_client.setProcessEnvironment(env);
@@ -460,6 +727,20 @@ bool Soak::startClient()
         say(QStringLiteral("wendro did not start"));
         return false;
     }
+    // Under a wrapper the client is its child, there a moment later.
+    QDeadlineTimer pidDeadline(20000);
+    while (clientPid() <= 0 && !pidDeadline.hasExpired() && clientRunning()) {
+        QThread::msleep(100);
+    }
+    if (clientPid() <= 0) {
+        say(QStringLiteral("the client's process did not show under the wrapper"));
+        return false;
+    }
+    if (m_raisePriority) {
+        raisePriority(clientPid(), QStringLiteral("the client"));
+    }
+    // Only the soaked client's windows: the second client shares the bus.
+    m_reader = std::make_unique<journeys::AtspiReader>(m_sessionBus, clientPid());
     const auto main = waitFor(
         [](const AccessibleTree &t) {
             const AccessibleNode *window = t.mainWindow();
@@ -468,6 +749,20 @@ bool Soak::startClient()
         60000);
     if (!main) {
         say(QStringLiteral("the main window with 大厅 did not show"));
+        return false;
+    }
+    if (m_raisePriority) {
+        raisePriority(clientPid(), QStringLiteral("the client")); // the threads started since
+    }
+    // The window opens in the screen's middle; the left edge leaves the right half to the second
+    // client's.
+    const QRect opened = main->mainWindow()->extents;
+    for (const Window window : windowsOf(m_display, clientPid())) {
+        XMoveWindow(m_display, window, kWindowMargin, opened.y());
+    }
+    XSync(m_display, False);
+    if (!waitFor([](const AccessibleTree &t) { return t.mainWindow() != nullptr && t.mainWindow()->extents.left() < 100; }, 10000)) {
+        say(QStringLiteral("the client's window did not move to the screen's left edge"));
         return false;
     }
     // The first-run guide, should the service's progress not cover it.
@@ -511,7 +806,9 @@ void Soak::tearDown()
     if (m_client.state() != QProcess::NotRunning) {
         endProcess(m_client);
     }
+    endProcess(m_second);
     m_reader.reset();
+    m_secondReader.reset();
     m_person.reset();
     if (m_display != nullptr) {
         XCloseDisplay(m_display);
@@ -904,12 +1201,13 @@ StepResult Soak::voice()
     if (!exit) {
         return failed(QStringLiteral("entering 语音一 showed no leave button"));
     }
-    // Simulated members talk, a second one shares its screen to the channel.
+    // A simulated member talks and shares its screen to the channel (10002 is the second
+    // client's).
     m_service.post(QStringLiteral("/__fake/rtc/speak"), R"({"channel":"v1","userId":"10003"})");
     m_service.post(QStringLiteral("/__fake/screenShare/sharer"),
-                   R"({"channel":"v1","uid":"10002","dimensions":"640x360","framerate":"5"})");
+                   R"({"channel":"v1","uid":"10003","dimensions":"640x360","framerate":"5"})");
     QThread::msleep(6000);
-    m_service.post(QStringLiteral("/__fake/screenShare/sharerStop"), R"({"channel":"v1","uid":"10002"})");
+    m_service.post(QStringLiteral("/__fake/screenShare/sharerStop"), R"({"channel":"v1","uid":"10003"})");
     m_service.post(QStringLiteral("/__fake/rtc/stop"), R"({"channel":"v1","userId":"10003"})");
     const auto leave = node(QStringLiteral("call_exit"), {}, 3000);
     if (!leave) {
@@ -920,6 +1218,188 @@ StepResult Soak::voice()
         return failed(QStringLiteral("leaving 语音一 kept the leave button"));
     }
     return done();
+}
+
+QString Soak::watchShare(const TreeWait &wait, const QString &sharer)
+{
+    // The card's own node has no name; the sharer's name label sits under its picture (the
+    // band's is the topmost label of that name, above the channel list's).
+    const auto sharerLabel = [&](const AccessibleTree &t) {
+        const AccessibleNode *label = nullptr;
+        for (const AccessibleNode *n : t.named(sharer, QStringLiteral("label"))) {
+            label = label == nullptr || n->extents.top() < label->extents.top() ? n : label;
+        }
+        return label;
+    };
+    const auto watchButton = [](const AccessibleTree &t) {
+        const AccessibleNode *n = t.first(QStringLiteral("观看屏幕共享"));
+        return n != nullptr ? n : t.first(QStringLiteral("voiceCardWatchShare"));
+    };
+    const auto shared = wait([&](const AccessibleTree &t) { return sharerLabel(t) != nullptr; }, 10000);
+    if (!shared) {
+        return QStringLiteral("no card of %1 in the band").arg(sharer);
+    }
+    // The card offers its viewer while the pointer rests on its picture.
+    const QRect label = sharerLabel(*shared)->extents;
+    m_person->moveTo(QPoint(label.center().x(), label.top() - 80));
+    const auto offered = wait([&](const AccessibleTree &t) { return watchButton(t) != nullptr; }, 8000);
+    if (!offered) {
+        return QStringLiteral("%1's card offered no 观看屏幕共享").arg(sharer);
+    }
+    click(*watchButton(*offered));
+    const auto shown = wait(
+        [&](const AccessibleTree &t) {
+            const QRect area = viewerArea(t);
+            return !area.isEmpty() && !t.contains(QStringLiteral("loading...")) && showsPicture(m_display, area);
+        },
+        20000);
+    return shown ? QString() : QStringLiteral("the viewer of %1's share showed no frame within 20 s").arg(sharer);
+}
+
+StepResult Soak::shareFailed(const QString &why)
+{
+    keepShareEvidence(QStringLiteral("own-share"));
+    escapeAll();
+    leaveVoice(true);
+    return failed(why);
+}
+
+void Soak::keepShareEvidence(const QString &step)
+{
+    // The screen and both trees as the step found them, before it tidies up.
+    const QString stem = QDir(m_out).filePath(QStringLiteral("failed-%1-%2-at-fault").arg(m_loop).arg(step));
+    screenshot(m_display).save(stem + QStringLiteral(".png"));
+    if (QFile dump(stem + QStringLiteral("-tree.txt")); dump.open(QIODevice::WriteOnly)) {
+        dump.write(tree().dump().toUtf8());
+        if (const auto other = m_secondReader ? m_secondReader->snapshot() : std::nullopt) {
+            dump.write("\n--- the second client\n" + other->dump().toUtf8());
+        }
+    }
+}
+
+void Soak::leaveVoice(bool second)
+{
+    if (const auto leave = node(QStringLiteral("call_exit"), {}, 3000)) {
+        click(*leave);
+        waitGone(QStringLiteral("call_exit"), 10000);
+    }
+    if (second) {
+        if (const auto there = waitForSecond([](const AccessibleTree &t) { return t.first(QStringLiteral("call_exit")) != nullptr; }, 3000)) {
+            click(*there->first(QStringLiteral("call_exit")));
+            waitForSecond([](const AccessibleTree &t) { return !t.contains(QStringLiteral("call_exit")); }, 10000);
+        }
+    }
+}
+
+StepResult Soak::ownShare()
+{
+    if (!m_secondReader) {
+        return skipped(QStringLiteral("no second client to watch the share"));
+    }
+    const QString voice = QStringLiteral("语音一");
+    const auto channel = node(voice, {}, 3000);
+    const auto other = waitForSecond(
+        [&](const AccessibleTree &t) { return t.first(voice) != nullptr && !t.first(voice)->extents.isEmpty(); }, 3000);
+    if (!channel || !other) {
+        return skipped(QStringLiteral("语音一 is not in both clients' channel lists"));
+    }
+    m_person->doubleClick(channel->centre());
+    if (!node(QStringLiteral("call_exit"), {}, 15000)) {
+        return failed(QStringLiteral("entering 语音一 showed no leave button"));
+    }
+    m_person->doubleClick(other->first(voice)->centre());
+    if (!waitForSecond([](const AccessibleTree &t) { return t.contains(QStringLiteral("call_exit")); }, 15000)) {
+        return shareFailed(QStringLiteral("the second client did not enter 语音一"));
+    }
+    // The own card's button, the picker's screens tab, its first display, and confirm.
+    const auto card = waitFor([](const AccessibleTree &t) { return !t.named(QStringLiteral("屏幕共享"), QStringLiteral("push button")).isEmpty(); }, 8000);
+    if (!card) {
+        return shareFailed(QStringLiteral("the own card offers no 屏幕共享"));
+    }
+    click(*card->named(QStringLiteral("屏幕共享"), QStringLiteral("push button")).constFirst());
+    const QString start = QStringLiteral("开始共享");
+    const QString screens = QStringLiteral("屏幕");
+    const auto picker = waitFor(
+        [&](const AccessibleTree &t) { return t.first(start, QStringLiteral("push button")) != nullptr && t.first(screens, QStringLiteral("push button")) != nullptr; },
+        10000);
+    if (!picker) {
+        return shareFailed(QStringLiteral("屏幕共享 opened no picker with a 屏幕 tab"));
+    }
+    // The sources are the push buttons between the tabs and the dialog's buttons; the windows
+    // listed first give way to the displays.
+    const auto sources = [&](const AccessibleTree &t) {
+        QList<const AccessibleNode *> found;
+        const AccessibleNode *tab = t.first(screens, QStringLiteral("push button"));
+        const AccessibleNode *confirm = t.first(start, QStringLiteral("push button"));
+        if (tab == nullptr || confirm == nullptr) {
+            return found;
+        }
+        for (const AccessibleNode &n : t.nodes) {
+            if (n.role == QStringLiteral("push button") && n.extents.top() > tab->extents.bottom() &&
+                n.extents.bottom() < confirm->extents.top() && n.extents.height() > 60) {
+                found.append(&n);
+            }
+        }
+        return found;
+    };
+    QSet<QString> windows;
+    for (const AccessibleNode *n : sources(*picker)) {
+        windows.insert(n->name);
+    }
+    click(*picker->first(screens, QStringLiteral("push button")));
+    const auto displays = waitFor(
+        [&](const AccessibleTree &t) {
+            const auto listed = sources(t);
+            return !listed.isEmpty() && !windows.contains(listed.constFirst()->name);
+        },
+        8000);
+    if (!displays) {
+        return shareFailed(QStringLiteral("the picker's 屏幕 tab listed no display"));
+    }
+    click(*sources(*displays).constFirst());
+    QThread::msleep(300);
+    click(*displays->first(start, QStringLiteral("push button")));
+    // Sharing shows a stop on the own card, or the sharer's own view (with its stop) in the
+    // band's place.
+    if (!waitFor([](const AccessibleTree &t) { return t.contains(QStringLiteral("voiceCardStopShare")) || t.first(QStringLiteral("停止共享")) != nullptr; },
+                 10000)) {
+        return shareFailed(QStringLiteral("开始共享 did not start the share (no stop on the own card or view)"));
+    }
+    ++m_ownShareTries;
+    // The second client sees the soaked one's card sharing; resting the pointer on it offers
+    // the viewer.
+    QElapsedTimer watching;
+    watching.start();
+    const QString unseen = watchShare([this](const TreeCheck &check, int patienceMs) { return waitForSecond(check, patienceMs); },
+                                      QStringLiteral("测试用户"));
+    const bool viewer = unseen.isEmpty();
+    if (!viewer) {
+        keepShareEvidence(QStringLiteral("own-share"));
+    }
+    // The own card's stop, or the stop of the sharer's own view.
+    auto stop = node(QStringLiteral("voiceCardStopShare"), {}, 3000);
+    if (!stop) {
+        stop = node(QStringLiteral("停止共享"), {}, 3000);
+    }
+    if (stop) {
+        click(*stop);
+    }
+    const bool stopped = stop && waitGone(stop->name, 10000);
+    if (!stopped) {
+        keepShareEvidence(QStringLiteral("own-share"));
+    }
+    const bool viewerGone =
+        waitForSecond([](const AccessibleTree &t) { return viewerArea(t).isEmpty(); }, 10000).has_value();
+    leaveVoice(true);
+    if (!viewer) {
+        return failed(QStringLiteral("in the second client: ") + unseen);
+    }
+    ++m_ownShares;
+    say(QStringLiteral("loop %1 own share: the second client showed frames %2 ms after 观看屏幕共享").arg(m_loop).arg(watching.elapsed()));
+    if (!stopped) {
+        return failed(QStringLiteral("the own card's stop did not end the share"));
+    }
+    return viewerGone ? done() : failed(QStringLiteral("the second client's viewer stayed after the share stopped"));
 }
 
 StepResult Soak::settings()
@@ -1118,15 +1598,21 @@ QStringList Soak::routeGroups()
 QStringList Soak::severeLogLines()
 {
     QStringList lines;
-    QDirIterator files(m_box->home, {QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line.contains("| SEVERE |") || line.contains("| SHOUT |")) {
-                lines.append(QString::fromUtf8(line));
+    QStringList homes{m_box->home};
+    if (m_secondBox) {
+        homes << m_secondBox->home;
+    }
+    for (const QString &home : homes) {
+        QDirIterator files(home, {QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.contains("| SEVERE |") || line.contains("| SHOUT |")) {
+                    lines.append(QString::fromUtf8(line));
+                }
             }
         }
     }
@@ -1151,7 +1637,10 @@ bool Soak::writeResults()
                                     QStringLiteral("ui_late_worst_ms"), QStringLiteral("qobjects"), QStringLiteral("fds")})
              .save(out.filePath(QStringLiteral("soak.png"))) &&
          ok;
-    const QString table = soak::summaryTable(m_samples);
+    const QString table = (m_raisePriority ? QStringLiteral("priority: raised (SOAK_PRIORITY=1: nice -10 for the clients, Xvfb and the test service%1)\n")
+                                                 .arg(m_priorityRefused ? QStringLiteral(", refused for some") : QString())
+                                           : QStringLiteral("priority: as started (SOAK_PRIORITY unset)\n")) +
+                          soak::summaryTable(m_samples);
     ok = write(out.filePath(QStringLiteral("table.txt")), table.toUtf8()) && ok;
     const QString lateness = m_lateness.table();
     ok = write(out.filePath(QStringLiteral("lateness.txt")), lateness.toUtf8()) && ok;
@@ -1195,24 +1684,26 @@ int Soak::run(int minutes, bool dumpTree)
         {QStringLiteral("pictures and files"), &Soak::sendFiles},
         {QStringLiteral("react and pin"), &Soak::reactAndPin},    {QStringLiteral("image viewer"), &Soak::imageViewer},
         {QStringLiteral("menus and dialogs"), &Soak::menusAndDialogs}, {QStringLiteral("member list"), &Soak::memberList},
-        {QStringLiteral("voice and share"), &Soak::voice},        {QStringLiteral("settings"), &Soak::settings},
+        {QStringLiteral("voice and share"), &Soak::voice},        {QStringLiteral("own share"), &Soak::ownShare},
+        {QStringLiteral("settings"), &Soak::settings},
         {QStringLiteral("areas"), &Soak::switchAreas},            {QStringLiteral("reconnect"), &Soak::reconnect},
     };
-    const QStringList notBuilt = {QStringLiteral("a second client watching the share (not built yet: the client watches the service's synthetic sharer)")};
-    for (const QString &what : notBuilt) {
-        say(QStringLiteral("skip: ") + what);
-    }
 
     const qint64 endMs = qint64(minutes) * 60 * 1000;
     const qint64 started = g_runClock.elapsed();
     const auto minuteNow = [&] { return double(g_runClock.elapsed() - started) / 60000.0; };
     int nextSample = 1;
     bool crashed = false;
-    while (g_runClock.elapsed() - started < endMs && !crashed && g_stopAsked == 0) {
+    bool secondCrashed = false;
+    while (g_runClock.elapsed() - started < endMs && !crashed && !secondCrashed && g_stopAsked == 0) {
         ++m_loop;
         for (const Step &step : steps) {
             if (!clientRunning()) {
                 crashed = true;
+                break;
+            }
+            if (secondEnded()) {
+                secondCrashed = true;
                 break;
             }
             const std::map<QString, double> probeBefore = readProbe(m_probe);
@@ -1279,6 +1770,13 @@ int Soak::run(int minutes, bool dumpTree)
         say(QStringLiteral("the client ended during the run (exit %1); see client.out").arg(m_client.exitCode()));
         status = 1;
     }
+    if (secondCrashed || secondEnded()) {
+        say(QStringLiteral("the second client ended during the run (exit %1); see second.out").arg(m_second.exitCode()));
+        status = 1;
+    }
+    if (m_secondReader) {
+        say(QStringLiteral("own share: the second client showed frames in %1 of %2 shares started").arg(m_ownShares).arg(m_ownShareTries));
+    }
     say(QStringLiteral("loops: %1; routes reached: %2").arg(m_loop).arg(routeGroups().join(QStringLiteral(", "))));
     for (const auto &[name, count] : m_failures) {
         say(QStringLiteral("step %1 failed %2 times").arg(name).arg(count));
@@ -1336,6 +1834,7 @@ int main(int argc, char **argv)
     }
     std::signal(SIGINT, askToStop);
     std::signal(SIGTERM, askToStop);
-    Soak soak(bin, QDir::cleanPath(out));
+    // SOAK_PRIORITY=1 raises the programs the run measures above the machine's other work.
+    Soak soak(bin, QDir::cleanPath(out), qEnvironmentVariableIntValue("SOAK_PRIORITY") == 1);
     return soak.run(minutes, dumpTree);
 }

@@ -201,7 +201,7 @@ std::optional<Clock::time_point> waitForMark(const QString &path, const QString 
 }
 
 bool primeSignedIn(const TestServiceProcess &service, const ClientSandbox &box, const QString &bin, const QString &display,
-                   MapWatcher &watcher)
+                   MapWatcher &watcher, const QString &phone)
 {
     watcher.drain();
     Child host(bin + QStringLiteral("/wendro"), client_session::clientEnvironment(service, box, display));
@@ -219,7 +219,7 @@ bool primeSignedIn(const TestServiceProcess &service, const ClientSandbox &box, 
     }
     input.click(login.topLeft() + QPoint(550, 345)); // "使用密码登录"
     input.click(login.topLeft() + QPoint(460, 96));  // phone
-    input.type(QStringLiteral("13800000001"));
+    input.type(phone);
     input.click(login.topLeft() + QPoint(460, 174)); // password
     input.type(QStringLiteral("Test1234"));
     input.click(login.topLeft() + QPoint(555, 258)); // "登录"

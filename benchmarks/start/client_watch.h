@@ -126,9 +126,10 @@ public:
     Clock::time_point started;
 };
 
-// Signs the seeded user in by hand once (password form, automatic sign-in on) and opens "大厅",
+// Signs a seeded user in by hand once (password form, automatic sign-in on) and opens "大厅",
 // so copies of this sandbox start signed in on that channel.
 bool primeSignedIn(const client_session::TestServiceProcess &service, const client_session::ClientSandbox &box,
-                   const QString &bin, const QString &display, MapWatcher &watcher);
+                   const QString &bin, const QString &display, MapWatcher &watcher,
+                   const QString &phone = QStringLiteral("13800000001"));
 
 } // namespace client_watch

@@ -24,6 +24,8 @@ public:
     /// The real-time room server ("ws://127.0.0.1:<port>").
     [[nodiscard]] const QString &rtcUrl() const { return m_rtcUrl; }
     [[nodiscard]] bool isRunning() const { return m_process.state() == QProcess::Running; }
+    /// The service's process (0 while it is not running).
+    [[nodiscard]] qint64 pid() const { return m_process.processId(); }
 
     /// A request to one of the service's routes (test controls under "/__fake/"); the body of
     /// the answer, or an empty value when none came within 10 s.

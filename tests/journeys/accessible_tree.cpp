@@ -161,6 +161,24 @@ int AccessibleTree::namedNodesWithin(const QRect &area) const
     return count;
 }
 
+AccessibleTree AccessibleTree::ofProcess(qint64 pid) const
+{
+    AccessibleTree kept;
+    bool keeping = false;
+    int window = -1;
+    for (const AccessibleNode &node : nodes) {
+        if (node.depth == 0) {
+            keeping = node.pid == pid;
+            window += keeping ? 1 : 0;
+        }
+        if (keeping) {
+            kept.nodes.append(node);
+            kept.nodes.back().window = window;
+        }
+    }
+    return kept;
+}
+
 QString AccessibleTree::dump() const
 {
     QString out;
@@ -176,8 +194,9 @@ QString AccessibleTree::dump() const
     return out;
 }
 
-AtspiReader::AtspiReader(QString sessionBusAddress)
+AtspiReader::AtspiReader(QString sessionBusAddress, qint64 pid)
     : m_sessionAddress(std::move(sessionBusAddress))
+    , m_pid(pid)
     , m_connectionName(QStringLiteral("journey-a11y-") + QUuid::createUuid().toString(QUuid::Id128))
 {
 }
@@ -237,20 +256,38 @@ std::optional<AccessibleTree> AtspiReader::snapshot()
         int depth;
         int window;
         qsizetype parentIndex; // where in `ordered` its parent is, -1 for windows
+        qint64 pid;
     };
+    // Each application's process, from the bus that knows its connection; asked together.
+    QList<QDBusPendingCall> pids;
+    for (const ObjectRef &application : applications) {
+        pids.append(bus.asyncCall(call({QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
+                                       {application.service}),
+                                  kCallTimeoutMs));
+    }
     // The applications' children are their windows (the client's, and those of the programs it
     // starts, like the web-view runner); each level's questions go out together.
     QList<Placed> level;
     int windowIndex = 0;
-    for (const ObjectRef &application : applications) {
+    for (qsizetype a = 0; a < applications.size(); ++a) {
+        const ObjectRef &application = applications[a];
+        const qint64 pid = first<uint>(pids[a]);
+        // Another process's windows are not read at all: reading a tree costs its client.
+        if (m_pid != 0 && pid != m_pid) {
+            continue;
+        }
         const QDBusMessage windows =
             bus.call(call(application, kAccessible, QStringLiteral("GetChildren")), QDBus::Block, kCallTimeoutMs);
         if (windows.type() != QDBusMessage::ReplyMessage || windows.arguments().isEmpty()) {
             continue;
         }
         for (const ObjectRef &ref : readRefs(windows.arguments().constFirst())) {
-            level.append({ref, 0, windowIndex++, -1});
+            level.append({ref, 0, windowIndex++, -1, pid});
         }
+    }
+    if (m_pid != 0 && level.isEmpty()) {
+        return std::nullopt;
     }
     // Depth-first order from breadth-first reading: children are placed after their parent in
     // the order they come.
@@ -278,6 +315,7 @@ std::optional<AccessibleTree> AtspiReader::snapshot()
             AccessibleNode node;
             node.depth = p.depth;
             node.window = p.window;
+            node.pid = level[i].pid;
             node.name = first<QDBusVariant>(p.name).variant().toString();
             node.role = first<QString>(p.role);
             {
@@ -327,7 +365,7 @@ std::optional<AccessibleTree> AtspiReader::snapshot()
             }
             if (children.reply().type() == QDBusMessage::ReplyMessage && !children.reply().arguments().isEmpty()) {
                 for (const ObjectRef &child : readRefs(children.reply().arguments().constFirst())) {
-                    next.append({child, p.depth + 1, p.window, index});
+                    next.append({child, p.depth + 1, p.window, index, level[i].pid});
                 }
             }
         }

@@ -19,6 +19,7 @@ struct AccessibleNode {
     quint64 states = 0;
     int depth = 0;  ///< 0 for a top-level window
     int window = 0; ///< index of its top-level window in `AccessibleTree::windows()`
+    qint64 pid = 0; ///< the process of the application that shows it (0 when the bus did not say)
 
     [[nodiscard]] bool has(int atspiState) const { return (states >> atspiState) & 1U; }
     [[nodiscard]] bool isFocused() const;
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] const AccessibleNode *mainWindow() const;
     /// Named nodes inside `area` of window `window`.
     [[nodiscard]] int namedNodesWithin(const QRect &area) const;
+    /// The windows of process `pid` with everything in them, windows numbered anew: one client's
+    /// tree when several share the bus.
+    [[nodiscard]] AccessibleTree ofProcess(qint64 pid) const;
     /// An indented listing, for failure messages.
     [[nodiscard]] QString dump() const;
 };
@@ -55,18 +59,20 @@ public:
 /// bus at `sessionBusAddress` names).
 class AtspiReader {
 public:
-    explicit AtspiReader(QString sessionBusAddress);
+    /// `pid` keeps the applications of that process only; 0 reads every application on the bus.
+    explicit AtspiReader(QString sessionBusAddress, qint64 pid = 0);
     ~AtspiReader();
     AtspiReader(const AtspiReader &) = delete;
     AtspiReader &operator=(const AtspiReader &) = delete;
 
-    /// The tree of the one application on the bus; nothing while no application is there or
-    /// the bus does not answer.
+    /// The tree of the applications on the bus (of the one process, when given one); nothing
+    /// while no such application is there or the bus does not answer.
     [[nodiscard]] std::optional<AccessibleTree> snapshot();
 
 private:
     bool connect();
     QString m_sessionAddress;
+    qint64 m_pid = 0;
     QString m_connectionName;
     std::optional<QDBusConnection> m_bus;
 };

@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 extern char **environ;
 
 namespace input_hook::testing {
 
-PrivateXServer::PrivateXServer(int width, int height)
+PrivateXServer::PrivateXServer(int width, int height, int display)
 {
     int fds[2] = {-1, -1};
     if (::pipe(fds) != 0) {
@@ -23,13 +25,18 @@ PrivateXServer::PrivateXServer(int width, int height)
     ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const QByteArray fdText = QByteArray::number(fds[1]);
     const QByteArray screen = QByteArray::number(width) + 'x' + QByteArray::number(height) + "x24";
-    const char *argv[] = {"Xvfb", "-displayfd", fdText.constData(), "-nolisten", "tcp", "-noreset",
-                          "-screen", "0", screen.constData(), nullptr};
+    std::vector<const char *> argv = {"Xvfb"};
+    // With a display named, -displayfd still reports it once the server is ready.
+    const QByteArray named = QByteArray(":") + QByteArray::number(display);
+    if (display >= 0) {
+        argv.push_back(named.constData());
+    }
+    argv.insert(argv.end(), {"-displayfd", fdText.constData(), "-nolisten", "tcp", "-noreset", "-screen", "0", screen.constData(), nullptr});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char *const *>(argv), environ);
+    const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char *const *>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {
