@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <nlohmann/json.hpp>
 
@@ -205,6 +206,15 @@ void BM_TimelineMergeAndReplace(benchmark::State &state)
 }
 BENCHMARK(BM_TimelineMergeAndReplace)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The UI thread's own time on a processor: on a busy machine a frame's wall time is mostly
+// waiting for one, so two trees compare by this.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // Counts the paints of row widgets.
 class RowPaints final : public QObject {
 public:
@@ -245,16 +255,22 @@ void scrollFrames(benchmark::State &state, bool painted)
         QCoreApplication::processEvents();
         QCoreApplication::instance()->installEventFilter(&paints);
     }
+    qint64 worstCpuNs = 0;
+    qint64 totalCpuNs = 0;
     for (auto _ : state) {
         QElapsedTimer frame;
+        const qint64 cpuStart = threadCpuNs();
         frame.start();
         bar->setValue(bar->value() > bar->minimum() ? bar->value() - 120 : bar->maximum());
         if (painted) {
             QCoreApplication::processEvents();
         }
         const qint64 ns = frame.nsecsElapsed();
+        const qint64 cpuNs = threadCpuNs() - cpuStart;
         worstNs = std::max(worstNs, ns);
         totalNs += ns;
+        worstCpuNs = std::max(worstCpuNs, cpuNs);
+        totalCpuNs += cpuNs;
         ++frames;
     }
     QCoreApplication::instance()->removeEventFilter(&paints);
@@ -271,6 +287,8 @@ void scrollFrames(benchmark::State &state, bool painted)
     const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
     state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
     state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
+    state.counters["mean_frame_cpu_us"] = frames > 0 ? double(totalCpuNs) / double(frames) / 1000.0 : 0;
+    state.counters["worst_frame_cpu_us"] = double(worstCpuNs) / 1000.0;
     if (painted) {
         state.counters["row_paints_per_frame"] = frames > 0 ? double(paints.count) / double(frames) : 0;
     }
