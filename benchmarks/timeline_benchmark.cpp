@@ -232,7 +232,18 @@ protected:
 // `painted`, also paints what that dirtied, as the next pass of the event loop does). Reports
 // the worst frame, the row widgets alive, and memory (heap in use and resident, both against the
 // mark before the window was built): the records per message, after the first screen, and
-// after scrolling through the whole window.
+// after scrolling through the whole window. With WENDRO_SCROLL_FRAMES=N every run scrolls N
+// frames (a worst frame compares only over equal counts) and skips that walk, which takes
+// minutes at 100,000 messages on a busy machine: for comparing two trees' frames.
+int fixedFrameCount() { return qEnvironmentVariableIntValue("WENDRO_SCROLL_FRAMES"); }
+
+void fixedFrames(benchmark::internal::Benchmark *b)
+{
+    if (fixedFrameCount() > 0) {
+        b->Iterations(fixedFrameCount());
+    }
+}
+
 void scrollFrames(benchmark::State &state, bool painted)
 {
     const int count = int(state.range(0));
@@ -276,7 +287,7 @@ void scrollFrames(benchmark::State &state, bool painted)
     QCoreApplication::instance()->removeEventFilter(&paints);
     // Through the whole window, a viewport at a time.
     bar->setValue(bar->maximum());
-    while (bar->value() > bar->minimum()) {
+    while (fixedFrameCount() == 0 && bar->value() > bar->minimum()) {
         bar->setValue(bar->value() - view->viewport()->height());
         // As in the running app, the read marks the rows report are handled between frames
         // rather than piling up in the holder's queue.
@@ -306,11 +317,11 @@ void scrollFrames(benchmark::State &state, bool painted)
     state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);
 }
 void BM_TimelineScrollFrame(benchmark::State &state) { scrollFrames(state, false); }
-BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Apply(fixedFrames)->Unit(benchmark::kMicrosecond);
 
 // The same frames with their paint: the rows bound for a frame paint before the next one.
 void BM_TimelineScrollFramePainted(benchmark::State &state) { scrollFrames(state, true); }
-BENCHMARK(BM_TimelineScrollFramePainted)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimelineScrollFramePainted)->Arg(10000)->Arg(100000)->Apply(fixedFrames)->Unit(benchmark::kMicrosecond);
 
 // Notes when a row showing a text begins to paint.
 class PaintWatch final : public QObject {
