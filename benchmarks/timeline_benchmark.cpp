@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <nlohmann/json.hpp>
 
@@ -205,11 +206,45 @@ void BM_TimelineMergeAndReplace(benchmark::State &state)
 }
 BENCHMARK(BM_TimelineMergeAndReplace)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Scroll frames on the list: each iteration scrolls one wheel step and lays out. Reports the
-// worst frame, the row widgets alive, and memory (heap in use and resident, both against the
+// The UI thread's own time on a processor: on a busy machine a frame's wall time is mostly
+// waiting for one, so two trees compare by this.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Counts the paints of row widgets.
+class RowPaints final : public QObject {
+public:
+    qint64 count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint && qobject_cast<MessageRow *>(watched) != nullptr ? 1 : 0;
+        return false;
+    }
+};
+
+// Scroll frames on the list: each iteration scrolls one wheel step and lays out (and with
+// `painted`, also paints what that dirtied, as the next pass of the event loop does). Reports
+// the worst frame, the row widgets alive, and memory (heap in use and resident, both against the
 // mark before the window was built): the records per message, after the first screen, and
-// after scrolling through the whole window.
-void BM_TimelineScrollFrame(benchmark::State &state)
+// after scrolling through the whole window. With WENDRO_SCROLL_FRAMES=N every run scrolls N
+// frames (a worst frame compares only over equal counts) and skips that walk, which takes
+// minutes at 100,000 messages on a busy machine: for comparing two trees' frames.
+int fixedFrameCount() { return qEnvironmentVariableIntValue("WENDRO_SCROLL_FRAMES"); }
+
+void fixedFrames(benchmark::internal::Benchmark *b)
+{
+    if (fixedFrameCount() > 0) {
+        b->Iterations(fixedFrameCount());
+    }
+}
+
+void scrollFrames(benchmark::State &state, bool painted)
 {
     const int count = int(state.range(0));
     const MemoryMark before;
@@ -226,18 +261,33 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     qint64 worstNs = 0;
     qint64 totalNs = 0;
     qint64 frames = 0;
+    RowPaints paints;
+    if (painted) {
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->installEventFilter(&paints);
+    }
+    qint64 worstCpuNs = 0;
+    qint64 totalCpuNs = 0;
     for (auto _ : state) {
         QElapsedTimer frame;
+        const qint64 cpuStart = threadCpuNs();
         frame.start();
         bar->setValue(bar->value() > bar->minimum() ? bar->value() - 120 : bar->maximum());
+        if (painted) {
+            QCoreApplication::processEvents();
+        }
         const qint64 ns = frame.nsecsElapsed();
+        const qint64 cpuNs = threadCpuNs() - cpuStart;
         worstNs = std::max(worstNs, ns);
         totalNs += ns;
+        worstCpuNs = std::max(worstCpuNs, cpuNs);
+        totalCpuNs += cpuNs;
         ++frames;
     }
+    QCoreApplication::instance()->removeEventFilter(&paints);
     // Through the whole window, a viewport at a time.
     bar->setValue(bar->maximum());
-    while (bar->value() > bar->minimum()) {
+    while (fixedFrameCount() == 0 && bar->value() > bar->minimum()) {
         bar->setValue(bar->value() - view->viewport()->height());
         // As in the running app, the read marks the rows report are handled between frames
         // rather than piling up in the holder's queue.
@@ -248,6 +298,11 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
     state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
     state.counters["worst_frame_us"] = double(worstNs) / 1000.0;
+    state.counters["mean_frame_cpu_us"] = frames > 0 ? double(totalCpuNs) / double(frames) / 1000.0 : 0;
+    state.counters["worst_frame_cpu_us"] = double(worstCpuNs) / 1000.0;
+    if (painted) {
+        state.counters["row_paints_per_frame"] = frames > 0 ? double(paints.count) / double(frames) : 0;
+    }
     state.counters["row_widgets_first_screen"] = firstWidgets;
     state.counters["row_widgets_after_all"] = view->rowWidgetCount();
     // Heights kept by message id: bounded, however much of the history was scrolled past.
@@ -261,7 +316,12 @@ void BM_TimelineScrollFrame(benchmark::State &state)
     state.counters["rss_kib_first_screen"] = kib(firstScreen.resident - before.resident);
     state.counters["rss_kib_after_all"] = kib(afterAll.resident - before.resident);
 }
-BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+void BM_TimelineScrollFrame(benchmark::State &state) { scrollFrames(state, false); }
+BENCHMARK(BM_TimelineScrollFrame)->Arg(10000)->Arg(100000)->Apply(fixedFrames)->Unit(benchmark::kMicrosecond);
+
+// The same frames with their paint: the rows bound for a frame paint before the next one.
+void BM_TimelineScrollFramePainted(benchmark::State &state) { scrollFrames(state, true); }
+BENCHMARK(BM_TimelineScrollFramePainted)->Arg(10000)->Arg(100000)->Apply(fixedFrames)->Unit(benchmark::kMicrosecond);
 
 // Notes when a row showing a text begins to paint.
 class PaintWatch final : public QObject {
