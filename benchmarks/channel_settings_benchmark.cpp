@@ -36,9 +36,9 @@ QStringList generatedIds()
     return ids;
 }
 
-class Sandbox {
+class ChannelSettingsSandbox {
 public:
-    Sandbox()
+    ChannelSettingsSandbox()
     {
         env_service::EnvMap map;
         map.set(QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QStringLiteral("true"));
@@ -52,7 +52,7 @@ public:
         http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
         AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     }
-    ~Sandbox()
+    ~ChannelSettingsSandbox()
     {
         UserDataProvider::instance().resetForTest();
         AuthDataProvider::instance().clear();
@@ -60,8 +60,8 @@ public:
         PathServiceForDesktop::instance().resetForTest();
         env_service::EnvTable::instance().resetForTest();
     }
-    Sandbox(const Sandbox &) = delete;
-    Sandbox &operator=(const Sandbox &) = delete;
+    ChannelSettingsSandbox(const ChannelSettingsSandbox &) = delete;
+    ChannelSettingsSandbox &operator=(const ChannelSettingsSandbox &) = delete;
 
     QTemporaryDir m_dir;
     fake_service::FakeService service;
@@ -71,7 +71,7 @@ public:
 // The picker's left pane over 1,000 admitted ids, through the application's user cache.
 void resolveAll(benchmark::State &state, bool warm)
 {
-    Sandbox sandbox;
+    ChannelSettingsSandbox sandbox;
     if (!sandbox.ok) {
         state.SkipWithError("the test service did not start");
         return;
@@ -113,7 +113,7 @@ BENCHMARK(BM_PickerResolves1000IdsWarm)->Unit(benchmark::kMillisecond);
 // One keystroke in the candidate search over 1,000 cached people, up to the pane rebuilt.
 void BM_PickerSearchKeystroke(benchmark::State &state)
 {
-    Sandbox sandbox;
+    ChannelSettingsSandbox sandbox;
     const QStringList ids = generatedIds();
     auto resolve = ChannelSettingSelectPeople::providerResolve(UserDataProvider::instance());
     ChannelSettingSelectPeople picker({.editable = true, .candidateIds = ids, .showCandidates = true}, resolve);
@@ -131,7 +131,7 @@ BENCHMARK(BM_PickerSearchKeystroke)->Unit(benchmark::kMillisecond);
 // The lock's comparison with 1,000 admitted members in both the snapshot and the edits.
 void BM_IsNotModifiedWith1000Members(benchmark::State &state)
 {
-    Sandbox sandbox;
+    ChannelSettingsSandbox sandbox;
     fake_service::Json members = fake_service::Json::array();
     for (const QString &id : generatedIds()) {
         members.push_back(id.toStdString());

@@ -28,9 +28,9 @@ namespace {
 using namespace zeph;
 
 // The test service with user 10001 in `areas` areas, and the client pointed at it.
-class Service {
+class MainWindowService {
 public:
-    explicit Service(int areas)
+    explicit MainWindowService(int areas)
     {
         env_service::EnvMap env;
         env.set(QStringLiteral("ZEPH_DEV_ENABLED_MOCK_IM"), QStringLiteral("true"));
@@ -53,7 +53,7 @@ public:
         http_api::ApiBase::setApiBaseUrl(m_service.httpUrl().toString(QUrl::StripTrailingSlash));
         AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     }
-    ~Service()
+    ~MainWindowService()
     {
         AuthDataProvider::instance().clear();
         http_api::ApiBase::resetForTest();
@@ -77,7 +77,7 @@ std::unique_ptr<MyAreasBloc> loadedAreas(int count)
 
 void BM_AreaStripBuild200(benchmark::State &state)
 {
-    Service service(200);
+    MainWindowService service(200);
     auto areas = loadedAreas(200);
     NavBloc nav(SessionContext::application());
     nav.add(NavInitial{});
@@ -97,7 +97,7 @@ BENCHMARK(BM_AreaStripBuild200)->Unit(benchmark::kMillisecond);
 
 void BM_MarkerPerScrollStep(benchmark::State &state)
 {
-    Service service(200);
+    MainWindowService service(200);
     auto areas = loadedAreas(200);
     NavBloc nav(SessionContext::application());
     nav.add(NavInitial{});
@@ -122,7 +122,7 @@ BENCHMARK(BM_MarkerPerScrollStep)->Unit(benchmark::kMicrosecond);
 
 void BM_MainTreeCreation(benchmark::State &state)
 {
-    Service service(12);
+    MainWindowService service(12);
     for (auto _ : state) {
         auto provider = std::make_unique<MainBlocsProvider>(SessionContext::application(), MainHolderSlots(), QStringLiteral("40001"));
         benchmark::DoNotOptimize(provider->createdHolders().size());

@@ -31,7 +31,7 @@ namespace {
 using namespace zeph;
 using fake_service::Json;
 
-constexpr int kChannels = 500;
+constexpr int kMemberMenuChannels = 500;
 constexpr int kVoiceMembers = 2000;
 constexpr int kAnswerMs = 20;
 
@@ -57,7 +57,7 @@ void BM_MemberMenuFromSecondaryClickToShown(benchmark::State &bench)
     fake_service::installDefaultRoutes(service);
     fake_service::seedApiData(service);
     Json groups = Json::array();
-    for (int g = 0; g < kChannels / 10; ++g) {
+    for (int g = 0; g < kMemberMenuChannels / 10; ++g) {
         Json channels = Json::array();
         for (int c = 0; c < 10; ++c) {
             const int n = g * 10 + c;
@@ -90,13 +90,13 @@ void BM_MemberMenuFromSecondaryClickToShown(benchmark::State &bench)
     {
         AreaBloc holder(SessionContext::application(), QStringLiteral("20001"), 1);
         holder.add(AreaInit{});
-        if (!bench::runUntil([&] { return holder.state().channelList.size() == kChannels && holder.state().level == 16; }, 20'000, 2)) {
+        if (!bench::runUntil([&] { return holder.state().channelList.size() == kMemberMenuChannels && holder.state().level == 16; }, 20'000, 2)) {
             bench.SkipWithError("the area did not load");
             holder.close();
             return;
         }
         // 2,000 members over the 250 voice channels; the menu's member sits in the last one.
-        const int voiceChannels = kChannels / 2;
+        const int voiceChannels = kMemberMenuChannels / 2;
         for (int v = 0; v < voiceChannels; ++v) {
             VoiceChannelMembers members{QStringLiteral("c%1").arg(v * 2 + 1), QStringLiteral("20001"), {}};
             for (int m = v; m < kVoiceMembers; m += voiceChannels) {

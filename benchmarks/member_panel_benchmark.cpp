@@ -28,7 +28,7 @@ namespace {
 
 using namespace zeph;
 
-const QList<AreaRole> kRoles{{"owner", "区主", 16}, {"admin", "管理员", 4}, {"member", "成员", 2}};
+const QList<AreaRole> kMemberPanelRoles{{"owner", "区主", 16}, {"admin", "管理员", 4}, {"member", "成员", 2}};
 
 QList<Member> window(int firstUid, bool flip)
 {
@@ -48,11 +48,11 @@ void BM_MemberListModelUpdate(benchmark::State &bench)
     const int userCount = int(bench.range(0));
     const size_t heapBefore = mallinfo2().uordblks;
     AreaOnlineMembersModel model;
-    model.setRows(OnlineMemberRows(window(1000, false), userCount, kRoles, {2, 3}), 30, userCount - 30);
+    model.setRows(OnlineMemberRows(window(1000, false), userCount, kMemberPanelRoles, {2, 3}), 30, userCount - 30);
     const size_t heapHeld = mallinfo2().uordblks - heapBefore;
     bool flip = true;
     for (auto _ : bench) {
-        model.setRows(OnlineMemberRows(window(1000, flip), userCount, kRoles, {2, 3}), 30, userCount - 30);
+        model.setRows(OnlineMemberRows(window(1000, flip), userCount, kMemberPanelRoles, {2, 3}), 30, userCount - 30);
         flip = !flip;
         benchmark::DoNotOptimize(model.rowCount());
     }

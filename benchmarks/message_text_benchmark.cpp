@@ -34,7 +34,7 @@ QString body(int which)
 
 const char *const kNames[] = {"dense marks", "many links", "a.a.a", "www. runs", "mentions"};
 
-Message message(const QString &content, const QString &id)
+Message textMessageOf(const QString &content, const QString &id)
 {
     TextMessage m;
     m.id = id;
@@ -45,7 +45,7 @@ Message message(const QString &content, const QString &id)
 
 void coldParseSpansLayout(benchmark::State &state)
 {
-    const Message m = message(body(int(state.range(0))), QStringLiteral("bench"));
+    const Message m = textMessageOf(body(int(state.range(0))), QStringLiteral("bench"));
     state.SetLabel(kNames[state.range(0)]);
     for (auto _ : state) {
         MarkdownBodyWrapper::clearCache();
@@ -56,7 +56,7 @@ BENCHMARK(coldParseSpansLayout)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)
 
 void cachedLayout(benchmark::State &state)
 {
-    const Message m = message(body(int(state.range(0))), QStringLiteral("bench"));
+    const Message m = textMessageOf(body(int(state.range(0))), QStringLiteral("bench"));
     state.SetLabel(kNames[state.range(0)]);
     MarkdownBodyWrapper::clearCache();
     benchmark::DoNotOptimize(MarkdownBodyWrapper::layoutFor(m, 600));
@@ -69,7 +69,7 @@ BENCHMARK(cachedLayout)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // A width change (window resize) re-lays the cached text without parsing again.
 void relayoutAtNewWidth(benchmark::State &state)
 {
-    const Message m = message(body(int(state.range(0))), QStringLiteral("bench"));
+    const Message m = textMessageOf(body(int(state.range(0))), QStringLiteral("bench"));
     state.SetLabel(kNames[state.range(0)]);
     MarkdownBodyWrapper::clearCache();
     int width = 400;

@@ -19,14 +19,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using RtcRelayClock = std::chrono::steady_clock;
 
 constexpr int kSpeakers = 10;
 constexpr int kListeners = 50;
 constexpr int kFramesPerSpeaker = 100;  // two seconds of audio
 constexpr int kAppId = 1400000001;
 
-qint64 nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+qint64 nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(RtcRelayClock::now().time_since_epoch()).count(); }
 
 qint64 threadCpuNs()
 {

@@ -31,7 +31,7 @@ namespace {
 
 using namespace zeph;
 
-bool waitUntil(const std::function<bool()> &done, int ms = 5000)
+bool screenSharePickerWaitUntil(const std::function<bool()> &done, int ms = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -108,14 +108,14 @@ void BM_SharePickerStateEvent(benchmark::State &state)
         ScreenShareBloc bloc(parts);
         bloc.add(ScreenShareAreaOrChannelChanged{QStringLiteral("v1"), QStringLiteral("20001"), false});
         bloc.add(ScreenShareConfigUpdate{});
-        waitUntil([&] { return bloc.state().channelId == QLatin1String("v1") && !bloc.state().freeParamsList.isEmpty(); });
+        screenSharePickerWaitUntil([&] { return bloc.state().channelId == QLatin1String("v1") && !bloc.state().freeParamsList.isEmpty(); });
         bloc.add(ScreenShareSourceListUpdate{});
-        waitUntil([&] { return bloc.state().sourcesState == ScreenSourcesState::screenSourcesCompleted; });
+        screenSharePickerWaitUntil([&] { return bloc.state().sourcesState == ScreenSourcesState::screenSourcesCompleted; });
         ScreenShareDialog dialog(bloc, {}, ScreenShareDialog::kTallHeight);
         dialog.show();
-        waitUntil([] { return false; }, 200);
+        screenSharePickerWaitUntil([] { return false; }, 200);
         QThreadPool::globalInstance()->waitForDone();
-        waitUntil([] { return false; }, 50);
+        screenSharePickerWaitUntil([] { return false; }, 50);
         const int decodesBefore = dialog.sources()->thumbnails()->decodes();
 
         qint64 uiNanos = 0;
@@ -132,7 +132,7 @@ void BM_SharePickerStateEvent(benchmark::State &state)
         state.counters["decodes_per_event"] = double(dialog.sources()->thumbnails()->decodes() - decodesBefore) / std::max(events, 1);
         state.counters["first_listing_decodes"] = decodesBefore;
         bloc.closeHolder();
-        waitUntil([&] { return !agora.isInitialized(); }, 2000);
+        screenSharePickerWaitUntil([&] { return !agora.isInitialized(); }, 2000);
     }
     share_rtc::test_control::setScriptedSources({});
     AuthDataProvider::instance().clear();

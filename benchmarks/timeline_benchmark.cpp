@@ -33,7 +33,7 @@
 namespace {
 
 using namespace zeph;
-using Json = nlohmann::json;
+using EngineJson = nlohmann::json;
 
 // Resident memory after handing freed heap back to the system, so what earlier benchmarks
 // freed does not hide (or pose as) what this one keeps.
@@ -54,7 +54,7 @@ struct MemoryMark {
     qint64 resident = residentBytes();
 };
 
-void spin(int ms)
+void timelineSpin(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -66,7 +66,7 @@ std::string library()
     return (QCoreApplication::applicationDirPath() + QStringLiteral("/libcorvane.so")).toStdString();
 }
 
-Json control(const Json &command)
+EngineJson timelineControl(const EngineJson &command)
 {
     return test_support::engineControl(library(), command);
 }
@@ -81,19 +81,19 @@ void seedEngine(int count)
     env_service::EnvTable::instance().resetForTest({}, QCoreApplication::applicationFilePath());
     env_service::EnvTable::instance().ensureSync();
     IM &im = IM::instance();
-    control({{"op", "reset"}});
+    timelineControl({{"op", "reset"}});
     auto starting = im.init();
     bench::runUntil([&] { return im.databaseReady(); }, 10'000);
     qint64 clock = (QDateTime::currentMSecsSinceEpoch() - 86400000LL * 30) * 1000;
     for (int done = 0; done < count;) {
-        Json batch = Json::array();
+        EngineJson batch = EngineJson::array();
         for (int i = 0; i < 5000 && done < count; ++i, ++done) {
-            batch.push_back(Json::array({"", nullptr, "u2", nullptr, false, nullptr, false, Json::array(), "area-1", "bench",
+            batch.push_back(EngineJson::array({"", nullptr, "u2", nullptr, false, nullptr, false, EngineJson::array(), "area-1", "bench",
                                          "TEXT", "ReceiveSuccess", nullptr, clock += 1000,
-                                         Json::array({nullptr, "message " + std::to_string(done)}), nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, Json::array(), nullptr, nullptr}));
+                                         EngineJson::array({nullptr, "message " + std::to_string(done)}), nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, EngineJson::array(), nullptr, nullptr}));
         }
-        control({{"op", "seed"}, {"messages", batch}});
+        timelineControl({{"op", "seed"}, {"messages", batch}});
     }
     seeded = count;
 }
@@ -253,7 +253,7 @@ void scrollFrames(benchmark::State &state, bool painted)
     MessageList list(bloc);
     list.resize(480, 720);
     list.show();
-    spin(10);
+    timelineSpin(10);
     MessagesScrollView *view = list.stack()->view();
     const MemoryMark firstScreen;
     const int firstWidgets = view->rowWidgetCount();
@@ -293,7 +293,7 @@ void scrollFrames(benchmark::State &state, bool painted)
         // rather than piling up in the holder's queue.
         QCoreApplication::processEvents();
     }
-    spin(20);
+    timelineSpin(20);
     const MemoryMark afterAll;
     const auto kib = [](qint64 bytes) { return double(bytes) / 1024.0; };
     state.counters["mean_frame_us"] = frames > 0 ? double(totalNs) / double(frames) / 1000.0 : 0;
@@ -352,7 +352,7 @@ void BM_TimelinePushToPaintedRow(benchmark::State &state)
         state.SkipWithError("the first page never came");
         return;
     }
-    spin(50);
+    timelineSpin(50);
     PaintWatch watch;
     QCoreApplication::instance()->installEventFilter(&watch);
     IM &im = IM::instance();

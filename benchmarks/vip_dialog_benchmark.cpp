@@ -28,7 +28,7 @@ using namespace zeph;
 
 const QString kSelfDetail = QStringLiteral("/client/v1/person/v1/selfDetail");
 
-bool waitUntil(const std::function<bool()> &done, int ms = 5000)
+bool vipDialogWaitUntil(const std::function<bool()> &done, int ms = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -39,9 +39,9 @@ bool waitUntil(const std::function<bool()> &done, int ms = 5000)
     return done();
 }
 
-void pump(int ms)
+void vipDialogPump(int ms)
 {
-    waitUntil([] { return false; }, ms);
+    vipDialogWaitUntil([] { return false; }, ms);
 }
 
 struct Setup {
@@ -75,12 +75,12 @@ struct Setup {
 bool openWithOrder(VipBloc &bloc)
 {
     bloc.add(VipInitial{});
-    if (!waitUntil([&] { return !bloc.state().vipRoles.isEmpty() && !bloc.isBusy(); })) {
+    if (!vipDialogWaitUntil([&] { return !bloc.state().vipRoles.isEmpty() && !bloc.isBusy(); })) {
         return false;
     }
     bloc.add(VipGetItemSelect{0});
     bloc.add(VipPayChanelSelect{PayChannel::weChatPay});
-    return waitUntil([&] { return !bloc.state().qrContent.isEmpty() && !bloc.isBusy(); });
+    return vipDialogWaitUntil([&] { return !bloc.state().qrContent.isEmpty() && !bloc.isBusy(); });
 }
 
 void BM_VipPollTenMinutes(benchmark::State &state)
@@ -102,11 +102,11 @@ void BM_VipPollTenMinutes(benchmark::State &state)
         }
         emit ImRepository::instance().streams().networkStateChanged(NetworkChangedEvent{});
         const qsizetype before = setup.selfDetails();
-        pump(int(timing::scaled(std::chrono::minutes(10)).count()));
+        vipDialogPump(int(timing::scaled(std::chrono::minutes(10)).count()));
         perMinute = double(setup.selfDetails() - before) / 10.0;
         bloc.closeHolder();
         const qsizetype closedAt = setup.selfDetails();
-        pump(int(timing::scaled(std::chrono::minutes(2)).count()));
+        vipDialogPump(int(timing::scaled(std::chrono::minutes(2)).count()));
         afterClose = double(setup.selfDetails() - closedAt);
     }
     state.counters["requests_per_minute"] = perMinute;
@@ -142,7 +142,7 @@ void BM_VipForeignPushBurst(benchmark::State &state)
         for (int i = 0; i < 1000; ++i) {
             emit ImRepository::instance().streams().accountEvent(record);
         }
-        waitUntil([&] { return !bloc.readingEndTime(); });
+        vipDialogWaitUntil([&] { return !bloc.readingEndTime(); });
         state.PauseTiming();
         reads = bloc.endTimeReads();
         states = changes;

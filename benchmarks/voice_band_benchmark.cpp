@@ -12,7 +12,7 @@ namespace {
 
 using namespace zeph;
 
-VoiceChannelDetailBloc::Services offline()
+VoiceChannelDetailBloc::Services voiceBandOffline()
 {
     VoiceChannelDetailBloc::Services s;
     s.followEngine = false;
@@ -21,7 +21,7 @@ VoiceChannelDetailBloc::Services offline()
     return s;
 }
 
-QList<VoiceChannelCardItem> cards(int count, int offset = 0)
+QList<VoiceChannelCardItem> voiceBandCards(int count, int offset = 0)
 {
     QList<VoiceChannelCardItem> list;
     list.reserve(count);
@@ -69,7 +69,7 @@ struct Band {
         detail.seedForPreview(s);
     }
     user_widgets_test::FakeUserSource users;
-    VoiceChannelDetailBloc detail{offline()};
+    VoiceChannelDetailBloc detail{voiceBandOffline()};
     VoiceBandContextPtr context;
     QWidget window;
 };
@@ -82,10 +82,10 @@ void memberChangeTo500Cards(benchmark::State &state)
     auto *page = new VoiceChannelDetailPage(band.context, &band.window);
     page->setGeometry(0, 0, 1248, 294);
     band.window.show();
-    const QList<VoiceChannelCardItem> a = cards(500);
+    const QList<VoiceChannelCardItem> a = voiceBandCards(500);
     QList<VoiceChannelCardItem> b = a;
     b.removeAt(1);
-    b.append(cards(1, 700));
+    b.append(voiceBandCards(1, 700));
     band.seed(a);
     QCoreApplication::processEvents();
     bool flip = false;
@@ -107,9 +107,9 @@ void oneJoinIn500CardGrid(benchmark::State &state)
     auto *grid = new VoiceChannelDetailContent(band.context, nullptr, &band.window);
     grid->setGeometry(0, 0, 1248, 250);
     band.window.show();
-    const QList<VoiceChannelCardItem> before = cards(500);
+    const QList<VoiceChannelCardItem> before = voiceBandCards(500);
     QList<VoiceChannelCardItem> after = before;
-    after.insert(2, cards(1, 900).first()); // into the first row, in view
+    after.insert(2, voiceBandCards(1, 900).first()); // into the first row, in view
     grid->setCards(before, QStringLiteral("v1"));
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
 };
 
-VoiceChannelDetailBloc::Services offline()
+VoiceChannelDetailBloc::Services voiceFloatingOffline()
 {
     VoiceChannelDetailBloc::Services s;
     s.followEngine = false;
@@ -76,7 +76,7 @@ struct Strip {
     ~Strip() { delete list; }
 
     KnownUsers users;
-    VoiceChannelDetailBloc detail{offline()};
+    VoiceChannelDetailBloc detail{voiceFloatingOffline()};
     QWidget window;
     VoiceFloatingMemberList *list = nullptr;
 };
@@ -85,7 +85,7 @@ struct Strip {
 void floatingStripBuild(benchmark::State &state)
 {
     KnownUsers users;
-    VoiceChannelDetailBloc detail(offline());
+    VoiceChannelDetailBloc detail(voiceFloatingOffline());
     detail.seedForPreview(room(500));
     VoiceFloatingContext context;
     context.detail = &detail;

@@ -243,14 +243,14 @@ TEST(BlocClose, DestroyingTheBlocWhileAHandlerWaitsIsSafe)
     EXPECT_EQ(*doneLog, (QList<bool>{true}));
 }
 
-struct Fail {};
-using FailEvent = std::variant<Fail, Work>;
+struct Failing {};
+using FailEvent = std::variant<Failing, Work>;
 class FailingBloc final : public bloc::Bloc<FailEvent, int> {
 public:
     FailingBloc()
         : Bloc(0)
     {
-        on<Fail>([](Fail, Emitter) -> QCoro::Task<> {
+        on<Failing>([](Failing, Emitter) -> QCoro::Task<> {
             throw std::runtime_error("handler failed");
             co_return;
         });
@@ -264,9 +264,9 @@ protected:
 TEST(BlocErrors, HandlerFailuresAndUnhandledEventsReachOnErrorAndTheBlocGoesOn)
 {
     FailingBloc bloc;
-    bloc.add(Fail{});
+    bloc.add(Failing{});
     bloc.add(Work{1});
-    bloc.add(Fail{});
+    bloc.add(Failing{});
     ASSERT_EQ(bloc.errors.size(), 3);
     EXPECT_EQ(bloc.errors[0], QStringLiteral("handler failed"));
     EXPECT_TRUE(bloc.errors[1].startsWith(QStringLiteral("no handler registered")));

@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using Json = json_qt::Json;
 
-logging::Logger log()
+logging::Logger runnerLog()
 {
     return logging::Logger(QStringLiteral("webview"));
 }
@@ -44,7 +44,7 @@ void logOutput(qint64 pid, const QByteArray &bytes, const char *stream)
     for (const auto &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
         const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
         if (!text.isEmpty()) {
-            log().warning(QStringLiteral("process(%1) %2: ").arg(pid).arg(QLatin1String(stream)) + text);
+            runnerLog().warning(QStringLiteral("process(%1) %2: ").arg(pid).arg(QLatin1String(stream)) + text);
         }
     }
 }
@@ -128,7 +128,7 @@ QCoro::Task<WebviewPrepareResult> ElectronWebviewRunner::prepare(QString folder,
     if (socketProcess) {
         endProcess(socketProcess);
     }
-    log().warning(QStringLiteral("start file mapping"));
+    runnerLog().warning(QStringLiteral("start file mapping"));
     const QString outgoing = QDir(folder).filePath(QStringLiteral("fromDartToNode.txt"));
     const QString incoming = QDir(folder).filePath(QStringLiteral("fromNodeToDart.txt"));
     const QString fileToken = newToken();
@@ -183,20 +183,20 @@ QCoro::Task<QProcess *> ElectronWebviewRunner::runProcess(QProcessEnvironment va
         co_return nullptr; // went with this client
     }
     if (start != process_extend::StartOutcome::started) {
-        log().warning(QStringLiteral("run failed ") + m_executablePath + QStringLiteral(": ")
+        runnerLog().warning(QStringLiteral("run failed ") + m_executablePath + QStringLiteral(": ")
                       + (start == process_extend::StartOutcome::timedOut ? QStringLiteral("no start within the limit")
                                                                         : process->errorString()));
         process_extend::killAndRelease(process);
         co_return nullptr;
     }
     const qint64 pid = process->processId();
-    log().warning(QStringLiteral("run await %1 ").arg(pid) + m_executablePath);
+    runnerLog().warning(QStringLiteral("run await %1 ").arg(pid) + m_executablePath);
     QObject::connect(process, &QProcess::readyReadStandardOutput, this,
                      [process, pid] { logOutput(pid, process->readAllStandardOutput(), "stdout"); });
     QObject::connect(process, &QProcess::readyReadStandardError, this,
                      [process, pid] { logOutput(pid, process->readAllStandardError(), "stderr"); });
     QObject::connect(process, &QProcess::finished, this, [process, pid](int code) {
-        log().warning(QStringLiteral("exit  %1 exit code: %2").arg(pid).arg(code));
+        runnerLog().warning(QStringLiteral("exit  %1 exit code: %2").arg(pid).arg(code));
         process->deleteLater();
     });
     m_started.removeAll(nullptr);
@@ -216,7 +216,7 @@ void ElectronWebviewRunner::forwardEvents(RunnerChannel *channel, RunnerId runne
     QObject::connect(channel, &RunnerChannel::textReceived, this, [this, runner](const QString &text) {
         auto event = WebviewRunnerEvent::parse(text.toUtf8());
         if (!event) {
-            log().warning(QStringLiteral("dropped message ") + text.left(200));
+            runnerLog().warning(QStringLiteral("dropped message ") + text.left(200));
             return;
         }
         emit eventReceived(runner, *event);
@@ -323,7 +323,7 @@ QCoro::Task<> ElectronWebviewRunner::killAllInstance()
         auto killing = killOwnProcesses();
         code = co_await std::move(killing);
     }
-    log().warning(QStringLiteral("kill result %1").arg(code));
+    runnerLog().warning(QStringLiteral("kill result %1").arg(code));
     if (self) {
         self->m_process = nullptr;
     }
@@ -335,7 +335,7 @@ void ElectronWebviewRunner::addUrlWillChangeCallback(const void *key, UrlCallbac
     m_urlCallbacks[key] = QObject::connect(
         this, &ElectronWebviewRunner::eventReceived, this,
         [callback = std::move(callback)](quint64 runner, const WebviewRunnerEvent &event) {
-            log().warning(QStringLiteral("stream ") + toString(event.type) + QStringLiteral(" ")
+            runnerLog().warning(QStringLiteral("stream ") + toString(event.type) + QStringLiteral(" ")
                           + json_qt::dump(withoutQueries(event.data)));
             if (event.type != WebviewRunnerEventType::urlWillChange) {
                 return;

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 constexpr qint64 kReadChunk = 64 * 1024;
 
-logging::Logger log()
+logging::Logger fileIpcLog()
 {
     return logging::Logger(QStringLiteral("webview.file"));
 }
@@ -49,18 +49,18 @@ bool FileIpc::init(const QString &outgoingPath, const QString &incomingPath)
     m_reading = false;
     m_lines.clear();
     if (!resetFile(outgoingPath) || !resetFile(incomingPath)) {
-        log().warning(QStringLiteral("cannot prepare exchange files ") + outgoingPath + QStringLiteral(", ") + incomingPath);
+        fileIpcLog().warning(QStringLiteral("cannot prepare exchange files ") + outgoingPath + QStringLiteral(", ") + incomingPath);
         return false;
     }
     m_out.setFileName(outgoingPath);
     if (!m_out.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        log().warning(QStringLiteral("cannot open ") + outgoingPath + QStringLiteral(": ") + m_out.errorString());
+        fileIpcLog().warning(QStringLiteral("cannot open ") + outgoingPath + QStringLiteral(": ") + m_out.errorString());
         return false;
     }
     m_incomingPath = incomingPath;
     m_watcher = new QFileSystemWatcher(QStringList{incomingPath}, this);
     QObject::connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
-        log().warning(QStringLiteral("event ") + path);
+        fileIpcLog().warning(QStringLiteral("event ") + path);
         read();
     });
     // Change notices can be coalesced or lost (a runner re-creating the file); a slow poll

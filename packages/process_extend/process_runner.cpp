@@ -20,8 +20,8 @@ namespace process_extend {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("platform.process"));
-constexpr std::chrono::milliseconds kStartWait{10000};
+const logging::Logger kProcessRunnerLog(QStringLiteral("platform.process"));
+constexpr std::chrono::milliseconds kRunnerStartWait{10000};
 constexpr std::chrono::milliseconds kEndWait{1000};
 const QString kMusicBot = QStringLiteral("wendro_music_bot");
 
@@ -84,7 +84,7 @@ QCoro::Task<std::optional<ProcessRun>> ProcessRunner::run(QString executable, QS
     // Awaited on the process's own signals: a missing program is known as soon as the loop
     // turns, and a slow start never holds the caller's thread.
     process.start();
-    auto starting = awaitStarted(&process, timing::scaledGuard(kStartWait));
+    auto starting = awaitStarted(&process, timing::scaledGuard(kRunnerStartWait));
     const StartOutcome start = co_await std::move(starting);
     if (start != StartOutcome::started) {
         process.kill();
@@ -117,11 +117,11 @@ QCoro::Task<int> ProcessRunner::runAwait(QString executable, QStringList argumen
     auto task = run(executable, arguments, options);
     const std::optional<ProcessRun> result = co_await std::move(task);
     if (!result) {
-        kLog.warning(QStringLiteral("runAwait: could not start ") + QFileInfo(executable).fileName());
+        kProcessRunnerLog.warning(QStringLiteral("runAwait: could not start ") + QFileInfo(executable).fileName());
         co_return -1;
     }
     if (result->exitCode != 0) {
-        kLog.warning(QStringLiteral("runAwait: exit code ") + QString::number(result->exitCode) + QStringLiteral(", ")
+        kProcessRunnerLog.warning(QStringLiteral("runAwait: exit code ") + QString::number(result->exitCode) + QStringLiteral(", ")
                      + QString::fromLocal8Bit(result->standardError));
     }
     co_return result->exitCode;
@@ -173,7 +173,7 @@ bool ProcessRunner::isProcessRunning(const QString &procRoot)
     const QDir proc(procRoot);
     if (!proc.exists()) {
         const QString error = QStringLiteral("no process list at ") + procRoot;
-        kLog.warning(QStringLiteral("tasklist failed ") + error);
+        kProcessRunnerLog.warning(QStringLiteral("tasklist failed ") + error);
         reportFailure(QStringLiteral("isProcessRunning"), error);
         return false;
     }

@@ -71,7 +71,7 @@ bool mayEnter(FakeService &service, const std::string &area, const std::string &
     return level >= kOwnerLevel || contains(settings["accessibles"], Json(level)) || contains(settings["members"], Json(uid));
 }
 
-Reply refused(const QString &message)
+Reply channelSettingsRefused(const QString &message)
 {
     return Reply::json(envelope(false, false, message));
 }
@@ -81,15 +81,15 @@ std::optional<Reply> refuse(FakeService &service, const RecordedRequest &request
                             const std::string &channel)
 {
     if (located.channel == nullptr) {
-        return refused(QStringLiteral("频道不存在"));
+        return channelSettingsRefused(QStringLiteral("频道不存在"));
     }
     const std::string uid = requestUid(service, request).toStdString();
     const int level = areaMemberLevel(service, located.area, uid);
     if (!contains(privilegeKeysOf(service, level), Json("MANAGE_CHANNEL"))) {
-        return refused(QStringLiteral("你没有管理频道的权限"));
+        return channelSettingsRefused(QStringLiteral("你没有管理频道的权限"));
     }
     if (!mayEnter(service, located.area, channel, uid)) {
-        return refused(QStringLiteral("你没有访问该频道的权限"));
+        return channelSettingsRefused(QStringLiteral("你没有访问该频道的权限"));
     }
     return std::nullopt;
 }
@@ -187,7 +187,7 @@ void installChannelSettingRoutes(FakeService &service, SocketBehaviour &socket)
         }
         const std::string name = body.value("name", "");
         if (name.empty()) {
-            return refused(QStringLiteral("频道名称不能为空"));
+            return channelSettingsRefused(QStringLiteral("频道名称不能为空"));
         }
         Json &record = *located.channel;
         record["name"] = name;
@@ -201,7 +201,7 @@ void installChannelSettingRoutes(FakeService &service, SocketBehaviour &socket)
         if (record.value("type", "") == "VOICE") {
             const Json max = body.value("maxMember", Json());
             if (!max.is_number_integer() || max.get<qint64>() < 1 || max.get<qint64>() > 100) {
-                return refused(QStringLiteral("频道人数需在1到100之间"));
+                return channelSettingsRefused(QStringLiteral("频道人数需在1到100之间"));
             }
             values["maxMember"] = max;
         }
@@ -236,7 +236,7 @@ void installChannelSettingRoutes(FakeService &service, SocketBehaviour &socket)
         const std::string password = body.contains("password") && body["password"].is_string() ? body["password"].get<std::string>() : "";
         if (hasPassword && (password.empty() || password.size() > 15
                             || !std::all_of(password.begin(), password.end(), [](char c) { return c >= '0' && c <= '9'; }))) {
-            return refused(QStringLiteral("密码只支持1~15位数字"));
+            return channelSettingsRefused(QStringLiteral("密码只支持1~15位数字"));
         }
         Json &settings = settingsOf(*s, channel);
         const bool access = body.value("accessControlEnabled", false);

@@ -12,7 +12,7 @@
 namespace fake_service {
 namespace {
 
-constexpr int kPaymentRet = 5;
+constexpr int kMembershipPaymentRet = 5;
 constexpr qint64 kDefaultQueryWindowMs = 120'000;
 constexpr qint64 kDayMs = 86'400'000;
 
@@ -125,7 +125,7 @@ void installMembershipRoutes(FakeService &service, SocketBehaviour &socket)
         const qint64 end = from + qint64(plan->value("days", 30)) * kDayMs;
         user["personVIPEndTime"] = end;
         user["personRole"] = "VIP";
-        channel->pushTo(QString::fromStdString(uid), kPaymentRet, record(transactionId, "SUCCESS", end, plan->value("name", ""), "USER_VIP"));
+        channel->pushTo(QString::fromStdString(uid), kMembershipPaymentRet, record(transactionId, "SUCCESS", end, plan->value("name", ""), "USER_VIP"));
         return Reply::text("paid");
     });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/membership"), [s, channel](const RecordedRequest &r) {
@@ -152,13 +152,13 @@ void installMembershipRoutes(FakeService &service, SocketBehaviour &socket)
             const qint64 end = push.value("endTime", QDateTime::currentMSecsSinceEpoch() + 30 * kDayMs);
             const std::string kind = push.value("kind", "");
             if (kind == "failed") {
-                channel->pushTo(uid, kPaymentRet, record("VIP-FAILED", "FAILED", end, "月度公民", "USER_VIP"));
+                channel->pushTo(uid, kMembershipPaymentRet, record("VIP-FAILED", "FAILED", end, "月度公民", "USER_VIP"));
             } else if (kind == "screenSharing") {
-                channel->pushTo(uid, kPaymentRet, record("SS-OTHER", "SUCCESS", end, "1个月", "SCREEN_SHARING_VIP"));
+                channel->pushTo(uid, kMembershipPaymentRet, record("SS-OTHER", "SUCCESS", end, "1个月", "SCREEN_SHARING_VIP"));
             } else if (kind == "foreign") {
-                channel->pushTo(uid, kPaymentRet, record("VIP-FOREIGN", "SUCCESS", end, "月度公民", "USER_VIP"));
+                channel->pushTo(uid, kMembershipPaymentRet, record("VIP-FOREIGN", "SUCCESS", end, "月度公民", "USER_VIP"));
             } else {
-                channel->pushTo(uid, kPaymentRet, push.value("record", Json::object()));
+                channel->pushTo(uid, kMembershipPaymentRet, push.value("record", Json::object()));
             }
         }
         return Reply::json(Json{{"status", true}});

@@ -24,7 +24,7 @@ bool listed(const Json &list, const std::string &value)
     return list.is_array() && std::find(list.begin(), list.end(), Json(value)) != list.end();
 }
 
-void removeFrom(Json &list, const std::string &value)
+void relationshipsRemoveFrom(Json &list, const std::string &value)
 {
     if (list.is_array()) {
         list.erase(std::remove(list.begin(), list.end(), Json(value)), list.end());
@@ -43,7 +43,7 @@ std::string textOf(const Json &body, const char *key)
     return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
 }
 
-std::string target(const RecordedRequest &request)
+std::string relationshipsTarget(const RecordedRequest &request)
 {
     return request.query.queryItemValue(QStringLiteral("target"), QUrl::FullyDecoded).toStdString();
 }
@@ -69,7 +69,7 @@ void request(FakeService &service, SocketBehaviour &socket, const std::string &f
 void respond(FakeService &service, SocketBehaviour &socket, const std::string &self, const std::string &from, bool agree)
 {
     Json &data = service.data();
-    removeFrom(data["requests"][self], from);
+    relationshipsRemoveFrom(data["requests"][self], from);
     if (agree) {
         addTo(data["friends"][self], from);
         addTo(data["friends"][from], self);
@@ -131,7 +131,7 @@ void installRelationshipRoutes(FakeService &service, SocketBehaviour &socket, st
     }
     const QString base = QStringLiteral("/client/v1");
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/friendship/v1/request"), [s, channel, acceptDelay](const RecordedRequest &r) {
-        const std::string to = target(r);
+        const std::string to = relationshipsTarget(r);
         const std::string from = requestUid(*s, r).toStdString();
         if (!s->data()["users"].contains(to)) {
             return Reply::json(envelope(false, false, QStringLiteral("用户不存在")));
@@ -144,35 +144,35 @@ void installRelationshipRoutes(FakeService &service, SocketBehaviour &socket, st
     });
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/friendship/v1/response"), [s, channel](const RecordedRequest &r) {
         const bool agree = r.query.queryItemValue(QStringLiteral("agree")) == QLatin1String("true");
-        respond(*s, *channel, requestUid(*s, r).toStdString(), target(r), agree);
+        respond(*s, *channel, requestUid(*s, r).toStdString(), relationshipsTarget(r), agree);
         return Reply::json(envelope(true));
     });
     safeRoute(service, QStringLiteral("DELETE"), base + QStringLiteral("/friendship/v1/remove"), [s, channel](const RecordedRequest &r) {
         const std::string self = requestUid(*s, r).toStdString();
-        const std::string other = target(r);
-        removeFrom(s->data()["friends"][self], other);
-        removeFrom(s->data()["friends"][other], self);
+        const std::string other = relationshipsTarget(r);
+        relationshipsRemoveFrom(s->data()["friends"][self], other);
+        relationshipsRemoveFrom(s->data()["friends"][other], self);
         push(*channel, other, kFriendDel, Json{{"person", self}});
         return Reply::json(envelope(true, true, QStringLiteral("已删除好友")));
     });
     safeRoute(service, QStringLiteral("PATCH"), base + QStringLiteral("/block/v1/add"), [s](const RecordedRequest &r) {
         const std::string self = requestUid(*s, r).toStdString();
-        addTo(s->data()["blocked"][self], target(r));
+        addTo(s->data()["blocked"][self], relationshipsTarget(r));
         // Blocking someone declines their waiting request.
-        removeFrom(s->data()["requests"][self], target(r));
+        relationshipsRemoveFrom(s->data()["requests"][self], relationshipsTarget(r));
         return Reply::json(envelope(true, true, QStringLiteral("已屏蔽")));
     });
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/friendship/v1/mutual"), [s](const RecordedRequest &r) {
         const Json &friends = s->data()["friends"];
         const std::string self = requestUid(*s, r).toStdString();
-        const std::string other = target(r);
+        const std::string other = relationshipsTarget(r);
         return Reply::json(envelope(usersNamed(*s, shared(friends.value(self, Json::array()), friends.value(other, Json::array())))));
     });
     safeRoute(service, QStringLiteral("GET"), base + QStringLiteral("/area/v1/mutual"), [s](const RecordedRequest &r) {
         const Json &joined = s->data()["joined"];
         const std::string self = requestUid(*s, r).toStdString();
         Json areas = Json::array();
-        for (const auto &id : shared(joined.value(self, Json::array()), joined.value(target(r), Json::array()))) {
+        for (const auto &id : shared(joined.value(self, Json::array()), joined.value(relationshipsTarget(r), Json::array()))) {
             const Json area = s->data()["areas"].value(id.get<std::string>(), Json::object());
             areas.push_back(Json{{"id", id}, {"name", area.value("name", std::string())}, {"avatar", area.value("avatar", std::string())}});
         }

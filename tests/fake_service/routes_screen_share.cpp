@@ -15,7 +15,7 @@ namespace {
 
 using share_rtc::test_control::SyntheticSharer;
 
-QString text(const Json &body, const char *key) { return json_qt::textOr(body, key); }
+QString screenShareText(const Json &body, const char *key) { return json_qt::textOr(body, key); }
 
 std::string pidOf(FakeService &service, const std::string &uid)
 {
@@ -124,8 +124,8 @@ void installScreenShareRoutes(FakeService &service)
     });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/screenShare/sharer"), [s, sharers](const RecordedRequest &r) {
         const Json body = r.json();
-        const std::string channel = text(body, "channel").toStdString();
-        const std::string uid = text(body, "uid").toStdString();
+        const std::string channel = screenShareText(body, "channel").toStdString();
+        const std::string uid = screenShareText(body, "uid").toStdString();
         const std::string pid = pidOf(*s, uid);
         if (channel.empty() || pid.empty()) {
             return Reply::json(Json{{"status", false}, {"message", "channel and a known uid needed"}}, 400);
@@ -148,8 +148,8 @@ void installScreenShareRoutes(FakeService &service)
     });
     safeRoute(service, QStringLiteral("POST"), QStringLiteral("/__fake/screenShare/sharerStop"), [s, sharers](const RecordedRequest &r) {
         const Json body = r.json();
-        const std::string channel = text(body, "channel").toStdString();
-        const std::string uid = text(body, "uid").toStdString();
+        const std::string channel = screenShareText(body, "channel").toStdString();
+        const std::string uid = screenShareText(body, "uid").toStdString();
         const Json &shares = s->data()["screenShares"];
         const std::string area = shares.is_object() && shares.contains(channel) && shares[channel].contains(uid) ? shares[channel][uid].value("area", "") : "";
         sharers->erase(channel + "/" + uid);

@@ -9,19 +9,19 @@ namespace {
 
 constexpr int kTrialDays = 7;
 
-Json param(const char *type, const char *name, const char *value, bool active, bool isDefault, const char *tag = "")
+Json screenSharePlansParam(const char *type, const char *name, const char *value, bool active, bool isDefault, const char *tag = "")
 {
     return Json{{"paramType", type}, {"paramName", name}, {"paramValue", value}, {"tag", tag}, {"active", active}, {"isDefault", isDefault}};
 }
 
 Json paramLists()
 {
-    const Json free = Json::array({param("DIMENSIONS", "480p", "480", true, false), param("DIMENSIONS", "720p", "720", true, true),
-                                   param("DIMENSIONS", "1080p", "1080", false, false, "PRO"), param("FRAMERATE", "15", "15", true, false),
-                                   param("FRAMERATE", "30", "30", true, true), param("FRAMERATE", "60", "60", false, false, "PRO")});
-    const Json pro = Json::array({param("DIMENSIONS", "480p", "480", true, false), param("DIMENSIONS", "720p", "720", true, false),
-                                  param("DIMENSIONS", "1080p", "1080", true, true), param("FRAMERATE", "15", "15", true, false),
-                                  param("FRAMERATE", "30", "30", true, true), param("FRAMERATE", "60", "60", true, false)});
+    const Json free = Json::array({screenSharePlansParam("DIMENSIONS", "480p", "480", true, false), screenSharePlansParam("DIMENSIONS", "720p", "720", true, true),
+                                   screenSharePlansParam("DIMENSIONS", "1080p", "1080", false, false, "PRO"), screenSharePlansParam("FRAMERATE", "15", "15", true, false),
+                                   screenSharePlansParam("FRAMERATE", "30", "30", true, true), screenSharePlansParam("FRAMERATE", "60", "60", false, false, "PRO")});
+    const Json pro = Json::array({screenSharePlansParam("DIMENSIONS", "480p", "480", true, false), screenSharePlansParam("DIMENSIONS", "720p", "720", true, false),
+                                  screenSharePlansParam("DIMENSIONS", "1080p", "1080", true, true), screenSharePlansParam("FRAMERATE", "15", "15", true, false),
+                                  screenSharePlansParam("FRAMERATE", "30", "30", true, true), screenSharePlansParam("FRAMERATE", "60", "60", true, false)});
     return Json::array({Json{{"type", "FREE"}, {"params", free}}, Json{{"type", "PRO"}, {"params", pro}}});
 }
 

@@ -24,8 +24,8 @@ using fake_service::Json;
 using test_support::waitFor;
 
 /// A client connection signed in as one user: the bodies of the events it receives, by code.
-struct Connection {
-    Connection(fake_service::FakeService &service, const QString &uid)
+struct VoiceDetailConnection {
+    VoiceDetailConnection(fake_service::FakeService &service, const QString &uid)
     {
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray &data) {
             if (const auto frame = json_qt::parse(data); frame && (*frame)["event"].is_number_integer()) {
@@ -85,14 +85,14 @@ protected:
 
 TEST_F(VoiceDetailRoutesTest, AThrownStickerReachesEveryConnectedMemberOfTheChannel)
 {
-    Connection thrower(service, QStringLiteral("10002"));
-    Connection receiver(service, QStringLiteral("10003"));
-    Connection outside(service, QStringLiteral("10001")); // in no voice channel
+    VoiceDetailConnection thrower(service, QStringLiteral("10002"));
+    VoiceDetailConnection receiver(service, QStringLiteral("10003"));
+    VoiceDetailConnection outside(service, QStringLiteral("10001")); // in no voice channel
     const Json answer = call(QStringLiteral("/client/v1/interaction/v1/send"), throwAt("10003"));
     EXPECT_EQ(answer["data"], true);
     const Json expected{{"receiver", "10003"}, {"area", "20001"}, {"channel", "v1"}, {"sender", "10002"},
                         {"interactionStickerIds", Json::array({"1", "2"})}};
-    for (Connection *member : {&thrower, &receiver}) {
+    for (VoiceDetailConnection *member : {&thrower, &receiver}) {
         ASSERT_TRUE(waitFor([&] { return !member->bodies.value(fake_service::kInteractionStickerEvent).isEmpty(); }));
         EXPECT_EQ(member->bodies.value(fake_service::kInteractionStickerEvent).first(), expected);
     }
@@ -103,7 +103,7 @@ TEST_F(VoiceDetailRoutesTest, AThrownStickerReachesEveryConnectedMemberOfTheChan
 
 TEST_F(VoiceDetailRoutesTest, ThrowsThatAreMalformedOrFromOutsideTheChannelPushNothing)
 {
-    Connection receiver(service, QStringLiteral("10003"));
+    VoiceDetailConnection receiver(service, QStringLiteral("10003"));
     struct Case {
         const char *name;
         Json body;
@@ -164,7 +164,7 @@ TEST_F(VoiceDetailRoutesTest, TheCataloguesFilesArePicturesAndASound)
 
 TEST_F(VoiceDetailRoutesTest, TheSongControlGivesTheChannelASongWithTheRobotAndItsAlbum)
 {
-    Connection listener(service, QStringLiteral("10003"));
+    VoiceDetailConnection listener(service, QStringLiteral("10003"));
     EXPECT_EQ(call(QStringLiteral("/__fake/music/song"), Json{{"channel", "v1"}})["data"], false);
     const Json answer = call(QStringLiteral("/__fake/music/song"),
                              Json{{"channel", "v1"}, {"songName", "测试歌曲"}, {"singerName", "测试歌手"}});

@@ -54,7 +54,7 @@ using namespace zeph;
 
 namespace {
 
-QString pictureFile(const QTemporaryDir &dir, const QString &name, QSize size)
+QString accountPictureFile(const QTemporaryDir &dir, const QString &name, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -71,7 +71,7 @@ QString pictureFile(const QTemporaryDir &dir, const QString &name, QSize size)
     return path;
 }
 
-QWidget *inDialog(QWidget *content, std::optional<int> width, QColor fill = QColor::fromRgba(app_theme::AppColors::panel))
+QWidget *accountInDialog(QWidget *content, std::optional<int> width, QColor fill = QColor::fromRgba(app_theme::AppColors::panel))
 {
     auto *dialog = new ui::BasicDialog(fill, content, width);
     dialog->findChild<ui::DialogAnimationWrapper *>()->skipToEnd();
@@ -80,7 +80,7 @@ QWidget *inDialog(QWidget *content, std::optional<int> width, QColor fill = QCol
     return dialog;
 }
 
-QWidget *window(QSize size)
+QWidget *accountWindow(QSize size)
 {
     auto *frame = new QWidget;
     frame->resize(size);
@@ -128,7 +128,7 @@ bool accountSheets(const QString &out)
         waitOrTimeout([&] { return user.state().timeStamp != before && !user.isBusy(); });
     };
     const auto page = [&user]() {
-        QWidget *frame = window(QSize(1000, 1180));
+        QWidget *frame = accountWindow(QSize(1000, 1180));
         auto *shownPage = new AccountSettingPage(user, AccountSettingActions::Services{.user = &user}, {}, frame);
         shownPage->resize(frame->size());
         frame->show();
@@ -154,8 +154,8 @@ bool accountSheets(const QString &out)
     }
     {
         GallerySheet sheet("Account picture crop 编辑图片", {"fresh", "zoomed and moved"});
-        const QString wide = pictureFile(dir, "wide.png", QSize(1200, 800));
-        const QString tall = pictureFile(dir, "tall.png", QSize(600, 900));
+        const QString wide = accountPictureFile(dir, "wide.png", QSize(1200, 800));
+        const QString tall = accountPictureFile(dir, "tall.png", QSize(600, 900));
         struct Form {
             const char *label;
             UpdateImageContentProps props;
@@ -171,17 +171,17 @@ bool accountSheets(const QString &out)
             auto *moved = new UpdateImageContent(form.props);
             moved->setZoom(1.6);
             moved->dragBy(QPointF(40, -25));
-            sheet.addRow(form.label, {{inDialog(new UpdateImageContent(form.props), std::nullopt), Drive::none}, {inDialog(moved, std::nullopt), Drive::none}});
+            sheet.addRow(form.label, {{accountInDialog(new UpdateImageContent(form.props), std::nullopt), Drive::none}, {accountInDialog(moved, std::nullopt), Drive::none}});
         }
         ok = sheet.save(out, QStringLiteral("account_crop")) && ok;
     }
     {
         GallerySheet sheet("Account dialogs", {"view"});
-        sheet.addRow("GIF prompt, avatar", {{inDialog(new GifAlertDialog(true), 350, Qt::transparent), Drive::none}});
-        sheet.addRow("GIF prompt, banner", {{inDialog(new GifAlertDialog(false), 350, Qt::transparent), Drive::none}});
+        sheet.addRow("GIF prompt, avatar", {{accountInDialog(new GifAlertDialog(true), 350, Qt::transparent), Drive::none}});
+        sheet.addRow("GIF prompt, banner", {{accountInDialog(new GifAlertDialog(false), 350, Qt::transparent), Drive::none}});
         AccountUpdateNameCubit cubit(AuthDataProvider::instance());
-        sheet.addRow("更改用户名", {{inDialog(new UpdateNameContent(user, cubit, {}), 350), Drive::none}});
-        sheet.addRow("自我介绍", {{inDialog(new UpdateIntroContent({.introduction = user.state().introduction}), 350), Drive::none}});
+        sheet.addRow("更改用户名", {{accountInDialog(new UpdateNameContent(user, cubit, {}), 350), Drive::none}});
+        sheet.addRow("自我介绍", {{accountInDialog(new UpdateIntroContent({.introduction = user.state().introduction}), 350), Drive::none}});
         ok = sheet.save(out, QStringLiteral("account_dialogs")) && ok;
     }
     {
@@ -192,18 +192,18 @@ bool accountSheets(const QString &out)
         failedSms.add(SmsVerifySubmit{phone, QStringLiteral("000000")});
         waitOrTimeout([&] { return !failedSms.state().sendSmsCodeMessage.isEmpty(); });
         const auto none = [](QWidget *) -> QCoro::Task<std::optional<ui::VerificationCodeRet>> { co_return std::nullopt; };
-        sheet.addRow("第一步 - 验证手机号", {{inDialog(new VerifyFixedPhoneStep(phone, plainSms, nullptr, {}, none), 350, Qt::transparent), Drive::none},
-                                          {inDialog(new VerifyFixedPhoneStep(phone, failedSms, nullptr, {}, none), 350, Qt::transparent), Drive::none}});
+        sheet.addRow("第一步 - 验证手机号", {{accountInDialog(new VerifyFixedPhoneStep(phone, plainSms, nullptr, {}, none), 350, Qt::transparent), Drive::none},
+                                          {accountInDialog(new VerifyFixedPhoneStep(phone, failedSms, nullptr, {}, none), 350, Qt::transparent), Drive::none}});
         AccountUpdatePasswordCubit plainPassword(AuthDataProvider::instance());
         AccountUpdatePasswordCubit wrongPassword(AuthDataProvider::instance());
         wrongPassword.onSecondPasswordLostFocus(QStringLiteral("abc"), QStringLiteral("abd"));
         sheet.addRow("第二步 - 设置新密码",
-                     {{inDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), plainPassword, nullptr), 350, Qt::transparent), Drive::none},
-                      {inDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), wrongPassword, nullptr), 350, Qt::transparent), Drive::none}});
+                     {{accountInDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), plainPassword, nullptr), 350, Qt::transparent), Drive::none},
+                      {accountInDialog(new EnsurePasswordStep(phone, QStringLiteral("123456"), wrongPassword, nullptr), 350, Qt::transparent), Drive::none}});
         auto *unticked = new DisableAccountContent(QStringLiteral("https://site.test"));
         auto *ticked = new DisableAccountContent(QStringLiteral("https://site.test"));
         ticked->cubit().signOutChangeAgree(true);
-        sheet.addRow("注销账号 (unticked, ticked)", {{inDialog(unticked, 350, Qt::transparent), Drive::none}, {inDialog(ticked, 350, Qt::transparent), Drive::none}});
+        sheet.addRow("注销账号 (unticked, ticked)", {{accountInDialog(unticked, 350, Qt::transparent), Drive::none}, {accountInDialog(ticked, 350, Qt::transparent), Drive::none}});
         ok = sheet.save(out, QStringLiteral("account_security")) && ok;
     }
     {
@@ -230,18 +230,18 @@ bool accountSheets(const QString &out)
         auto *wrongNumber = typed(new VerifyNewPhoneStep(errorSms, phoneError, none), QStringLiteral("2380000008"), QString());
         phoneError.onPhoneFocusLost(QStringLiteral("2380000008"));
         sheet.addRow("第二步 - 绑定新手机号",
-                     {{inDialog(new VerifyNewPhoneStep(plainSms, plainCubit, none), 350, Qt::transparent), Drive::none},
-                      {inDialog(wrongNumber, 350, Qt::transparent), Drive::none},
-                      {inDialog(typed(new VerifyNewPhoneStep(countingSms, countingCubit, none), QStringLiteral("13800000088"), QString()), 350,
+                     {{accountInDialog(new VerifyNewPhoneStep(plainSms, plainCubit, none), 350, Qt::transparent), Drive::none},
+                      {accountInDialog(wrongNumber, 350, Qt::transparent), Drive::none},
+                      {accountInDialog(typed(new VerifyNewPhoneStep(countingSms, countingCubit, none), QStringLiteral("13800000088"), QString()), 350,
                                 Qt::transparent),
                        Drive::none}});
         sheet.addRow("wrong code, refused by the service",
-                     {{inDialog(typed(new VerifyNewPhoneStep(errorSms, codeError, none), QStringLiteral("13800000088"), QStringLiteral("000000")),
+                     {{accountInDialog(typed(new VerifyNewPhoneStep(errorSms, codeError, none), QStringLiteral("13800000088"), QStringLiteral("000000")),
                                 350, Qt::transparent),
                        Drive::none}});
         auto *unbindBloc = new WxBindingBloc(AuthDataProvider::instance(), ImRepository::instance());
-        sheet.addRow("绑定微信, 解除绑定", {{inDialog(new BindingWxContent, 350, Qt::transparent), Drive::none},
-                                          {inDialog(new UnbindWxContent(unbindBloc, user), 350, Qt::transparent), Drive::none}});
+        sheet.addRow("绑定微信, 解除绑定", {{accountInDialog(new BindingWxContent, 350, Qt::transparent), Drive::none},
+                                          {accountInDialog(new UnbindWxContent(unbindBloc, user), 350, Qt::transparent), Drive::none}});
         ok = sheet.save(out, QStringLiteral("account_phone_wechat")) && ok;
     }
     user.close();

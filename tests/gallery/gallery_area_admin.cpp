@@ -43,7 +43,7 @@ using fake_service::Json;
 
 namespace {
 
-QLabel *still(QWidget *view)
+QLabel *areaAdminStill(QWidget *view)
 {
     waitOrTimeout([] { return false; }, 80);
     auto *label = new QLabel();
@@ -51,7 +51,7 @@ QLabel *still(QWidget *view)
     return label;
 }
 
-QWidget *inDialog(QWidget *content)
+QWidget *areaAdminInDialog(QWidget *content)
 {
     auto *inset = new QWidget;
     auto *layout = new QVBoxLayout(inset);
@@ -127,15 +127,15 @@ bool areaAdminSheets(const QString &out)
         window->show();
         waitOrTimeout([&] { return page->list()->rowCount() > 0; });
         waitOrTimeout([] { return false; }, 300);
-        sheet.addWide("owner: 总成员列表 with roles", still(page));
+        sheet.addWide("owner: 总成员列表 with roles", areaAdminStill(page));
         page->filterBar()->setName(QStringLiteral("无此人"));
         waitOrTimeout([&] { return page->list()->isEmptyShown() && !members.isBusy(); });
-        sheet.addWide("a name that matches nobody: 未找到匹配结果", still(page));
+        sheet.addWide("a name that matches nobody: 未找到匹配结果", areaAdminStill(page));
         page->filterBar()->setName(QString());
         waitOrTimeout([&] { return !page->list()->isEmptyShown() && !members.isBusy(); });
         page->filterBar()->roleSelect()->showMenus();
         waitOrTimeout([] { return false; }, 200);
-        sheet.addWide("the role choice open (全部身份 and the area's roles)", still(page));
+        sheet.addWide("the role choice open (全部身份 and the area's roles)", areaAdminStill(page));
         page->filterBar()->roleSelect()->menu()->dismissMenu();
         ok = sheet.save(out, QStringLiteral("area_settings_members")) && ok;
         delete page;
@@ -149,20 +149,20 @@ bool areaAdminSheets(const QString &out)
         page->setGeometry(window->rect());
         window->show();
         waitOrTimeout([&] { return !page->list()->emptyCaption().isEmpty(); });
-        sheet.addWide("nobody banned: 暂无封禁成员", still(page));
+        sheet.addWide("nobody banned: 暂无封禁成员", areaAdminStill(page));
         service.data()["areaBlocks"]["20001"] = Json::array({"10002", "10016"});
         page->bloc().add(AreaSettingBannedSearch{QString()});
         waitOrTimeout([&] { return page->list()->rows().size() == 2; });
         page->list()->rows().first()->setHovered(true);
-        sheet.addWide("封禁人数(2), the first row hovered with its unban icon", still(page));
+        sheet.addWide("封禁人数(2), the first row hovered with its unban icon", areaAdminStill(page));
         typeInto(page->filerBar()->field()->field(), QStringLiteral("zz"));
         waitOrTimeout([&] { return page->list()->emptyCaption() == QStringLiteral("未找到匹配结果"); });
-        sheet.addWide("a search that matches nobody: 未找到匹配结果", still(page));
+        sheet.addWide("a search that matches nobody: 未找到匹配结果", areaAdminStill(page));
         User guest;
         guest.uid = QStringLiteral("10002");
         guest.name = QStringLiteral("好友甲");
-        sheet.addRow("the ban confirmation", {{inDialog(new Banned(guest, &area)), Drive::none}});
-        sheet.addRow("the unban confirmation", {{inDialog(new CancelBannedContent(guest, &area, &page->bloc())), Drive::none}});
+        sheet.addRow("the ban confirmation", {{areaAdminInDialog(new Banned(guest, &area)), Drive::none}});
+        sheet.addRow("the unban confirmation", {{areaAdminInDialog(new CancelBannedContent(guest, &area, &page->bloc())), Drive::none}});
         ok = sheet.save(out, QStringLiteral("area_settings_banned")) && ok;
         delete page;
         service.data()["areaBlocks"]["20001"] = Json::array();
@@ -188,7 +188,7 @@ bool areaAdminSheets(const QString &out)
             waitOrTimeout([&] { return wrong->labelText() == QStringLiteral("验证码错误"); });
             service.data()["ownerSmsTries"] = Json::object();
             sheet.addRow(transfer ? "所有权转让" : "删除域",
-                         {{inDialog(idle), Drive::none}, {inDialog(counting), Drive::none}, {inDialog(wrong), Drive::none}});
+                         {{areaAdminInDialog(idle), Drive::none}, {areaAdminInDialog(counting), Drive::none}, {areaAdminInDialog(wrong), Drive::none}});
         }
         ok = sheet.save(out, QStringLiteral("area_settings_sms_dialogs")) && ok;
     }
@@ -198,14 +198,14 @@ bool areaAdminSheets(const QString &out)
         window->show();
         showAreaDeletedResultDialog(window.get(), QStringLiteral("设计小组"), nullptr);
         waitOrTimeout([] { return false; }, 400);
-        sheet.addWide("删除成功", still(window.get()));
+        sheet.addWide("删除成功", areaAdminStill(window.get()));
         for (auto *route : window->findChildren<ui::DialogRoute *>()) {
             route->pop();
         }
         waitOrTimeout([] { return false; }, 400);
         showOwnershipTransferResultDialog(window.get(), QStringLiteral("测试区域"), QStringLiteral("路人乙"));
         waitOrTimeout([] { return false; }, 400);
-        sheet.addWide("所有权转让成功", still(window.get()));
+        sheet.addWide("所有权转让成功", areaAdminStill(window.get()));
         ok = sheet.save(out, QStringLiteral("area_settings_owner_results")) && ok;
     }
     area.close();

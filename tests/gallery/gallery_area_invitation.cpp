@@ -37,7 +37,7 @@ using namespace zeph;
 
 namespace {
 
-void putUser(const QString &uid, const QString &name, UserRoles role = UserRoles::normal)
+void areaInvitationPutUser(const QString &uid, const QString &name, UserRoles role = UserRoles::normal)
 {
     auto user = std::make_shared<User>();
     user->uid = uid;
@@ -56,7 +56,7 @@ Session sessionWith(const QString &uid)
 }
 
 /// A still picture of a live view (the view keeps running timers and holders).
-QLabel *still(QWidget *view)
+QLabel *areaInvitationStill(QWidget *view)
 {
     view->show();
     waitOrTimeout([] { return false; }, 120);
@@ -66,7 +66,7 @@ QLabel *still(QWidget *view)
     return label;
 }
 
-QWidget *inDialog(QWidget *content)
+QWidget *areaInvitationInDialog(QWidget *content)
 {
     auto *dialog = new ui::BasicDialog(QColor::fromRgba(app_theme::InvitationColors::dialog), content, Invitation::kWidth);
     app_theme::LightDialogThemeProvider::apply(dialog);
@@ -124,9 +124,9 @@ bool areaInvitationSheet(const QString &out)
     http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     timing::ScopedTimeScale fast(0.05);
-    putUser(QStringLiteral("10002"), QStringLiteral("好友甲"));
-    putUser(QStringLiteral("10003"), QStringLiteral("路人乙"));
-    putUser(QStringLiteral("10004"), QStringLiteral("会员丙的名字很长很长很长很长很长很长"), UserRoles::vip);
+    areaInvitationPutUser(QStringLiteral("10002"), QStringLiteral("好友甲"));
+    areaInvitationPutUser(QStringLiteral("10003"), QStringLiteral("路人乙"));
+    areaInvitationPutUser(QStringLiteral("10004"), QStringLiteral("会员丙的名字很长很长很长很长很长很长"), UserRoles::vip);
     service.data()["friends"]["10001"] = fake_service::Json::array({"10002", "10003"});
 
     const SessionContext session = SessionContext::application();
@@ -164,21 +164,21 @@ bool areaInvitationSheet(const QString &out)
     auto *friends = new Invitation(area, channel, services(three), [] {});
     friends->selectTab(SelectTab::friendTab);
     sheet.addRow(QStringLiteral("私信: 邀请 / 已发送 / vip / unknown peer (blank); 好友 for a channel"),
-                 {{still(inDialog(sessions)), Drive::none}, {still(inDialog(friends)), Drive::none}});
+                 {{areaInvitationStill(areaInvitationInDialog(sessions)), Drive::none}, {areaInvitationStill(areaInvitationInDialog(friends)), Drive::none}});
 
     auto *empty = new Invitation(area, home, services({}), [] {});
     auto *noMatch = new Invitation(area, home, services(three), [] {});
     noMatch->messages()->setSearch(QStringLiteral("zz"));
     waitOrTimeout([&] { return noMatch->messages()->result().has_value(); });
     sheet.addRow(QStringLiteral("私信列表为空 / 未找到匹配结果"),
-                 {{still(inDialog(empty)), Drive::none}, {still(inDialog(noMatch)), Drive::none}});
+                 {{areaInvitationStill(areaInvitationInDialog(empty)), Drive::none}, {areaInvitationStill(areaInvitationInDialog(noMatch)), Drive::none}});
 
     relationships.add(RelationshipsSearchSubmit{RelationshipsListType::friends, QStringLiteral("nobody")});
     auto *friendsNoMatch = new Invitation(area, home, services(three), [] {});
     friendsNoMatch->selectTab(SelectTab::friendTab);
-    QWidget *noMatchShot = still(inDialog(friendsNoMatch));
+    QWidget *noMatchShot = areaInvitationStill(areaInvitationInDialog(friendsNoMatch));
     auto *copied = new Invitation(area, home, services(three), [] {});
-    QWidget *copiedDialog = inDialog(copied);
+    QWidget *copiedDialog = areaInvitationInDialog(copied);
     waitOrTimeout([&] { return copied->link()->linkWidget() != nullptr; });
     QWidget *copiedShot = nullptr;
     {
@@ -187,7 +187,7 @@ bool areaInvitationSheet(const QString &out)
         if (InvitationLinkWidget *box = copied->link()->linkWidget()) {
             box->press();
         }
-        copiedShot = still(copiedDialog);
+        copiedShot = areaInvitationStill(copiedDialog);
     }
     sheet.addRow(QStringLiteral("好友: no match / link copied (已复制, under the toast's layer)"), {{noMatchShot, Drive::none}, {copiedShot, Drive::none}});
     relationships.add(RelationshipsSearchSubmit{RelationshipsListType::friends, QString()});
@@ -199,9 +199,9 @@ bool areaInvitationSheet(const QString &out)
 
 bool accessMembersSheet(const QString &out)
 {
-    putUser(QStringLiteral("10002"), QStringLiteral("好友甲"));
-    putUser(QStringLiteral("10003"), QStringLiteral("路人乙"));
-    putUser(QStringLiteral("10004"), QStringLiteral("会员丙"), UserRoles::vip);
+    areaInvitationPutUser(QStringLiteral("10002"), QStringLiteral("好友甲"));
+    areaInvitationPutUser(QStringLiteral("10003"), QStringLiteral("路人乙"));
+    areaInvitationPutUser(QStringLiteral("10004"), QStringLiteral("会员丙"), UserRoles::vip);
     bool ok = true;
     {
         GallerySheet sheet(QStringLiteral("Access-member rows 访问成员"),

@@ -74,7 +74,7 @@ QWidget *box(int width, int height)
     return widget;
 }
 
-void settle()
+void areaMenusSettle()
 {
     const auto until = QDeadlineTimer(300);
     while (!until.hasExpired()) {
@@ -118,7 +118,7 @@ bool menusSheet(const QString &out, const QString &title, const QString &name,
             menus.push_back(menu);
         }
     }
-    settle();
+    areaMenusSettle();
     const bool ok = sheet.save(out, name);
     for (ContextMenuMixin *menu : menus) {
         menu->dismissMenu();
@@ -206,7 +206,7 @@ bool areaMenusSheets(const QString &out)
                                              {new QWidget, Drive::none}});
     dialogs.adjustSize();
     dialogs.show();
-    settle();
+    areaMenusSettle();
     ok = dialogs.save(out, "area_mute_dialogs") && ok;
     return ok;
 }

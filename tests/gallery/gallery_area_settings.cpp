@@ -46,7 +46,7 @@ using namespace zeph;
 
 namespace {
 
-QImage picture(QSize size)
+QImage areaSettingsPicture(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -69,7 +69,7 @@ QString dataUri(const QImage &image)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-QWidget *inDialog(QWidget *content, int width)
+QWidget *areaSettingsInDialog(QWidget *content, int width)
 {
     auto *dialog = new ui::BasicDialog(QColor::fromRgba(app_theme::AppColors::panel), content, width);
     // Settled, without the entrance.
@@ -86,7 +86,7 @@ struct SettingsVisit {
     AreaSetting *page = nullptr;
 };
 
-SettingsVisit open(const QString &uid, CurrentUserSource &user)
+SettingsVisit areaSettingsOpen(const QString &uid, CurrentUserSource &user)
 {
     AuthDataProvider::instance().setup(uid, QStringLiteral("sig-") + uid);
     SettingsVisit session;
@@ -151,9 +151,9 @@ bool areaSettingsSheets(const QString &out)
         AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
         auto refreshing = user.refresh();
         waitOrTimeout([&] { return user.isVip(); });
-        SettingsVisit owner = open(QStringLiteral("10001"), user);
+        SettingsVisit owner = areaSettingsOpen(QStringLiteral("10001"), user);
         sheet.addWide("owner: 基本信息, no banner (the default one)", grabStill(owner.window.get(), 80));
-        service.data()["areas"]["20001"]["banner"] = dataUri(picture(QSize(652, 390))).toStdString();
+        service.data()["areas"]["20001"]["banner"] = dataUri(areaSettingsPicture(QSize(652, 390))).toStdString();
         owner.area->add(AreaGetAreaInfo{});
         waitOrTimeout([&] { return owner.area->state().areaBanner.startsWith("data:"); });
         sheet.addWide("owner: 基本信息 with a banner", grabStill(owner.window.get(), 80));
@@ -184,7 +184,7 @@ bool areaSettingsSheets(const QString &out)
     }
     {
         GallerySheet sheet("Area settings as a guest 域设置（成员）", {"view"});
-        SettingsVisit guest = open(QStringLiteral("10002"), user);
+        SettingsVisit guest = areaSettingsOpen(QStringLiteral("10002"), user);
         sheet.addWide("guest: opens on 身份组, no 基本信息, 封禁 or 删除域", grabStill(guest.window.get(), 80));
         choosePermissions(guest, QStringLiteral("admin"));
         sheet.addWide("guest: 管理员's active items only, no save bar", grabStill(guest.window.get(), 80));
@@ -201,22 +201,22 @@ bool areaSettingsSheets(const QString &out)
         auto *rename = new AreaDetailBasicBloc(AuthDataProvider::instance(), QStringLiteral("20001"), QStringLiteral("测试区域"), &sheet);
         auto *blank = new AreaDetailBasicBloc(AuthDataProvider::instance(), QStringLiteral("20001"), QStringLiteral("   "), &sheet);
         sheet.addRow("更改域名: a name / blank (保存 off)",
-                     {{inDialog(new ChangeAreaName(*rename), 350), Drive::none}, {inDialog(new ChangeAreaName(*blank), 350), Drive::none}});
+                     {{areaSettingsInDialog(new ChangeAreaName(*rename), 350), Drive::none}, {areaSettingsInDialog(new ChangeAreaName(*blank), 350), Drive::none}});
         const AreaDetail detail{.id = QStringLiteral("20001"), .name = QStringLiteral("测试区域")};
         auto *role = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"admin", "管理员", 4}, &sheet);
         auto *empty = new ChangeIdentityNameBloc(AuthDataProvider::instance(), detail, AreaRole{"admin", "", 4}, &sheet);
         sheet.addRow("更改身份组名称: a name / empty (保存 off)",
-                     {{inDialog(new ChangeIdentityName(*role), 350), Drive::none}, {inDialog(new ChangeIdentityName(*empty), 350), Drive::none}});
-        const QImage image = picture(QSize(800, 500));
+                     {{areaSettingsInDialog(new ChangeIdentityName(*role), 350), Drive::none}, {areaSettingsInDialog(new ChangeIdentityName(*empty), 350), Drive::none}});
+        const QImage image = areaSettingsPicture(QSize(800, 500));
         const AreaBaseInfoMixin::CheckedImage checked{QStringLiteral("/pictures/p.png"), image.size(), image.scaled(652, 407)};
         auto *zoomed = new UpdateImageContent(AreaBaseInfoMixin::avatarContent(checked, false));
         zoomed->setZoom(1.6);
         zoomed->dragBy(QPointF(60, -20));
         sheet.addRow("编辑图片: avatar at the start / zoomed 1.6 and dragged",
-                     {{inDialog(new UpdateImageContent(AreaBaseInfoMixin::avatarContent(checked, false)), 358), Drive::none},
-                      {inDialog(zoomed, 358), Drive::none}});
+                     {{areaSettingsInDialog(new UpdateImageContent(AreaBaseInfoMixin::avatarContent(checked, false)), 358), Drive::none},
+                      {areaSettingsInDialog(zoomed, 358), Drive::none}});
         sheet.addRow("编辑图片: banner (326 x 195 in the frame)",
-                     {{inDialog(new UpdateImageContent(AreaBaseInfoMixin::bannerContent(checked)), 358), Drive::none}, {new QWidget, Drive::none}});
+                     {{areaSettingsInDialog(new UpdateImageContent(AreaBaseInfoMixin::bannerContent(checked)), 358), Drive::none}, {new QWidget, Drive::none}});
         ok = sheet.save(out, QStringLiteral("area_settings_dialogs")) && ok;
     }
     AuthDataProvider::instance().clear();

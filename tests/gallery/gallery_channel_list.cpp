@@ -143,7 +143,7 @@ struct Scene {
 };
 
 /// Lets fades and backgrounds (1 ms under the instant scale) reach their end.
-void settle()
+void channelListSettle()
 {
     QElapsedTimer clock;
     clock.start();
@@ -169,7 +169,7 @@ QWidget *driven(QWidget *row, Drive how)
     return row;
 }
 
-ChannelListWrapper *listOf(Scene &scene, const AreaState &state)
+ChannelListWrapper *channelListListOf(Scene &scene, const AreaState &state)
 {
     auto *list = new ChannelListWrapper(&scene.bloc, scene.sources());
     list->showState(state);
@@ -186,9 +186,9 @@ bool channelListSheet(const QString &out)
     Scene scene;
     GallerySheet sheet("ChannelListWrapper 频道列表",
                        {"首页选中，分组展开", "文字频道选中，在语音一中", "“活动”收起"});
-    auto *homeSelected = listOf(scene, Scene::seededArea("home", true));
-    auto *textSelected = listOf(scene, Scene::seededArea("c2", true));
-    auto *collapsed = listOf(scene, Scene::seededArea("c1", false));
+    auto *homeSelected = channelListListOf(scene, Scene::seededArea("home", true));
+    auto *textSelected = channelListListOf(scene, Scene::seededArea("c2", true));
+    auto *collapsed = channelListListOf(scene, Scene::seededArea("c1", false));
     scene.voice.set("v1");
     homeSelected->showState(Scene::seededArea("home", true));
     textSelected->showState(Scene::seededArea("c2", true));
@@ -212,7 +212,7 @@ bool channelListSheet(const QString &out)
     sheet.addRow("行：提及 99+，选中，悬停", {{row(mention, false), Drive::none}, {row(mention, true), Drive::none},
                                           {driven(row(mention, true), Drive::hover), Drive::none}});
     sheet.show();
-    settle();
+    channelListSettle();
     return sheet.save(out, "channel_list");
 }
 
@@ -238,7 +238,7 @@ bool channelMembersSheet(const QString &out)
     sheet.addRow("成员", {{voiceRow("v1", false), Drive::none}, {voiceRow("m11", false), Drive::none},
                         {voiceRow("m14", false), Drive::none}, {voiceRow("m14x", true), Drive::none}});
     sheet.show();
-    settle();
+    channelListSettle();
     bool ok = sheet.save(out, "channel_members");
     delete list;
     return ok;
@@ -274,7 +274,7 @@ bool channelDragSheet(const QString &out)
                                        350);
     sheet.addWide("调度全员", dialog);
     sheet.show();
-    settle();
+    channelListSettle();
     bool ok = sheet.save(out, "channel_drag");
     delete list;
     return ok;

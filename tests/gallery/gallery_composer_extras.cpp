@@ -42,7 +42,7 @@ struct Page {
     AppFocusCubit focus;
 };
 
-void settle()
+void composerExtrasSettle()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -62,7 +62,7 @@ QWidget *pane(Page &page, bool inArea, bool important, bool official)
     page.sender.add(SenderSessionChanged{inArea ? QStringLiteral("c1") : QStringLiteral("10002"), 0, std::nullopt, {},
                                          inArea ? QStringLiteral("20001") : QString()});
     for (int i = 0; i < 20 && page.sender.state().sessionId.isEmpty(); ++i) {
-        settle();
+        composerExtrasSettle();
     }
     grant(page.area, {QStringLiteral("IMPORTANT_MESSAGE")});
     if (official) {
@@ -110,7 +110,7 @@ bool paneSheet(const QString &out)
     auto *sheet = new GallerySheet(QStringLiteral("Rich editor pane"), {QStringLiteral("area"), QStringLiteral("direct chat (77 px down)")});
     sheet->addRow(QStringLiteral("bold on, important set"), {{pane(area, true, true, false), Drive::none}, {pane(direct, false, false, false), Drive::none}});
     sheet->addRow(QStringLiteral("official set (area)"), {{pane(areaOfficial, true, false, true), Drive::none}, {new QWidget, Drive::none}});
-    settle();
+    composerExtrasSettle();
     const bool ok = sheet->save(out, QStringLiteral("composer_rich_editor_pane"));
     delete sheet;
     return ok;
@@ -177,7 +177,7 @@ bool barsSheet(const QString &out)
                                                                  ui::TooltipWrapper::buildBubble(tip)},
                                                                 400),
                                                          Drive::none}});
-    settle();
+    composerExtrasSettle();
     const bool ok = sheet->save(out, QStringLiteral("composer_restricted_bars"));
     delete sheet;
     return ok;
@@ -229,7 +229,7 @@ bool popupsSheet(const QString &out)
                   {hovered(build(SendBarButtonType::robot, "/area/detail/20001", false, true)),
                    withHover(build(SendBarButtonType::robot, "/area/detail/20001", false, true))});
     sheet->addRow(QStringLiteral("chat bot cooling down; screen sharing"), {hovered(cooling), hovered(sharing)});
-    settle();
+    composerExtrasSettle();
     const bool ok = sheet->save(out, QStringLiteral("composer_addon_popups"));
     delete sheet;
     return ok;

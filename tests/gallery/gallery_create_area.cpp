@@ -48,7 +48,7 @@ bool waitUntil(const std::function<bool()> &done, int ms = 3000)
     return done();
 }
 
-void settle(int ms = 200)
+void createAreaSettle(int ms = 200)
 {
     QDeadlineTimer until(ms);
     while (!until.hasExpired()) {
@@ -124,7 +124,7 @@ bool createAreaSheets(const QString &out)
             box->show();
             typeCode(dialog->choice(), state.code);
             waitUntil([&] { return state.code.isEmpty() || !dialog->choice()->shownResult().isEmpty(); });
-            settle();
+            createAreaSettle();
             sheet.addWide(state.label, box);
         }
         ok = sheet.save(out, QStringLiteral("create_area_choice")) && ok;
@@ -141,7 +141,7 @@ bool createAreaSheets(const QString &out)
             layoutBox->show();
             waitUntil([&] { return content->bloc().state().modelList.size() == 4 && !content->bloc().state().areaName.isEmpty(); });
             prepare(*content);
-            settle();
+            createAreaSettle();
             return layoutBox;
         };
         sheet.addWide(QStringLiteral("templates"), page([](CreateAreaPage &) {}));

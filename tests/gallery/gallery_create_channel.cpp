@@ -24,7 +24,7 @@ namespace gallery {
 
 namespace {
 
-void settle(QWidget &sheet)
+void createChannelSettle(QWidget &sheet)
 {
     sheet.show();
     QElapsedTimer clock;
@@ -84,7 +84,7 @@ bool createChannelSheet(const QString &out)
     };
     sheet.addRow(QStringLiteral("创建 / 编辑分类"),
                  {{boxed(new CreateCategories(*create)), Drive::none}, {boxed(new CreateCategories(*edit)), Drive::none}});
-    settle(sheet);
+    createChannelSettle(sheet);
     const bool ok = sheet.save(out, "create_channel");
     area->close();
     return ok;

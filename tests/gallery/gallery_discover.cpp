@@ -32,7 +32,7 @@ using fake_service::Json;
 
 namespace {
 
-void settle()
+void discoverSettle()
 {
     QDeadlineTimer until(300);
     while (!until.hasExpired()) {
@@ -168,7 +168,7 @@ bool discoverSheets(const QString &out)
         }
         sheet.adjustSize();
         sheet.show();
-        settle();
+        discoverSettle();
         ok = sheet.save(out, QStringLiteral("discover_page_%1").arg(width)) && ok;
     }
 
@@ -196,7 +196,7 @@ bool discoverSheets(const QString &out)
         sheet.addRow(QStringLiteral("cell 226 wide"), row);
         sheet.adjustSize();
         sheet.show();
-        settle();
+        discoverSettle();
         if (QWidget *hovered = cells[1]->parentWidget()) {
             QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), hovered->mapToGlobal(QPointF(20, 20)));
             QApplication::sendEvent(cells[1], &enter);
@@ -204,7 +204,7 @@ bool discoverSheets(const QString &out)
         for (int i = 2; i < cells.size(); ++i) {
             cells[i]->showMenu(QPoint(40, 200));
         }
-        settle();
+        discoverSettle();
         ok = sheet.save(out, QStringLiteral("discover_cells")) && ok;
         for (DiscoverGridCell *cell : cells) {
             cell->menu()->dismissMenu();

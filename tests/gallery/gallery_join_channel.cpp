@@ -30,7 +30,7 @@ QWidget *boxed(QWidget *content)
     return new ui::BasicDialog(QColor::fromRgba(app_theme::AppColors::panel), content, kChannelDialogWidth);
 }
 
-Channel channelOf(const QString &id, const QString &name, ChannelTypeDetail type)
+Channel joinChannelChannelOf(const QString &id, const QString &name, ChannelTypeDetail type)
 {
     Channel channel;
     channel.id = id;
@@ -39,7 +39,7 @@ Channel channelOf(const QString &id, const QString &name, ChannelTypeDetail type
     return channel;
 }
 
-void settle(QWidget &sheet)
+void joinChannelSettle(QWidget &sheet)
 {
     sheet.show();
     QElapsedTimer clock;
@@ -69,21 +69,21 @@ bool joinChannelSheet(const QString &out)
     refusedDialog->input()->field()->setText(QStringLiteral("1111"));
     sheet.addRow(QStringLiteral("频道密码"), {{boxed(new JoinChannelDialog(*empty)), Drive::none}, {boxed(typedDialog), Drive::none}});
     sheet.addRow(QStringLiteral("密码错误"), {{boxed(refusedDialog), Drive::none}, {new QWidget, Drive::none}});
-    settle(sheet);
+    joinChannelSettle(sheet);
     bool ok = sheet.save(out, "join_channel_password");
 
     GallerySheet dialogs(QStringLiteral("频道对话框"), {QStringLiteral("A"), QStringLiteral("B")});
 
-    auto *textCopy = new FakeCopyChannelHolder(channelOf("c3", "公告", ChannelTypeDetail::textChannel), "20001", &dialogs);
-    auto *voiceCopy = new FakeCopyChannelHolder(channelOf("v1", "语音一", ChannelTypeDetail::voiceChannel), "20001", &dialogs);
+    auto *textCopy = new FakeCopyChannelHolder(joinChannelChannelOf("c3", "公告", ChannelTypeDetail::textChannel), "20001", &dialogs);
+    auto *voiceCopy = new FakeCopyChannelHolder(joinChannelChannelOf("v1", "语音一", ChannelTypeDetail::voiceChannel), "20001", &dialogs);
     auto *blankCopy = new CopyChannel(*voiceCopy);
     blankCopy->input()->field()->setText(QStringLiteral("   "));
     voiceCopy->nameChanged(QStringLiteral("   "));
     dialogs.addRow(QStringLiteral("复制频道"), {{boxed(new CopyChannel(*textCopy)), Drive::none}, {boxed(blankCopy), Drive::none}});
     dialogs.addRow(QStringLiteral("删除"),
-                 {{boxed(new DeleteChannel(channelOf("c2", "闲聊", ChannelTypeDetail::textChannel), nullptr)), Drive::none},
+                 {{boxed(new DeleteChannel(joinChannelChannelOf("c2", "闲聊", ChannelTypeDetail::textChannel), nullptr)), Drive::none},
                   {boxed(new DeleteGroup(QStringLiteral("活动"), "g3", "20001", nullptr)), Drive::none}});
-    settle(dialogs);
+    joinChannelSettle(dialogs);
     return dialogs.save(out, "channel_dialogs") && ok;
 }
 
@@ -106,7 +106,7 @@ bool lotterySheet(const QString &out)
         return new ui::BasicDialog(QColor::fromRgba(app_theme::AppColors::panel), content, CreateLottery::kWidth);
     };
     sheet.addRow(QStringLiteral("抽奖"), {{box(new CreateLottery(*empty)), Drive::none}, {box(filledView), Drive::none}});
-    settle(sheet);
+    joinChannelSettle(sheet);
     return sheet.save(out, "create_lottery");
 }
 

@@ -69,7 +69,7 @@ QWidget *list(const OnlineMembersInput &input)
     return members;
 }
 
-void settle(int ms)
+void memberPanelSettle(int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -130,7 +130,7 @@ bool gallery::memberPanelSheet(const QString &out)
     QWidget *plain = panel({});
     QWidget *found = panel(QStringLiteral("好友"));
     QWidget *none = panel(QStringLiteral("没有这个人"));
-    settle(300);
+    memberPanelSettle(300);
     sheet.addRow(QStringLiteral("面板"), {{plain, Drive::none}, {found, Drive::none}, {none, Drive::none}});
 
     auto *shownFlag = new SheetFlag(true);

@@ -35,7 +35,7 @@ using namespace zeph;
 
 namespace {
 
-void settle(int ms = 80)
+void mixerSettle(int ms = 80)
 {
     QElapsedTimer clock;
     clock.start();
@@ -141,7 +141,7 @@ bool mixerSheets(const QString &out)
             s.forceMutedEndTime = QDateTime::currentMSecsSinceEpoch() + 65'500;
         });
         sheet.show();
-        settle();
+        mixerSettle();
         ok = sheet.save(out, "mixer_strip") && ok;
     }
     {
@@ -160,7 +160,7 @@ bool mixerSheets(const QString &out)
         });
         sheet.addRow(QStringLiteral("身份组禁言"), {{new PopupBar(new DisabledTooltip(levelMuted)), Drive::none}});
         sheet.show();
-        settle();
+        mixerSettle();
         ok = sheet.save(out, "mixer_popups") && ok;
     }
     {
@@ -180,7 +180,7 @@ bool mixerSheets(const QString &out)
         });
         sheet.addRow(QString(), {{plainPanel, Drive::none}, {new MixerSettingPanel(more, {}), Drive::hover}});
         sheet.show();
-        settle();
+        mixerSettle();
         ok = sheet.save(out, "mixer_panel") && ok;
         env_service::EnvTable::instance().resetForTest();
     }
@@ -194,7 +194,7 @@ bool mixerSheets(const QString &out)
         sheet.addRow(QStringLiteral("扬声器图标"), {{new SpeakerIconWrapper(QStringLiteral("10002"), {}, voices), Drive::hover},
                                                    {new SpeakerIconWrapper(QStringLiteral("10003"), {}, voices), Drive::none}});
         sheet.show();
-        settle();
+        mixerSettle();
         ok = sheet.save(out, "mixer_user_volume") && ok;
     }
     // The voice settings page has its sheet with the other settings pages (voice_setting_page).

@@ -44,7 +44,7 @@ using namespace zeph;
 
 namespace {
 
-void settle(int ms = 60)
+void navSettle(int ms = 60)
 {
     waitOrTimeout([] { return false; }, ms);
 }
@@ -53,7 +53,7 @@ void settle(int ms = 60)
 QLabel *still(QWidget *window, bool settled = true)
 {
     if (settled) {
-        settle();
+        navSettle();
     }
     auto *label = new QLabel();
     label->setPixmap(window->grab());
@@ -122,20 +122,20 @@ bool navSheets(const QString &out)
         GallerySheet sheet("Main window 主窗口", {"view"});
         MainBlocsProvider *provider = nullptr;
         std::unique_ptr<QWidget> window(mainWindow(provider, QStringLiteral("20001")));
-        settle(200);
+        navSettle(200);
         sheet.addWide("area 20001: frame, marker beside it, masks", still(window.get()));
         provider->navBloc().add(NavChanged{QStringLiteral("/discovery")});
-        settle(200);
+        navSettle(200);
         sheet.addWide("discovery: marker at 94", still(window.get()));
         provider->navBloc().add(NavChanged{QStringLiteral("/chat")});
-        settle(200);
+        navSettle(200);
         sheet.addWide("chat: marker at 150", still(window.get()));
         provider->navBloc().add(NavChanged{QStringLiteral("/area/detail?areaId=20010")});
-        settle(400);
+        navSettle(400);
         sheet.addWide("area 20010: strip scrolled to it", still(window.get()));
         auto *strip = window->findChild<AreaIconsWrapper *>();
         window->findChild<NavBar *>()->controller()->jumpTo(0);
-        settle(100);
+        navSettle(100);
         sheet.addWide("strip scrolled away: the marker parked under the top mask", still(window.get()));
         ok = sheet.save(out, QStringLiteral("main_window_nav")) && ok;
         (void)strip;
@@ -164,7 +164,7 @@ bool navSheets(const QString &out)
         window->show();
         waitOrTimeout([&] { return bar->strip()->slotsInOrder().size() == 12; });
         waitOrTimeout([&] { return bar->strip()->slotOf("20005") && bar->strip()->slotOf("20005")->icon()->badgeState(); });
-        settle(150);
+        navSettle(150);
         auto *row = new QWidget();
         auto *layout = new QHBoxLayout(row);
         layout->addWidget(still(window.get()));
@@ -221,7 +221,7 @@ bool navSheets(const QString &out)
                 auto *overlay = window->findChild<OnboardOverlay *>();
                 return overlay != nullptr && overlay->shownStep() == step.shown;
             });
-            settle(200);
+            navSettle(200);
             sheet.addWide(step.label, still(window.get()));
         }
         ok = sheet.save(out, QStringLiteral("novice_guide")) && ok;

@@ -59,7 +59,7 @@ QWidget *onGround(QWidget *view, QSize size)
     return ground;
 }
 
-Channel channel(const QString &name)
+Channel rewardsChannel(const QString &name)
 {
     Channel c;
     c.id = QStringLiteral("c1");
@@ -173,7 +173,7 @@ bool areaSmallViewsSheet(const QString &out)
     auto *headers = new QWidget;
     headers->setFixedWidth(700);
     auto *column = new QVBoxLayout(headers);
-    column->addWidget(new AreaChattingListHeader(channel(QStringLiteral("闲聊"))));
+    column->addWidget(new AreaChattingListHeader(rewardsChannel(QStringLiteral("闲聊"))));
     column->addWidget(new AreaChattingListHeader(std::nullopt));
     sheet.addWide(QStringLiteral("chat header with the invite control / home"), headers);
     return sheet.save(out, QStringLiteral("area_small_views"));

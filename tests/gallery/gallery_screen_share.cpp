@@ -36,7 +36,7 @@ using namespace zeph;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &done, int ms = 4000)
+bool screenShareWaitUntil(const std::function<bool()> &done, int ms = 4000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -47,7 +47,7 @@ bool waitUntil(const std::function<bool()> &done, int ms = 4000)
 }
 
 // A picture for a scripted source: a gradient with a few bars, so thumbnails differ.
-QImage picture(QColor from, QColor to)
+QImage screenSharePicture(QColor from, QColor to)
 {
     QImage image(1145, 640, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -77,7 +77,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawImage(rect(), picture(QColor(0x5a, 0x8f, 0xc0), QColor(0xe8, 0xd9, 0xa0)));
+        painter.drawImage(rect(), screenSharePicture(QColor(0x5a, 0x8f, 0xc0), QColor(0xe8, 0xd9, 0xa0)));
     }
 };
 
@@ -144,13 +144,13 @@ bool screenShareSheets(const QString &out)
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     share_rtc::test_control::setScriptedSources(
         {{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeScreen, qint64(1) << 32, QStringLiteral("display"), {},
-          picture(QColor(0x20, 0x40, 0x60), QColor(0x60, 0xa0, 0xd0))},
+          screenSharePicture(QColor(0x20, 0x40, 0x60), QColor(0x60, 0xa0, 0xd0))},
          {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 77, QStringLiteral("文本编辑器 — 笔记.txt"), QStringLiteral("/usr/bin/editor"),
-          picture(QColor(0x30, 0x30, 0x30), QColor(0x80, 0x80, 0x80))},
+          screenSharePicture(QColor(0x30, 0x30, 0x30), QColor(0x80, 0x80, 0x80))},
          {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 78, QStringLiteral("浏览器"), QStringLiteral("/usr/bin/browser"),
-          picture(QColor(0xf0, 0xf0, 0xf0), QColor(0x4f, 0xa1, 0xed))},
+          screenSharePicture(QColor(0xf0, 0xf0, 0xf0), QColor(0x4f, 0xa1, 0xed))},
          {share_rtc::ScreenCaptureSourceType::screencapturesourcetypeWindow, 79, QStringLiteral("一个名字很长很长很长很长很长很长很长的窗口标题"), QStringLiteral("/usr/bin/long"),
-          picture(QColor(0x60, 0x20, 0x20), QColor(0xd0, 0x90, 0x60))}});
+          screenSharePicture(QColor(0x60, 0x20, 0x20), QColor(0xd0, 0x90, 0x60))}});
     AgoraBase agora(QStringLiteral("app-1"), [] { return share_rtc::createAgoraRtcEngine(); }, [] { return QStringLiteral("10001"); });
     ScreenShareService share(agora);
     ScreenShareBloc::Parts parts;
@@ -169,17 +169,17 @@ bool screenShareSheets(const QString &out)
     // A free user in a voice channel, with lists and sources loaded.
     ScreenShareBloc bloc(parts);
     bloc.add(ScreenShareAreaOrChannelChanged{QStringLiteral("v1"), QStringLiteral("20001"), false});
-    ok = waitUntil([&] { return bloc.state().channelId == QLatin1String("v1"); }) && ok;
+    ok = screenShareWaitUntil([&] { return bloc.state().channelId == QLatin1String("v1"); }) && ok;
     bloc.add(ScreenShareConfigUpdate{});
     bloc.add(ScreenShareSourceListUpdate{});
-    ok = waitUntil([&] { return !bloc.state().freeParamsList.isEmpty() && bloc.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !bloc.isBusy(); }) && ok;
+    ok = screenShareWaitUntil([&] { return !bloc.state().freeParamsList.isEmpty() && bloc.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !bloc.isBusy(); }) && ok;
 
     // A Pro user on the screen tab with the sound option on.
     service.data()["screenSharePlans"]["10001"] = fake_service::Json{{"received", true}, {"days", 7}, {"proEnd", "4102444800"}};
     ScreenShareBloc pro(parts);
     pro.add(ScreenShareConfigUpdate{});
     pro.add(ScreenShareSourceListUpdate{});
-    ok = waitUntil([&] { return !pro.state().proParamsList.isEmpty() && pro.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !pro.isBusy(); }) && ok;
+    ok = screenShareWaitUntil([&] { return !pro.state().proParamsList.isEmpty() && pro.state().sourcesState == ScreenSourcesState::screenSourcesCompleted && !pro.isBusy(); }) && ok;
     pro.add(ScreenShareSourceIndexChange{false});
     pro.add(ScreenShareAllAudioInScreenModeStateUpdate{true});
 
@@ -202,7 +202,7 @@ bool screenShareSheets(const QString &out)
         auto *free = picker(bloc, ScreenShareDialog::kTallHeight);
         auto *paid = picker(pro, ScreenShareDialog::kTallHeight);
         sheet.addRow(QStringLiteral("634 high"), {{free, Drive::none}, {paid, Drive::none}});
-        waitUntil([] { return false; }, 300); // the thumbnails decode off the UI thread
+        screenShareWaitUntil([] { return false; }, 300); // the thumbnails decode off the UI thread
         ok = sheet.save(out, QStringLiteral("screen_share_picker")) && ok;
     }
     {
@@ -211,7 +211,7 @@ bool screenShareSheets(const QString &out)
         sheet.addRow(QStringLiteral("states"), {{picker(loading, ScreenShareDialog::kShortHeight), Drive::none},
                                                  {picker(failed, ScreenShareDialog::kShortHeight), Drive::none},
                                                  {picker(off, ScreenShareDialog::kShortHeight), Drive::none}});
-        waitUntil([] { return false; }, 300);
+        screenShareWaitUntil([] { return false; }, 300);
         ok = sheet.save(out, QStringLiteral("screen_share_picker_states")) && ok;
     }
     {
@@ -239,7 +239,7 @@ bool screenShareSheets(const QString &out)
 
     bloc.closeHolder();
     pro.closeHolder();
-    waitUntil([&] { return !agora.isInitialized(); }, 2000);
+    screenShareWaitUntil([&] { return !agora.isInitialized(); }, 2000);
     share_rtc::test_control::setScriptedSources({});
     AuthDataProvider::instance().clear();
     http_api::ApiBase::resetForTest();

@@ -58,7 +58,7 @@ private:
     QString m_folder;
 };
 
-QWidget *framed(QWidget *bar, int width = 640)
+QWidget *sendBarFramed(QWidget *bar, int width = 640)
 {
     auto *box = new QWidget;
     box->setAutoFillBackground(true);
@@ -96,11 +96,11 @@ bool sendBarSheet(const QString &out)
 
     auto *textSender = new SenderBloc(SessionContext::application(), holders);
     auto *empty = new RichEditingController(holders);
-    sheet->addRow(QStringLiteral("channel, text mode, empty"), {{framed(areaBar(views, *textSender, *empty, SenderMode::text)), Drive::none}});
+    sheet->addRow(QStringLiteral("channel, text mode, empty"), {{sendBarFramed(areaBar(views, *textSender, *empty, SenderMode::text)), Drive::none}});
 
     auto *typed = new RichEditingController(holders);
     sheet->addRow(QStringLiteral("channel, typed"),
-                  {{framed(areaBar(views, *textSender, *typed, SenderMode::text)), Drive::none}});
+                  {{sendBarFramed(areaBar(views, *textSender, *typed, SenderMode::text)), Drive::none}});
 
     auto *lines = new RichEditingController(holders);
     QString body;
@@ -108,7 +108,7 @@ bool sendBarSheet(const QString &out)
         body += QStringLiteral("第 %1 行\n").arg(i);
     }
     sheet->addRow(QStringLiteral("channel, taller than the limit"),
-                  {{framed(areaBar(views, *textSender, *lines, SenderMode::text)), Drive::none}});
+                  {{sendBarFramed(areaBar(views, *textSender, *lines, SenderMode::text)), Drive::none}});
 
     auto *musicSender = new SenderBloc(SessionContext::application(), holders);
     musicSender->add(SenderModeChanged{SenderMode::music});
@@ -120,12 +120,12 @@ bool sendBarSheet(const QString &out)
     tooltip->setFixedSize(tooltip->sizeHint());
     musicLayout->addWidget(tooltip, 0, Qt::AlignLeft);
     musicLayout->addWidget(areaBar(views, *musicSender, *new RichEditingController(holders), SenderMode::music));
-    sheet->addRow(QStringLiteral("channel, music mode + hint"), {{framed(musicColumn), Drive::none}});
+    sheet->addRow(QStringLiteral("channel, music mode + hint"), {{sendBarFramed(musicColumn), Drive::none}});
 
     auto *chatSender = new SenderBloc(SessionContext::application(), holders);
     chatSender->add(SenderModeChanged{SenderMode::chat});
     sheet->addRow(QStringLiteral("channel, chat mode"),
-                  {{framed(areaBar(views, *chatSender, *new RichEditingController(holders), SenderMode::chat)), Drive::none}});
+                  {{sendBarFramed(areaBar(views, *chatSender, *new RichEditingController(holders), SenderMode::chat)), Drive::none}});
 
     MessageSenderBarWrapper::Props direct;
     direct.uid = QStringLiteral("10002");
@@ -134,12 +134,12 @@ bool sendBarSheet(const QString &out)
     direct.bar.sender = new SenderBloc(SessionContext::application(), holders);
     direct.bar.pieces = views.bar;
     direct.restricted = views.restricted;
-    sheet->addRow(QStringLiteral("direct chat"), {{framed(new MessageSenderBarWrapper(direct)), Drive::none}});
+    sheet->addRow(QStringLiteral("direct chat"), {{sendBarFramed(new MessageSenderBarWrapper(direct)), Drive::none}});
     MessageSenderBarWrapper::Props blocked = direct;
     blocked.isBlocked = [](const QString &) { return true; };
-    sheet->addRow(QStringLiteral("direct chat, blocked (stand-in)"), {{framed(new MessageSenderBarWrapper(blocked)), Drive::none}});
+    sheet->addRow(QStringLiteral("direct chat, blocked (stand-in)"), {{sendBarFramed(new MessageSenderBarWrapper(blocked)), Drive::none}});
     sheet->addRow(QStringLiteral("channel-blocked (stand-in)"),
-                  {{framed(new SendBarNotice(QStringLiteral("你的身份组无法在该频道发言"))), Drive::none}});
+                  {{sendBarFramed(new SendBarNotice(QStringLiteral("你的身份组无法在该频道发言"))), Drive::none}});
 
     auto *tagRow = new QWidget;
     auto *tagLayout = new QHBoxLayout(tagRow);
@@ -153,7 +153,7 @@ bool sendBarSheet(const QString &out)
     tagLayout->addWidget(new SendBarButton(SendBarButtonKind::openRichEditor, {}));
     tagLayout->addWidget(new SendBarButton(SendBarButtonKind::closeRichEditor, {}));
     tagLayout->addStretch(1);
-    sheet->addRow(QStringLiteral("tag, add-on item, editor buttons"), {{framed(tagRow), Drive::none}});
+    sheet->addRow(QStringLiteral("tag, add-on item, editor buttons"), {{sendBarFramed(tagRow), Drive::none}});
 
     // The bars load their conversation's draft after the first frame; the typed texts come after.
     for (int i = 0; i < 5; ++i) {

@@ -16,7 +16,7 @@ namespace {
 
 using zeph::SessionMenuFacts;
 
-QWidget *sized(QWidget *widget, int width, int height)
+QWidget *sessionsSized(QWidget *widget, int width, int height)
 {
     widget->setFixedSize(width, height);
     return widget;
@@ -41,8 +41,8 @@ SessionMenuFacts facts(bool isFriend, bool isBlocked, bool mute)
 bool sessionsSheet(const QString &out)
 {
     GallerySheet sheet(QStringLiteral("Session list 私信列表"), {QStringLiteral("view")});
-    sheet.addRow(QStringLiteral("no chat"), {{sized(new zeph::SessionEmptyResult, 260, 320), Drive::none}});
-    sheet.addRow(QStringLiteral("no result"), {{sized(new zeph::SessionSearchEmptyResult, 260, 320), Drive::none}});
+    sheet.addRow(QStringLiteral("no chat"), {{sessionsSized(new zeph::SessionEmptyResult, 260, 320), Drive::none}});
+    sheet.addRow(QStringLiteral("no result"), {{sessionsSized(new zeph::SessionSearchEmptyResult, 260, 320), Drive::none}});
     const std::pair<QString, SessionMenuFacts> menus[] = {
         {QStringLiteral("menu: friend"), facts(true, false, false)},
         {QStringLiteral("menu: stranger, muted"), facts(false, false, true)},
@@ -50,7 +50,7 @@ bool sessionsSheet(const QString &out)
     };
     QList<QWidget *> boxes;
     for (const auto &menu : menus) {
-        boxes << sized(new QWidget, 260, 340);
+        boxes << sessionsSized(new QWidget, 260, 340);
         sheet.addRow(menu.first, {{boxes.last(), Drive::none}});
     }
     sheet.adjustSize();

@@ -38,7 +38,7 @@ using namespace zeph;
 
 namespace {
 
-QImage picture(QSize size)
+QImage shareViewerPicture(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -51,7 +51,7 @@ QImage picture(QSize size)
     return image;
 }
 
-VoiceChannelCardItem card(const QString &uid, bool sharing)
+VoiceChannelCardItem shareViewerCard(const QString &uid, bool sharing)
 {
     VoiceChannelCardItem item;
     item.person = uid;
@@ -88,7 +88,7 @@ bool shareViewerSheets(const QString &out)
     http_api::ApiBase::setApiBaseUrl(service.httpUrl().toString(QUrl::StripTrailingSlash));
     AuthDataProvider::instance().setup(QStringLiteral("10001"), QStringLiteral("sig-10001"));
     share_rtc::test_control::setScriptedSources(
-        {{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeScreen, qint64(1) << 32, QStringLiteral("display"), {}, picture({1280, 720})}});
+        {{share_rtc::ScreenCaptureSourceType::screencapturesourcetypeScreen, qint64(1) << 32, QStringLiteral("display"), {}, shareViewerPicture({1280, 720})}});
     AgoraBase agora(QStringLiteral("app-1"), [] { return share_rtc::createAgoraRtcEngine(); }, [] { return QStringLiteral("10001"); });
     ScreenShareService share(agora);
     ScreenShareBloc::Parts parts;
@@ -121,7 +121,7 @@ bool shareViewerSheets(const QString &out)
         state.areaId = QStringLiteral("20001");
         state.currentEnterUid = watched;
         state.isVoiceDetailPage = false;
-        state.personAndLevel = {card(QStringLiteral("10001"), true), card(QStringLiteral("10002"), true)};
+        state.personAndLevel = {shareViewerCard(QStringLiteral("10001"), true), shareViewerCard(QStringLiteral("10002"), true)};
         detail->seedForPreview(state);
         return detail;
     };

@@ -27,7 +27,7 @@ using namespace zeph;
 
 namespace {
 
-void settle(int ms = 300)
+void textMessagesSettle(int ms = 300)
 {
     const auto until = QDeadlineTimer(ms);
     while (!until.hasExpired()) {
@@ -35,7 +35,7 @@ void settle(int ms = 300)
     }
 }
 
-QPalette dark()
+QPalette textMessagesDark()
 {
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(0x14, 0x14, 0x14));
@@ -55,7 +55,7 @@ TextMessage make(const QString &id, const QString &uid, const QString &content, 
     return m;
 }
 
-void putUser(const QString &uid, const QString &name)
+void textMessagesPutUser(const QString &uid, const QString &name)
 {
     auto user = std::make_shared<User>();
     user->uid = uid;
@@ -68,7 +68,7 @@ QWidget *column(const QList<std::pair<Message, bool>> &rows, int width)
 {
     auto *host = new QWidget;
     host->setAutoFillBackground(true);
-    host->setPalette(dark());
+    host->setPalette(textMessagesDark());
     int top = 0;
     for (const auto &[message, pressed] : rows) {
         auto *row = new MessageRow(host);
@@ -93,9 +93,9 @@ namespace gallery {
 bool textMessagesSheet(const QString &out)
 {
     AuthDataProvider::instance().setup(QStringLiteral("u-self"), QStringLiteral("sig"));
-    putUser(QStringLiteral("u-self"), QStringLiteral("我自己"));
-    putUser(QStringLiteral("u-ming"), QStringLiteral("小明"));
-    putUser(QStringLiteral("u-lin"), QStringLiteral("小林"));
+    textMessagesPutUser(QStringLiteral("u-self"), QStringLiteral("我自己"));
+    textMessagesPutUser(QStringLiteral("u-ming"), QStringLiteral("小明"));
+    textMessagesPutUser(QStringLiteral("u-lin"), QStringLiteral("小林"));
     EmojiDataProvider::instance().getEmojis();
     MarkdownBodyWrapper::clearCache();
 
@@ -125,7 +125,7 @@ bool textMessagesSheet(const QString &out)
                            {Message(reply), false},
                            {Message(missing), false}},
                           640);
-    settle(100);
+    textMessagesSettle(100);
     GallerySheet sheet("Text messages 文字消息", {"rows"});
     sheet.addWide("marks (and what stays plain), links normal / inside bold / pressed", marks);
     sheet.addWide("mentions: everyone and self on pills, a person, unknown, a bot; one large emoji; two emojis as text", mentions);
@@ -184,7 +184,7 @@ bool messageMenusSheet(const QString &out)
         opened.append(actions);
         QApplication::processEvents();
     }
-    settle();
+    textMessagesSettle();
     const bool ok = sheet.save(out, "message_menus");
     for (auto *actions : opened) {
         actions->dismissMenu();
@@ -218,7 +218,7 @@ bool reportDialogSheet(const QString &out)
         if (auto *report = window.findChild<Report *>()) {
             drive(*report);
         }
-        settle(100);
+        textMessagesSettle(100);
         auto *label = new QLabel;
         label->setPixmap(window.grab());
         if (route) {

@@ -19,7 +19,7 @@ using namespace zeph;
 
 namespace {
 
-ChattingState window(int count, bool withMarker)
+ChattingState timelineWindow(int count, bool withMarker)
 {
     const QStringList texts = {QStringLiteral("大家好"), QStringLiteral("今天的活动几点开始？"),
                                QStringLiteral("地图已经更新了，记得下载。这是一条比较长的消息，用来看看换行之后的样子。"),
@@ -52,7 +52,7 @@ ChattingState window(int count, bool withMarker)
     return state;
 }
 
-QWidget *listOf(ChattingBloc *bloc)
+QWidget *timelineListOf(ChattingBloc *bloc)
 {
     auto *list = new MessageList(*bloc);
     bloc->setParent(list);
@@ -72,11 +72,11 @@ bool timelineSheet(const QString &out)
 {
     GallerySheet sheet("MessageList 消息列表", {"loading", "short chat", "long chat"});
     ChattingState loading;
-    auto *loadingList = listOf(new ChattingBloc(QStringLiteral("loading"), SessionContext::application(), loading));
-    auto *shortList = listOf(new ChattingBloc(QStringLiteral("short"), SessionContext::application(), window(3, true)));
-    ChattingState longWindow = window(200, false);
+    auto *loadingList = timelineListOf(new ChattingBloc(QStringLiteral("loading"), SessionContext::application(), loading));
+    auto *shortList = timelineListOf(new ChattingBloc(QStringLiteral("short"), SessionContext::application(), timelineWindow(3, true)));
+    ChattingState longWindow = timelineWindow(200, false);
     longWindow.unreadCount = 120;
-    auto *longList = listOf(new ChattingBloc(QStringLiteral("long"), SessionContext::application(), longWindow));
+    auto *longList = timelineListOf(new ChattingBloc(QStringLiteral("long"), SessionContext::application(), longWindow));
     sheet.addRow("timeline", {{loadingList, Drive::none}, {shortList, Drive::none}, {longList, Drive::none}});
 
     auto *buttons = new QWidget;

@@ -54,7 +54,7 @@ Message message(Kind m, const QString &id, const QString &uid, int minutes, Mess
     return Message(m);
 }
 
-Message text(const QString &id, const QString &uid, const QString &content, int minutes,
+Message topMessagesText(const QString &id, const QString &uid, const QString &content, int minutes,
              MessageStatus state = MessageStatus::success)
 {
     TextMessage m;
@@ -62,7 +62,7 @@ Message text(const QString &id, const QString &uid, const QString &content, int 
     return message(m, id, uid, minutes, state);
 }
 
-void putUsers()
+void topMessagesPutUsers()
 {
     auto put = [](const QString &uid, const QString &name) {
         auto user = std::make_shared<User>();
@@ -107,10 +107,10 @@ QWidget *panelCell(TopMessageBloc *bloc, GalleryAreaState *area, const QString &
 
 QList<Message> mixed()
 {
-    return {text(QStringLiteral("p1"), QStringLiteral("10003"), QStringLiteral("有人在吗，这是一条比较长的消息，用来看看换行之后的样子是否正常显示在列表里。"), 0),
+    return {topMessagesText(QStringLiteral("p1"), QStringLiteral("10003"), QStringLiteral("有人在吗，这是一条比较长的消息，用来看看换行之后的样子是否正常显示在列表里。"), 0),
             message(ImageMessage{}, QStringLiteral("p2"), QStringLiteral("10002"), 30),
             message(FileMessage{}, QStringLiteral("p3"), QStringLiteral("10003"), 60),
-            text(QStringLiteral("p4"), QStringLiteral("10002"), QStringLiteral("周末一起开黑吗"), 90)};
+            topMessagesText(QStringLiteral("p4"), QStringLiteral("10002"), QStringLiteral("周末一起开黑吗"), 90)};
 }
 
 } // namespace
@@ -119,15 +119,15 @@ namespace gallery {
 
 bool topMessagesSheet(const QString &out)
 {
-    putUsers();
+    topMessagesPutUsers();
     ImRepository &repository = SessionContext::application().repository();
-    const QList<Message> three = {text("b1", "10003", "大家好", 0), text("b2", "10002", "**地图**已经更新了，记得下载", 10),
-                                  text("b3", "10002", "周末一起开黑吗", 20)};
+    const QList<Message> three = {topMessagesText("b1", "10003", "大家好", 0), topMessagesText("b2", "10002", "**地图**已经更新了，记得下载", 10),
+                                  topMessagesText("b3", "10002", "周末一起开黑吗", 20)};
     GallerySheet bars("TopMessageBar 置顶消息条", {"plain 3/3", "under the pointer", "recalled, image"});
     auto *plain = barCell(new TopMessageBloc(repository, pins(three, "b3")));
     auto *hovered = barCell(new TopMessageBloc(repository, pins(three, "b2")));
     QList<Message> other = three;
-    other[0] = text("b1", "10003", "大家好", 0, MessageStatus::recall);
+    other[0] = topMessagesText("b1", "10003", "大家好", 0, MessageStatus::recall);
     auto *recalled = barCell(new TopMessageBloc(repository, pins(other, "b1")));
     QList<Message> withImage = three;
     withImage.append(message(ImageMessage{}, QStringLiteral("b4"), QStringLiteral("10003"), 30));

@@ -40,7 +40,7 @@ using namespace zeph;
 
 namespace {
 
-void settle(int ms = 120)
+void voiceFloatingSettle(int ms = 120)
 {
     QElapsedTimer clock;
     clock.start();
@@ -49,7 +49,7 @@ void settle(int ms = 120)
     }
 }
 
-QString portrait(int seed)
+QString voiceFloatingPortrait(int seed)
 {
     const QString folder = QDir::temp().filePath(QStringLiteral("wendro-gallery-floating"));
     QDir().mkpath(folder);
@@ -82,13 +82,13 @@ public:
             auto user = std::make_shared<User>();
             user->uid = QString::number(10001 + i);
             user->name = names[i];
-            user->avatar = portrait(i + 1);
+            user->avatar = voiceFloatingPortrait(i + 1);
             users.insert(user->uid, user);
         }
         auto bot = std::make_shared<RobotUser>();
         bot->uid = QStringLiteral("bot1");
         bot->name = QStringLiteral("音乐机器人");
-        bot->avatar = portrait(9);
+        bot->avatar = voiceFloatingPortrait(9);
         bot->botType = RobotType::clientMusic;
         users.insert(bot->uid, bot);
     }
@@ -104,7 +104,7 @@ public:
     [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
 };
 
-VoiceChannelCardItem card(const QString &uid, int level, bool isBot = false)
+VoiceChannelCardItem voiceFloatingCard(const QString &uid, int level, bool isBot = false)
 {
     VoiceChannelCardItem item;
     item.person = uid;
@@ -235,7 +235,7 @@ bool voiceFloatingSheets(const QString &out)
     timing::ScopedTimeScale quick{0.01};
     Holders holders;
     bool ok = true;
-    const QList<VoiceChannelCardItem> room = {card("10001", 2), card("10002", 5), card("10003", 2), card("bot1", 2, true)};
+    const QList<VoiceChannelCardItem> room = {voiceFloatingCard("10001", 2), voiceFloatingCard("10002", 5), voiceFloatingCard("10003", 2), voiceFloatingCard("bot1", 2, true)};
     {
         GallerySheet sheet(QStringLiteral("极简模式"), {QStringLiteral("静止"), QStringLiteral("悬停头像")});
         auto *talking = floatingPanel(holders.floating(true, room, true, false));
@@ -245,14 +245,14 @@ bool voiceFloatingSheets(const QString &out)
                      {{floatingPanel(holders.floating(true, {}, false, false)), Drive::none},
                       {floatingPanel(holders.floating(true, room, false, true)), Drive::none}});
         sheet.show();
-        settle();
+        voiceFloatingSettle();
         // The hovered member's name: the cell reports its top centre as the pointer enters it.
         const QList<VoiceFloatingMemberListCell *> cells = hovered->content()->members()->builtCells();
         if (cells.size() > 2) {
             VoiceFloatingMemberCellLayoutWrapper *area = cells[2]->hoverArea();
             hovered->provider()->tooltip().showToolTip(area->anchor(), cells[2]->member().id);
         }
-        settle();
+        voiceFloatingSettle();
         ok = sheet.save(out, "voice_floating_window") && ok;
     }
     {
@@ -265,7 +265,7 @@ bool voiceFloatingSheets(const QString &out)
         row(QStringLiteral("播放中"), true, false);
         row(QStringLiteral("屏幕共享中"), false, true);
         sheet.show();
-        settle();
+        voiceFloatingSettle();
         ok = sheet.save(out, "local_accompaniment_button") && ok;
     }
     {
@@ -274,10 +274,10 @@ bool voiceFloatingSheets(const QString &out)
         host->setFixedSize(420, 380);
         sheet.addRow(QString(), {{host, Drive::none}});
         sheet.show();
-        settle();
+        voiceFloatingSettle();
         auto *menu = new LocalAccompanimentMixin(host, holders.accompaniment(true), [] {});
         menu->showLocalAccompanimentContextMenu(host->mapToGlobal(QPoint(10, 10)));
-        settle(300);
+        voiceFloatingSettle(300);
         ok = sheet.save(out, "local_accompaniment_menu") && ok;
         menu->dismiss();
     }

@@ -38,7 +38,7 @@ using namespace zeph;
 namespace {
 
 /// A page on the settings ground at the size the settings window gives it.
-QWidget *framed(QWidget *page, QSize size)
+QWidget *voiceSettingsFramed(QWidget *page, QSize size)
 {
     auto *frame = new QWidget;
     frame->setFixedSize(size);
@@ -52,7 +52,7 @@ QWidget *framed(QWidget *page, QSize size)
 }
 
 /// Mixer holders without a room, each seeded with one state, kept until the sheets are written.
-class Mixers {
+class VoiceSettingsMixers {
 public:
     MixerContext make(const std::function<void(MixerState &)> &change)
     {
@@ -72,7 +72,7 @@ public:
         context.isFloating = [] { return false; };
         return context;
     }
-    ~Mixers()
+    ~VoiceSettingsMixers()
     {
         for (auto &mixer : m_mixers) {
             mixer->close();
@@ -106,12 +106,12 @@ bool voiceSettingsSheets(const QString &out)
     {
         NotificationSettingBloc loaded(NotificationDataProvider::instance());
         waitOrTimeout([&] { return loaded.loaded() && !loaded.isBusy(); });
-        QWidget *asLoaded = grabStill(framed(new NotificationSettingPage(loaded), QSize(720, 760)), 120);
+        QWidget *asLoaded = grabStill(voiceSettingsFramed(new NotificationSettingPage(loaded), QSize(720, 760)), 120);
         loaded.add(NotificationSettingUpdateRequest{UpdateSettingType::mute, !loaded.state().isOn(UpdateSettingType::mute)});
         loaded.add(NotificationSettingUpdateRequest{UpdateSettingType::interactionBeep, false});
         loaded.add(NotificationSettingUpdateNotificationVolume{false, 35});
         waitOrTimeout([&] { return !loaded.state().isOn(UpdateSettingType::interactionBeep) && !loaded.isBusy(); });
-        QWidget *changed = grabStill(framed(new NotificationSettingPage(loaded), QSize(720, 760)), 300);
+        QWidget *changed = grabStill(voiceSettingsFramed(new NotificationSettingPage(loaded), QSize(720, 760)), 300);
         GallerySheet sheet(QStringLiteral("通知设置"), {QStringLiteral("读取后"), QStringLiteral("改动后 (音量 35)")});
         sheet.addRow(QString(), {{asLoaded, Drive::none}, {changed, Drive::none}});
         sheet.show();
@@ -122,7 +122,7 @@ bool voiceSettingsSheets(const QString &out)
         static SettingsProvider settings;
         PrivacySettingBloc privacy(settings);
         const auto page = [&privacy](int settleMs) {
-            return grabStill(framed(new PrivacySettingPage(privacy, QStringLiteral("https://www.wendro.invalid"), [](const QUrl &) {}),
+            return grabStill(voiceSettingsFramed(new PrivacySettingPage(privacy, QStringLiteral("https://www.wendro.invalid"), [](const QUrl &) {}),
                                     QSize(720, 420)),
                              settleMs);
         };
@@ -138,7 +138,7 @@ bool voiceSettingsSheets(const QString &out)
         privacy.close();
     }
     {
-        Mixers mixers;
+        VoiceSettingsMixers mixers;
         VoiceSettingBloc listed(&mixers.engine());
         VoiceSettingState devices;
         devices.microphoneDeviceList = {{"tone", "测试音调", true}, {"tone", "测试音调", false}, {"usb", "USB 麦克风", false}};
@@ -149,14 +149,14 @@ bool voiceSettingsSheets(const QString &out)
         VoiceSettingBloc none(&mixers.engine());
         none.seedForPreview(VoiceSettingState{});
         const QSize size(720, 1320);
-        QWidget *testing = grabStill(framed(new VoiceSettingPage(mixers.make([](MixerState &s) {
+        QWidget *testing = grabStill(voiceSettingsFramed(new VoiceSettingPage(mixers.make([](MixerState &s) {
                                                                      s.isTesterRecording = true;
                                                                      s.microphoneTesterVolume = 0.5;
                                                                  }),
                                                                  listed),
                                             size),
                                      150);
-        QWidget *empty = grabStill(framed(new VoiceSettingPage(mixers.make([](MixerState &s) {
+        QWidget *empty = grabStill(voiceSettingsFramed(new VoiceSettingPage(mixers.make([](MixerState &s) {
                                                                    s.isFreeSpeech = false;
                                                                    s.echoCancellation = false;
                                                                    s.hotkeyRecordingType = HotkeyRecordingType::headset;

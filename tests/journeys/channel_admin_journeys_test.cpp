@@ -10,7 +10,7 @@ using client_session::keys::enter;
 using client_session::keys::escape;
 using namespace std::chrono_literals;
 
-const QString kChat = QStringLiteral("闲聊");
+const QString kAdminChat = QStringLiteral("闲聊");
 
 class ChannelAdminJourney : public Journey {
 protected:
@@ -20,7 +20,7 @@ protected:
         if (!HasFatalFailure()) {
             startClient();
             signIn(phone());
-            waitForNode(kChat);
+            waitForNode(kAdminChat);
         }
     }
     [[nodiscard]] virtual QString phone() const { return QStringLiteral("13800000001"); }
@@ -71,13 +71,13 @@ TEST_F(ChannelAdminJourney, EscapeClosesTheCreateDialog)
 
 TEST_F(ChannelAdminJourney, CopiesAChannelAndOpensTheCopy)
 {
-    rightClick(waitForNode(kChat));
+    rightClick(waitForNode(kAdminChat));
     click(QStringLiteral("复制频道"));
     click(waitForNode(QStringLiteral("频道名称")));
     person().press(end);
     person().type(QStringLiteral("2"));
     person().press(enter);
-    const QString copy = kChat + QStringLiteral("2");
+    const QString copy = kAdminChat + QStringLiteral("2");
     // The row, and the page's header once the copy is open.
     waitFor(QStringLiteral("the copy open"), [&](const AccessibleTree &t) { return t.named(copy).size() >= 2; });
     expectNotBlank();
@@ -114,7 +114,7 @@ TEST_F(GuestChannelAdminJourney, SeesNoCreateCopyOrCategoryEntries)
     person().press(escape);
     waitForGone(QStringLiteral("开启免打扰"), 15s);
     page = tree();
-    rightClick(waitForNode(kChat));
+    rightClick(waitForNode(kAdminChat));
     waitForNode(QStringLiteral("开启免打扰"));
     const AccessibleTree menu = tree();
     EXPECT_EQ(added(menu, QStringLiteral("复制频道")), 0);

@@ -5,7 +5,7 @@
 namespace journeys {
 namespace {
 
-const QString kChat = QStringLiteral("闲聊");
+const QString kSettingsChat = QStringLiteral("闲聊");
 
 class ChannelSettingsJourney : public Journey {
 protected:
@@ -31,7 +31,7 @@ protected:
 // goes back to the channels; opened again, Escape goes back as "返回" does.
 TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
 {
-    rightClick(waitForNode(kChat));
+    rightClick(waitForNode(kSettingsChat));
     click(waitForNode(QStringLiteral("编辑频道")));
     waitForNode(QStringLiteral("发言间隔"));
     expectNotBlank();
@@ -59,7 +59,7 @@ TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
 // An admin without the channel privilege finds no "编辑频道" in the channel's menu.
 TEST_F(AdminChannelSettingsJourney, FindsNoEditEntry)
 {
-    rightClick(waitForNode(kChat));
+    rightClick(waitForNode(kSettingsChat));
     waitForNode(QStringLiteral("开启免打扰"));
     EXPECT_EQ(tree().first(QStringLiteral("编辑频道")), nullptr);
     person().press(client_session::keys::escape);

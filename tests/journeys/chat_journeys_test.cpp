@@ -8,7 +8,7 @@ namespace {
 using client_session::keys::enter;
 using client_session::keys::escape;
 
-const QString kFriend = QStringLiteral("好友甲"); // 10002, a friend with a seeded chat
+const QString kChatFriend = QStringLiteral("好友甲"); // 10002, a friend with a seeded chat
 const QString kWelcome = QStringLiteral("当前没有私信，快去找他们来玩！");
 // Where the open chat begins on the journeys' screen: the nav bar and the 240 px chat bar lie left of it.
 constexpr int kPanelLeft = 560;
@@ -40,7 +40,7 @@ protected:
 TEST_F(ChatJourney, OpensASeededChatAndSendsAText)
 {
     waitForNode(QStringLiteral("99+")); // the seeded chat with 120 unread
-    click(rowOf(kFriend));
+    click(rowOf(kChatFriend));
     waitForGone(kWelcome);
     const AccessibleNode send = waitForNode(QStringLiteral("SendButton"));
     person().click(send.centre() - QPoint(250, 0));
@@ -59,7 +59,7 @@ TEST_F(ChatJourney, OpensASeededChatAndSendsAText)
 
 TEST_F(ChatJourney, ARowsMenuOpensAndEscapeClosesIt)
 {
-    rightClick(rowOf(kFriend));
+    rightClick(rowOf(kChatFriend));
     waitForNode(QStringLiteral("关闭私信"));
     waitForNode(QStringLiteral("删除好友"));
     person().press(escape);

@@ -7,7 +7,7 @@ namespace {
 
 using client_session::keys::escape;
 
-const QString kStranger = QStringLiteral("路人乙"); // 10003, whose friend request waits
+const QString kFriendsStranger = QStringLiteral("路人乙"); // 10003, whose friend request waits
 const QString kFriend = QStringLiteral("好友甲");   // 10002, a friend
 
 class FriendsJourney : public Journey {
@@ -32,25 +32,25 @@ protected:
 
 TEST_F(FriendsJourney, AddsBlocksAndUnblocksAStrangerFromTheMemberMenu)
 {
-    openMemberMenu(kStranger, QStringLiteral("添加好友"));
+    openMemberMenu(kFriendsStranger, QStringLiteral("添加好友"));
     click(QStringLiteral("添加好友"));
     waitFor(QStringLiteral("the request recorded by the service"), [&](const AccessibleTree &) {
         return service().get(QStringLiteral("/__fake/requests")).contains("/friendship/v1/request");
     });
 
-    openMemberMenu(kStranger, QStringLiteral("加入黑名单"));
+    openMemberMenu(kFriendsStranger, QStringLiteral("加入黑名单"));
     click(QStringLiteral("加入黑名单"));
     waitForNode(QStringLiteral("确定要将 路人乙 加入黑名单？"));
     person().press(escape); // Escape closes the question and sends nothing
     waitForGone(QStringLiteral("确定要将 路人乙 加入黑名单？"), 15s);
     EXPECT_FALSE(service().get(QStringLiteral("/__fake/requests")).contains("/block/v1/add"));
 
-    openMemberMenu(kStranger, QStringLiteral("加入黑名单"));
+    openMemberMenu(kFriendsStranger, QStringLiteral("加入黑名单"));
     click(QStringLiteral("加入黑名单"));
     waitForNode(QStringLiteral("确定要将 路人乙 加入黑名单？"));
     click(QStringLiteral("确定"));
     waitForGone(QStringLiteral("确定要将 路人乙 加入黑名单？"), 15s);
-    openMemberMenu(kStranger, QStringLiteral("移出黑名单"));
+    openMemberMenu(kFriendsStranger, QStringLiteral("移出黑名单"));
     person().press(escape);
     waitForGone(QStringLiteral("移出黑名单"), 15s);
     expectNotBlank();

@@ -10,7 +10,7 @@ namespace {
 using client_session::keys::escape;
 using namespace std::chrono_literals;
 
-const QString kVoice = QStringLiteral("语音一");
+const QString kBandVoice = QStringLiteral("语音一");
 const QString kTitle = QStringLiteral("共3位用户在语音频道 「语音一」开黑中");
 
 class VoiceBandJourney : public Journey {
@@ -21,7 +21,7 @@ protected:
         if (!HasFatalFailure()) {
             startClient();
             signIn();
-            person().doubleClick(waitForNode(kVoice).centre());
+            person().doubleClick(waitForNode(kBandVoice).centre());
             waitForNode(kTitle);
         }
     }

@@ -5,25 +5,25 @@
 namespace ui {
 namespace {
 
-struct Row {
+struct ButtonTextRow {
     ButtonTextType type;
     const char *name;
     const char *id;
 };
 
 constexpr std::array kRows{
-    Row{ButtonTextType::lightCancelButtonType, "lightCancelButtonType", "LIGHT_CANCEL_BUTTON"},
-    Row{ButtonTextType::confirmButtonType, "confirmButtonType", "CONFIRM_BUTTON"},
-    Row{ButtonTextType::settingButtonType, "settingButtonType", "SETTING_BUTTON"},
-    Row{ButtonTextType::cancelButtonType, "cancelButtonType", "CANCEL_BUTTON"},
-    Row{ButtonTextType::lightColorButtonType, "lightColorButtonType", "LIGHT_COLOR_BUTTON"},
-    Row{ButtonTextType::confirmButtonWithGrayDisableType, "confirmButtonWithGrayDisableType",
+    ButtonTextRow{ButtonTextType::lightCancelButtonType, "lightCancelButtonType", "LIGHT_CANCEL_BUTTON"},
+    ButtonTextRow{ButtonTextType::confirmButtonType, "confirmButtonType", "CONFIRM_BUTTON"},
+    ButtonTextRow{ButtonTextType::settingButtonType, "settingButtonType", "SETTING_BUTTON"},
+    ButtonTextRow{ButtonTextType::cancelButtonType, "cancelButtonType", "CANCEL_BUTTON"},
+    ButtonTextRow{ButtonTextType::lightColorButtonType, "lightColorButtonType", "LIGHT_COLOR_BUTTON"},
+    ButtonTextRow{ButtonTextType::confirmButtonWithGrayDisableType, "confirmButtonWithGrayDisableType",
         "CONFIRM_BUTTON_WITH_GRAY_DISABLE"},
 };
 
-const Row *find(ButtonTextType type)
+const ButtonTextRow *find(ButtonTextType type)
 {
-    for (const Row &row : kRows) {
+    for (const ButtonTextRow &row : kRows) {
         if (row.type == type) {
             return &row;
         }
@@ -35,13 +35,13 @@ const Row *find(ButtonTextType type)
 
 QString buttonTextTypeId(ButtonTextType type)
 {
-    const Row *row = find(type);
+    const ButtonTextRow *row = find(type);
     return row != nullptr ? QString::fromLatin1(row->id) : QString();
 }
 
 QString toString(ButtonTextType type)
 {
-    const Row *row = find(type);
+    const ButtonTextRow *row = find(type);
     return QStringLiteral("ButtonTextType.") + (row != nullptr ? QLatin1String(row->name) : QLatin1String("unknown"));
 }
 

@@ -8,12 +8,6 @@ using app_theme::AppColors;
 
 namespace ui {
 
-namespace {
-
-using ui::password_input_parts::kErrorRed;
-
-} // namespace
-
 SingleLinePasswordInput::SingleLinePasswordInput(SingleLinePasswordInputProps props, QWidget *parent)
     : PasswordFieldFrame({.kind = InputFrameGeometry::Kind::underline, .fieldHeight = 34, .leftInset = 3,
                           .rightInset = 3},
@@ -50,10 +44,10 @@ void SingleLinePasswordInput::onFocusChange(bool focused)
 InputLook SingleLinePasswordInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::textHighlight);
+    result.text = QColor::fromRgba(m_props.isError ? password_input_parts::kErrorRed : AppColors::textHighlight);
     result.hint = QColor::fromRgba(AppColors::textSecondary);
     if (m_props.isError) {
-        result.line = QColor::fromRgba(kErrorRed);
+        result.line = QColor::fromRgba(password_input_parts::kErrorRed);
     } else if (isFocused()) {
         result.line = QColor::fromRgba(AppColors::textHighlight);
     } else {

@@ -11,7 +11,6 @@ namespace ui {
 namespace {
 
 using ui::digit_input_parts::kPhoneLength;
-using ui::digit_input_parts::kErrorRed;
 
 } // namespace
 
@@ -31,10 +30,10 @@ SingleLinePhoneInput::SingleLinePhoneInput(DigitInputProps props, QWidget *paren
 InputLook SingleLinePhoneInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : AppColors::textHighlight);
+    result.text = QColor::fromRgba(m_props.isError ? digit_input_parts::kErrorRed : AppColors::textHighlight);
     result.hint = QColor::fromRgba(AppColors::textSecondary);
     if (m_props.isError) {
-        result.line = QColor::fromRgba(kErrorRed);
+        result.line = QColor::fromRgba(digit_input_parts::kErrorRed);
     } else if (isFocused()) {
         result.line = QColor::fromRgba(AppColors::textHighlight);
     } else {

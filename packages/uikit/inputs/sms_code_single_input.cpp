@@ -7,12 +7,6 @@ using app_theme::AppColors;
 
 namespace ui {
 
-namespace {
-
-using ui::digit_input_parts::kErrorRed;
-
-} // namespace
-
 SmsCodeSingleInput::SmsCodeSingleInput(DigitInputProps props, QWidget *parent)
     : SmsCodeFrame({.kind = InputFrameGeometry::Kind::underline, .fieldHeight = 36, .gap = 0, .leftInset = 3,
                     .rightInset = 3},
@@ -30,9 +24,9 @@ SmsCodeSingleInput::SmsCodeSingleInput(DigitInputProps props, QWidget *parent)
 InputLook SmsCodeSingleInput::look() const
 {
     InputLook result;
-    result.text = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::textSecondary));
+    result.text = QColor::fromRgba(m_props.isError ? digit_input_parts::kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::textSecondary));
     result.hint = QColor::fromRgba(AppColors::textSecondary);
-    result.line = QColor::fromRgba(m_props.isError ? kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::ruleStrong));
+    result.line = QColor::fromRgba(m_props.isError ? digit_input_parts::kErrorRed : (isFocused() ? AppColors::textHighlight : AppColors::ruleStrong));
     return result;
 }
 

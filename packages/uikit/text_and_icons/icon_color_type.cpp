@@ -8,26 +8,26 @@ using app_theme::AppColors;
 namespace ui {
 namespace {
 
-struct Row {
+struct IconColorRow {
     IconColorType type;
     const char *name;
 };
 
 constexpr std::array kNames{
-    Row{IconColorType::normal, "normal"},
-    Row{IconColorType::error, "error"},
-    Row{IconColorType::confirm, "confirm"},
-    Row{IconColorType::search, "search"},
-    Row{IconColorType::searchClose, "searchClose"},
-    Row{IconColorType::checked, "checked"},
-    Row{IconColorType::fixed, "fixed"},
-    Row{IconColorType::switchToggle, "switchToggle"},
-    Row{IconColorType::microphone, "microphone"},
-    Row{IconColorType::lightDialogIconButton, "lightDialogIconButton"},
-    Row{IconColorType::darkDialogIconButton, "darkDialogIconButton"},
+    IconColorRow{IconColorType::normal, "normal"},
+    IconColorRow{IconColorType::error, "error"},
+    IconColorRow{IconColorType::confirm, "confirm"},
+    IconColorRow{IconColorType::search, "search"},
+    IconColorRow{IconColorType::searchClose, "searchClose"},
+    IconColorRow{IconColorType::checked, "checked"},
+    IconColorRow{IconColorType::fixed, "fixed"},
+    IconColorRow{IconColorType::switchToggle, "switchToggle"},
+    IconColorRow{IconColorType::microphone, "microphone"},
+    IconColorRow{IconColorType::lightDialogIconButton, "lightDialogIconButton"},
+    IconColorRow{IconColorType::darkDialogIconButton, "darkDialogIconButton"},
 };
 
-QColor c(QRgb rgba)
+QColor iconColour(QRgb rgba)
 {
     return QColor::fromRgba(rgba);
 }
@@ -36,7 +36,7 @@ QColor c(QRgb rgba)
 
 QString toString(IconColorType type)
 {
-    for (const Row &row : kNames) {
+    for (const IconColorRow &row : kNames) {
         if (row.type == type) {
             return QStringLiteral("IconColorType.") + QLatin1String(row.name);
         }
@@ -48,27 +48,27 @@ IconColorGroup iconColorGroup(IconColorType type, const QColor &base)
 {
     switch (type) {
     case IconColorType::normal:
-        return {base, c(AppColors::textHighlight), c(AppColors::textSecondary), c(AppColors::textHighlight)};
+        return {base, iconColour(AppColors::textHighlight), iconColour(AppColors::textSecondary), iconColour(AppColors::textHighlight)};
     case IconColorType::error:
-        return {c(AppColors::error), c(AppColors::errorHover), c(AppColors::errorPressed), c(AppColors::errorHover)};
+        return {iconColour(AppColors::error), iconColour(AppColors::errorHover), iconColour(AppColors::errorPressed), iconColour(AppColors::errorHover)};
     case IconColorType::confirm:
-        return {c(AppColors::positive), c(AppColors::positiveHover), c(AppColors::positivePressed), c(AppColors::positive)};
+        return {iconColour(AppColors::positive), iconColour(AppColors::positiveHover), iconColour(AppColors::positivePressed), iconColour(AppColors::positive)};
     case IconColorType::microphone:
-        return {c(AppColors::textStandard), c(AppColors::textHighlight), c(AppColors::textSecondary), c(AppColors::textStandard)};
+        return {iconColour(AppColors::textStandard), iconColour(AppColors::textHighlight), iconColour(AppColors::textSecondary), iconColour(AppColors::textStandard)};
     case IconColorType::switchToggle:
-        return {c(AppColors::cyan), c(AppColors::cyanHover), c(AppColors::cyanPressed), c(AppColors::cyan)};
+        return {iconColour(AppColors::cyan), iconColour(AppColors::cyanHover), iconColour(AppColors::cyanPressed), iconColour(AppColors::cyan)};
     case IconColorType::searchClose:
-        return {c(AppColors::raised), c(AppColors::textHighlight), c(AppColors::rule), c(AppColors::rule)};
+        return {iconColour(AppColors::raised), iconColour(AppColors::textHighlight), iconColour(AppColors::rule), iconColour(AppColors::rule)};
     case IconColorType::search:
-        return {c(AppColors::textSecondary), c(AppColors::textHighlight), c(AppColors::rule), c(AppColors::rule)};
+        return {iconColour(AppColors::textSecondary), iconColour(AppColors::textHighlight), iconColour(AppColors::rule), iconColour(AppColors::rule)};
     case IconColorType::checked:
-        return {c(AppColors::accent), c(AppColors::accentHover), c(AppColors::accentPressed), std::nullopt};
+        return {iconColour(AppColors::accent), iconColour(AppColors::accentHover), iconColour(AppColors::accentPressed), std::nullopt};
     case IconColorType::fixed:
         return {base, base, base, base};
     case IconColorType::lightDialogIconButton:
-        return {c(AppColors::lightTextSecondary), c(AppColors::lightText), c(AppColors::lightTextSecondary), c(AppColors::lightTextSecondary)};
+        return {iconColour(AppColors::lightTextSecondary), iconColour(AppColors::lightText), iconColour(AppColors::lightTextSecondary), iconColour(AppColors::lightTextSecondary)};
     case IconColorType::darkDialogIconButton:
-        return {c(AppColors::lightIconBase), c(AppColors::lightText), c(AppColors::lightTextSecondary), c(AppColors::lightTextSecondary)};
+        return {iconColour(AppColors::lightIconBase), iconColour(AppColors::lightText), iconColour(AppColors::lightTextSecondary), iconColour(AppColors::lightTextSecondary)};
     }
     return {base, base, base, base};
 }

@@ -14,10 +14,10 @@ namespace ui {
 
 namespace {
 
-constexpr int kHeight = 22;
-constexpr int kGap = 8;
+constexpr int kRadioHeight = 22;
+constexpr int kRadioGap = 8;
 
-FixedTextProps labelProps(const QString &text, QColor color)
+FixedTextProps radioLabelProps(const QString &text, QColor color)
 {
     return FixedTextProps{.text = text, .style = app_theme::AppTextStyle::of(14, 400, color.rgba()), .baseline = 16};
 }
@@ -55,8 +55,8 @@ QColor RadioBar::labelColor() const
 QSize RadioBar::sizeHint() const
 {
     const QSizeF icon = IconPainter::naturalSize(iconSource());
-    const QSizeF text = FixedText::measure(labelProps(m_props.label, labelColor()));
-    return QSize(qCeil(icon.width() + kGap + text.width()), kHeight);
+    const QSizeF text = FixedText::measure(radioLabelProps(m_props.label, labelColor()));
+    return QSize(qCeil(icon.width() + kRadioGap + text.width()), kRadioHeight);
 }
 
 void RadioBar::tapped(const QPoint &)
@@ -74,8 +74,8 @@ void RadioBar::paintEvent(QPaintEvent *)
     const QSizeF icon = IconPainter::naturalSize(source);
     IconPainter::paint(painter, QRectF(QPointF(0, (height() - icon.height()) / 2), icon), source, BoxFit::none,
                        std::nullopt);
-    const qreal left = icon.width() + kGap;
-    FixedText::paint(painter, QRectF(left, 0, width() - left, height()), labelProps(m_props.label, labelColor()));
+    const qreal left = icon.width() + kRadioGap;
+    FixedText::paint(painter, QRectF(left, 0, width() - left, height()), radioLabelProps(m_props.label, labelColor()));
 }
 
 } // namespace ui

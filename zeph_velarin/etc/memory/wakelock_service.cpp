@@ -11,7 +11,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("service.wakelock"));
+const logging::Logger kWakelockLog(QStringLiteral("service.wakelock"));
 const QString kService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 } // namespace
@@ -23,19 +23,19 @@ std::optional<quint32> ScreenSaverInhibitor::inhibit(const QString &reason)
 #ifdef WENDRO_HAVE_DBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        kLog.warning(QStringLiteral("no session bus; the display may sleep"));
+        kWakelockLog.warning(QStringLiteral("no session bus; the display may sleep"));
         return std::nullopt;
     }
     QDBusInterface screenSaver(kService, kPath, kService, bus);
     const QDBusReply<quint32> reply = screenSaver.call(QStringLiteral("Inhibit"), QStringLiteral("wendro"), reason);
     if (!reply.isValid()) {
-        kLog.warning(QStringLiteral("screen saver inhibit failed: ") + reply.error().message());
+        kWakelockLog.warning(QStringLiteral("screen saver inhibit failed: ") + reply.error().message());
         return std::nullopt;
     }
     return reply.value();
 #else
     Q_UNUSED(reason);
-    kLog.warning(QStringLiteral("no D-Bus support; the display may sleep"));
+    kWakelockLog.warning(QStringLiteral("no D-Bus support; the display may sleep"));
     return std::nullopt;
 #endif
 }

@@ -8,7 +8,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("platform.network"));
+const logging::Logger kNetworkDetecterLog(QStringLiteral("platform.network"));
 
 struct DetecterState {
     QUrl apiBase;
@@ -56,7 +56,7 @@ QCoro::Task<bool> NetworkDetecter::ping(QUrl url, int count)
     } else {
         report = QStringLiteral("no ping");
     }
-    kLog.warning(url.toString() + QStringLiteral(" ping ") + (ok ? QStringLiteral("true") : QStringLiteral("false"))
+    kNetworkDetecterLog.warning(url.toString() + QStringLiteral(" ping ") + (ok ? QStringLiteral("true") : QStringLiteral("false"))
                  + QStringLiteral(" result:") + report);
     co_return ok;
 }

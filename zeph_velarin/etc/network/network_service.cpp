@@ -8,7 +8,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("service.network"));
+const logging::Logger kNetworkLog(QStringLiteral("service.network"));
 } // namespace
 
 NetworkService &NetworkService::instance()
@@ -63,7 +63,7 @@ QCoro::Task<> NetworkService::runCheck()
 {
     m_checking = true;
     const QString kind = monitor().currentKind();
-    kLog.warning(QStringLiteral("checkInternet ") + kind);
+    kNetworkLog.warning(QStringLiteral("checkInternet ") + kind);
     bool lost = false;
     if (kind == QLatin1String("none")) {
         const bool publicSite = co_await NetworkDetecter::ping(NetworkDetecter::publicSite(), 1);

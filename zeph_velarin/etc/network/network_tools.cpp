@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("platform.network"));
+const logging::Logger kNetworkToolsLog(QStringLiteral("platform.network"));
 
 struct ProcessOutput {
     bool ran = false;
@@ -89,7 +89,7 @@ PingRun SystemNetworkTools::parsePingOutput(const QString &output, int exitCode)
 QCoro::Task<std::optional<PingRun>> SystemNetworkTools::ping(QString host, int count)
 {
     if (!isSafeHost(host)) {
-        kLog.warning(QStringLiteral("ping: refused host ") + host);
+        kNetworkToolsLog.warning(QStringLiteral("ping: refused host ") + host);
         co_return std::nullopt;
     }
     const int replies = std::max(1, count);
@@ -99,7 +99,7 @@ QCoro::Task<std::optional<PingRun>> SystemNetworkTools::ping(QString host, int c
     const ProcessOutput out = co_await run(QStringLiteral("ping"), arguments,
                                            timing::scaled(std::chrono::milliseconds(replies * 3000 + 2000)));
     if (!out.ran) {
-        kLog.warning(QStringLiteral("ping: no ping program could be run"));
+        kNetworkToolsLog.warning(QStringLiteral("ping: no ping program could be run"));
         co_return std::nullopt;
     }
     co_return parsePingOutput(out.output, out.exitCode);
@@ -119,7 +119,7 @@ QCoro::Task<QString> SystemNetworkTools::traceRoute(QString host)
         out = co_await run(QStringLiteral("tracepath"), tracepathArguments, timing::scaled(90s));
     }
     if (!out.ran) {
-        kLog.warning(QStringLiteral("route trace: neither traceroute nor tracepath could be run"));
+        kNetworkToolsLog.warning(QStringLiteral("route trace: neither traceroute nor tracepath could be run"));
         throw std::runtime_error("no route-trace program (traceroute, tracepath) could be run");
     }
     co_return out.output;

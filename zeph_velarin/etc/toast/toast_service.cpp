@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("toast"));
+const logging::Logger kToastLog(QStringLiteral("toast"));
 constexpr std::chrono::milliseconds kShort = 3s;
 constexpr std::chrono::milliseconds kCounter = std::chrono::hours(72);
 constexpr int kTopOffset = 25;
@@ -82,7 +82,7 @@ int ToastService::rightInset()
 
 void ToastService::show(const QString &kind, ToastRequest request, bool needsText)
 {
-    kLog.info(kind + QLatin1Char(' ') + request.message);
+    kToastLog.info(kind + QLatin1Char(' ') + request.message);
     if (disabled() || (needsText && request.message.isEmpty()) || toastState().presenter == nullptr) {
         return;
     }

@@ -14,7 +14,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("service.version"));
+const logging::Logger kVersionLog(QStringLiteral("service.version"));
 } // namespace
 
 VersionService &VersionService::instance()
@@ -81,7 +81,7 @@ void VersionService::ensureSync()
         }
         const QString text = QString::fromUtf8(asset.readAll());
         self.m_commitId = text.left(8);
-        kLog.fine(QStringLiteral("Commit ID: ") + text + QStringLiteral(" , ") + self.m_commitId);
+        kVersionLog.fine(QStringLiteral("Commit ID: ") + text + QStringLiteral(" , ") + self.m_commitId);
     }
     self.m_shortCommitId = self.m_commitId.left(6);
 }

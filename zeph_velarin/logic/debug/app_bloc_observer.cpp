@@ -12,7 +12,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.observer"));
+const logging::Logger kAppObserverLog(QStringLiteral("bloc.observer"));
 
 // The items ending with `suffix`, with its first occurrence removed.
 QSet<QString> namesWith(const QStringList &items, const QString &suffix)
@@ -51,7 +51,7 @@ bool AppBlocObserver::checkBlocInKeywords(const bloc::BlocBase &holder, const QS
 
 void AppBlocObserver::log(const QString &text)
 {
-    kLog.warning(logging::timeText(QDateTime::currentDateTime()) + QLatin1Char(' ') + text);
+    kAppObserverLog.warning(logging::timeText(QDateTime::currentDateTime()) + QLatin1Char(' ') + text);
 }
 
 void AppBlocObserver::onTransition(const bloc::BlocBase &holder, const bloc::Transition &transition)

@@ -14,7 +14,7 @@ namespace zeph {
 
 namespace {
 
-void log(const QString &message)
+void hotkeyLog(const QString &message)
 {
     static const logging::Logger logger(QStringLiteral("hotkey.mixer"));
     logger.info(QStringLiteral("  ") + message);
@@ -95,17 +95,17 @@ QCoro::Task<> HotkeyService::init()
     try {
         co_await m_keyboardEvent.init();
     } catch (const std::exception &error) {
-        log(QString::fromUtf8(error.what()));
+        hotkeyLog(QString::fromUtf8(error.what()));
         ErrorService::error(error, QStringLiteral("hotkey init"));
     } catch (...) {
-        log(QStringLiteral("hotkey init failed"));
+        hotkeyLog(QStringLiteral("hotkey init failed"));
         ErrorService::error(std::current_exception(), QStringLiteral("hotkey init"));
     }
 }
 
 void HotkeyService::setDetectedHotkeys(HotkeyRecordingType type, const HotkeyKeys &codes)
 {
-    log(QStringLiteral("setDetectedHotkeys ") + toString(type) + QLatin1Char(' ') + KeyCodeExtOnSetInt::keyCodeNames(codes));
+    hotkeyLog(QStringLiteral("setDetectedHotkeys ") + toString(type) + QLatin1Char(' ') + KeyCodeExtOnSetInt::keyCodeNames(codes));
     HotkeyKeys &stored = m_detectedHotkeys[type];
     stored.clear();
     for (const int code : codes) {
@@ -119,7 +119,7 @@ void HotkeyService::setMode(HotKeyMode mode)
         return;
     }
     m_mode = mode;
-    log(QStringLiteral("currentMode ") + toString(mode));
+    hotkeyLog(QStringLiteral("currentMode ") + toString(mode));
     switch (mode) {
     case HotKeyMode::disabled: endListening(); break;
     case HotKeyMode::recording: startRecordingListeners(); break;
@@ -253,7 +253,7 @@ void HotkeyService::onChannelError(const QString &message)
     // Both channels fail alike when there is no global input; one line says it.
     if (!m_unavailableLogged) {
         m_unavailableLogged = true;
-        log(message);
+        hotkeyLog(message);
     }
 }
 

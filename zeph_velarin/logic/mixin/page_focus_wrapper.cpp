@@ -10,7 +10,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("focus"));
+const logging::Logger kPageFocusWrapperLog(QStringLiteral("focus"));
 } // namespace
 
 PageFocusWrapper::PageFocusWrapper(QString routePrefix, QWidget *child, NavBloc &nav, QWidget *parent)
@@ -57,7 +57,7 @@ void PageFocusWrapper::showEvent(QShowEvent *event)
 
 void PageFocusWrapper::requestFocus()
 {
-    kLog.warning(QStringLiteral("focusing ") + m_prefix + QStringLiteral(" "));
+    kPageFocusWrapperLog.warning(QStringLiteral("focusing ") + m_prefix + QStringLiteral(" "));
     if (!m_nav || hasPageFocus() || !m_nav->state().route.startsWith(m_prefix)) {
         return;
     }

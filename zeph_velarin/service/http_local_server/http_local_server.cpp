@@ -25,7 +25,7 @@ const QByteArray kInvitePath = QByteArrayLiteral("/invite/message_to_client");
 const QByteArray kPlainText = QByteArrayLiteral("text/plain; charset=utf-8");
 const QByteArray kJson = QByteArrayLiteral("application/json; charset=utf-8");
 
-logging::Logger log()
+logging::Logger httpLocalServerLog()
 {
     return logging::Logger(QStringLiteral("http.local.server"));
 }
@@ -130,16 +130,16 @@ QCoro::Task<bool> HttpLocalServer::initServer()
             limits, this);
         if (listener->listen(QHostAddress(QHostAddress::LocalHost), port)) {
             m_listener = listener;
-            log().warning(QStringLiteral("listening on 127.0.0.1:%1").arg(listener->serverPort()));
+            httpLocalServerLog().warning(QStringLiteral("listening on 127.0.0.1:%1").arg(listener->serverPort()));
             break;
         }
         const QString failure = QStringLiteral("Failed to bind port %1: %2").arg(port).arg(listener->errorString());
         delete listener;
-        log().warning(failure);
+        httpLocalServerLog().warning(failure);
         ErrorService::error(std::runtime_error(failure.toStdString()));
     }
     if (m_listener == nullptr) {
-        log().warning(QStringLiteral("Failed to start the server on any of the provided ports: ") + portListText(m_ports));
+        httpLocalServerLog().warning(QStringLiteral("Failed to start the server on any of the provided ports: ") + portListText(m_ports));
         ErrorService::error(std::runtime_error("Failed to start the server on any of the provided ports"), portListText(m_ports));
         co_return false;
     }
@@ -239,7 +239,7 @@ void HttpLocalServer::handle(HttpRequest request, LocalHttpResponder responder)
         return;
     }
     if (request.method == "GET") {
-        log().warning(QStringLiteral("handleGetRequest not implement"));
+        httpLocalServerLog().warning(QStringLiteral("handleGetRequest not implement"));
         responder.send(textReply(404, "Not Found", cors));
     } else if (request.method == "POST") {
         auto task = handlePostRequest(std::move(request), responder, cors); // started, not awaited

@@ -24,7 +24,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger &log()
+const logging::Logger &imageLog()
 {
     static const logging::Logger logger(QStringLiteral("service.image"));
     return logger;
@@ -153,20 +153,20 @@ QCoro::Task<QByteArray> ImageService::cropUploadFile(ImageCropperConfig config, 
                                                      QString uploadUrl)
 {
     const QStringList arguments = cropArguments(config, outputPath, outputSize);
-    log().fine(QStringLiteral("run cmd: ") + magickExecPath() + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+    imageLog().fine(QStringLiteral("run cmd: ") + magickExecPath() + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
     QCoro::Task<> convert = runConverter(arguments);
     co_await std::move(convert);
     try {
         QCoro::Task<> upload = m_uploads.uploadCosImage(FileHandle{outputPath}, {}, uploadUrl);
         co_await std::move(upload);
     } catch (const std::exception &error) {
-        log().fine(QStringLiteral("上传失败 ") + QString::fromUtf8(error.what()));
+        imageLog().fine(QStringLiteral("上传失败 ") + QString::fromUtf8(error.what()));
         throw ImageServiceError("cropUploadFile failed");
     }
     try {
         co_return FileHandle{outputPath}.readAll();
     } catch (const std::exception &error) {
-        log().fine(QStringLiteral("上传失败 ") + QString::fromUtf8(error.what()));
+        imageLog().fine(QStringLiteral("上传失败 ") + QString::fromUtf8(error.what()));
         throw ImageServiceError("cropUploadFile failed");
     }
 }
@@ -185,7 +185,7 @@ QCoro::Task<std::optional<QByteArray>> ImageService::resizeUploadFile(FileHandle
     } catch (...) {
         failure = std::current_exception();
     }
-    log().fine(QStringLiteral("表情添加失败 图片加载错误"));
+    imageLog().fine(QStringLiteral("表情添加失败 图片加载错误"));
     ErrorService::error(failure);
     co_return std::nullopt;
 }

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger &log()
+const logging::Logger &uploadLog()
 {
     static const logging::Logger logger(QStringLiteral("service.upload"));
     return logger;
@@ -79,7 +79,7 @@ QCoro::Task<bool> UploadService::attempt(FileHandle file, QMap<QString, QString>
 {
     auto *body = new QFile(file.path);
     if (!body->open(QIODevice::ReadOnly)) {
-        log().warning(QStringLiteral("cannot read ") + file.path + QStringLiteral(": ") + body->errorString());
+        uploadLog().warning(QStringLiteral("cannot read ") + file.path + QStringLiteral(": ") + body->errorString());
         delete body;
         co_return false;
     }
@@ -102,7 +102,7 @@ QCoro::Task<bool> UploadService::attempt(FileHandle file, QMap<QString, QString>
         }
         *logged = sent;
         const double fraction = length == 0 ? 1.0 : double(sent) / double(length);
-        log().fine(QStringLiteral("progress  ") + shortestDecimalText(fraction) + QLatin1Char(' ') + QString::number(sent) +
+        uploadLog().fine(QStringLiteral("progress  ") + shortestDecimalText(fraction) + QLatin1Char(' ') + QString::number(sent) +
                    QLatin1Char(' ') + QString::number(length));
     });
     QPointer<QNetworkReply> guard(reply);
@@ -116,7 +116,7 @@ QCoro::Task<bool> UploadService::attempt(FileHandle file, QMap<QString, QString>
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Nothing aborts the reply but its transfer time-out.
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
-        log().warning(QStringLiteral("upload timed out: ") + reply->url().adjusted(QUrl::RemoveQuery).toString());
+        uploadLog().warning(QStringLiteral("upload timed out: ") + reply->url().adjusted(QUrl::RemoveQuery).toString());
         co_return false;
     }
     if (!status.isValid()) {

@@ -10,7 +10,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("service.device"));
+const logging::Logger kDeviceIdLog(QStringLiteral("service.device"));
 
 QStringList &machineIdFiles()
 {
@@ -54,7 +54,7 @@ QString DeviceIdHelper::deviceIdFrom(const RegistryValue &value)
 {
     const QString *text = std::get_if<QString>(&value);
     if (text == nullptr || text->size() < 2) {
-        kLog.warning(QStringLiteral("no usable machine id; the device id is empty"));
+        kDeviceIdLog.warning(QStringLiteral("no usable machine id; the device id is empty"));
         return {};
     }
     return text->mid(1, text->size() - 2);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("service.win32"));
+const logging::Logger kWin32Log(QStringLiteral("service.win32"));
 // The host window's class name, which names the instance on every platform.
 const QString kInstanceName = QStringLiteral("ZEPH_VELARIM_RUNNER_WIN32_WINDOW");
 
@@ -87,14 +87,14 @@ QCoro::Task<> Win32Service::ensureSingleInstanced()
 {
     platform::SingleInstance &single = singleInstance();
     if (single.claim()) {
-        kLog.warning(QStringLiteral("findInstanced none FROM ") + single.socketPath());
+        kWin32Log.warning(QStringLiteral("findInstanced none FROM ") + single.socketPath());
         co_return;
     }
     auto raise = single.requestRaise(2s);
     const bool raised = co_await std::move(raise);
-    kLog.warning(QStringLiteral("ensureSingleInstanced match else bringWindowToTop(") + single.socketPath()
+    kWin32Log.warning(QStringLiteral("ensureSingleInstanced match else bringWindowToTop(") + single.socketPath()
                  + (raised ? QStringLiteral(")") : QStringLiteral(") not delivered")));
-    kLog.warning(QStringLiteral("process exit(0)"));
+    kWin32Log.warning(QStringLiteral("process exit(0)"));
     m_exit(0);
 }
 
@@ -112,7 +112,7 @@ int Win32Service::getAllWindow()
     for (const platform::TopLevelWindow &window : programs().titledVisibleWindows()) {
         titles.append(window.text);
     }
-    kLog.warning(QStringLiteral("getAllWindow") + titles.join(QLatin1Char(',')));
+    kWin32Log.warning(QStringLiteral("getAllWindow") + titles.join(QLatin1Char(',')));
     return int(titles.size());
 }
 

@@ -16,7 +16,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger &log()
+const logging::Logger &videoFrameSourceLog()
 {
     static const logging::Logger logger(QStringLiteral("video_frame"));
     return logger;
@@ -74,7 +74,7 @@ QCoro::Task<QString> FfmpegVideoFrameSource::frameAt(QString videoPath, QString 
     auto running = process_extend::ProcessRunner::run(program, arguments(videoPath, outputPath, second), options);
     const std::optional<process_extend::ProcessRun> run = co_await std::move(running);
     if (!run || run->exitCode != 0 || !QFileInfo(outputPath).isFile() || QFileInfo(outputPath).size() == 0) {
-        log().info(QStringLiteral("first frame failed"));
+        videoFrameSourceLog().info(QStringLiteral("first frame failed"));
         co_return QString();
     }
     co_return outputPath;

@@ -35,7 +35,7 @@ constexpr auto kDsnSwitch = "ZEPH_DEV_WEBVIEW_SENTRY_DSN";
 constexpr auto kDefaultResult = "https://captcha.wendro.invalid/result";
 constexpr auto kSumsFile = "sha256sums";
 
-logging::Logger log()
+logging::Logger webViewLog()
 {
     return logging::Logger(QStringLiteral("webView.service"));
 }
@@ -195,7 +195,7 @@ void WebViewServiceV2::ensureWebview()
         m_runner.init(m_locations.shippedProgram);
         return;
     }
-    log().warning(QStringLiteral("webview at ") + m_locations.shippedProgram);
+    webViewLog().warning(QStringLiteral("webview at ") + m_locations.shippedProgram);
     m_runner.init(m_locations.copyProgram);
     if (copyIsCurrent()) {
         return;
@@ -257,8 +257,8 @@ QCoro::Task<> WebViewServiceV2::runPreparation()
     QPointer<WebViewServiceV2> self = this;
     try {
         ++m_startCount;
-        log().warning(QStringLiteral("init webview start"));
-        log().warning(QStringLiteral("init webview created"));
+        webViewLog().warning(QStringLiteral("init webview start"));
+        webViewLog().warning(QStringLiteral("init webview created"));
         auto killing = m_runner.killAllInstance();
         co_await std::move(killing);
         if (!self) {
@@ -272,8 +272,8 @@ QCoro::Task<> WebViewServiceV2::runPreparation()
         if (!self) {
             co_return;
         }
-        log().warning(QStringLiteral("init webview show ") + webview_runner::toString(result));
-        log().warning(QStringLiteral("init webview show end"));
+        webViewLog().warning(QStringLiteral("init webview show ") + webview_runner::toString(result));
+        webViewLog().warning(QStringLiteral("init webview show end"));
         // Every navigation of this runner goes to the flows, named by the runner it came from.
         m_runner.addUrlWillChangeCallback(this, [self](quint64 runner, const QString &url) {
             if (self) {
@@ -310,11 +310,11 @@ QCoro::Task<std::optional<WebViewServiceV2::RunnerId>> WebViewServiceV2::createC
     QPointer<WebViewServiceV2> self = this;
     const QString appId = m_appId ? m_appId() : QString();
     if (appId.isEmpty()) {
-        log().warning(QStringLiteral("captchaAppid is empty"));
+        webViewLog().warning(QStringLiteral("captchaAppid is empty"));
         co_return std::nullopt;
     }
     if (!isValidAppId(appId)) {
-        log().warning(QStringLiteral("captchaAppid is not letters and digits: no captcha window"));
+        webViewLog().warning(QStringLiteral("captchaAppid is not letters and digits: no captcha window"));
         co_return std::nullopt;
     }
     auto preparing = prepareWebview();
@@ -324,7 +324,7 @@ QCoro::Task<std::optional<WebViewServiceV2::RunnerId>> WebViewServiceV2::createC
     }
     QFile asset(QStringLiteral(":/assets/html/vc.html"));
     if (!asset.open(QIODevice::ReadOnly)) {
-        log().warning(QStringLiteral("captcha page asset missing"));
+        webViewLog().warning(QStringLiteral("captcha page asset missing"));
         co_return std::nullopt;
     }
     QString page = QString::fromUtf8(asset.readAll());
@@ -338,7 +338,7 @@ QCoro::Task<std::optional<WebViewServiceV2::RunnerId>> WebViewServiceV2::createC
     }
     QSaveFile file(m_locations.captchaPage);
     if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0 || !file.commit()) {
-        log().warning(QStringLiteral("cannot write the captcha page ") + m_locations.captchaPage);
+        webViewLog().warning(QStringLiteral("cannot write the captcha page ") + m_locations.captchaPage);
         co_return std::nullopt;
     }
     webview_runner::ElectronWebviewRunner::WindowOptions window;
@@ -358,7 +358,7 @@ QCoro::Task<std::optional<WebViewServiceV2::RunnerId>> WebViewServiceV2::createW
     const QUrl address(url, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        log().warning(QStringLiteral("no WeChat window without a web address"));
+        webViewLog().warning(QStringLiteral("no WeChat window without a web address"));
         co_return std::nullopt;
     }
     auto preparing = prepareWebview();
@@ -391,7 +391,7 @@ void WebViewServiceV2::showWebview(bool show)
 
 void WebViewServiceV2::close()
 {
-    log().warning(QStringLiteral("close"));
+    webViewLog().warning(QStringLiteral("close"));
     dropUrlCallbacks();
     m_runner.close();
 }

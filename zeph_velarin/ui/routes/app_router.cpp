@@ -21,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("router"));
+const logging::Logger kRouterLog(QStringLiteral("router"));
 
 /// Lays every page over the whole area, the newest on top.
 class RouterView final : public QWidget {
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<QString>> AppRouter::redirect(QString location)
             co_return QStringLiteral("/");
         }
         if (!m_session.ejected()) {
-            kLog.info(QStringLiteral("pending auto login"));
+            kRouterLog.info(QStringLiteral("pending auto login"));
         }
         co_return std::nullopt;
     }
@@ -122,7 +122,7 @@ QCoro::Task<> AppRouter::resolve(QString location, quint64 generation)
         }
         location = *next;
     }
-    kLog.warning(QStringLiteral("redirect limit reached at ") + location);
+    kRouterLog.warning(QStringLiteral("redirect limit reached at ") + location);
     show(QStringLiteral("/__redirect-limit"));
 }
 
@@ -160,7 +160,7 @@ void AppRouter::show(const QString &location)
     page->setGeometry(m_view->rect());
     page->show();
     page->raise();
-    kLog.info(QStringLiteral("location ") + previous + QStringLiteral(" -> ") + location);
+    kRouterLog.info(QStringLiteral("location ") + previous + QStringLiteral(" -> ") + location);
 
     // A screen of another window form takes the window at once: the old one, stretched or cut to
     // the new size with its own title bar, must not show through a fade.

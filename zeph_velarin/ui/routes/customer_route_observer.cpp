@@ -5,7 +5,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("RouteObserver"));
+const logging::Logger kRouteObserverLog(QStringLiteral("RouteObserver"));
 } // namespace
 
 CustomerRouteObserver &CustomerRouteObserver::instance()
@@ -23,7 +23,7 @@ void CustomerRouteObserver::setInitialRoute()
 
 void CustomerRouteObserver::didPush(const QString &route, const QString &previousRoute)
 {
-    kLog.info(QStringLiteral("didPush: ") + route + QStringLiteral(", previousRoute= ") + previousRoute);
+    kRouteObserverLog.info(QStringLiteral("didPush: ") + route + QStringLiteral(", previousRoute= ") + previousRoute);
     if (!route.isEmpty()) {
         publish(route);
     }
@@ -31,7 +31,7 @@ void CustomerRouteObserver::didPush(const QString &route, const QString &previou
 
 void CustomerRouteObserver::didReplace(const QString &newRoute, const QString &oldRoute)
 {
-    kLog.info(QStringLiteral("didReplace: new= ") + newRoute + QStringLiteral(", old= ") + oldRoute);
+    kRouteObserverLog.info(QStringLiteral("didReplace: new= ") + newRoute + QStringLiteral(", old= ") + oldRoute);
     if (!newRoute.isEmpty()) {
         publish(newRoute);
     }

@@ -7,7 +7,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("route_data_stream_builder"));
+const logging::Logger kRouteStreamLog(QStringLiteral("route_data_stream_builder"));
 } // namespace
 
 RouteDataStreamBuilder::RouteDataStreamBuilder(const QString &path, QWidget *child, QWidget *parent)
@@ -60,7 +60,7 @@ void RouteDataStreamBuilder::render(const QString &value)
         return;
     }
     m_showing = false;
-    kLog.warning(m_path + QStringLiteral(" has been clear current router is ") + value);
+    kRouteStreamLog.warning(m_path + QStringLiteral(" has been clear current router is ") + value);
     m_stack->setCurrentWidget(m_empty);
 }
 

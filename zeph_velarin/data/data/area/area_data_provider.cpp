@@ -12,7 +12,7 @@ namespace {
 const QString kGroupScope = QStringLiteral("groupExpanded");
 const QString kVoiceScope = QStringLiteral("voiceChannelExpanded");
 
-std::optional<QList<int>> intList(const json_qt::Json &map, const char *key)
+std::optional<QList<int>> areaIntList(const json_qt::Json &map, const char *key)
 {
     const auto it = map.find(key);
     if (it == map.end() || !it->is_array()) {
@@ -46,8 +46,8 @@ std::optional<Channel> channelFromJson(const json_qt::Json &map, const QString &
     }
     const json_qt::Json settings = json_qt::objectOr(map, "settings");
     const auto gap = settings.find("textGapSecond");
-    const auto disableVoice = intList(settings, "disableVoiceLevels");
-    const auto disableText = intList(settings, "disableTextLevels");
+    const auto disableVoice = areaIntList(settings, "disableVoiceLevels");
+    const auto disableText = areaIntList(settings, "disableTextLevels");
     if (gap == settings.end() || !gap->is_number_integer() || !disableVoice || !disableText) {
         *malformed = true;
         return std::nullopt;

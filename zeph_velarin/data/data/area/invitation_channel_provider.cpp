@@ -14,7 +14,7 @@ namespace zeph {
 
 namespace {
 
-std::optional<QString> textOf(const json_qt::Json &map, const char *key)
+std::optional<QString> invitationTextOf(const json_qt::Json &map, const char *key)
 {
     if (!map.is_object()) {
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<ChannelInvitationDetailModel> ChannelInvitationDetailModel::fromJs
         {"areaName", &detail.areaName},     {"areaAvatar", &detail.areaAvatar}, {"channel", &detail.channel},
         {"channelName", &detail.channelName}, {"channelType", &detail.channelType}};
     for (const auto &[key, target] : fields) {
-        auto text = textOf(map, key);
+        auto text = invitationTextOf(map, key);
         if (!text) {
             return std::nullopt;
         }

@@ -28,7 +28,7 @@ QString anyText(const json_qt::Json &value)
     return json_qt::dump(value);
 }
 
-QStringList textList(const json_qt::Json &map, const char *key)
+QStringList playStateTextList(const json_qt::Json &map, const char *key)
 {
     QStringList texts;
     for (const auto &value : json_qt::arrayOr(map, key)) {
@@ -45,8 +45,8 @@ GameWhiteListItem GameWhiteListItem::fromJson(const json_qt::Json &map)
     item.id = map.contains("id") ? anyText(map["id"]) : QString();
     item.cnName = json_qt::textOr(map, "cnName");
     item.name = json_qt::textOr(map, "name");
-    item.windows = textList(map, "windows");
-    item.exesLow = textList(map, "exesLow");
+    item.windows = playStateTextList(map, "windows");
+    item.exesLow = playStateTextList(map, "exesLow");
     item.icon = json_qt::textOr(map, "icon");
     item.isAutoMatch = json_qt::boolOr(map, "isAutoMatch");
     return item;

@@ -28,7 +28,7 @@ namespace {
 
 const QString kProcessName = QStringLiteral("wendro_music_bot");
 
-void log(const QString &text)
+void processMusicBotLog(const QString &text)
 {
     logging::Logger(QStringLiteral("MusicBotServiceBase"))
         .info(QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + text);
@@ -106,7 +106,7 @@ void ProcessMusicBot::sweepOrphans() const
             }
         }
         if (name == kProcessName && parent == 1 && owner == qint64(::getuid())) {
-            log(QStringLiteral("ending a leftover bot ") + entry);
+            processMusicBotLog(QStringLiteral("ending a leftover bot ") + entry);
             process_extend::ProcessRunner::taskKill(pid);
         }
     }
@@ -129,13 +129,13 @@ bool ProcessMusicBot::initialize()
         }
     });
     connect(process, &QProcess::readyReadStandardError, this, [process] {
-        log(QStringLiteral("stderr ") + QString::fromUtf8(process->readAllStandardError()).trimmed());
+        processMusicBotLog(QStringLiteral("stderr ") + QString::fromUtf8(process->readAllStandardError()).trimmed());
     });
     connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
         if (process != m_process) {
             return;
         }
-        log(QStringLiteral("%1 ended, code %2%3").arg(kProcessName).arg(code)
+        processMusicBotLog(QStringLiteral("%1 ended, code %2%3").arg(kProcessName).arg(code)
                 .arg(status == QProcess::CrashExit ? QStringLiteral(" (crashed)") : QString()));
         endBot(false);
     });
@@ -144,7 +144,7 @@ bool ProcessMusicBot::initialize()
             return;
         }
         const QString message = QStringLiteral("run process %1 failed ").arg(kProcessName) + process->errorString();
-        log(message);
+        processMusicBotLog(message);
         process_extend::ProcessRunner::reportFailure(QStringLiteral("music bot"), message);
         endBot(false);
     });
@@ -158,7 +158,7 @@ bool ProcessMusicBot::initialize()
 void ProcessMusicBot::sendCommand(const QString &command, Json data, ResponseCallback callback)
 {
     if (!isMusicBotWorking()) {
-        log(QStringLiteral("sendCommand failed process is not working ") + command);
+        processMusicBotLog(QStringLiteral("sendCommand failed process is not working ") + command);
         if (callback) {
             failWaiting({{newCommandId(), std::move(callback)}});
         }
@@ -166,7 +166,7 @@ void ProcessMusicBot::sendCommand(const QString &command, Json data, ResponseCal
     }
     const QString commandId = newCommandId();
     QByteArray line = encode(command, commandId, data);
-    log(QStringLiteral("sendCommand ") + json_qt::dump(maskedForLog(
+    processMusicBotLog(QStringLiteral("sendCommand ") + json_qt::dump(maskedForLog(
             Json{{"command", command}, {"commandId", commandId}, {"commandData", std::move(data)}})));
     enqueue({command, commandId, std::move(line), std::move(callback)});
 }
@@ -188,7 +188,7 @@ void ProcessMusicBot::writeNext()
     }
     Pending pending = m_queue.takeFirst();
     if (!isMusicBotWorking()) {
-        log(QStringLiteral("write %1 failed stdio is not connected").arg(pending.command));
+        processMusicBotLog(QStringLiteral("write %1 failed stdio is not connected").arg(pending.command));
         if (pending.callback) {
             failWaiting({{pending.commandId, pending.callback}});
         }
@@ -213,7 +213,7 @@ void ProcessMusicBot::handleOutput(const QByteArray &bytes)
     for (const QByteArray &line : lines) {
         const auto response = MusicBotCommandResponse::decode(line);
         if (!response) {
-            log(QStringLiteral("receiveCommand decode command error: not one reply object: ")
+            processMusicBotLog(QStringLiteral("receiveCommand decode command error: not one reply object: ")
                 + QString::fromUtf8(line.left(200)));
             killMusicBot();
             return;
@@ -224,7 +224,7 @@ void ProcessMusicBot::handleOutput(const QByteArray &bytes)
         }
     }
     if (m_reader.overflowed()) {
-        log(QStringLiteral("receiveCommand decode command error: a line longer than the limit"));
+        processMusicBotLog(QStringLiteral("receiveCommand decode command error: a line longer than the limit"));
         killMusicBot();
     }
 }
@@ -233,14 +233,14 @@ void ProcessMusicBot::handleReply(const MusicBotCommandResponse &response)
 {
     const QString text = json_qt::dump(maskedForLog(response.toJson()));
     if (!response.isSuccess()) {
-        log(QStringLiteral("receiveCommand failed ") + text);
+        processMusicBotLog(QStringLiteral("receiveCommand failed ") + text);
     }
     if (response.isEnterRoom()) {
         m_needsEnterRoom = !response.isSuccess();
     } else if (response.isExitRoom()) {
         m_needsEnterRoom = response.isSuccess();
     }
-    log(QStringLiteral("receiveCommand success ") + text);
+    processMusicBotLog(QStringLiteral("receiveCommand success ") + text);
     const ResponseCallback callback = m_callbacks.take(response.commandId);
     if (callback) {
         callback(response);
@@ -281,7 +281,7 @@ void ProcessMusicBot::endBot(bool orderly)
             process->terminate();
             QTimer::singleShot(timing::scaledGuard(1000ms), process, [process, pid] {
                 if (process && process->state() != QProcess::NotRunning) {
-                    log(QStringLiteral("force-ending %1 ").arg(kProcessName) + QString::number(pid));
+                    processMusicBotLog(QStringLiteral("force-ending %1 ").arg(kProcessName) + QString::number(pid));
                     process_extend::ProcessRunner::taskKill(pid);
                 }
             });
@@ -338,7 +338,7 @@ QCoro::Task<> ProcessMusicBot::quitRoomAndKillBot()
     // A bot that does not answer is ended anyway.
     QTimer::singleShot(timing::scaledGuard(2000ms), this, [this, process] {
         if (process && m_process == process) {
-            log(QStringLiteral("exitRoom got no reply"));
+            processMusicBotLog(QStringLiteral("exitRoom got no reply"));
             killMusicBot();
         }
     });
@@ -374,7 +374,7 @@ QCoro::Task<> ProcessMusicBot::createMusic(QString requesterUid, QString playTok
             co_return;
         }
         if (!robot || robot->uid.isEmpty()) {
-            log(QStringLiteral("robot info error!"));
+            processMusicBotLog(QStringLiteral("robot info error!"));
             co_return;
         }
         const QString robotId = robot->uid;
@@ -389,7 +389,7 @@ QCoro::Task<> ProcessMusicBot::createMusic(QString requesterUid, QString playTok
         const auto appId = data.is_object() ? data.find("appId") : data.end();
         const QString userSig = json_qt::textOr(data, "userSign");
         if (!data.is_object() || appId == data.end() || !appId->is_number_integer() || userSig.isEmpty()) {
-            log(QStringLiteral("get userSig failed"));
+            processMusicBotLog(QStringLiteral("get userSig failed"));
             co_return;
         }
         initialize();

@@ -7,7 +7,7 @@
 namespace zeph {
 
 namespace {
-QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString shareFlagText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
 
 ScreenShareParam ScreenShareParam::fromJson(const json_qt::Json &map)
@@ -47,13 +47,13 @@ QString ScreenShareParam::toString() const
 {
     return QStringLiteral("ScreenShareParam(paramType: ") + paramType + QStringLiteral(", paramName: ") + paramName
          + QStringLiteral(", paramValue: ") + paramValue + QStringLiteral(", tag: ") + tag + QStringLiteral(", active: ")
-         + flag(active) + QStringLiteral(", isDefault: ") + flag(isDefault) + QLatin1Char(')');
+         + shareFlagText(active) + QStringLiteral(", isDefault: ") + shareFlagText(isDefault) + QLatin1Char(')');
 }
 
 QString ScreenShareDate::toString() const
 {
     return QStringLiteral("ScreenShareDate(type: ") + type + QStringLiteral(", vipEndTime: ") + vipEndTime
-         + QStringLiteral(", isVip: ") + flag(isVip) + QLatin1Char(')');
+         + QStringLiteral(", isVip: ") + shareFlagText(isVip) + QLatin1Char(')');
 }
 
 ScreenShareDataProvider &ScreenShareDataProvider::instance()

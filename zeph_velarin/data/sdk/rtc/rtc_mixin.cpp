@@ -1,5 +1,6 @@
 #include "data/sdk/rtc/rtc_mixin.h"
 
+#include "data/sdk/rtc/reported_task.h"
 #include "env_service/env_service.h"
 #include "etc/error/error_service.h"
 #include "timing/signal_within.h"
@@ -30,25 +31,6 @@ public:
 Q_SIGNALS:
     void finished();
 };
-
-namespace {
-
-// Starts an engine reaction without waiting; a failure is reported rather than lost.
-QCoro::Task<> runReported(QCoro::Task<> task, QString what)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        ErrorService::error(std::current_exception(), what);
-    }
-}
-
-void startReported(QCoro::Task<> task, const QString &what)
-{
-    auto running = runReported(std::move(task), what); // started, not awaited
-}
-
-} // namespace
 
 RTCMixin::RTCMixin(QObject *parent)
     : QObject(parent)
@@ -162,10 +144,10 @@ void RTCMixin::beforeEnterRoom(const QString &channelId, const QString &)
 void RTCMixin::afterEnterRoom()
 {
     beforeLeaveRoom(); // never twice
-    const auto local = [this] { startReported(updateLocalMuted(), QStringLiteral("rtc local mute")); };
+    const auto local = [this] { rtc_parts::startReported(updateLocalMuted(), QStringLiteral("rtc local mute")); };
     m_roomConnections = {
         connect(&remoteMuted, &RtcFlag::changed, this,
-                [this] { startReported(onRemoteMutedChanged(), QStringLiteral("rtc remote mute")); }),
+                [this] { rtc_parts::startReported(onRemoteMutedChanged(), QStringLiteral("rtc remote mute")); }),
         connect(&localMuted, &RtcFlag::changed, this, local),
         connect(&forceMuted, &RtcFlag::changed, this, local),
         connect(&hotkeyPressDown, &RtcFlag::changed, this, local),

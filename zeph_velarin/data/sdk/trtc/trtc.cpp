@@ -1,5 +1,6 @@
 #include "data/sdk/trtc/trtc.h"
 
+#include "data/sdk/rtc/reported_task.h"
 #include "data/sdk/trtc/trtc_tools.h"
 #include "env_service/env_service.h"
 #include "etc/error/error_service.h"
@@ -63,21 +64,6 @@ int audioQualityOf(VoiceQualityMode mode)
     case VoiceQualityMode::speech: return 1;
     }
     return 2;
-}
-
-// Runs an engine step without waiting for it; a failure is reported rather than lost.
-QCoro::Task<> runReported(QCoro::Task<> task, QString what)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        ErrorService::error(std::current_exception(), what);
-    }
-}
-
-void startReported(QCoro::Task<> task, const QString &what)
-{
-    auto running = runReported(std::move(task), what); // started, not awaited
 }
 
 // A pause on the event loop (the join waits a moment after starting the speed test).
@@ -250,7 +236,7 @@ QCoro::Task<> TRTC::setAudioQuality(VoiceQualityMode mode)
     }
     m_audioQuality = quality;
     if (m_inRoom) {
-        startReported(restartLocalAudio(), QStringLiteral("rtc audio quality"));
+        rtc_parts::startReported(restartLocalAudio(), QStringLiteral("rtc audio quality"));
     }
 }
 

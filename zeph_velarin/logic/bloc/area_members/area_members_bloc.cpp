@@ -20,7 +20,7 @@ namespace zeph {
 
 namespace {
 
-int notBelowZero(qint64 count) { return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())); }
+int memberCountNotBelowZero(qint64 count) { return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())); }
 
 } // namespace
 
@@ -164,9 +164,9 @@ QCoro::Task<> AreaMembersBloc::onFetching(AreaMemberListFetching event, Emitter 
     m_lastFetch.start();
     AreaMemberState next = state();
     next.members = answer->members;
-    next.userCount = notBelowZero(answer->userCount);
-    next.offlineCount = notBelowZero(answer->offlineCount);
-    next.onlineCount = notBelowZero(answer->onlineCount);
+    next.userCount = memberCountNotBelowZero(answer->userCount);
+    next.offlineCount = memberCountNotBelowZero(answer->offlineCount);
+    next.onlineCount = memberCountNotBelowZero(answer->onlineCount);
     next.pages = pages;
     out(std::move(next));
 }

@@ -16,7 +16,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.channelSetting"));
+const logging::Logger kChannelSettingLog(QStringLiteral("bloc.channelSetting"));
 const QString kQualityChanged = QStringLiteral("已保存，更改语音质量/延迟将在成员重新进入频道后生效");
 
 // Sorted copies, so the states' own lists keep their order.
@@ -126,7 +126,7 @@ bool ChannelSettingBloc::isNotModified() const
 
 void ChannelSettingBloc::onChange(const ChannelSettingState &current, const ChannelSettingState &next)
 {
-    kLog.fine(QStringLiteral("ChannelSettingState maxMembers %1 -> %2").arg(current.maxMembers).arg(next.maxMembers));
+    kChannelSettingLog.fine(QStringLiteral("ChannelSettingState maxMembers %1 -> %2").arg(current.maxMembers).arg(next.maxMembers));
 }
 
 QCoro::Task<> ChannelSettingBloc::onInit(InitChannelSettingEvent event, Emitter out)

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("bloc.chatting"));
+const logging::Logger kChattingLog(QStringLiteral("bloc.chatting"));
 
 constexpr int kFirstPageBefore = 15;
 constexpr int kShortHistoryRetry = 90;
@@ -148,7 +148,7 @@ void ChattingBloc::cancelRunning()
 
 void ChattingBloc::log(const QString &text) const
 {
-    kLog.info(nowText() + QLatin1Char(' ') + text);
+    kChattingLog.info(nowText() + QLatin1Char(' ') + text);
 }
 
 bool ChattingBloc::matches(const Message &message) const

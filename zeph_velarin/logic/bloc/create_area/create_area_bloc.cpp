@@ -22,7 +22,7 @@ namespace zeph {
 
 namespace {
 
-CreateAreaBloc::Dependencies withDefaults(const SessionContext &session, CreateAreaBloc::Dependencies d)
+CreateAreaBloc::Dependencies createAreaWithDefaults(const SessionContext &session, CreateAreaBloc::Dependencies d)
 {
     if (!d.upload) {
         ImageUploadProvider *uploads = &session.imageUploads();
@@ -122,7 +122,7 @@ bool operator==(const CreateAreaState &a, const CreateAreaState &b)
 CreateAreaBloc::CreateAreaBloc(SessionContext session, QObject *parent, Dependencies dependencies)
     : Bloc(CreateAreaState{}, parent)
     , m_session(session)
-    , m_dependencies(withDefaults(session, std::move(dependencies)))
+    , m_dependencies(createAreaWithDefaults(session, std::move(dependencies)))
 {
     on<CreateAreaInitMyCreateArea>(&CreateAreaBloc::onInit);
     on<CreateAreaInitAreaAvatar>(&CreateAreaBloc::onInitAvatar);

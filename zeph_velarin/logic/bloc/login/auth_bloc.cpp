@@ -21,15 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("bloc.auth"));
+const logging::Logger kAuthLog(QStringLiteral("bloc.auth"));
 constexpr auto kWebViewDelay = 3000ms;
 const QString kServiceFault = QStringLiteral("服务异常，请稍后再试");
-
-QString jsonText(const json_qt::Json &json, const char *key)
-{
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
 
 std::optional<qint64> jsonInteger(const json_qt::Json &json, const char *key)
 {
@@ -249,8 +243,8 @@ QCoro::Task<> AuthBloc::onRequestLogin(AuthRequestLogin event, Emitter out)
     const json_qt::Json &data = *answer->data;
     if (!answer->status) {
         QString message = answer->message;
-        kLog.warning(QStringLiteral("login failed: error message ") + message);
-        const QString kind = jsonText(data, "type");
+        kAuthLog.warning(QStringLiteral("login failed: error message ") + message);
+        const QString kind = login_text::stringField(data, "type");
         AuthState next = state();
         next.pending = false;
         if (kind == QLatin1String("ERROR_PHONE")) {
@@ -280,9 +274,9 @@ QCoro::Task<> AuthBloc::onRequestLogin(AuthRequestLogin event, Emitter out)
         out(next);
         co_return;
     }
-    const QString uid = jsonText(data, "uid");
-    const QString signature = jsonText(data, "signature");
-    if (jsonText(data, "status") == QLatin1String("DISABLED")) {
+    const QString uid = login_text::stringField(data, "uid");
+    const QString signature = login_text::stringField(data, "signature");
+    if (login_text::stringField(data, "status") == QLatin1String("DISABLED")) {
         const auto start = jsonInteger(data, "disabledStartTime");
         if (!start) {
             ToastService::debugError(QStringLiteral("login 返回 disabledStartTime 不为 int"));
@@ -313,7 +307,7 @@ QCoro::Task<> AuthBloc::onAutoLogin(AuthAutoLogin event, Emitter out)
         next.pending = true;
         out(next);
     }
-    kLog.warning(QStringLiteral("auth login"));
+    kAuthLog.warning(QStringLiteral("auth login"));
     const app_api::LoginDTO dto = app_api::LoginExt::autoLogin(event.signature, event.phone);
     std::optional<app_api::ApiResponse> answer;
     try {
@@ -333,16 +327,16 @@ QCoro::Task<> AuthBloc::onAutoLogin(AuthAutoLogin event, Emitter out)
     if (!self || out.isDone()) {
         co_return;
     }
-    kLog.warning(QStringLiteral("auth login end"));
+    kAuthLog.warning(QStringLiteral("auth login end"));
     const json_qt::Json *data = answer && answer->data && answer->data->is_object() ? &*answer->data : nullptr;
     const auto isText = [data](const char *key) {
         const auto it = data->find(key);
         return it != data->end() && it->is_string();
     };
     if (data != nullptr && answer->status && isText("uid") && isText("signature")) {
-        const QString uid = jsonText(*data, "uid");
-        const QString signature = jsonText(*data, "signature");
-        if (jsonText(*data, "status") == QLatin1String("DISABLED")) {
+        const QString uid = login_text::stringField(*data, "uid");
+        const QString signature = login_text::stringField(*data, "signature");
+        if (login_text::stringField(*data, "status") == QLatin1String("DISABLED")) {
             const auto start = jsonInteger(*data, "disabledStartTime");
             if (!start) {
                 ToastService::debugError(QStringLiteral("login 返回 disabledStartTime 不为 int"));

@@ -14,6 +14,7 @@
 #include "etc/network/network_service.h"
 #include "etc/toast/toast_service.h"
 #include "logging/logger.h"
+#include "logic/bloc/login/login_text.h"
 #include "service/webview/web_view_service_v2.h"
 #include "timing/durations.h"
 #include "timing/signal_within.h"
@@ -29,13 +30,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.auth"));
-
-QString text(const json_qt::Json &json, const char *key)
-{
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
+const logging::Logger kAuthFlowsLog(QStringLiteral("bloc.auth"));
 
 } // namespace
 
@@ -130,7 +125,7 @@ QCoro::Task<> AuthBloc::onCaptcha(AuthCaptcha event, Emitter out)
             co_return;
         }
     } else {
-        kLog.warning(QStringLiteral("no web-view service for the captcha"));
+        kAuthFlowsLog.warning(QStringLiteral("no web-view service for the captcha"));
     }
     listenTo(runner);
     if (!runner) {
@@ -147,7 +142,7 @@ QCoro::Task<> AuthBloc::requestCallBack(ui::WebViewHost::RunnerId runner, QUrl u
 {
     // Only the window this holder opened last may answer; another runner's page is not ours.
     if (!m_flowRunner || *m_flowRunner != runner) {
-        kLog.warning(QStringLiteral("address from another runner ignored"));
+        kAuthFlowsLog.warning(QStringLiteral("address from another runner ignored"));
         co_return;
     }
     if (sameAddress(url, WebViewServiceV2::captchaResultAddress())) {
@@ -173,7 +168,7 @@ void AuthBloc::handleCaptchaResult(const QUrl &url)
         return;
     }
     // The ticket is a one-time secret: only the outcome is logged.
-    kLog.warning(QStringLiteral("captcha not passed: ret=") + ret);
+    kAuthFlowsLog.warning(QStringLiteral("captcha not passed: ret=") + ret);
 }
 
 QCoro::Task<> AuthBloc::onRequireSmsCode(AuthRequireSmsCode event, Emitter out)
@@ -246,7 +241,7 @@ QCoro::Task<> AuthBloc::onWxLogin(AuthWxLogin, Emitter out)
     next.pending = false;
     out(next);
     if (!m_services.openWxWindow) {
-        kLog.warning(QStringLiteral("no web-view service for WeChat"));
+        kAuthFlowsLog.warning(QStringLiteral("no web-view service for WeChat"));
         co_return;
     }
     auto opening = m_services.openWxWindow(next.wxUrl, [self] {
@@ -276,7 +271,7 @@ QCoro::Task<> AuthBloc::handleWxResult(QUrl url)
     }
     add(AuthShowMask{false});
     if (!login) {
-        kLog.warning(QStringLiteral("getLoginStatus failed"));
+        kAuthFlowsLog.warning(QStringLiteral("getLoginStatus failed"));
         co_return;
     }
     add(AuthSaveWxInfo{login->headImgUrl, login->nickname, login->wxUnionId});
@@ -289,7 +284,7 @@ QCoro::Task<> AuthBloc::handleWxResult(QUrl url)
         co_return;
     }
     if (login->uid.isEmpty() || login->signature.isEmpty()) {
-        kLog.warning(QStringLiteral("phone || uid || signature is empty"));
+        kAuthFlowsLog.warning(QStringLiteral("phone || uid || signature is empty"));
         co_return;
     }
     if (login->personStatus == QLatin1String("DISABLED")) {
@@ -339,11 +334,11 @@ QCoro::Task<> AuthBloc::onBindingPhone(AuthBindingPhone event, Emitter out)
         failed.smsCodeError = result.message;
         failed.isSmsCodeError = true;
         out(failed);
-        kLog.warning(QStringLiteral("binding phone error"));
+        kAuthFlowsLog.warning(QStringLiteral("binding phone error"));
         co_return;
     }
     if (result.uid.isEmpty() || result.signature.isEmpty()) {
-        kLog.warning(QStringLiteral("uid || signature is empty"));
+        kAuthFlowsLog.warning(QStringLiteral("uid || signature is empty"));
         co_return;
     }
     add(AuthTurnToMain{event.phone, result.uid, result.signature, true});
@@ -410,9 +405,9 @@ QCoro::Task<> AuthBloc::onRequiredForgetPassword(AuthRequiredForgetPassword even
     }
     const json_qt::Json &data = *answer->data;
     if (answer->status) {
-        const QString uid = text(data, "uid");
-        const QString signature = text(data, "signature");
-        if (text(data, "status") == QLatin1String("DISABLED")) {
+        const QString uid = login_text::stringField(data, "uid");
+        const QString signature = login_text::stringField(data, "signature");
+        if (login_text::stringField(data, "status") == QLatin1String("DISABLED")) {
             const auto it = data.find("disabledStartTime");
             const bool isInt = it != data.end() && it->is_number_integer();
             if (!isInt) {
@@ -430,14 +425,14 @@ QCoro::Task<> AuthBloc::onRequiredForgetPassword(AuthRequiredForgetPassword even
         out(after);
         co_return;
     }
-    if (text(data, "type") == QLatin1String("ERROR_PHONE")) {
+    if (login_text::stringField(data, "type") == QLatin1String("ERROR_PHONE")) {
         after.phoneError = message;
         after.isPhoneError = true;
         after.isSmsCodeError = false;
         out(after);
         co_return;
     }
-    if (text(data, "type") == QLatin1String("ERROR_RETRY_LIMIT")) {
+    if (login_text::stringField(data, "type") == QLatin1String("ERROR_RETRY_LIMIT")) {
         const auto it = data.find("endTime");
         if (it != data.end() && it->is_number_integer()) {
             message = IntTool::waitAfterEndTime(it->get<qint64>());
@@ -520,7 +515,7 @@ QCoro::Task<std::optional<std::pair<QString, QString>>> AuthBloc::fetchUserData(
     if (!answer.status || !answer.data || !answer.data->is_object()) {
         co_return std::nullopt;
     }
-    co_return std::pair<QString, QString>{text(*answer.data, "name"), text(*answer.data, "avatar")};
+    co_return std::pair<QString, QString>{login_text::stringField(*answer.data, "name"), login_text::stringField(*answer.data, "avatar")};
 }
 
 QCoro::Task<> AuthBloc::onAccountDisabledAsync(AuthAccountDisabled event, Emitter out)
@@ -555,7 +550,7 @@ QCoro::Task<> AuthBloc::onUnfrozen(bool afterPasswordCheck, Emitter out)
     // Leaving the cooling-off page needs the service's consent: a refused withdrawal keeps the
     // account in its deletion period, so the user stays where the failure is visible.
     if (!answer.status) {
-        kLog.warning(QStringLiteral("withdrawal refused"));
+        kAuthFlowsLog.warning(QStringLiteral("withdrawal refused"));
         co_return;
     }
     AuthState next = state();

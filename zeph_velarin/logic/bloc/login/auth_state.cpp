@@ -4,10 +4,6 @@
 
 namespace zeph {
 
-namespace {
-QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-} // namespace
-
 QString loginTypeWire(LoginType type)
 {
     return type == LoginType::password ? QStringLiteral("PASSWORD") : QStringLiteral("SMSCODE");
@@ -19,9 +15,9 @@ QString AuthState::toString() const
                           "networkLost: %7, isFrozen: %8, settingPassword: %9, showMask: %10, enabledAutoLogin: %11, "
                           "agreementChecked: %12, phoneError: %13, passwordError: %14, smsCodeError: %15, unionId: %16)")
         .arg(count)
-        .arg(login_text::maskPhone(phone), uid, login_text::redact(signature), flag(pending), flag(success),
-             flag(networkLost), flag(isFrozen), flag(settingPassword))
-        .arg(flag(showMask), flag(enabledAutoLogin), flag(agreementChecked),
+        .arg(login_text::maskPhone(phone), uid, login_text::redact(signature), login_text::flagText(pending), login_text::flagText(success),
+             login_text::flagText(networkLost), login_text::flagText(isFrozen), login_text::flagText(settingPassword))
+        .arg(login_text::flagText(showMask), login_text::flagText(enabledAutoLogin), login_text::flagText(agreementChecked),
              isPhoneError ? phoneError : QString(), isPasswordError ? passwordError : QString(),
              isSmsCodeError ? smsCodeError : QString(), login_text::redact(unionId));
 }

@@ -39,7 +39,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("bloc.login2"));
+const logging::Logger kLogin2Log(QStringLiteral("bloc.login2"));
 constexpr auto kDeviceCheckInterval = 5000ms;
 constexpr auto kServerLogoutLimit = 3000ms;
 constexpr auto kStickerTrackLimit = 200ms;
@@ -57,12 +57,6 @@ bool boolOf(const json_qt::Json &json, const char *key)
     return it != json.end() && it->is_boolean() && it->get<bool>();
 }
 
-QString jsonText(const json_qt::Json &json, const char *key)
-{
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
 void report(const QString &text, const QString &hint)
 {
     ErrorService::error(std::runtime_error(text.toStdString()), hint);
@@ -72,7 +66,7 @@ QCoro::Task<> logoutServer(QString uid, QString signature)
 {
     const auto answer = co_await awaitAtMost(app_api::LoginService().logOut(uid, signature), timing::scaled(kServerLogoutLimit));
     if (!answer) {
-        kLog.warning(QStringLiteral("server logout gave up after 3 s"));
+        kLogin2Log.warning(QStringLiteral("server logout gave up after 3 s"));
     }
 }
 
@@ -225,7 +219,7 @@ std::optional<Login2State> Login2Bloc::fromJson(const Json &stored) const
     // The record holds the signature as the platform layer unsealed it; the stored state
     // holds it sealed by us.
     const QString signature = fromRecord ? textOf(json, "signature") : unsealSignature(textOf(json, "signature"));
-    kLog.warning(QStringLiteral("init from autoLogin: %1 phone: %2 uid: %3")
+    kLogin2Log.warning(QStringLiteral("init from autoLogin: %1 phone: %2 uid: %3")
                      .arg(autoLogin ? QStringLiteral("true") : QStringLiteral("false"), login_text::maskPhone(phone), uid));
     if (phone.isEmpty()) {
         return Login2State{};
@@ -262,7 +256,7 @@ void Login2Bloc::onChange(const Login2State &current, const Login2State &next)
 void Login2Bloc::onError(std::exception_ptr error)
 {
     Hydrated::onError(error);
-    kLog.warning(QStringLiteral("error ") + bloc::errorText(error));
+    kLogin2Log.warning(QStringLiteral("error ") + bloc::errorText(error));
 }
 
 // ---- session start ----
@@ -293,7 +287,7 @@ QCoro::Task<> Login2Bloc::onLoginSuccess(LoginSuccess event, Emitter out)
         }
         defaultName = boolOf(*detail.data, "defaultName");
         defaultAvatar = boolOf(*detail.data, "defaultAvatar");
-        username = jsonText(*detail.data, "name");
+        username = login_text::stringField(*detail.data, "name");
         if (event.forBindingView && !event.wxAvatar.isEmpty() && !event.wxNickName.isEmpty()) {
             if (defaultName) {
                 co_await app_api::UserService().setUserName(event.wxNickName, event.uid, event.signature, false);
@@ -375,7 +369,7 @@ QCoro::Task<> Login2Bloc::initServices(QString signature, QString uid)
     }
     step(QStringLiteral("sandbox"));
     const QString sandbox = PathService().userSandboxDirPath(uid);
-    kLog.warning(QStringLiteral("ensure user sand box ") + sandbox);
+    kLogin2Log.warning(QStringLiteral("ensure user sand box ") + sandbox);
     PathService::ensureDirPathSync(sandbox);
     // The repository outlives the holder, which may go while it is being waited on.
     ImRepository &im = m_session.repository();
@@ -444,7 +438,7 @@ void Login2Bloc::onApiError(const http_api::ApiErrorEvent &event)
     const QString address = event.uri.toString();
     if (!state().loginSuccess) {
         const QString hint = QStringLiteral("get signatureOutdated at %1 while loginSuccess==false  ").arg(address);
-        kLog.warning(hint);
+        kLogin2Log.warning(hint);
         report(QStringLiteral("登录状态超时失效"), hint);
         return;
     }
@@ -464,7 +458,7 @@ void Login2Bloc::onEjectRequest(const std::shared_ptr<const SocketPackageObject>
     if (notice == nullptr) {
         return;
     }
-    kLog.warning(QStringLiteral("onEjectRequest %1 ").arg(notice->deviceName));
+    kLogin2Log.warning(QStringLiteral("onEjectRequest %1 ").arg(notice->deviceName));
     if (notice->kill) {
         if (m_services.hooks.closeApplication) {
             m_services.hooks.closeApplication();
@@ -548,15 +542,15 @@ QCoro::Task<> Login2Bloc::deviceCheckTick()
     }
     const json_qt::Json &data = *answer.data;
     const bool disabled = boolOf(data, "disable");
-    if (jsonText(data, "deviceId") == Platform::deviceId() && !disabled) {
+    if (login_text::stringField(data, "deviceId") == Platform::deviceId() && !disabled) {
         co_return;
     }
     bool ok = false;
-    const qint64 time = jsonText(data, "time").toLongLong(&ok);
+    const qint64 time = login_text::stringField(data, "time").toLongLong(&ok);
     if (m_services.hooks.cleanAreaBlocCache) {
         m_services.hooks.cleanAreaBlocCache();
     }
-    add(LoginEject{jsonText(data, "deviceName"), ok ? time : 0, disabled, jsonText(data, "disableMsg")});
+    add(LoginEject{login_text::stringField(data, "deviceName"), ok ? time : 0, disabled, login_text::stringField(data, "disableMsg")});
 }
 
 // ---- ending the session ----
@@ -621,7 +615,7 @@ QCoro::Task<> Login2Bloc::onLoginExit(LoginExit event, Emitter out)
 {
     QPointer<Login2Bloc> self(this);
     const Login2State current = state();
-    kLog.warning(QStringLiteral("logout ") + login_text::maskPhone(current.phone));
+    kLogin2Log.warning(QStringLiteral("logout ") + login_text::maskPhone(current.phone));
     step(QStringLiteral("exit"));
     Win32Service::instance().deleteLoginInfo();
     unregisterEvents();
@@ -644,7 +638,7 @@ QCoro::Task<> Login2Bloc::onLoginExit(LoginExit event, Emitter out)
         if (!self) {
             co_return;
         }
-        kLog.warning(QStringLiteral("do logout %1 ").arg(current.uid));
+        kLogin2Log.warning(QStringLiteral("do logout %1 ").arg(current.uid));
         try {
             startDetached(m_session.repository().logout(), QStringLiteral(" im.logout error"));
         } catch (const std::exception &error) {
@@ -715,7 +709,7 @@ QCoro::Task<> Login2Bloc::onSpeechSet(LoginSpeechSet, Emitter out)
         co_return;
     }
     Login2State next = state();
-    next.speech = {jsonText(*answer.data, "words"), jsonText(*answer.data, "author")};
+    next.speech = {login_text::stringField(*answer.data, "words"), login_text::stringField(*answer.data, "author")};
     out(next);
 }
 
@@ -723,7 +717,7 @@ QCoro::Task<QString> Login2Bloc::loginBefore() const
 {
     const app_api::ApiResponse answer = co_await app_api::MyAreasService().visitArea(state().uid, state().signature);
     if (answer.status && answer.data && answer.data->is_object()) {
-        co_return jsonText(*answer.data, "area");
+        co_return login_text::stringField(*answer.data, "area");
     }
     co_return QString();
 }

@@ -4,17 +4,13 @@
 
 namespace zeph {
 
-namespace {
-QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-} // namespace
-
 QString Login2State::toString() const
 {
     return QStringLiteral("Login2State(pending: %1, loginSuccess: %2, ejected: %3, autoLogin: %4, phone: %5, uid: %6, "
                           "signature: %7, ejectedMessage: %8, username: %9, wxNickName: %10, forBindingView: %11)")
-        .arg(flag(pending), flag(loginSuccess), flag(ejected), flag(autoLogin), login_text::maskPhone(phone), uid,
+        .arg(login_text::flagText(pending), login_text::flagText(loginSuccess), login_text::flagText(ejected), login_text::flagText(autoLogin), login_text::maskPhone(phone), uid,
              login_text::redact(signature), ejectedMessage, username)
-        .arg(wxNickName, flag(forBindingView));
+        .arg(wxNickName, login_text::flagText(forBindingView));
 }
 
 } // namespace zeph

@@ -38,7 +38,7 @@ namespace zeph {
 namespace {
 
 
-QString text(const json_qt::Json &json, const char *key)
+QString onboardText(const json_qt::Json &json, const char *key)
 {
     const auto it = json.find(key);
     if (it == json.end()) {
@@ -90,8 +90,8 @@ QCoro::Task<> AvatarAndNameUpdateCubit::onAvatarAndNameUpdate()
         co_return;
     }
     const json_qt::Json &profile = *answer.data;
-    QString name = text(profile, "name");
-    QString avatar = text(profile, "avatar");
+    QString name = onboardText(profile, "name");
+    QString avatar = onboardText(profile, "avatar");
     const bool forBinding = state().forBindingView;
     bool defaultAvatar = false;
     if (forBinding) {
@@ -189,7 +189,7 @@ QCoro::Task<> AvatarAndNameUpdateCubit::userInfoImageManualClipUpdate(ImageCropp
             co_return;
         }
         AvatarAndNameUpdateInitial next = self->state();
-        next.avatarPath = answer.status && answer.data && answer.data->is_object() ? text(*answer.data, "avatar") : QString();
+        next.avatarPath = answer.status && answer.data && answer.data->is_object() ? onboardText(*answer.data, "avatar") : QString();
         self->emitState(next);
     } catch (...) {
         ToastService::debugError(QStringLiteral("convert failed"));

@@ -19,7 +19,7 @@ QList<AreaPermissionItem> shownOf(const PermissionState &state, const QString &c
     return shown;
 }
 
-bool sameItems(const QList<AreaPermissionItem> &a, const QList<AreaPermissionItem> &b)
+bool samePermissionItems(const QList<AreaPermissionItem> &a, const QList<AreaPermissionItem> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AreaPermissionItem &x, const AreaPermissionItem &y) {
         return x.id == y.id && x.active == y.active;
@@ -69,7 +69,7 @@ QString PermissionState::itemsKey() const
 
 bool operator==(const PermissionState &a, const PermissionState &b)
 {
-    return a.status == b.status && a.myLevel == b.myLevel && a.role.id == b.role.id && sameItems(a.permission, b.permission);
+    return a.status == b.status && a.myLevel == b.myLevel && a.role.id == b.role.id && samePermissionItems(a.permission, b.permission);
 }
 
 } // namespace zeph

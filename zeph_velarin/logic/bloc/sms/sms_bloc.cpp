@@ -22,7 +22,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.sms"));
+const logging::Logger kSmsLog(QStringLiteral("bloc.sms"));
 const QString kNetworkLost = QStringLiteral("网络中断");
 
 } // namespace
@@ -174,7 +174,7 @@ QCoro::Task<> SmsBloc::onVerify(SmsVerifySubmit event, Emitter out)
             message = IntTool::waitAfterEndTime(endTime->get<qint64>());
         }
     }
-    kLog.fine(QStringLiteral(" sendSmsCodeMessage ") + message);
+    kSmsLog.fine(QStringLiteral(" sendSmsCodeMessage ") + message);
     SmsState next = state();
     next.phone = event.phone;
     next.hasVerify = true;

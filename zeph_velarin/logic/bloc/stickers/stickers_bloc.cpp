@@ -18,7 +18,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.stickers"));
+const logging::Logger kStickersLog(QStringLiteral("bloc.stickers"));
 
 } // namespace
 
@@ -87,7 +87,7 @@ StickersBloc::StickersBloc(const SessionContext &session, QObject *parent, Depen
                 auto upload = uploads.uploadImageByByte(std::move(file));
                 detail = co_await std::move(upload);
             } catch (const std::exception &error) {
-                kLog.fine(QStringLiteral("sticker upload failed: ") + QString::fromUtf8(error.what()));
+                kStickersLog.fine(QStringLiteral("sticker upload failed: ") + QString::fromUtf8(error.what()));
             }
             co_return detail ? std::optional<QString>(detail->path) : std::nullopt;
         };
@@ -151,7 +151,7 @@ void StickersBloc::registerEvents()
     auto *context = new QObject(this);
     m_subscription = context;
     m_dependencies.subscribe(context, [this](const Sticker &sticker) {
-        kLog.fine(QStringLiteral("onStickerChanged   ") + sticker.id + QLatin1Char(' ')
+        kStickersLog.fine(QStringLiteral("onStickerChanged   ") + sticker.id + QLatin1Char(' ')
                    + (state().ids().contains(sticker.id) ? QStringLiteral("true") : QStringLiteral("false")));
         if (!isClosed()) {
             add(StickersUpdate{sticker});
@@ -227,7 +227,7 @@ QCoro::Task<> StickersBloc::onAddFile(StickersAddFile event, Emitter out)
     // Only a picture that is what its name says reaches the converter; anything else fails
     // like an upload.
     if (!isAcceptedPicture(event.file.path)) {
-        kLog.fine(QStringLiteral("sticker file refused: ") + event.file.name());
+        kStickersLog.fine(QStringLiteral("sticker file refused: ") + event.file.name());
         co_return;
     }
     auto upload = m_dependencies.upload(event.file);

@@ -11,7 +11,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("bloc.top_message"));
+const logging::Logger kTopMessageLog(QStringLiteral("bloc.top_message"));
 } // namespace
 
 TopMessageBloc::TopMessageBloc(ImRepository &repository, QObject *parent)
@@ -139,7 +139,7 @@ QCoro::Task<> TopMessageBloc::onToggleMessage(TopMessageToggleMessage event, Emi
         auto toggling = m_repository.toggleTopMessage(event.isTop, event.messageId);
         co_await std::move(toggling);
     } catch (const std::exception &error) {
-        kLog.warning(QStringLiteral("toggle_top_message failed: ") + QString::fromUtf8(error.what()));
+        kTopMessageLog.warning(QStringLiteral("toggle_top_message failed: ") + QString::fromUtf8(error.what()));
     }
 }
 

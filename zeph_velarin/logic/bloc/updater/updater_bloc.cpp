@@ -25,7 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("bloc.updater"));
+const logging::Logger kUpdaterLog(QStringLiteral("bloc.updater"));
 const QString kNoPermission = QStringLiteral("下载更新包权限错误 请以管理员身份运行程序");
 const QString kTimedOut = QStringLiteral("下载超时");
 const QString kRefused = QStringLiteral("更新包校验失败");
@@ -80,7 +80,7 @@ void UpdaterBloc::reportSlow(const QString &what, const QString &hint) const
 
 void UpdaterBloc::fail(const Emitter &out, const QString &headline, const QString &report)
 {
-    kLog.warning(report);
+    kUpdaterLog.warning(report);
     ErrorService::error(std::runtime_error(report.toStdString()), QStringLiteral("update"));
     UpdaterState next = state();
     next.errorMessage = headline;
@@ -259,7 +259,7 @@ QCoro::Task<> UpdaterBloc::onExecute(UpdaterExecute, Emitter out)
     }
     // The installer runs from the work folder after this client is gone.
     m_work->setAutoRemove(false);
-    kLog.warning(QStringLiteral("installer started, closing"));
+    kUpdaterLog.warning(QStringLiteral("installer started, closing"));
     if (m_hooks.forceClose) {
         m_hooks.forceClose();
     }

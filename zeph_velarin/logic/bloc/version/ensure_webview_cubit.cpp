@@ -15,7 +15,7 @@ namespace zeph {
 
 namespace {
 using namespace std::chrono_literals;
-const logging::Logger kLog(QStringLiteral("bloc.ensureWebview"));
+const logging::Logger kEnsureWebviewLog(QStringLiteral("bloc.ensureWebview"));
 } // namespace
 
 EnsureWebviewCubit::EnsureWebviewCubit(QObject *parent)
@@ -41,7 +41,7 @@ void EnsureWebviewCubit::checkWebview()
 
 QCoro::Task<> EnsureWebviewCubit::runWebviewInstaller()
 {
-    kLog.info(QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QStringLiteral(" runWebviewInstaller"));
+    kEnsureWebviewLog.info(QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QStringLiteral(" runWebviewInstaller"));
     const QString installer = PathService().execFile(QStringLiteral("webview2setup.exe"));
     Q_UNUSED(installer); // nothing is started on this platform
     QPointer<EnsureWebviewCubit> self(this);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("bloc.version"));
+const logging::Logger kVersionLog(QStringLiteral("bloc.version"));
 
 // The strategy must be an integer; anything else is no answer at all.
 std::optional<qint64> integerMember(const json_qt::Json &data, const char *name)
@@ -70,7 +70,7 @@ VersionBloc::VersionBloc(QObject *parent)
 void VersionBloc::onInitial(VersionInitialRequest, Emitter out)
 {
     const bool disabled = env_service::EnvService::disableAutoUpdate();
-    kLog.fine(QStringLiteral("version: ") + VersionService::version() + QStringLiteral(" disableAutoUpdate: ")
+    kVersionLog.fine(QStringLiteral("version: ") + VersionService::version() + QStringLiteral(" disableAutoUpdate: ")
               + (disabled ? QStringLiteral("true") : QStringLiteral("false")));
     VersionState next = state();
     next.version = VersionService::version();

@@ -50,7 +50,7 @@ void playPersonTone(const NotificationDataProvider *notifications, UpdateSetting
     auto playing = enter ? audio.startPersonEnterVoiceTone(volume) : audio.startPersonExitVoiceTone(volume); // not awaited
 }
 
-void fillDefaults(VoiceChannelDetailBloc::Services &s)
+void fillVoiceDetailDefaults(VoiceChannelDetailBloc::Services &s)
 {
     // What is not given answers empty and does nothing, so a preview needs no provider.
     // No `co_await` inside `?:` here: GCC 12 destroys the awaited value twice there.
@@ -238,7 +238,7 @@ VoiceChannelDetailBloc::VoiceChannelDetailBloc(Services services, QObject *paren
     : Bloc(VoiceChannelDetailState{}, parent)
     , m_services(std::move(services))
 {
-    fillDefaults(m_services);
+    fillVoiceDetailDefaults(m_services);
     m_enterTimeMs = now();
     for (QTimer *timer : {&m_stickerTick, &m_durationRefresh, &m_pauseTimer, &m_songEndTimer, &m_differentCheck,
                           &m_differentConfirm}) {

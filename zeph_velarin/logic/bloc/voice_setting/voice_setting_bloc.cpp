@@ -18,7 +18,7 @@ const logging::Logger &voiceSettingLog()
     return logger;
 }
 
-QString listText(const QList<VoiceDevice> &devices)
+QString deviceListText(const QList<VoiceDevice> &devices)
 {
     QStringList parts;
     parts.reserve(devices.size());
@@ -102,7 +102,7 @@ QCoro::Task<> VoiceSettingBloc::onInitial(VoiceSettingInitial, Emitter out)
         }
         lists[type == VoiceDeviceType::microphone ? 0 : 1] = std::move(devices);
     }
-    log(listText(lists[0]) + QLatin1Char(' ') + listText(lists[1]));
+    log(deviceListText(lists[0]) + QLatin1Char(' ') + deviceListText(lists[1]));
     auto quality = engine->setAudioQuality(state().audioQuality);
     co_await std::move(quality);
     if (out.isDone()) {
@@ -146,7 +146,7 @@ QCoro::Task<> VoiceSettingBloc::onDevicesChanged(VoiceSettingDevicesChanged even
     if (out.isDone()) {
         co_return;
     }
-    log(toString(event.type) + QLatin1Char(' ') + listText(devices));
+    log(toString(event.type) + QLatin1Char(' ') + deviceListText(devices));
     const QString choice = state().selected(event.type);
     const QString previousDefault = state().getDefaultDeviceId(event.type);
     VoiceSettingState next = state().withDevices(event.type, devices);

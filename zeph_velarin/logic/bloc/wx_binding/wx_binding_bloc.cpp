@@ -14,7 +14,7 @@ namespace zeph {
 
 namespace {
 
-const logging::Logger kLog(QStringLiteral("bloc.wx_binding"));
+const logging::Logger kWxBindingLog(QStringLiteral("bloc.wx_binding"));
 
 } // namespace
 
@@ -103,7 +103,7 @@ void WxBindingBloc::onWxBindingResult(const SocketWxBindingResult &result)
         return;
     }
     if (result.person != m_identity.uid()) {
-        kLog.warning(QStringLiteral("WeChat binding result for another user ignored"));
+        kWxBindingLog.warning(QStringLiteral("WeChat binding result for another user ignored"));
         return;
     }
     if (result.bindingStatus) {

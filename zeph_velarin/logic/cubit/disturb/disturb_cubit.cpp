@@ -30,7 +30,7 @@ OrderedIds withFirst(const OrderedIds &ids, const QString &id)
     return next;
 }
 
-OrderedIds without(const OrderedIds &ids, const QString &id)
+OrderedIds idsWithout(const OrderedIds &ids, const QString &id)
 {
     OrderedIds next = ids;
     next.removeAll(id);
@@ -169,7 +169,7 @@ QCoro::Task<> DisturbCubit::setAreaDisturb(QString areaId, bool notDisturb)
         co_return;
     }
     DisturbState next = state();
-    next.areaDoNotDisturbData = notDisturb ? withFirst(next.areaDoNotDisturbData, areaId) : without(next.areaDoNotDisturbData, areaId);
+    next.areaDoNotDisturbData = notDisturb ? withFirst(next.areaDoNotDisturbData, areaId) : idsWithout(next.areaDoNotDisturbData, areaId);
     emitState(next);
 }
 
@@ -197,7 +197,7 @@ QCoro::Task<> DisturbCubit::setChannelDisturb(QString areaId, QString channelId,
     bool found = false;
     for (auto &[area, channels] : next.channelDoNotDisturbData) {
         if (area == areaId) {
-            channels = notDisturb ? withFirst(channels, channelId) : without(channels, channelId);
+            channels = notDisturb ? withFirst(channels, channelId) : idsWithout(channels, channelId);
             found = true;
         }
     }

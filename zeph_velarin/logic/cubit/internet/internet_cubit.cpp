@@ -9,7 +9,7 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("cubit.internet"));
+const logging::Logger kInternetLog(QStringLiteral("cubit.internet"));
 } // namespace
 
 InternetReachability::InternetReachability(InternetCubit &cubit)
@@ -34,7 +34,7 @@ InternetCubit::InternetCubit(QObject *parent)
 
 void InternetCubit::init()
 {
-    kLog.fine(QStringLiteral("init"));
+    kInternetLog.fine(QStringLiteral("init"));
     m_poll.start(timing::scaled(std::chrono::seconds(15)));
     checkInternet(); // started, not awaited
     registerEvents();
@@ -85,7 +85,7 @@ void InternetCubit::onNetworkChanged(const NetworkResult &result)
         return;
     }
     const QString lost = result.lost ? QStringLiteral("true") : QStringLiteral("false");
-    kLog.fine(QStringLiteral("result ") + lost + QStringLiteral(" networkLost: ") + lost);
+    kInternetLog.fine(QStringLiteral("result ") + lost + QStringLiteral(" networkLost: ") + lost);
     InternetState next = state();
     next.networkLost = result.lost;
     emitState(next);

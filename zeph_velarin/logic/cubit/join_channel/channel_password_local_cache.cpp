@@ -10,8 +10,8 @@
 namespace zeph {
 
 namespace {
-const logging::Logger kLog(QStringLiteral("channel.password.cache"));
-const QString kDocument = QStringLiteral("channel");
+const logging::Logger kChannelPasswordLocalCacheLog(QStringLiteral("channel.password.cache"));
+const QString kPasswordDocument = QStringLiteral("channel");
 const QStringList kScopes{QStringLiteral("token")};
 
 std::optional<QByteArray> strictBase64(const QString &text)
@@ -56,20 +56,20 @@ bool ChannelPasswordLocalCache::setLocalPasswordFromChannel(const QString &chann
     const std::optional<QByteArray> sealed = sealer.seal(password.toUtf8());
     if (!sealed) {
         // Better to ask again next time than to keep the password in clear.
-        kLog.warning(QStringLiteral("password not sealed, not stored"));
+        kChannelPasswordLocalCacheLog.warning(QStringLiteral("password not sealed, not stored"));
         return false;
     }
-    std::optional<json_qt::Json> read = store().readCacheSync(kDocument, kScopes);
+    std::optional<json_qt::Json> read = store().readCacheSync(kPasswordDocument, kScopes);
     json_qt::Json document = read && read->is_object() ? *read : json_qt::Json::object();
     document[keyOf(areaId, channelId).toStdString()] =
         (QLatin1Char(kSealedMarker) + QString::fromLatin1(sealed->toBase64())).toStdString();
-    store().writeCacheSync(kDocument, document, kScopes);
+    store().writeCacheSync(kPasswordDocument, document, kScopes);
     return true;
 }
 
 QString ChannelPasswordLocalCache::getLocalPasswordFromChannel(const QString &channelId, const QString &areaId)
 {
-    const std::optional<json_qt::Json> document = store().readCacheSync(kDocument, kScopes);
+    const std::optional<json_qt::Json> document = store().readCacheSync(kPasswordDocument, kScopes);
     const std::string key = keyOf(areaId, channelId).toStdString();
     if (!document || !document->is_object() || !document->contains(key) || !(*document)[key].is_string()) {
         return {};
@@ -118,12 +118,12 @@ std::optional<ChannelPasswordLocalCache::Decoded> ChannelPasswordLocalCache::dec
 
 bool ChannelPasswordLocalCache::deleteLocalPasswordFromChannel(const QString &channelId, const QString &areaId)
 {
-    std::optional<json_qt::Json> document = store().readCacheSync(kDocument, kScopes);
+    std::optional<json_qt::Json> document = store().readCacheSync(kPasswordDocument, kScopes);
     if (!document || !document->is_object()) {
         return true;
     }
     document->erase(keyOf(areaId, channelId).toStdString());
-    store().writeCacheSync(kDocument, *document, kScopes);
+    store().writeCacheSync(kPasswordDocument, *document, kScopes);
     return true;
 }
 

@@ -20,9 +20,9 @@ using app_theme::InvitationColors;
 namespace zeph {
 
 namespace {
-constexpr int kAvatar = 32;
-constexpr int kPadding = 8;
-constexpr int kGap = 10;
+constexpr int kInviteeAvatar = 32;
+constexpr int kInviteePadding = 8;
+constexpr int kInviteeGap = 10;
 constexpr int kActionWidth = 56;
 } // namespace
 
@@ -39,7 +39,7 @@ InvitationMemberItem::InvitationMemberItem(UserPtr user, AreaDetail area, Channe
     setFixedHeight(kHeight);
     setAccessibleName(m_user ? m_user->name : QString());
     m_cards = new UserCardPresenter(this, cards);
-    m_avatar = new UserAvatar(UserAvatarProps{.source = m_user ? m_user->avatar : QString(), .size = kAvatar}, this,
+    m_avatar = new UserAvatar(UserAvatarProps{.source = m_user ? m_user->avatar : QString(), .size = kInviteeAvatar}, this,
                               images, users);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_invite = new ui::BoxedText({.text = kInvite,
@@ -95,8 +95,8 @@ void InvitationMemberItem::tapped(const QPoint &position)
 
 void InvitationMemberItem::place()
 {
-    m_avatar->setGeometry(kPadding, (height() - kAvatar) / 2, kAvatar, kAvatar);
-    const QRect action(width() - kPadding - kActionWidth, (height() - 28) / 2, kActionWidth, 28);
+    m_avatar->setGeometry(kInviteePadding, (height() - kInviteeAvatar) / 2, kInviteeAvatar, kInviteeAvatar);
+    const QRect action(width() - kInviteePadding - kActionWidth, (height() - 28) / 2, kActionWidth, 28);
     m_invite->setGeometry(action);
     m_sentText->setGeometry(action);
 }
@@ -118,8 +118,8 @@ void InvitationMemberItem::paintEvent(QPaintEvent *)
     if (!m_user) {
         return;
     }
-    const int left = kPadding + kAvatar + kGap;
-    const int right = width() - kPadding - kActionWidth - kGap;
+    const int left = kInviteePadding + kInviteeAvatar + kInviteeGap;
+    const int right = width() - kInviteePadding - kActionWidth - kInviteeGap;
     ui::FixedText::paint(painter, QRectF(left, 0, qMax(0, right - left), height()),
                          ui::FixedTextProps{.text = m_user->name,
                                             .style = app_theme::AppTextStyle::of(14, std::nullopt, nameColor().rgba()),

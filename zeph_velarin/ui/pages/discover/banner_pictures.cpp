@@ -24,7 +24,7 @@ Store &store()
     return instance;
 }
 
-QString keyOf(const char *kind, const QString &path, QSize size, int band = 0)
+QString bannerKeyOf(const char *kind, const QString &path, QSize size, int band = 0)
 {
     return QStringLiteral("%1|%2x%3|%4|%5").arg(QLatin1String(kind)).arg(size.width()).arg(size.height()).arg(band).arg(path);
 }
@@ -78,7 +78,7 @@ QImage BannerPictures::cover(const QString &path, QSize size)
     if (path.isEmpty() || size.isEmpty()) {
         return {};
     }
-    const QString key = keyOf("cover", path, size);
+    const QString key = bannerKeyOf("cover", path, size);
     if (const QImage *found = store().images.object(key)) {
         return *found;
     }
@@ -107,7 +107,7 @@ QImage BannerPictures::blurredBand(const QString &path, QSize size, int bandHeig
     if (bandHeight <= 0) {
         return {};
     }
-    const QString key = keyOf("band", path, size, bandHeight);
+    const QString key = bannerKeyOf("band", path, size, bandHeight);
     if (const QImage *found = store().images.object(key)) {
         return *found;
     }

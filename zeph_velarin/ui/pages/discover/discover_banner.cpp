@@ -16,7 +16,7 @@ namespace zeph {
 
 namespace {
 
-constexpr qreal kRadius = 14;
+constexpr qreal kBannerRadius = 14;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void DiscoverBanner::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    clip.addRoundedRect(QRectF(rect()), kBannerRadius, kBannerRadius);
     painter.setClipPath(clip);
     painter.fillRect(rect(), QColor::fromRgba(app_theme::AppColors::panel));
     const QImage picture = BannerPictures::cover(m_path, size());

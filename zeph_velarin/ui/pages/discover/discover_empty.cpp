@@ -12,7 +12,7 @@ namespace zeph {
 
 namespace {
 
-ui::FixedTextProps captionProps(qreal width)
+ui::FixedTextProps emptyCaptionProps(qreal width)
 {
     ui::FixedTextProps caption;
     caption.text = DiscoverEmpty::kText;
@@ -38,7 +38,7 @@ QRectF DiscoverEmpty::imageRect() const
 
 QSize DiscoverEmpty::sizeHint() const
 {
-    return QSize(200, static_cast<int>(kTop + kImageSize + kGap + ui::FixedText::rowHeight(captionProps(200)) + 40));
+    return QSize(200, static_cast<int>(kTop + kImageSize + kGap + ui::FixedText::rowHeight(emptyCaptionProps(200)) + 40));
 }
 
 void DiscoverEmpty::paintEvent(QPaintEvent *)
@@ -47,7 +47,7 @@ void DiscoverEmpty::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF image = imageRect();
     ui::IconPainter::paint(painter, image, QStringLiteral("assets/rasters/empty_result.svg"), ui::BoxFit::fill, std::nullopt);
-    const ui::FixedTextProps caption = captionProps(width());
+    const ui::FixedTextProps caption = emptyCaptionProps(width());
     ui::FixedText::paint(painter, QRectF(0, image.bottom() + kGap, width(), ui::FixedText::rowHeight(caption)), caption);
     ui::accessibility::notePaintedText(painter, kText);
 }

@@ -16,7 +16,7 @@ using app_theme::AppColors;
 
 namespace {
 
-constexpr qreal kInset = 12;
+constexpr qreal kDiscoverItemInset = 12;
 
 CacheImageProps bannerProps(const QString &url, int width)
 {
@@ -28,7 +28,7 @@ CacheImageProps bannerProps(const QString &url, int width)
     return props;
 }
 
-ui::FixedTextProps nameProps(const QString &text, qreal width)
+ui::FixedTextProps discoverNameProps(const QString &text, qreal width)
 {
     ui::FixedTextProps props;
     props.text = text;
@@ -111,25 +111,25 @@ void DiscoverItemContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_banner->setGeometry(0, 0, width(), kBannerHeight);
-    m_avatar->move(static_cast<int>(kInset), kBannerHeight - DiscoveryAreaAvatar::kSize / 2);
+    m_avatar->move(static_cast<int>(kDiscoverItemInset), kBannerHeight - DiscoveryAreaAvatar::kSize / 2);
     if (auto *online = findChild<ui::OnlineIcon *>()) {
-        online->setGeometry(static_cast<int>(kInset), height() - 16 - 14, 16, 16);
+        online->setGeometry(static_cast<int>(kDiscoverItemInset), height() - 16 - 14, 16, 16);
     }
 }
 
 void DiscoverItemContent::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal textWidth = std::max<qreal>(0, width() - 2 * kInset);
+    const qreal textWidth = std::max<qreal>(0, width() - 2 * kDiscoverItemInset);
     qreal top = kBannerHeight + DiscoveryAreaAvatar::kSize / 2.0 + 8;
-    const ui::FixedTextProps name = nameProps(m_entry.name, textWidth);
+    const ui::FixedTextProps name = discoverNameProps(m_entry.name, textWidth);
     const qreal nameHeight = ui::FixedText::rowHeight(name);
-    ui::FixedText::paint(painter, QRectF(kInset, top, textWidth, nameHeight), name);
+    ui::FixedText::paint(painter, QRectF(kDiscoverItemInset, top, textWidth, nameHeight), name);
     ui::accessibility::notePaintedText(painter, name.text);
     top += nameHeight + 4;
     const ui::FixedTextProps desc = descProps(m_entry.desc, textWidth);
     const qreal descHeight = ui::FixedText::measure(desc, textWidth).height();
-    ui::FixedText::paint(painter, QRectF(kInset, top, textWidth, descHeight), desc);
+    ui::FixedText::paint(painter, QRectF(kDiscoverItemInset, top, textWidth, descHeight), desc);
     if (!desc.text.isEmpty()) {
         ui::accessibility::notePaintedText(painter, desc.text);
     }
@@ -139,7 +139,7 @@ void DiscoverItemContent::paintEvent(QPaintEvent *)
     heat.maxLines = 1;
     heat.width = std::max<qreal>(0, textWidth - 20);
     const qreal heatHeight = ui::FixedText::rowHeight(heat);
-    ui::FixedText::paint(painter, QRectF(kInset + 20, height() - 14 - 8 - heatHeight / 2, *heat.width, heatHeight), heat);
+    ui::FixedText::paint(painter, QRectF(kDiscoverItemInset + 20, height() - 14 - 8 - heatHeight / 2, *heat.width, heatHeight), heat);
     ui::accessibility::notePaintedText(painter, heat.text);
 }
 

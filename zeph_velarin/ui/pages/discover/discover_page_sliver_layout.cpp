@@ -20,7 +20,7 @@ namespace zeph {
 
 namespace {
 
-constexpr int kBottomSpace = 40;
+constexpr int kDiscoverBottomSpace = 40;
 
 } // namespace
 
@@ -116,7 +116,7 @@ void DiscoverPageSliverLayout::rebuild()
     if (grid) {
         contentHeight = m_grid->height();
     }
-    m_body->resize(bodyWidth, top + contentHeight + kBottomSpace);
+    m_body->resize(bodyWidth, top + contentHeight + kDiscoverBottomSpace);
     m_grid->updateVisible();
 }
 

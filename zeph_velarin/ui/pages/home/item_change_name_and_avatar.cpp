@@ -18,7 +18,7 @@ namespace zeph {
 
 namespace {
 
-QLabel *textLabel(const QString &text, int pixels, const QColor &colour)
+QLabel *nameAvatarLabel(const QString &text, int pixels, const QColor &colour)
 {
     auto *label = new QLabel(text);
     QFont font = label->font();
@@ -100,16 +100,16 @@ ItemChangeNameAndAvatar::ItemChangeNameAndAvatar(Props props, QWidget *parent)
     pictureRow->addSpacing(14);
     auto *hints = new QVBoxLayout;
     hints->addStretch();
-    hints->addWidget(textLabel(QStringLiteral("上传域图片"), 14, m_props.look.text()));
+    hints->addWidget(nameAvatarLabel(QStringLiteral("上传域图片"), 14, m_props.look.text()));
     hints->addSpacing(6);
-    hints->addWidget(textLabel(QStringLiteral("域图片最小为128*128"), 12, m_props.look.secondary()));
-    hints->addWidget(textLabel(QStringLiteral("建议尺寸512*512"), 12, m_props.look.secondary()));
+    hints->addWidget(nameAvatarLabel(QStringLiteral("域图片最小为128*128"), 12, m_props.look.secondary()));
+    hints->addWidget(nameAvatarLabel(QStringLiteral("建议尺寸512*512"), 12, m_props.look.secondary()));
     hints->addStretch();
     pictureRow->addLayout(hints);
     pictureRow->addStretch();
     layout->addLayout(pictureRow);
     layout->addSpacing(16);
-    layout->addWidget(textLabel(QStringLiteral("域名称"), 13, m_props.look.text()));
+    layout->addWidget(nameAvatarLabel(QStringLiteral("域名称"), 13, m_props.look.text()));
     layout->addSpacing(8);
     auto *field = new ui::SingleLineInput({.hintText = QStringLiteral("请输入域名"),
                                            .controller = m_name.get(),

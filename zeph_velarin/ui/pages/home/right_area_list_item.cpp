@@ -12,7 +12,7 @@ namespace zeph {
 
 namespace {
 
-constexpr int kAvatar = 40;
+constexpr int kAreaAvatar = 40;
 
 } // namespace
 
@@ -27,7 +27,7 @@ RightAreaListItem::RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAre
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(56);
     // The avatar takes no press of its own: pressing it is pressing the row.
-    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAvatar, {}, 8, this);
+    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAreaAvatar, {}, 8, this);
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     avatar->move(8, 8);
 }
@@ -54,7 +54,7 @@ void RightAreaListItem::paintEvent(QPaintEvent *)
     font.setPixelSize(14);
     painter.setFont(font);
     painter.setPen(m_look.text());
-    const qreal left = 8 + kAvatar + 12;
+    const qreal left = 8 + kAreaAvatar + 12;
     const qreal width = this->width() - left - 8;
     // Two lines at most, the second ending in an ellipsis when the name is longer.
     QTextLayout layout(m_area->name, font);

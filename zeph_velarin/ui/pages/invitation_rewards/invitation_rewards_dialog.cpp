@@ -36,7 +36,7 @@ protected:
     }
 };
 
-QLabel *text(const QString &value, int px, QRgb color, int weight)
+QLabel *dialogText(const QString &value, int px, QRgb color, int weight)
 {
     return ui::styledLabel(value, px, color, weight);
 }
@@ -57,9 +57,9 @@ InvitationRewardsDialog::InvitationRewardsDialog(OnBoardCubit &onBoard, VoicePro
     auto *col = new QVBoxLayout(m_card);
     col->setContentsMargins(20, 18, 20, 16);
     col->setSpacing(0);
-    col->addWidget(text(kTitle, 20, AppColors::lightText, 700));
+    col->addWidget(dialogText(kTitle, 20, AppColors::lightText, 700));
     col->addSpacing(8);
-    auto *body = text(kText, 14, app_theme::AppColors::lightCardText, 400); // the light card's body text
+    auto *body = dialogText(kText, 14, app_theme::AppColors::lightCardText, 400); // the light card's body text
     body->setWordWrap(true);
     col->addWidget(body);
     col->addStretch(1);

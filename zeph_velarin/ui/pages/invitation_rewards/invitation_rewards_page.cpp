@@ -36,8 +36,8 @@ namespace {
 using app_theme::AppColors;
 
 constexpr int kListWidth = 566;
-constexpr qreal kCardWidth = 129;
-constexpr qreal kCardGap = 16.67;
+constexpr qreal kRewardCardWidth = 129;
+constexpr qreal kRewardCardGap = 16.67;
 constexpr int kTiersShown = 4;
 
 QLabel *text(const QString &value, int px, QRgb color, int weight = 400)
@@ -45,7 +45,7 @@ QLabel *text(const QString &value, int px, QRgb color, int weight = 400)
     return ui::styledLabel(value, px, color, weight);
 }
 
-ui::BoxedText *textButton(const QString &label, int px, QRgb color, std::function<void()> action,
+ui::BoxedText *rewardTextButton(const QString &label, int px, QRgb color, std::function<void()> action,
                           std::optional<QSize> size = std::nullopt)
 {
     ui::BoxedTextProps props;
@@ -115,7 +115,7 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromRgba(AppColors::panel)); }
 };
 
-QWidget *heading(const QString &title)
+QWidget *rewardsHeading(const QString &title)
 {
     auto *l = text(title, 18, AppColors::textStandard, 500);
     l->setFixedHeight(26);
@@ -127,7 +127,7 @@ QWidget *mineCode(InvitationRewardsBloc &bloc)
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("MineCode"));
     auto *col = column(box);
-    col->addWidget(heading(QStringLiteral("我的邀请码")));
+    col->addWidget(rewardsHeading(QStringLiteral("我的邀请码")));
     col->addSpacing(12);
     auto *line = row();
     const auto &details = bloc.state().details;
@@ -136,7 +136,7 @@ QWidget *mineCode(InvitationRewardsBloc &bloc)
     line->addWidget(code);
     line->addStretch(1);
     QPointer<InvitationRewardsBloc> holder(&bloc);
-    auto *copy = textButton(QStringLiteral("复制"), 14, AppColors::textStandard, [holder] {
+    auto *copy = rewardTextButton(QStringLiteral("复制"), 14, AppColors::textStandard, [holder] {
         if (holder) {
             InvitationRewardsPage::copyMineCode(*holder);
         }
@@ -163,7 +163,7 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("Inviter"));
     auto *col = column(box);
-    col->addWidget(heading(QStringLiteral("邀请我的人")));
+    col->addWidget(rewardsHeading(QStringLiteral("邀请我的人")));
     col->addSpacing(8);
     auto *line = new QWidget;
     line->setFixedHeight(30);
@@ -201,7 +201,7 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
         if (kind == InviterStateType::none) {
             lineLayout->addStretch(1);
             QPointer<InvitationRewardsBloc> holder(&bloc);
-            auto *fill = textButton(UpdateInviterDialog::kTitle, 14, AppColors::textStandard, [holder, box] {
+            auto *fill = rewardTextButton(UpdateInviterDialog::kTitle, 14, AppColors::textStandard, [holder, box] {
                 if (holder) {
                     (void)openUpdateInviterDialog(box, *holder);
                 }
@@ -246,7 +246,7 @@ protected:
         painter.setPen(QColor::fromRgba(AppColors::textSecondary));
         for (int i = 0; i < m_tiers.size(); ++i) {
             const QString label = QStringLiteral("邀请 ") + QString::number(m_tiers[i].countLimit.value_or(0)) + QStringLiteral(" 名好友");
-            const QRectF box(i * (kCardWidth + kCardGap), 0, kCardWidth, 20);
+            const QRectF box(i * (kRewardCardWidth + kRewardCardGap), 0, kRewardCardWidth, 20);
             painter.drawText(box, Qt::AlignCenter, label);
         }
     }
@@ -305,7 +305,7 @@ public:
     CardItem(const QString &name, Item item, bool claimed, bool reached, std::function<void()> claim)
     {
         setObjectName(QStringLiteral("CardItem"));
-        setFixedSize(int(kCardWidth), 152);
+        setFixedSize(int(kRewardCardWidth), 152);
         setAttribute(Qt::WA_Hover);
         setMouseTracking(true);
         auto *col = column(this);
@@ -339,7 +339,7 @@ public:
             m_status->setAlignment(Qt::AlignCenter);
             status = m_status;
         } else {
-            auto *button = textButton(QStringLiteral("领取"), 12, AppColors::textStandard, std::move(claim), QSize(56, 28));
+            auto *button = rewardTextButton(QStringLiteral("领取"), 12, AppColors::textStandard, std::move(claim), QSize(56, 28));
             button->setObjectName(QStringLiteral("claimButton"));
             status = button;
         }
@@ -408,7 +408,7 @@ QWidget *rewardsItems(InvitationRewardsBloc &bloc, const QList<ReceiveRecords> &
             }
         });
         card->setParent(box);
-        card->move(int(std::round(i * (kCardWidth + kCardGap))), 0);
+        card->move(int(std::round(i * (kRewardCardWidth + kRewardCardGap))), 0);
     }
     return box;
 }
@@ -422,7 +422,7 @@ QWidget *rewards(InvitationRewardsBloc &bloc, const InvitationRewardsDetail &det
     }
     const QList<ReceiveRecords> tiers = tiersOf(details);
     auto *col = column(box);
-    col->addWidget(heading(QStringLiteral("邀请好友注册Wendro，领取奖励")));
+    col->addWidget(rewardsHeading(QStringLiteral("邀请好友注册Wendro，领取奖励")));
     col->addSpacing(6);
     col->addWidget(text(details.prizesStr.value_or(QString()), 12, AppColors::textSecondary));
     col->addSpacing(20);
@@ -439,7 +439,7 @@ QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("Children"));
     auto *col = column(box);
-    col->addWidget(heading(QStringLiteral("我邀请的人")));
+    col->addWidget(rewardsHeading(QStringLiteral("我邀请的人")));
     col->addSpacing(6);
     col->addWidget(text(details.inviteUserStr.value_or(QString()), 12, AppColors::textSecondary));
     col->addSpacing(16);

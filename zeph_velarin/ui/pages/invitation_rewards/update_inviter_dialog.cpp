@@ -23,7 +23,7 @@ using app_theme::AppColors;
 
 namespace {
 
-ui::BoxedTextProps buttonProps(const QString &label, QRgb color, std::function<void()> action)
+ui::BoxedTextProps inviterButtonProps(const QString &label, QRgb color, std::function<void()> action)
 {
     ui::BoxedTextProps props;
     props.text = label;
@@ -67,14 +67,14 @@ UpdateInviterDialog::UpdateInviterDialog(InvitationRewardsBloc &bloc, std::funct
     buttons->setSpacing(0);
     buttons->addStretch(1);
     auto closing = std::make_shared<std::function<void()>>(std::move(close));
-    m_cancel = new ui::BoxedText(buttonProps(QStringLiteral("取消"), AppColors::textSecondary, [closing] {
+    m_cancel = new ui::BoxedText(inviterButtonProps(QStringLiteral("取消"), AppColors::textSecondary, [closing] {
         if (*closing) {
             (*closing)();
         }
     }));
     buttons->addWidget(m_cancel);
     buttons->addSpacing(24);
-    m_confirm = new ui::BoxedText(buttonProps(QStringLiteral("确定"), AppColors::textStandard, {}));
+    m_confirm = new ui::BoxedText(inviterButtonProps(QStringLiteral("确定"), AppColors::textStandard, {}));
     buttons->addWidget(m_confirm);
     col->addLayout(buttons);
     setCode(QString());
@@ -84,7 +84,7 @@ void UpdateInviterDialog::setCode(const QString &code)
 {
     m_code = code;
     const bool complete = CharsetTool::charLength(code) == kCodeLength;
-    m_confirm->setProps(buttonProps(QStringLiteral("确定"), complete ? AppColors::textStandard : AppColors::textDisabled,
+    m_confirm->setProps(inviterButtonProps(QStringLiteral("确定"), complete ? AppColors::textStandard : AppColors::textDisabled,
                                     complete ? std::function<void()>([this] { submit(); }) : std::function<void()>()));
 }
 

@@ -10,7 +10,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kHeight = 17;
+constexpr int kInputHeaderHeight = 17;
 // The label's own box is a little taller than the row so CJK glyphs are not cut.
 constexpr int kTextHeight = 20;
 app_theme::AppTextStyle headerStyle(QRgb colour) { return app_theme::AppTextStyle::of(12, 400, colour); }

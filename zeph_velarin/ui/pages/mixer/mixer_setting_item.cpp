@@ -11,8 +11,8 @@ namespace zeph {
 
 namespace {
 
-constexpr int kPadding = 12;
-constexpr int kIconSize = 16;
+constexpr int kMixerPadding = 12;
+constexpr int kMixerIconSize = 16;
 
 } // namespace
 
@@ -51,28 +51,28 @@ void MixerSettingItem::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()).adjusted(4, 0, -4, 0), 4, 4);
     }
     painter.setOpacity(isPressed() ? 0.6 : 1.0);
-    int right = width() - kPadding;
+    int right = width() - kMixerPadding;
     if (!m_props.icon.isEmpty()) {
         ui::FixedIconProps icon{.source = m_props.icon,
-                                .size = kIconSize,
+                                .size = kMixerIconSize,
                                 .stateImages = m_props.ownColours,
                                 .colorType = ui::IconColorType::fixed,
                                 .pressed = isPressed() && m_props.ownColours,
                                 .baseColor = m_props.color};
-        right -= kIconSize;
-        ui::FixedIcon::paint(painter, QPointF(right, (height() - kIconSize) / 2.0), icon);
+        right -= kMixerIconSize;
+        ui::FixedIcon::paint(painter, QPointF(right, (height() - kMixerIconSize) / 2.0), icon);
         right -= 8;
     }
     const app_theme::AppTextStyle style = app_theme::AppTextStyle::standard().withSize(14).withColor(m_props.color);
     painter.setFont(style.font());
     painter.setPen(m_props.color);
     const QFontMetrics metrics(painter.font());
-    const int available = right - kPadding;
+    const int available = right - kMixerPadding;
     const QString title = metrics.elidedText(m_props.title, Qt::ElideRight, available);
-    painter.drawText(QRect(kPadding, 0, available, height()), Qt::AlignVCenter | Qt::AlignLeft, title);
+    painter.drawText(QRect(kMixerPadding, 0, available, height()), Qt::AlignVCenter | Qt::AlignLeft, title);
     ui::accessibility::notePaintedText(painter, m_props.title);
     if (!m_props.subtitle.isEmpty()) {
-        const int left = kPadding + metrics.horizontalAdvance(title) + 8;
+        const int left = kMixerPadding + metrics.horizontalAdvance(title) + 8;
         QFont small = painter.font();
         small.setPixelSize(12);
         painter.setFont(small);

@@ -26,10 +26,10 @@ namespace {
 const QString kNext = QStringLiteral("下一步");
 const QString kGotIt = QStringLiteral("我知道了");
 constexpr int kCardWidth = 300;
-constexpr int kPadding = 16;
+constexpr int kOnboardPadding = 16;
 constexpr int kButtonInset = 14;
 constexpr int kButtonHeight = 32;
-constexpr int kRadius = 10;
+constexpr int kOnboardRadius = 10;
 constexpr int kSpotlight = 4;
 // The window stays dimmed but free while the steps' controls are missing; then the guide waits
 // for another visit.
@@ -57,12 +57,12 @@ public:
         , m_text(step.text)
     {
         setObjectName(QStringLiteral("onboardStep"));
-        const int inner = kCardWidth - 2 * kPadding;
+        const int inner = kCardWidth - 2 * kOnboardPadding;
         m_titleHeight = QFontMetrics(titleStyle().font()).height();
         m_textHeight = QFontMetrics(textStyle().font())
                            .boundingRect(QRect(0, 0, inner, 10000), Qt::TextWordWrap, m_text)
                            .height();
-        const int buttonTop = kPadding + m_titleHeight + 6 + m_textHeight + 14;
+        const int buttonTop = kOnboardPadding + m_titleHeight + 6 + m_textHeight + 14;
         m_cardSize = QSize(kCardWidth, buttonTop + kButtonHeight + kButtonInset);
         m_button = new ui::Button(ui::ButtonProps{.text = step.buttonText,
                                                   .height = kButtonHeight,
@@ -106,13 +106,13 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(m_card).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath shape;
-        shape.addRoundedRect(card, kRadius, kRadius);
+        shape.addRoundedRect(card, kOnboardRadius, kOnboardRadius);
         shape = shape.united(arrowPath(card));
         painter.setPen(QPen(QColor::fromRgba(AppColors::accent), 1));
         painter.setBrush(QColor::fromRgba(AppColors::panel));
         painter.drawPath(shape);
 
-        const QRect inner = m_card.adjusted(kPadding, kPadding, -kPadding, 0);
+        const QRect inner = m_card.adjusted(kOnboardPadding, kOnboardPadding, -kOnboardPadding, 0);
         painter.setFont(titleStyle().font());
         painter.setPen(titleStyle().color);
         painter.drawText(QRect(inner.topLeft(), QSize(inner.width(), m_titleHeight)), Qt::AlignLeft | Qt::AlignVCenter,
@@ -128,7 +128,7 @@ private:
     [[nodiscard]] QPainterPath arrowPath(const QRectF &card) const
     {
         constexpr qreal half = OnboardCardPlacement::kArrow;
-        const qreal reach = kRadius + half;
+        const qreal reach = kOnboardRadius + half;
         QPainterPath arrow;
         if (m_side == OnboardCardSide::right) {
             const qreal y = std::clamp<qreal>(m_tip.y(), card.top() + reach, card.bottom() - reach);

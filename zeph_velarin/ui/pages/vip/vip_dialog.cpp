@@ -268,7 +268,7 @@ private:
     int m_size;
 };
 
-QWidget *row(QWidget *parent, std::initializer_list<QWidget *> children, Qt::Alignment alignment)
+QWidget *vipRow(QWidget *parent, std::initializer_list<QWidget *> children, Qt::Alignment alignment)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QHBoxLayout(box);
@@ -364,16 +364,16 @@ void VipDialogView::rebuild()
         return button;
     };
     if (state.paySuccess) {
-        column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("支付成功"))}, Qt::AlignLeft));
+        column->addWidget(vipRow(m_content, {new ui::SettingBanner(QStringLiteral("支付成功"))}, Qt::AlignLeft));
         const std::optional<VipRole> plan = state.itemSelecting();
         column->addWidget(new VipLine(QStringLiteral("你已开通") + (plan ? plan->name : QString()) + QStringLiteral("，有效期至")
                                           + IntTool::toDateStringAsTimestamps(state.paySuccessDes),
                                       AppColors::textHighlight, 13, m_content));
-        column->addWidget(row(m_content, {closeButton(QStringLiteral("完成"))}, Qt::AlignRight));
+        column->addWidget(vipRow(m_content, {closeButton(QStringLiteral("完成"))}, Qt::AlignRight));
     } else {
         const int step = state.step();
         if (step == 0) {
-            column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("申请认证"))}, Qt::AlignLeft));
+            column->addWidget(vipRow(m_content, {new ui::SettingBanner(QStringLiteral("申请认证"))}, Qt::AlignLeft));
             for (int i = 0; i < state.vipRoles.size(); ++i) {
                 const VipRole &role = state.vipRoles[i];
                 auto *item = new VipRow({.leftTop = role.name,
@@ -390,7 +390,7 @@ void VipDialogView::rebuild()
                 column->addWidget(item);
             }
         } else if (step == 1) {
-            column->addWidget(row(m_content, {new ui::SettingBanner(QStringLiteral("支付方式"))}, Qt::AlignLeft));
+            column->addWidget(vipRow(m_content, {new ui::SettingBanner(QStringLiteral("支付方式"))}, Qt::AlignLeft));
             const std::pair<PayChannel, QString> channels[] = {{PayChannel::weChatPay, QStringLiteral("微信支付")},
                                                                {PayChannel::aliPay, QStringLiteral("支付宝")}};
             for (const auto &[channel, label] : channels) {
@@ -423,7 +423,7 @@ void VipDialogView::rebuild()
                 }
             }, nullptr);
             link->setObjectName(QStringLiteral("vipAgreement"));
-            column->addWidget(row(m_content, {prefix, link}, Qt::AlignLeft));
+            column->addWidget(vipRow(m_content, {prefix, link}, Qt::AlignLeft));
         }
         auto *back = new VipTextAction(QStringLiteral("上一步"), AppColors::textSecondary, [vip] {
             if (vip && !vip->isClosed()) {
@@ -432,7 +432,7 @@ void VipDialogView::rebuild()
         }, nullptr);
         back->setObjectName(QStringLiteral("vipBack"));
         back->setVisible(step != 0);
-        column->addWidget(row(m_content, {back, closeButton(QStringLiteral("取消"))}, Qt::AlignRight));
+        column->addWidget(vipRow(m_content, {back, closeButton(QStringLiteral("取消"))}, Qt::AlignRight));
     }
     m_layout->addWidget(m_content);
     const int height = m_content->sizeHint().height();

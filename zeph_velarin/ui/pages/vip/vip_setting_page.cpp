@@ -16,10 +16,10 @@ namespace {
 
 using app_theme::AppColors;
 
-constexpr int kMargin = 24;
+constexpr int kVipPageMargin = 24;
 constexpr int kBannerHeight = 190;
 constexpr int kStripHeight = 76;
-constexpr int kCardGap = 12;
+constexpr int kVipCardGap = 12;
 
 VipPrivilege card(int n, const char *title, const char *description, bool upper)
 {
@@ -94,7 +94,7 @@ VipSettingPage::VipSettingPage(UserBloc &user, std::function<void(QWidget *)> sh
     , m_showVipDialog(std::move(showVipDialog))
 {
     setObjectName(QStringLiteral("vipSettingPage"));
-    setMinimumSize(2 * kMargin + 5 * 114 + 4 * kCardGap, kBannerHeight + 330);
+    setMinimumSize(2 * kVipPageMargin + 5 * 114 + 4 * kVipCardGap, kBannerHeight + 330);
     auto *button = new StripButton([this] { activate(); }, this);
     m_button = button;
     connect(&user, &bloc::BlocBase::stateChanged, this, &VipSettingPage::onUser);
@@ -146,11 +146,11 @@ void VipSettingPage::resizeEvent(QResizeEvent *)
 
 void VipSettingPage::place()
 {
-    const int stripTop = kMargin + kBannerHeight - kStripHeight;
+    const int stripTop = kVipPageMargin + kBannerHeight - kStripHeight;
     if (m_avatar != nullptr) {
-        m_avatar->move(kMargin + 16, stripTop + (kStripHeight - 48) / 2);
+        m_avatar->move(kVipPageMargin + 16, stripTop + (kStripHeight - 48) / 2);
     }
-    m_button->move(width() - kMargin - 16 - m_button->width(), stripTop + (kStripHeight - m_button->height()) / 2);
+    m_button->move(width() - kVipPageMargin - 16 - m_button->width(), stripTop + (kStripHeight - m_button->height()) / 2);
 }
 
 void VipSettingPage::paintEvent(QPaintEvent *)
@@ -158,7 +158,7 @@ void VipSettingPage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool member = m_state.isVip();
-    const QRectF banner(kMargin, kMargin, width() - 2 * kMargin, kBannerHeight);
+    const QRectF banner(kVipPageMargin, kVipPageMargin, width() - 2 * kVipPageMargin, kBannerHeight);
     vip_paint::pageBanner(painter, banner, member);
     vip_paint::text(painter, QRectF(banner.left() + 20, banner.top() + 18, 300, 28), QStringLiteral("星澜公民"),
                     QColor::fromRgba(AppColors::textBright), 20, Qt::AlignLeft | Qt::AlignVCenter);
@@ -187,16 +187,16 @@ void VipSettingPage::paintEvent(QPaintEvent *)
     vip_paint::text(painter, QRectF(strip.left() + 80, strip.top() + 50, 300, 18), statusText(), lines, 12, Qt::AlignLeft | Qt::AlignVCenter);
 
     qreal y = banner.bottom() + 24;
-    vip_paint::text(painter, QRectF(kMargin, y, 200, 24), QStringLiteral("公民权益"), QColor::fromRgba(AppColors::textHighlight), 15,
+    vip_paint::text(painter, QRectF(kVipPageMargin, y, 200, 24), QStringLiteral("公民权益"), QColor::fromRgba(AppColors::textHighlight), 15,
                     Qt::AlignLeft | Qt::AlignVCenter);
     y += 36;
     const QList<VipPrivilege> &cards = VipPrivilege::all();
-    qreal cx = kMargin;
+    qreal cx = kVipPageMargin;
     for (int i = 0; i < cards.size(); ++i) {
         const VipPrivilege &c = cards[i];
         if (i == 4) {
-            cx = kMargin;
-            y += cards[0].height + kCardGap;
+            cx = kVipPageMargin;
+            y += cards[0].height + kVipCardGap;
         }
         const QRectF box(cx, y, c.width, c.height);
         painter.setPen(Qt::NoPen);
@@ -209,7 +209,7 @@ void VipSettingPage::paintEvent(QPaintEvent *)
                         QColor::fromRgba(AppColors::textSecondary), 11, Qt::AlignLeft | Qt::AlignVCenter);
         const qreal icon = std::min(c.width - c.iconAt.x(), c.height - c.iconAt.y()) - 12;
         vip_paint::privilegeIcon(painter, QRectF(box.left() + c.iconAt.x() + 6, box.top() + c.iconAt.y() + 6, icon, icon), i + 1, member);
-        cx += c.width + kCardGap;
+        cx += c.width + kVipCardGap;
     }
 }
 

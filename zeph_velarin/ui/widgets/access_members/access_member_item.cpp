@@ -23,9 +23,9 @@ namespace zeph {
 
 namespace {
 
-constexpr int kPadding = 8;
+constexpr int kAccessMemberPadding = 8;
 constexpr int kIconSize = 20;
-constexpr int kGap = 8;
+constexpr int kAccessMemberGap = 8;
 const QString kAddIcon = QStringLiteral("assets/vectors/area/add_circle.svg");
 const QString kRemoveIcon = QStringLiteral("assets/vectors/area/dismiss_circle.svg");
 
@@ -250,8 +250,8 @@ void AccessMemberItem::apply()
 void AccessMemberItem::place()
 {
     const int avatarTop = (height() - kAvatarSize) / 2;
-    m_avatar->setGeometry(kPadding, avatarTop, kAvatarSize, kAvatarSize);
-    m_icon->setGeometry(width() - kPadding - kIconSize, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    m_avatar->setGeometry(kAccessMemberPadding, avatarTop, kAvatarSize, kAvatarSize);
+    m_icon->setGeometry(width() - kAccessMemberPadding - kIconSize, (height() - kIconSize) / 2, kIconSize, kIconSize);
 }
 
 void AccessMemberItem::resizeEvent(QResizeEvent *)
@@ -276,8 +276,8 @@ void AccessMemberItem::paintEvent(QPaintEvent *)
         painter.setPen(QPen(borderColor(), 1));
         painter.drawPath(plate);
     }
-    const int left = kPadding + kAvatarSize + kGap;
-    const int right = width() - kPadding - (iconShown() ? kIconSize + kGap : 0);
+    const int left = kAccessMemberPadding + kAvatarSize + kAccessMemberGap;
+    const int right = width() - kAccessMemberPadding - (iconShown() ? kIconSize + kAccessMemberGap : 0);
     ui::FixedText::paint(painter, QRectF(left, 0, qMax(0, right - left), height()),
                          ui::FixedTextProps{.text = shown->name,
                                             .style = app_theme::AppTextStyle::of(14, std::nullopt, nameColor().rgba()),

@@ -10,8 +10,8 @@
 namespace zeph {
 namespace {
 
-constexpr int kInset = 12;
-constexpr int kIcon = 16;
+constexpr int kMusicInset = 12;
+constexpr int kMusicIcon = 16;
 constexpr int kRadio = 16;
 
 } // namespace
@@ -54,14 +54,14 @@ void MusicRow::paintEvent(QPaintEvent *)
     if (!m_props.disabled && (isPressed() || isHovering())) {
         painter.fillRect(rect(), QColor::fromRgba(isPressed() ? app_theme::AppColors::pressVeil : app_theme::AppColors::hoverVeil));
     }
-    int x = kInset;
+    int x = kMusicInset;
     if (!m_props.icon.isEmpty()) {
-        ui::FixedIcon::paint(painter, QPointF(x, (kHeight - kIcon) / 2.0),
-                             ui::FixedIconProps{.source = m_props.icon, .size = qreal(kIcon), .disabled = m_props.disabled});
-        x += kIcon + 4;
+        ui::FixedIcon::paint(painter, QPointF(x, (kHeight - kMusicIcon) / 2.0),
+                             ui::FixedIconProps{.source = m_props.icon, .size = qreal(kMusicIcon), .disabled = m_props.disabled});
+        x += kMusicIcon + 4;
     }
     const QString radio = radioSource();
-    const int right = width() - kInset - (radio.isEmpty() ? 0 : kRadio + 8);
+    const int right = width() - kMusicInset - (radio.isEmpty() ? 0 : kRadio + 8);
     QFont font = painter.font();
     font.setPixelSize(14);
     painter.setFont(font);
@@ -74,7 +74,7 @@ void MusicRow::paintEvent(QPaintEvent *)
     painter.drawText(QRect(x, 0, std::max(0, right - x), kHeight), Qt::AlignLeft | Qt::AlignVCenter, shown);
     ui::accessibility::notePaintedText(painter, shown);
     if (!radio.isEmpty()) {
-        ui::FixedIcon::paint(painter, QPointF(width() - kInset - kRadio, (kHeight - kRadio) / 2.0),
+        ui::FixedIcon::paint(painter, QPointF(width() - kMusicInset - kRadio, (kHeight - kRadio) / 2.0),
                              ui::FixedIconProps{.source = radio, .size = qreal(kRadio), .stateImages = true});
     }
 }

@@ -10,7 +10,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kButtonWidth = MicrophoneTester::kWidth - MicrophoneTester::kGap
+constexpr int kTesterButtonWidth = MicrophoneTester::kWidth - MicrophoneTester::kGap
     - MicrophoneTesterBar::kSegments * MicrophoneTesterItem::kWidth
     - (MicrophoneTesterBar::kSegments - 1) * MicrophoneTesterBar::kGap;
 const QString kStart = QStringLiteral("开始试麦");
@@ -27,7 +27,7 @@ MicrophoneTester::MicrophoneTester(Callbacks callbacks, QWidget *parent)
     row->setSpacing(kGap);
     ui::ButtonProps props;
     props.text = kStart;
-    props.width = kButtonWidth;
+    props.width = kTesterButtonWidth;
     props.height = 32;
     m_button = new ui::Button(props, this);
     m_button->setObjectName(QStringLiteral("microphoneTesterButton"));

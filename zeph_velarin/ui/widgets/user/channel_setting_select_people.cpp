@@ -27,9 +27,9 @@ const QString kNoMembers = QStringLiteral("暂无可访问成员");
 const QString kNoMatch = QStringLiteral("未找到匹配结果");
 constexpr int kRowsPerChunk = 12;
 
-class Divider final : public QWidget {
+class SelectPeopleDivider final : public QWidget {
 public:
-    Divider() { setFixedWidth(1); }
+    SelectPeopleDivider() { setFixedWidth(1); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -69,7 +69,7 @@ ChannelSettingSelectPeople::ChannelSettingSelectPeople(Props props, Resolve reso
     row->setSpacing(0);
     m_leftScroll = listArea();
     row->addWidget(m_leftScroll, 1);
-    m_divider = new Divider;
+    m_divider = new SelectPeopleDivider;
     row->addWidget(m_divider);
     m_rightPane = new QWidget;
     m_rightPane->setObjectName(QStringLiteral("selectPeopleCandidates"));

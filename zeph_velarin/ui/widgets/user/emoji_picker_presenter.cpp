@@ -1,4 +1,5 @@
 #include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/picker_entry.h"
 
 #include "uikit/overlay/build_context_ext.h"
 #include "uikit/overlay/overlay_host.h"
@@ -46,20 +47,6 @@ QWidget *plainPanel(std::function<void(const Emoji &)> onEmoji)
     return panel;
 }
 
-void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointerMaskLayer> &mask)
-{
-    if (mask) {
-        // The mask may be reporting the press that closes the picker: let it finish first.
-        mask.release()->deleteLater();
-    }
-    if (entry) {
-        QWidget *widget = entry.data();
-        entry.clear();
-        if (auto *overlay = ui::OverlayHost::of(widget)) {
-            overlay->remove(widget);
-        }
-    }
-}
 } // namespace
 
 EmojiPickerPresenter::EmojiPickerPresenter(QWidget *opener, EmojiPanelFactory panel)
@@ -71,7 +58,7 @@ EmojiPickerPresenter::EmojiPickerPresenter(QWidget *opener, EmojiPanelFactory pa
 
 EmojiPickerPresenter::~EmojiPickerPresenter()
 {
-    removeEntry(m_entry, m_mask);
+    picker_parts::removeEntry(m_entry, m_mask);
 }
 
 QSize EmojiPickerPresenter::pickerSize(const QList<PanelType> &types)
@@ -123,7 +110,7 @@ void EmojiPickerPresenter::showEmoji(bool closeAfterPick, std::function<void(con
 void EmojiPickerPresenter::dismissEmojiPanel()
 {
     const bool wasOpen = isOpen();
-    removeEntry(m_entry, m_mask);
+    picker_parts::removeEntry(m_entry, m_mask);
     if (wasOpen && onDismissed) {
         onDismissed();
     }

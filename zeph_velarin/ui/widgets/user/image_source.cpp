@@ -3,8 +3,8 @@
 namespace zeph {
 
 namespace {
-ImageSource *g_current = nullptr;
-ImageSource *g_application = nullptr;
+ImageSource *g_currentImageSource = nullptr;
+ImageSource *g_applicationImageSource = nullptr;
 
 /// Until a source is installed: nothing is cached and downloads never start.
 class NoImageSource final : public ImageSource {
@@ -17,21 +17,21 @@ public:
 
 ImageSource::~ImageSource()
 {
-    if (g_current == this) {
-        g_current = nullptr;
+    if (g_currentImageSource == this) {
+        g_currentImageSource = nullptr;
     }
-    if (g_application == this) {
-        g_application = nullptr;
+    if (g_applicationImageSource == this) {
+        g_applicationImageSource = nullptr;
     }
 }
 
 ImageSource &ImageSource::current()
 {
-    if (g_current != nullptr) {
-        return *g_current;
+    if (g_currentImageSource != nullptr) {
+        return *g_currentImageSource;
     }
-    if (g_application != nullptr) {
-        return *g_application;
+    if (g_applicationImageSource != nullptr) {
+        return *g_applicationImageSource;
     }
     static auto *nothing = new NoImageSource;
     return *nothing;
@@ -39,12 +39,12 @@ ImageSource &ImageSource::current()
 
 void ImageSource::setApplicationSource(ImageSource *source)
 {
-    g_application = source;
+    g_applicationImageSource = source;
 }
 
 void ImageSource::setCurrent(ImageSource *source)
 {
-    g_current = source;
+    g_currentImageSource = source;
 }
 
 } // namespace zeph

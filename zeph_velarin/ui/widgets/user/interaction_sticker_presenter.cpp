@@ -1,6 +1,7 @@
 #include "ui/widgets/user/interaction_sticker_presenter.h"
 
 #include "ui/widgets/user/emoji_picker_presenter.h"
+#include "ui/widgets/user/picker_entry.h"
 #include "ui/widgets/user/interaction_sticker_sender.h"
 #include "ui/widgets/user/interaction_sticker_card_wrapper.h"
 
@@ -20,23 +21,6 @@ using app_theme::AppColors;
 
 namespace zeph {
 
-namespace {
-void removeEntry(QPointer<QWidget> &entry, std::unique_ptr<ui::TransparentPointerMaskLayer> &mask)
-{
-    if (mask) {
-        // The mask may be reporting the press that closes the picker: let it finish first.
-        mask.release()->deleteLater();
-    }
-    if (entry) {
-        QWidget *widget = entry.data();
-        entry.clear();
-        if (auto *overlay = ui::OverlayHost::of(widget)) {
-            overlay->remove(widget);
-        }
-    }
-}
-} // namespace
-
 InteractionStickerPresenter::InteractionStickerPresenter(QWidget *opener, InteractionStickerSender *sender)
     : QObject(opener)
     , m_opener(opener)
@@ -46,7 +30,7 @@ InteractionStickerPresenter::InteractionStickerPresenter(QWidget *opener, Intera
 
 InteractionStickerPresenter::~InteractionStickerPresenter()
 {
-    removeEntry(m_entry, m_mask);
+    picker_parts::removeEntry(m_entry, m_mask);
 }
 
 void InteractionStickerPresenter::showInteractionSticker(const QString &areaId, const QString &channelId,
@@ -72,7 +56,7 @@ void InteractionStickerPresenter::showInteractionSticker(const QString &areaId, 
 
 void InteractionStickerPresenter::dismissCard()
 {
-    removeEntry(m_entry, m_mask);
+    picker_parts::removeEntry(m_entry, m_mask);
 }
 
 } // namespace zeph

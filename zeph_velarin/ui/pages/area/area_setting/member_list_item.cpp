@@ -20,9 +20,9 @@ namespace zeph {
 
 namespace {
 
-constexpr qreal kAvatar = 24;
+constexpr qreal kMemberAvatar = 24;
 
-QFont fontOf(const QPainter &painter, int pixels)
+QFont memberItemFontOf(const QPainter &painter, int pixels)
 {
     QFont font = painter.font();
     font.setPixelSize(pixels);
@@ -70,7 +70,7 @@ void MemberListItem::paint(QPainter *painter, const QStyleOptionViewItem &option
         background.addRoundedRect(QRectF(row), hovered ? 10 : 0, hovered ? 10 : 0);
         painter->fillPath(background, QColor::fromRgba(pressed ? AppColors::pressVeil : AppColors::hoverVeil));
     }
-    const QRectF avatarBox(row.left() + 10, row.center().y() - kAvatar / 2.0 + 0.5, kAvatar, kAvatar);
+    const QRectF avatarBox(row.left() + 10, row.center().y() - kMemberAvatar / 2.0 + 0.5, kMemberAvatar, kMemberAvatar);
     const QPixmap picture = avatar(user->avatar, const_cast<QWidget *>(option.widget));
     QPainterPath circle;
     circle.addEllipse(avatarBox);
@@ -83,7 +83,7 @@ void MemberListItem::paint(QPainter *painter, const QStyleOptionViewItem &option
     }
     const int level = index.data(LevelRole).toInt();
     const QString roleName = index.data(RoleNameRole).toString();
-    const QFont small = fontOf(*painter, 12);
+    const QFont small = memberItemFontOf(*painter, 12);
     const QFontMetricsF metrics(small);
     const qreal roleWidth = roleName.isEmpty() ? 0 : metrics.horizontalAdvance(roleName);
     const qreal right = row.right() - 12;
@@ -135,7 +135,7 @@ QPixmap MemberListItem::avatar(const QString &url, QWidget *context) const
     if (loaded.isNull()) {
         return {};
     }
-    auto *scaled = new QPixmap(loaded.scaled(int(kAvatar * 2), int(kAvatar * 2), Qt::KeepAspectRatioByExpanding,
+    auto *scaled = new QPixmap(loaded.scaled(int(kMemberAvatar * 2), int(kMemberAvatar * 2), Qt::KeepAspectRatioByExpanding,
                                              Qt::SmoothTransformation));
     m_avatars.insert(url, scaled);
     return *scaled;

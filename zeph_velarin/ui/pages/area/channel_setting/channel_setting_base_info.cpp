@@ -10,6 +10,7 @@
 #include "uikit/inputs/text_editing_controller.h"
 #include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/channel_setting/identity_item_check.h"
+#include "ui/pages/area/channel_setting/levels_key.h"
 #include "uikit/text_and_icons/fixed_icon.h"
 #include "uikit/text_and_icons/fixed_text.h"
 #include "uikit/tooltips/tooltip_wrapper.h"
@@ -31,12 +32,12 @@ namespace {
 constexpr int kContentWidth = 566;
 constexpr int kMemberSliderWidth = 566;
 
-QWidget *title(const QString &text)
+QWidget *baseInfoTitle(const QString &text)
 {
     return new ui::FixedText({.text = text, .style = AppTextStyle::of(16, 500, AppColors::textStandard), .height = 24});
 }
 
-QWidget *note(const QString &text)
+QWidget *baseInfoNote(const QString &text)
 {
     return new ui::FixedText({.text = text, .style = AppTextStyle::of(12, 400, AppColors::textSecondary), .height = 18});
 }
@@ -52,15 +53,6 @@ QWidget *endLabels(const QString &left, const QString &right, bool dim)
     layout->addStretch(1);
     layout->addWidget(new ui::FixedText({.text = right, .style = AppTextStyle::of(12, 400, colour), .height = 18}));
     return row;
-}
-
-QString levelsKey(const QList<int> &levels)
-{
-    QStringList texts;
-    for (int level : levels) {
-        texts.append(QString::number(level));
-    }
-    return texts.join(QLatin1Char(','));
 }
 
 const QList<select_ui::Option<VoiceQuality>> &qualityOptions()
@@ -147,8 +139,8 @@ void ChannelSettingBaseInfo::render(const ChannelSettingState &state)
     const QString key = QStringList{state.edit ? QStringLiteral("edit") : QStringLiteral("view"),
                                     QString::number(state.channel ? int(state.channel->channelType) : -1),
                                     labels.join(QLatin1Char(';')),
-                                    state.channel ? levelsKey(state.channel->disableText) : QString(),
-                                    state.channel ? levelsKey(state.channel->disableVoice) : QString(),
+                                    state.channel ? channel_setting_parts::levelsKey(state.channel->disableText) : QString(),
+                                    state.channel ? channel_setting_parts::levelsKey(state.channel->disableVoice) : QString(),
                                     state.edit ? QString() : QString::number(state.maxMembers)}
                             .join(QLatin1Char('|'));
     if (key != m_key) {
@@ -178,7 +170,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         m_sections->addWidget(widget, 0, Qt::AlignLeft);
     };
 
-    section(title(QStringLiteral("频道名称")), 8);
+    section(baseInfoTitle(QStringLiteral("频道名称")), 8);
     m_name = new ui::UnderLineInput({.hintText = QStringLiteral("请输入频道名称"),
                                      .disabled = !edit,
                                      .controller = m_controller.get(),
@@ -195,8 +187,8 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
     section(m_name);
 
     if (state.isTextChannel()) {
-        section(title(QStringLiteral("发言间隔")), 24);
-        section(note(QStringLiteral("用户发送一条消息后，需等待一段时间才可发送下一条消息")));
+        section(baseInfoTitle(QStringLiteral("发言间隔")), 24);
+        section(baseInfoNote(QStringLiteral("用户发送一条消息后，需等待一段时间才可发送下一条消息")));
         const QList<GapTextSelector> choices = state.gapTextSelector;
         if (choices.isEmpty()) {
             auto *space = new QWidget;
@@ -225,8 +217,8 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
                 section(endLabels(choices.first().label, choices.last().label, !edit));
             }
         }
-        section(title(QStringLiteral("频道禁言")), 24);
-        section(note(QStringLiteral("被禁言的身份组成员无法在聊天中发送消息")));
+        section(baseInfoTitle(QStringLiteral("频道禁言")), 24);
+        section(baseInfoNote(QStringLiteral("被禁言的身份组成员无法在聊天中发送消息")));
         m_textMute = new AreaGroupSwitch({.levels = state.channel->disableText,
                                           .editable = edit,
                                           .roles = m_roles,
@@ -243,7 +235,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(24);
         auto *qualityColumn = new QVBoxLayout;
-        qualityColumn->addWidget(title(QStringLiteral("语音质量")));
+        qualityColumn->addWidget(baseInfoTitle(QStringLiteral("语音质量")));
         m_quality = new select_ui::Select<VoiceQuality>();
         m_quality->setObjectName(QStringLiteral("voiceQualitySelect"));
         m_quality->setAccessibleName(QStringLiteral("语音质量"));
@@ -253,7 +245,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         auto *latencyColumn = new QVBoxLayout;
         auto *latencyTitle = new QHBoxLayout;
         latencyTitle->setSpacing(4);
-        latencyTitle->addWidget(title(QStringLiteral("语音延迟")));
+        latencyTitle->addWidget(baseInfoTitle(QStringLiteral("语音延迟")));
         auto *hint = new ui::FixedIcon({.source = QStringLiteral("assets/vectors/hint.svg"), .size = 16});
         hint->setObjectName(QStringLiteral("voiceLatencyHint"));
         new ui::TooltipWrapper(hint, ui::TooltipWrapperProps{.text = QStringLiteral("延迟越低对网络要求越高，\n语音出现卡顿可尝试切换到标准延迟"),
@@ -270,7 +262,7 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         row->addLayout(latencyColumn, 1);
         section(selects, 24);
 
-        section(title(QStringLiteral("频道最大人数")), 24);
+        section(baseInfoTitle(QStringLiteral("频道最大人数")), 24);
         m_members = new ui::GradientSlider({.min = 1,
                                             .max = 100,
                                             .width = kMemberSliderWidth,
@@ -293,8 +285,8 @@ void ChannelSettingBaseInfo::rebuild(const ChannelSettingState &state)
         section(m_members, 16);
         section(endLabels(QStringLiteral("1人"), QStringLiteral("100人"), !edit));
 
-        section(title(QStringLiteral("频道静音")), 24);
-        section(note(QStringLiteral("被静音的身份组成员无法在语音中说话")));
+        section(baseInfoTitle(QStringLiteral("频道静音")), 24);
+        section(baseInfoNote(QStringLiteral("被静音的身份组成员无法在语音中说话")));
         m_voiceMute = new AreaGroupSwitch({.levels = state.channel->disableVoice,
                                            .editable = edit,
                                            .roles = m_roles,

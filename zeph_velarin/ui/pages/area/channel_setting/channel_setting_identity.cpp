@@ -12,6 +12,7 @@
 #include "uikit/inputs/under_line_input.h"
 #include "ui/pages/area/area_setting/permission_item.h"
 #include "ui/pages/area/channel_setting/identity_item_check.h"
+#include "ui/pages/area/channel_setting/levels_key.h"
 #include "ui/pages/area/small_views/area_role_icon.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
@@ -26,23 +27,14 @@ namespace zeph {
 
 namespace {
 
-constexpr int kContentWidth = 566;
-
-QString levelsKey(const QList<int> &levels)
-{
-    QStringList texts;
-    for (int level : levels) {
-        texts.append(QString::number(level));
-    }
-    return texts.join(QLatin1Char(','));
-}
+constexpr int kIdentityContentWidth = 566;
 
 // The owner's fixed row: always admitted, no switch.
 QWidget *ownerRow()
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("channelOwnerRow"));
-    row->setFixedSize(kContentWidth, IdentityItemCheck::kHeight);
+    row->setFixedSize(kIdentityContentWidth, IdentityItemCheck::kHeight);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(8);
@@ -53,7 +45,7 @@ QWidget *ownerRow()
     return row;
 }
 
-QWidget *header(const QString &text)
+QWidget *identityHeader(const QString &text)
 {
     return new ui::FixedText({.text = text, .style = AppTextStyle::of(14, 500, AppColors::textStandard), .height = 20});
 }
@@ -102,7 +94,7 @@ void ChannelSettingIdentity::render(const ChannelSettingState &state)
                                     permission ? QStringLiteral("p") : QString(),
                                     permission && permission->hasPassword ? QStringLiteral("pw") : QString(),
                                     permission && permission->accessControlEnabled ? QStringLiteral("ac") : QString(),
-                                    permission ? levelsKey(permission->identify) : QString(),
+                                    permission ? channel_setting_parts::levelsKey(permission->identify) : QString(),
                                     m_revealed ? QStringLiteral("shown") : QString()}
                             .join(QLatin1Char('|'));
     if (key != m_key) {
@@ -146,7 +138,7 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
                                              .status = status,
                                              .active = permission && permission->hasPassword,
                                              .id = QStringLiteral("password"),
-                                             .width = kContentWidth,
+                                             .width = kIdentityContentWidth,
                                              .onChanged = [this, bloc](bool on) {
                                                  if (!on) {
                                                      m_controller->setText(QString());
@@ -160,7 +152,7 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
     }
     if (permission && permission->hasPassword) {
         auto *row = new QWidget;
-        row->setFixedWidth(kContentWidth);
+        row->setFixedWidth(kIdentityContentWidth);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
@@ -206,7 +198,7 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
                                        .status = status,
                                        .active = access,
                                        .id = QStringLiteral("access"),
-                                       .width = kContentWidth,
+                                       .width = kIdentityContentWidth,
                                        .onChanged = [bloc, isOwner](bool on) {
                                            if (bloc) {
                                                bloc->add(IsSecretChannel{on, isOwner, on});
@@ -233,14 +225,14 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
             m_sections->addWidget(row, 0, Qt::AlignLeft);
         }
         auto *headers = new QWidget;
-        headers->setFixedWidth(kContentWidth);
+        headers->setFixedWidth(kIdentityContentWidth);
         auto *headerRow = new QHBoxLayout(headers);
         headerRow->setContentsMargins(0, 8, 0, 0);
         m_headers.append(QStringLiteral("已添加的成员:"));
-        headerRow->addWidget(header(m_headers.last()), 1);
+        headerRow->addWidget(identityHeader(m_headers.last()), 1);
         if (edit) {
             m_headers.append(QStringLiteral("添加成员:"));
-            headerRow->addWidget(header(m_headers.last()), 1);
+            headerRow->addWidget(identityHeader(m_headers.last()), 1);
         }
         m_sections->addWidget(headers, 0, Qt::AlignLeft);
         m_picker = new ChannelSettingSelectPeople(
@@ -254,7 +246,7 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
              },
              .showCandidates = edit},
             m_dependencies.resolve);
-        m_picker->setFixedSize(kContentWidth, 174);
+        m_picker->setFixedSize(kIdentityContentWidth, 174);
         m_sections->addWidget(m_picker, 0, Qt::AlignLeft);
     }
     m_sections->addStretch(1);

@@ -7,6 +7,7 @@
 #include "logic/cubit/join_channel/voice_join_services.h"
 #include "ui/pages/area/channel_list/channel_list_wrapper.h"
 #include "ui/pages/area/channel_list/channel_item_with_members.h"
+#include "ui/pages/area/channel_list/channel_row_parts.h"
 
 namespace zeph {
 
@@ -14,11 +15,6 @@ namespace {
 /// The hint sits this far above the row.
 constexpr int kHintLift = 30;
 
-bool isVoiceRow(const Channel &channel)
-{
-    return channel.channelType == ChannelTypeDetail::voiceChannel
-        || channel.channelType == ChannelTypeDetail::privacyVoiceChannel;
-}
 } // namespace
 
 ChannelRowClicks::ChannelRowClicks(ChannelListWrapper *list, AreaBloc *bloc, ChannelRowClickServices services)
@@ -38,7 +34,7 @@ void ChannelRowClicks::singleTapped(const Channel &channel)
     if (!m_list) {
         return;
     }
-    if (isVoiceRow(channel)) {
+    if (channel_row_parts::isVoiceKind(channel.channelType)) {
         ChannelItemWithMembers *row = m_list->channelRow(channel.id);
         if (row == nullptr || !row->isVisible()) {
             return;
@@ -54,7 +50,7 @@ void ChannelRowClicks::singleTapped(const Channel &channel)
 
 QCoro::Task<> ChannelRowClicks::doubleTapped(Channel channel)
 {
-    if (!isVoiceRow(channel) || !m_list || m_services.joinChannel == nullptr) {
+    if (!channel_row_parts::isVoiceKind(channel.channelType) || !m_list || m_services.joinChannel == nullptr) {
         co_return;
     }
     QPointer<ChannelRowClicks> self(this);

@@ -18,7 +18,7 @@ using app_theme::AppTextStyle;
 
 namespace {
 
-constexpr int kPadding = 24;
+constexpr int kPermissionPadding = 24;
 
 /// A one-line text link.
 class TextLink final : public ui::InteractiveView {
@@ -69,12 +69,12 @@ MicrophonePermissionNotice::MicrophonePermissionNotice(std::function<void()> ope
     setObjectName(QStringLiteral("microphonePermissionNotice"));
     setFixedWidth(kWidth);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setContentsMargins(kPermissionPadding, kPermissionPadding, kPermissionPadding, kPermissionPadding);
     column->setSpacing(12);
     column->addWidget(new ui::FixedText({.text = kTitle, .style = AppTextStyle::of(16, 600, AppColors::textStandard)}, this));
     column->addWidget(new ui::FixedText({.text = kText,
                                          .style = AppTextStyle::of(14, 400, AppColors::textSecondary),
-                                         .width = qreal(kWidth - 2 * kPadding),
+                                         .width = qreal(kWidth - 2 * kPermissionPadding),
                                          .maxLines = 1,
                                          .ellipsis = true},
                                         this));

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSidePadding = 12;
 constexpr int kItemHeight = 44;
-constexpr int kAvatar = 30;
+constexpr int kOnlineAvatar = 30;
 
 QFont fontOf(qreal size, int weight = 400)
 {
@@ -104,7 +104,7 @@ void OnlineMemberDelegate::paintMember(QPainter *painter, const QStyleOptionView
         background.addRoundedRect(QRectF(item), 10, 10);
         painter->fillPath(background, QColor::fromRgba(AppColors::rule));
     }
-    const QRectF avatarBox(item.left() + 10, item.center().y() - kAvatar / 2.0 + 0.5, kAvatar, kAvatar);
+    const QRectF avatarBox(item.left() + 10, item.center().y() - kOnlineAvatar / 2.0 + 0.5, kOnlineAvatar, kOnlineAvatar);
     const QPixmap picture = avatar(user->avatar, const_cast<QWidget *>(option.widget));
     QPainterPath circle;
     circle.addEllipse(avatarBox);
@@ -172,7 +172,7 @@ QPixmap OnlineMemberDelegate::avatar(const QString &url, QWidget *context) const
         return {};
     }
     // Decoded at the size it is shown.
-    auto *scaled = new QPixmap(loaded.scaled(kAvatar * 2, kAvatar * 2, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    auto *scaled = new QPixmap(loaded.scaled(kOnlineAvatar * 2, kOnlineAvatar * 2, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     m_avatars.insert(url, scaled);
     return *scaled;
 }

@@ -7,6 +7,7 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "logic/app_window/app_window_service.h"
 #include "share_rtc/rtc_engine.h"
+#include "ui/pages/area/screen_share/agora_layer_text.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
@@ -14,21 +15,6 @@
 #include <QVBoxLayout>
 
 namespace zeph {
-
-namespace {
-
-ui::FixedText *centredText(const QString &text, int size, int weight, QRgb colour, QWidget *parent)
-{
-    ui::FixedTextProps props;
-    props.text = text;
-    props.style = app_theme::AppTextStyle::of(size, weight, colour);
-    props.alignment = Qt::AlignCenter;
-    props.centred = true;
-    auto *label = new ui::FixedText(props, parent);
-    return label;
-}
-
-} // namespace
 
 // ---- local layer
 
@@ -48,9 +34,9 @@ AgoraLocalLayer::AgoraLocalLayer(ScreenVideoPlayerContext context, bool fullScre
     m_notice->setPalette(palette);
     auto *lines = new QVBoxLayout(m_notice);
     lines->addStretch(1);
-    lines->addWidget(centredText(QStringLiteral("共享中，观众视角画面正常播放"), 18, 500, app_theme::ShareViewerColors::notice, m_notice));
+    lines->addWidget(agora_layer_parts::centredText(QStringLiteral("共享中，观众视角画面正常播放"), 18, 500, app_theme::ShareViewerColors::notice, m_notice));
     lines->addSpacing(4);
-    lines->addWidget(centredText(QStringLiteral("为节省性能损耗，发起端已暂停画面"), 14, 400, app_theme::ShareViewerColors::noticeHint, m_notice));
+    lines->addWidget(agora_layer_parts::centredText(QStringLiteral("为节省性能损耗，发起端已暂停画面"), 14, 400, app_theme::ShareViewerColors::noticeHint, m_notice));
     lines->addStretch(1);
     m_stack->addWidget(m_empty);
     m_stack->addWidget(m_notice);

@@ -8,6 +8,7 @@
 #include "logging/logger.h"
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "share_rtc/rtc_engine.h"
+#include "ui/pages/area/screen_share/agora_layer_text.h"
 #include "ui/pages/area/screen_share/share_video_view.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
@@ -57,17 +58,6 @@ QCoro::Task<> waitForUndone()
     while (g_undoing > 0) {
         co_await qCoro(&undoneGate(), &QTimer::timeout);
     }
-}
-
-ui::FixedText *centredText(const QString &text, int size, int weight, QRgb colour, QWidget *parent)
-{
-    ui::FixedTextProps props;
-    props.text = text;
-    props.style = app_theme::AppTextStyle::of(size, weight, colour);
-    props.alignment = Qt::AlignCenter;
-    props.centred = true;
-    auto *label = new ui::FixedText(props, parent);
-    return label;
 }
 
 } // namespace
@@ -136,7 +126,7 @@ AgoraRemoteLayer::AgoraRemoteLayer(ScreenVideoPlayerContext context, QString wat
     m_loadingPage = new QWidget(this);
     auto *centre = new QVBoxLayout(m_loadingPage);
     centre->addStretch(1);
-    m_loading = centredText(QStringLiteral("loading..."), 14, 400, app_theme::ShareViewerColors::loading, m_loadingPage);
+    m_loading = agora_layer_parts::centredText(QStringLiteral("loading..."), 14, 400, app_theme::ShareViewerColors::loading, m_loadingPage);
     centre->addWidget(m_loading);
     centre->addStretch(1);
     m_empty = new QWidget(this);

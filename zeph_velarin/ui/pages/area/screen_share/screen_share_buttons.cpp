@@ -8,7 +8,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kWidth = 96;
+constexpr int kShareButtonWidth = 96;
 } // namespace
 
 ScreenShareButtons::ScreenShareButtons(ScreenShareBloc &bloc, std::function<void()> stopLoopback, std::function<void()> close,
@@ -23,7 +23,7 @@ ScreenShareButtons::ScreenShareButtons(ScreenShareBloc &bloc, std::function<void
     ui::ButtonProps cancel;
     cancel.text = QStringLiteral("取消");
     cancel.height = kHeight;
-    cancel.width = kWidth;
+    cancel.width = kShareButtonWidth;
     cancel.type = ui::ButtonType::colorLightNormalDefaultSquareButton;
     cancel.action = [this] {
         if (const std::function<void()> close = m_close) {
@@ -74,7 +74,7 @@ void ScreenShareButtons::refresh()
     ui::ButtonProps start;
     start.text = QStringLiteral("开始共享");
     start.height = kHeight;
-    start.width = kWidth;
+    start.width = kShareButtonWidth;
     start.type = ui::ButtonType::colorLightConfirmButton;
     if (state.currentDimensionParam.active) {
         start.action = [this] {

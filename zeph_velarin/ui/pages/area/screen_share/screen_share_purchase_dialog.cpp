@@ -17,7 +17,7 @@ using purchase_paint::rgba;
 
 namespace {
 
-constexpr int kPadding = 20;
+constexpr int kPurchasePadding = 20;
 
 // The header's close mark: the grey cross, darker under the pointer.
 class PurchaseCloseMark final : public ui::InteractiveView {
@@ -61,7 +61,7 @@ ScreenSharePurchaseDialog::ScreenSharePurchaseDialog(ScreenSharePurchaseHolders 
     setObjectName(QStringLiteral("ScreenSharePurchaseDialog"));
     setFixedWidth(kWidth);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, 16, kPadding, kPadding);
+    column->setContentsMargins(kPurchasePadding, 16, kPurchasePadding, kPurchasePadding);
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout();
@@ -150,7 +150,7 @@ void ScreenSharePurchaseDialog::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(rgba(Colors::dialog));
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
-    share_paint::text(painter, QRectF(kPadding, 16, 300, 26), QStringLiteral("购买屏幕共享"), rgba(Colors::ink), 18, 500);
+    share_paint::text(painter, QRectF(kPurchasePadding, 16, 300, 26), QStringLiteral("购买屏幕共享"), rgba(Colors::ink), 18, 500);
 }
 
 } // namespace zeph

@@ -14,7 +14,7 @@ using Colors = app_theme::SharePurchaseColors;
 using purchase_paint::rgba;
 
 namespace {
-constexpr int kPadding = 24;
+constexpr int kResultPadding = 24;
 const QString kGained = QStringLiteral("恭喜你获得屏幕共享：");
 } // namespace
 
@@ -41,20 +41,20 @@ ScreenSharePurchaseResultDialog::ScreenSharePurchaseResultDialog(QString endTime
     m_done = new ui::BoxedText(props, this);
     m_done->setObjectName(QStringLiteral("ScreenSharePurchaseResultDone"));
     const QSize hint = m_done->sizeHint();
-    m_done->setGeometry(kWidth - kPadding - hint.width(), height() - 20 - hint.height(), hint.width(), hint.height());
+    m_done->setGeometry(kWidth - kResultPadding - hint.width(), height() - 20 - hint.height(), hint.width(), hint.height());
 }
 
 void ScreenSharePurchaseResultDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal w = width() - 2 * kPadding;
-    share_paint::text(painter, QRectF(kPadding, 20, w, 26), QStringLiteral("支付成功"), rgba(Colors::ink), 18, 500);
+    const qreal w = width() - 2 * kResultPadding;
+    share_paint::text(painter, QRectF(kResultPadding, 20, w, 26), QStringLiteral("支付成功"), rgba(Colors::ink), 18, 500);
     const qreal gained = share_paint::textWidth(kGained, 14);
-    share_paint::text(painter, QRectF(kPadding, 56, gained + 1, 20), kGained, rgba(Colors::ink), 14);
-    share_paint::text(painter, QRectF(kPadding + gained, 56, std::max<qreal>(0, w - gained), 20), m_goodsName,
+    share_paint::text(painter, QRectF(kResultPadding, 56, gained + 1, 20), kGained, rgba(Colors::ink), 14);
+    share_paint::text(painter, QRectF(kResultPadding + gained, 56, std::max<qreal>(0, w - gained), 20), m_goodsName,
                       QColor::fromRgba(app_theme::AppColors::accent), 14, 500);
-    share_paint::text(painter, QRectF(kPadding, 82, w, 20), m_endTime, QColor::fromRgba(app_theme::SharePurchaseColors::text60), 14);
+    share_paint::text(painter, QRectF(kResultPadding, 82, w, 20), m_endTime, QColor::fromRgba(app_theme::SharePurchaseColors::text60), 14);
 }
 
 } // namespace zeph

@@ -9,12 +9,12 @@
 namespace zeph {
 
 namespace {
-const QString kLead = QStringLiteral("邀请好友注册领取");
+const QString kInviteLead = QStringLiteral("邀请好友注册领取");
 const QString kTail = QStringLiteral("版");
-constexpr int kBadgeWidth = 30;
-constexpr int kBadgeHeight = 16;
-constexpr int kArrow = 16;
-constexpr int kGap = 2;
+constexpr int kInviteBadgeWidth = 30;
+constexpr int kInviteBadgeHeight = 16;
+constexpr int kInviteArrow = 16;
+constexpr int kInviteGap = 2;
 } // namespace
 
 ScreenShareTitleInvite::ScreenShareTitleInvite(std::function<void()> onTap, QWidget *parent)
@@ -28,7 +28,7 @@ ScreenShareTitleInvite::ScreenShareTitleInvite(std::function<void()> onTap, QWid
 
 QSize ScreenShareTitleInvite::sizeHint() const
 {
-    return {int(share_paint::textWidth(kLead, 14) + share_paint::textWidth(kTail, 14)) + kBadgeWidth + kArrow + 3 * kGap, 30};
+    return {int(share_paint::textWidth(kInviteLead, 14) + share_paint::textWidth(kTail, 14)) + kInviteBadgeWidth + kInviteArrow + 3 * kInviteGap, 30};
 }
 
 void ScreenShareTitleInvite::tapped(const QPoint &)
@@ -44,16 +44,16 @@ void ScreenShareTitleInvite::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor grey = QColor::fromRgba(app_theme::AppColors::midGrey);
     qreal x = 0;
-    const qreal lead = share_paint::textWidth(kLead, 14);
-    share_paint::text(painter, QRectF(x, 0, lead, height()), kLead, grey, 14);
-    x += lead + kGap;
-    ui::IconPainter::paint(painter, QRectF(x, (height() - kBadgeHeight) / 2.0, kBadgeWidth, kBadgeHeight),
+    const qreal lead = share_paint::textWidth(kInviteLead, 14);
+    share_paint::text(painter, QRectF(x, 0, lead, height()), kInviteLead, grey, 14);
+    x += lead + kInviteGap;
+    ui::IconPainter::paint(painter, QRectF(x, (height() - kInviteBadgeHeight) / 2.0, kInviteBadgeWidth, kInviteBadgeHeight),
                            QStringLiteral("assets/vectors/screen_share/screen_share_vip_pro_red.svg"), ui::BoxFit::contain, std::nullopt);
-    x += kBadgeWidth + kGap;
+    x += kInviteBadgeWidth + kInviteGap;
     const qreal tail = share_paint::textWidth(kTail, 14);
     share_paint::text(painter, QRectF(x, 0, tail, height()), kTail, grey, 14);
-    x += tail + kGap;
-    ui::IconPainter::paint(painter, QRectF(x, (height() - kArrow) / 2.0, kArrow, kArrow),
+    x += tail + kInviteGap;
+    ui::IconPainter::paint(painter, QRectF(x, (height() - kInviteArrow) / 2.0, kInviteArrow, kInviteArrow),
                            QStringLiteral("assets/vectors/screen_share/screen_share_enter.svg"), ui::BoxFit::contain, grey);
 }
 

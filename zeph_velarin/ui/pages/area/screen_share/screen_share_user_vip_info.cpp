@@ -17,7 +17,7 @@ using purchase_paint::rgba;
 
 namespace {
 
-constexpr int kAvatar = 40;
+constexpr int kVipUserAvatar = 40;
 
 bool isProNow(const ScreenShareBloc *share) { return share != nullptr && share->isPro(); }
 
@@ -71,7 +71,7 @@ void ScreenShareUserVipInfo::onUser()
         delete m_avatar;
         UserAvatarProps props;
         props.source = avatar;
-        props.size = kAvatar;
+        props.size = kVipUserAvatar;
         m_avatar = new UserAvatar(props, this);
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_avatar->show();
@@ -86,9 +86,9 @@ void ScreenShareUserVipInfo::placeAvatar()
         return;
     }
     // Pro: 38 across inside a white ring of 1 in the 40 box.
-    const int side = m_pro ? kAvatar - 2 : kAvatar;
-    const int offset = (kAvatar - side) / 2;
-    m_avatar->setGeometry(16 + offset, (kHeight - kAvatar) / 2 + offset, side, side);
+    const int side = m_pro ? kVipUserAvatar - 2 : kVipUserAvatar;
+    const int offset = (kVipUserAvatar - side) / 2;
+    m_avatar->setGeometry(16 + offset, (kHeight - kVipUserAvatar) / 2 + offset, side, side);
 }
 
 void ScreenShareUserVipInfo::paintEvent(QPaintEvent *)
@@ -103,7 +103,7 @@ void ScreenShareUserVipInfo::paintEvent(QPaintEvent *)
         painter.setBrush(rgba(Colors::userStrip));
     }
     painter.drawRoundedRect(box, 10, 10);
-    const QRectF avatarBox(16, (kHeight - kAvatar) / 2.0, kAvatar, kAvatar);
+    const QRectF avatarBox(16, (kHeight - kVipUserAvatar) / 2.0, kVipUserAvatar, kVipUserAvatar);
     if (m_pro) {
         painter.setPen(QPen(rgba(Colors::paper), 1));
         painter.setBrush(Qt::NoBrush);

@@ -9,7 +9,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kPadding = 10;
+constexpr int kVipButtonPadding = 10;
 constexpr int kArrow = 16;
 } // namespace
 
@@ -39,7 +39,7 @@ QString ScreenShareVipButton::text() const
 
 QSize ScreenShareVipButton::sizeHint() const
 {
-    return {int(share_paint::textWidth(text(), 14, 500)) + kArrow + 2 * kPadding, kHeight};
+    return {int(share_paint::textWidth(text(), 14, 500)) + kArrow + 2 * kVipButtonPadding, kHeight};
 }
 
 void ScreenShareVipButton::tapped(const QPoint &)
@@ -58,9 +58,9 @@ void ScreenShareVipButton::paintEvent(QPaintEvent *)
     painter.setBrush(QColor::fromRgba(m_pro ? AppColors::textBright : AppColors::accent));
     painter.drawRoundedRect(QRectF(rect()), 4, 4);
     const QColor ink = QColor::fromRgba(m_pro ? AppColors::accent : AppColors::textHighlight);
-    const QRectF label(kPadding, 0, width() - 2 * kPadding - kArrow, height());
+    const QRectF label(kVipButtonPadding, 0, width() - 2 * kVipButtonPadding - kArrow, height());
     share_paint::text(painter, label, text(), ink, 14, 500);
-    ui::IconPainter::paint(painter, QRectF(width() - kPadding - kArrow, (height() - kArrow) / 2.0, kArrow, kArrow),
+    ui::IconPainter::paint(painter, QRectF(width() - kVipButtonPadding - kArrow, (height() - kArrow) / 2.0, kArrow, kArrow),
                            QStringLiteral("assets/vectors/screen_share/screen_share_enter.svg"), ui::BoxFit::contain, ink);
 }
 

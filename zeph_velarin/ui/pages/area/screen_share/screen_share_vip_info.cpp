@@ -12,9 +12,9 @@
 namespace zeph {
 
 namespace {
-constexpr int kPadding = 14;
-constexpr int kIcon = 22;
-constexpr int kGap = 8;
+constexpr int kVipInfoPadding = 14;
+constexpr int kVipInfoIcon = 22;
+constexpr int kVipInfoGap = 8;
 } // namespace
 
 ScreenShareVipInfo::ScreenShareVipInfo(ScreenShareBloc &bloc, std::function<void()> upgrade, QWidget *parent)
@@ -50,7 +50,7 @@ void ScreenShareVipInfo::refresh()
 void ScreenShareVipInfo::place()
 {
     const QSize hint = m_button->sizeHint();
-    m_button->setGeometry(width() - kPadding - hint.width(), (height() - hint.height()) / 2, hint.width(), hint.height());
+    m_button->setGeometry(width() - kVipInfoPadding - hint.width(), (height() - hint.height()) / 2, hint.width(), hint.height());
 }
 
 void ScreenShareVipInfo::resizeEvent(QResizeEvent *)
@@ -74,14 +74,14 @@ void ScreenShareVipInfo::paintEvent(QPaintEvent *)
     }
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
     const QColor ink = QColor::fromRgba(m_pro ? AppColors::shareNearWhite : AppColors::accent);
-    ui::IconPainter::paint(painter, QRectF(kPadding, (height() - kIcon) / 2.0, kIcon, kIcon),
+    ui::IconPainter::paint(painter, QRectF(kVipInfoPadding, (height() - kVipInfoIcon) / 2.0, kVipInfoIcon, kVipInfoIcon),
                            m_pro ? QStringLiteral("assets/vectors/screen_share/screen_share_vip_pro.svg")
                                  : QStringLiteral("assets/vectors/screen_share/screen_share_vpi_free.svg"),
                            ui::BoxFit::contain, std::nullopt);
     const QString level = m_pro ? QStringLiteral("Pro版") : QStringLiteral("免费版");
-    share_paint::text(painter, QRectF(kPadding + kIcon + kGap, 0, 120, height()), level, ink, 14, 500);
+    share_paint::text(painter, QRectF(kVipInfoPadding + kVipInfoIcon + kVipInfoGap, 0, 120, height()), level, ink, 14, 500);
     const qreal validityWidth = share_paint::textWidth(m_validity, 14, 500);
-    const qreal right = m_button->geometry().left() - kGap;
+    const qreal right = m_button->geometry().left() - kVipInfoGap;
     share_paint::text(painter, QRectF(right - validityWidth, 0, validityWidth, height()), m_validity, ink, 14, 500,
                       Qt::AlignRight | Qt::AlignVCenter);
 }

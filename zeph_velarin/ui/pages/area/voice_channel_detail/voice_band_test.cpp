@@ -136,7 +136,7 @@ TEST(VoiceBandLayout, ShareChangesShowMyShareOrReturnToTheCardsOnlyWhenTheShownS
     }
 }
 
-VoiceChannelDetailBloc::Services offline()
+VoiceChannelDetailBloc::Services bandOffline()
 {
     VoiceChannelDetailBloc::Services s;
     s.followEngine = false;
@@ -178,7 +178,7 @@ protected:
         m_detail.seedForPreview(s);
     }
 
-    VoiceChannelDetailBloc m_detail{offline()};
+    VoiceChannelDetailBloc m_detail{bandOffline()};
     user_widgets_test::FakeUserSource m_users;
     int m_windowWidth = 1200;
     QStringList m_menus;

@@ -28,7 +28,7 @@ namespace zeph {
 
 namespace {
 
-QColor rgba(QRgb value)
+QColor cardRgba(QRgb value)
 {
     return QColor::fromRgba(value);
 }
@@ -38,7 +38,7 @@ ui::FixedTextProps nameProps(const QString &name, bool isVip)
     ui::FixedTextProps props;
     props.text = name;
     props.style = app_theme::AppTextStyle::standard().withSize(16).withColor(
-        rgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
+        cardRgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
     props.height = 28;
     return props;
 }
@@ -62,7 +62,7 @@ void VoiceChannelDetailCardLayout::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath strip;
     strip.addRoundedRect(QRectF(0, 0, width(), height()), 12, 12);
-    painter.fillPath(strip, rgba(app_theme::AppColors::panel));
+    painter.fillPath(strip, cardRgba(app_theme::AppColors::panel));
 }
 
 CardMixerModeText::CardMixerModeText(MixerContext context, QWidget *parent)
@@ -95,7 +95,7 @@ void CardMixerModeText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(app_theme::AppTextStyle::standard().withSize(14).font());
-    painter.setPen(rgba(isHovering() ? app_theme::AppColors::textBright : app_theme::AppColors::textSecondary));
+    painter.setPen(cardRgba(isHovering() ? app_theme::AppColors::textBright : app_theme::AppColors::textSecondary));
     const QString shown = painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width());
     painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, shown);
     ui::accessibility::notePaintedText(painter, m_text);

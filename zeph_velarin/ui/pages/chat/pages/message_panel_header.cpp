@@ -12,9 +12,9 @@
 namespace zeph {
 namespace {
 
-constexpr int kDotSize = 10;
-constexpr int kLeft = 16;
-constexpr int kDotGap = 8;
+constexpr int kHeaderDotSize = 10;
+constexpr int kHeaderLeft = 16;
+constexpr int kHeaderDotGap = 8;
 
 } // namespace
 
@@ -66,8 +66,8 @@ void MessagePanelHeader::show(const std::shared_ptr<const User> &user)
             user->name, [this, uid](QPointF windowPos) { m_cards->showCard(windowPos, uid); }, this);
         name->setObjectName(QStringLiteral("MessagePanelHeaderName"));
         name->setAccessibleName(user->name);
-        name->setFixedSize(std::min(name->width(), std::max(0, width() - kLeft - kDotSize - kDotGap - kLeft)), name->height());
-        name->move(kLeft + kDotSize + kDotGap, (kHeight - name->height()) / 2);
+        name->setFixedSize(std::min(name->width(), std::max(0, width() - kHeaderLeft - kHeaderDotSize - kHeaderDotGap - kHeaderLeft)), name->height());
+        name->move(kHeaderLeft + kHeaderDotSize + kHeaderDotGap, (kHeight - name->height()) / 2);
         name->show();
         m_name = name;
     }
@@ -83,7 +83,7 @@ void MessagePanelHeader::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(dotIsOnline() ? app_theme::AppColors::online : app_theme::AppColors::greyMark));
-    p.drawEllipse(QRectF(kLeft, (kHeight - kDotSize) / 2.0, kDotSize, kDotSize));
+    p.drawEllipse(QRectF(kHeaderLeft, (kHeight - kHeaderDotSize) / 2.0, kHeaderDotSize, kHeaderDotSize));
 }
 
 } // namespace zeph

@@ -10,13 +10,13 @@ namespace {
 
 constexpr QSize kPictureSize(240, 180);
 constexpr int kTextGap = 16;
-constexpr int kTextSize = 14;
+constexpr int kWelcomeTextSize = 14;
 constexpr int kSideMargin = 16;
 
-QFont textFont(const QWidget &view)
+QFont welcomeTextFont(const QWidget &view)
 {
     QFont font = view.font();
-    font.setPixelSize(kTextSize);
+    font.setPixelSize(kWelcomeTextSize);
     return font;
 }
 
@@ -27,19 +27,19 @@ WelcomePage::WelcomePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("WelcomePage"));
     setAccessibleName(kText);
-    setMinimumHeight(kPictureSize.height() + kTextGap + kTextSize * 2);
+    setMinimumHeight(kPictureSize.height() + kTextGap + kWelcomeTextSize * 2);
 }
 
 QString WelcomePage::shownText() const
 {
-    return QFontMetrics(textFont(*this)).elidedText(kText, Qt::ElideRight, std::max(0, width() - 2 * kSideMargin));
+    return QFontMetrics(welcomeTextFont(*this)).elidedText(kText, Qt::ElideRight, std::max(0, width() - 2 * kSideMargin));
 }
 
 void WelcomePage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = textFont(*this);
+    const QFont font = welcomeTextFont(*this);
     const int lineHeight = QFontMetrics(font).height();
     const int blockHeight = kPictureSize.height() + kTextGap + lineHeight;
     const int top = std::max(0, (height() - blockHeight) / 2);

@@ -59,7 +59,7 @@ bool sessionListNeedsRebuild(const SessionsState &before, const SessionsState &a
 
 namespace {
 
-ContextMenuAction entry(const QString &name, std::function<void()> action)
+ContextMenuAction sessionMenuEntry(const QString &name, std::function<void()> action)
 {
     return ContextMenuAction::make(name, {.onTap = [action = std::move(action)] {
                                               if (action) {
@@ -79,12 +79,12 @@ std::vector<ContextMenuAction> sessionMenuEntries(const SessionMenuFacts &facts,
                                                                                  show(at);
                                                                              }
                                                                          }}));
-    entries.push_back(entry(QStringLiteral("关闭私信"), handlers.closeSession));
+    entries.push_back(sessionMenuEntry(QStringLiteral("关闭私信"), handlers.closeSession));
     entries.push_back(ContextMenuAction::divider());
     if (!facts.isBlocked) {
         std::vector<ContextMenuAction> areas;
         for (const auto &[id, name] : facts.areas) {
-            areas.push_back(entry(name, [invite = handlers.inviteToArea, id] {
+            areas.push_back(sessionMenuEntry(name, [invite = handlers.inviteToArea, id] {
                 if (invite) {
                     invite(id);
                 }
@@ -96,20 +96,20 @@ std::vector<ContextMenuAction> sessionMenuEntries(const SessionMenuFacts &facts,
         entries.push_back(ContextMenuAction::withChildren(std::move(areas), QStringLiteral("邀请至域")));
     }
     if (facts.isFriend && !service) {
-        entries.push_back(entry(QStringLiteral("删除好友"), handlers.removeFriend));
+        entries.push_back(sessionMenuEntry(QStringLiteral("删除好友"), handlers.removeFriend));
     }
     if (!facts.isFriend && !facts.isBlocked) {
-        entries.push_back(entry(QStringLiteral("添加好友"), handlers.addFriend));
+        entries.push_back(sessionMenuEntry(QStringLiteral("添加好友"), handlers.addFriend));
     }
     if (!facts.isBlocked && !service) {
-        entries.push_back(entry(QStringLiteral("加入黑名单"), handlers.addBlocked));
+        entries.push_back(sessionMenuEntry(QStringLiteral("加入黑名单"), handlers.addBlocked));
     }
     entries.push_back(ContextMenuAction::divider());
     if (facts.isBlocked) {
-        entries.push_back(entry(QStringLiteral("移出黑名单"), handlers.removeBlocked));
+        entries.push_back(sessionMenuEntry(QStringLiteral("移出黑名单"), handlers.removeBlocked));
     } else {
         const bool mute = !facts.session.mute;
-        entries.push_back(entry(mute ? QStringLiteral("关闭消息通知") : QStringLiteral("开启消息通知"), [set = handlers.mute, mute] {
+        entries.push_back(sessionMenuEntry(mute ? QStringLiteral("关闭消息通知") : QStringLiteral("开启消息通知"), [set = handlers.mute, mute] {
             if (set) {
                 set(mute);
             }
@@ -128,16 +128,16 @@ std::vector<ContextMenuAction> directChatAvatarMenuEntries(const SessionMenuFact
                                                                              }
                                                                          }}));
     if (facts.isFriend) {
-        entries.push_back(entry(QStringLiteral("删除好友"), handlers.removeFriend));
+        entries.push_back(sessionMenuEntry(QStringLiteral("删除好友"), handlers.removeFriend));
     }
     if (!facts.isFriend && !facts.isBlocked) {
-        entries.push_back(entry(QStringLiteral("添加好友"), handlers.addFriend));
+        entries.push_back(sessionMenuEntry(QStringLiteral("添加好友"), handlers.addFriend));
     }
     if (!facts.isBlocked && !service) {
-        entries.push_back(entry(QStringLiteral("加入黑名单"), handlers.addBlocked));
+        entries.push_back(sessionMenuEntry(QStringLiteral("加入黑名单"), handlers.addBlocked));
     }
     if (facts.isBlocked) {
-        entries.push_back(entry(QStringLiteral("移出黑名单"), handlers.removeBlocked));
+        entries.push_back(sessionMenuEntry(QStringLiteral("移出黑名单"), handlers.removeBlocked));
     }
     entries.push_back(ContextMenuAction::divider());
     if (facts.isBlocked) {
@@ -145,7 +145,7 @@ std::vector<ContextMenuAction> directChatAvatarMenuEntries(const SessionMenuFact
     }
     std::vector<ContextMenuAction> areas;
     for (const auto &[id, name] : facts.areas) {
-        areas.push_back(entry(name, [invite = handlers.inviteToArea, id] {
+        areas.push_back(sessionMenuEntry(name, [invite = handlers.inviteToArea, id] {
             if (invite) {
                 invite(id);
             }
@@ -156,7 +156,7 @@ std::vector<ContextMenuAction> directChatAvatarMenuEntries(const SessionMenuFact
     }
     entries.push_back(ContextMenuAction::withChildren(std::move(areas), QStringLiteral("邀请至域")));
     const bool mute = !facts.session.mute;
-    entries.push_back(entry(mute ? QStringLiteral("关闭消息通知") : QStringLiteral("开启消息通知"), [set = handlers.mute, mute] {
+    entries.push_back(sessionMenuEntry(mute ? QStringLiteral("关闭消息通知") : QStringLiteral("开启消息通知"), [set = handlers.mute, mute] {
         if (set) {
             set(mute);
         }

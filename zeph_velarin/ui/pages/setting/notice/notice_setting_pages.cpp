@@ -23,7 +23,7 @@ namespace zeph {
 
 namespace {
 
-ui::FixedText *heading(const QString &text)
+ui::FixedText *noticeHeading(const QString &text)
 {
     return new ui::FixedText({.text = text, .style = app_theme::AppTextStyle::of(16, 500, app_theme::AppColors::textHighlight)});
 }
@@ -91,7 +91,7 @@ ToneVolumeSetting::ToneVolumeSetting(NotificationSettingBloc &bloc, QWidget *par
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(heading(QStringLiteral("提示音量")));
+    column->addWidget(noticeHeading(QStringLiteral("提示音量")));
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(new ui::FixedText({.text = QStringLiteral("音量调节"),
@@ -136,7 +136,7 @@ NotificationSettingPage::NotificationSettingPage(NotificationSettingBloc &bloc, 
     column->addWidget(m_volume);
     for (int group = 0; group < 3; ++group) {
         column->addSpacing(8);
-        column->addWidget(heading(QString::fromUtf8(kGroupHeadings[group])));
+        column->addWidget(noticeHeading(QString::fromUtf8(kGroupHeadings[group])));
         for (int i = 0; i < kGroupSizes[group]; ++i) {
             auto *row = new ToggleSetting({.label = QString::fromUtf8(kNotificationGroups[group][i].label)});
             m_rows.append(row);
@@ -180,11 +180,11 @@ PrivacySettingPage::PrivacySettingPage(PrivacySettingBloc &bloc, QString siteUrl
 {
     setObjectName(QStringLiteral("PrivacySettingPage"));
     auto *column = pageColumn(this);
-    column->addWidget(heading(QStringLiteral("私信")));
+    column->addWidget(noticeHeading(QStringLiteral("私信")));
     for (int i = 0; i < 4; ++i) {
         if (i == 1) {
             column->addSpacing(8);
-            column->addWidget(heading(QStringLiteral("谁可以把你添加为好友")));
+            column->addWidget(noticeHeading(QStringLiteral("谁可以把你添加为好友")));
         }
         auto *row = new ToggleSetting({.label = QString::fromUtf8(kPrivacyRows[i].label)});
         m_rows.append(row);

@@ -18,10 +18,10 @@ namespace zeph {
 namespace {
 
 constexpr int kLine = 2;
-constexpr int kGap = 8;
+constexpr int kHotkeyGap = 8;
 constexpr int kRecordingGap = 16;
-constexpr int kDot = 6;
-constexpr int kDotGap = 6;
+constexpr int kHotkeyDot = 6;
+constexpr int kHotkeyDotGap = 6;
 
 QFont textFont() { return app_theme::AppTextStyle::of(14, 400, AppColors::textStandard).font(); }
 
@@ -51,7 +51,7 @@ int HotkeyInput::recordingWidth() const
     if (!m_props.recording) {
         return 0;
     }
-    return int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(kRecording))) + kDotGap + kDot;
+    return int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(kRecording))) + kHotkeyDotGap + kHotkeyDot;
 }
 
 QRect HotkeyInput::clearRect() const
@@ -59,7 +59,7 @@ QRect HotkeyInput::clearRect() const
     if (!showsClear()) {
         return {};
     }
-    const int gap = m_props.recording ? kRecordingGap : kGap;
+    const int gap = m_props.recording ? kRecordingGap : kHotkeyGap;
     const int right = width() - recordingWidth() - (m_props.recording ? gap : 0);
     return {right - kClearSize, (height() - kLine - kClearSize) / 2, kClearSize, kClearSize};
 }
@@ -96,10 +96,10 @@ void HotkeyInput::paintEvent(QPaintEvent *)
     const QRect clear = clearRect();
     int right = width();
     if (m_props.recording) {
-        right -= kDot + kDotGap + recordingWide + kRecordingGap;
+        right -= kHotkeyDot + kHotkeyDotGap + recordingWide + kRecordingGap;
     }
     if (!clear.isEmpty()) {
-        right = clear.left() - kGap;
+        right = clear.left() - kHotkeyGap;
     }
 
     const QString names = text();
@@ -113,14 +113,14 @@ void HotkeyInput::paintEvent(QPaintEvent *)
         ui::FixedIcon::paint(painter, clear.topLeft(), {.source = QStringLiteral("assets/vectors/Dismiss.svg"), .size = kClearSize});
     }
     if (m_props.recording) {
-        const int dotLeft = width() - kDot;
+        const int dotLeft = width() - kHotkeyDot;
         painter.setPen(QColor::fromRgba(AppColors::textStandard));
-        painter.drawText(QRect(dotLeft - kDotGap - recordingWide, 0, recordingWide, textBottom), Qt::AlignVCenter | Qt::AlignRight,
+        painter.drawText(QRect(dotLeft - kHotkeyDotGap - recordingWide, 0, recordingWide, textBottom), Qt::AlignVCenter | Qt::AlignRight,
                          kRecording);
         ui::accessibility::notePaintedText(painter, kRecording);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(AppColors::accent));
-        painter.drawEllipse(QRectF(dotLeft, (textBottom - kDot) / 2.0, kDot, kDot));
+        painter.drawEllipse(QRectF(dotLeft, (textBottom - kHotkeyDot) / 2.0, kHotkeyDot, kHotkeyDot));
     }
 
     painter.setPen(Qt::NoPen);

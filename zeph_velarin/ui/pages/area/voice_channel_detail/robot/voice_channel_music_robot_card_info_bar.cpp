@@ -20,7 +20,7 @@ namespace {
 constexpr int kRowHeight = 28;
 constexpr int kAvatarSize = 20;
 
-ui::FixedTextProps nameProps(const QString &name)
+ui::FixedTextProps robotNameProps(const QString &name)
 {
     ui::FixedTextProps props;
     props.text = name;
@@ -49,7 +49,7 @@ VoiceChannelMusicRobotCardInfoBar::VoiceChannelMusicRobotCardInfoBar(RobotCardCo
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(6);
     m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatarSize}, m_robotRow, m_context.images, m_context.users);
-    m_name = new ui::FixedText(nameProps(QString()), m_robotRow);
+    m_name = new ui::FixedText(robotNameProps(QString()), m_robotRow);
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_control = new MusicControlButtonWrapper(m_context.detail, m_robotRow);
     top->addWidget(m_avatar);
@@ -105,7 +105,7 @@ void VoiceChannelMusicRobotCardInfoBar::showRobot(const RobotUserPtr &robot)
     UserAvatarProps avatar = m_avatar->props();
     avatar.source = robot->avatar;
     m_avatar->setProps(avatar);
-    m_name->setProps(nameProps(robot->name));
+    m_name->setProps(robotNameProps(robot->name));
 }
 
 } // namespace zeph

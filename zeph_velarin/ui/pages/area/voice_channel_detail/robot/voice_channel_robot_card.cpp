@@ -19,7 +19,7 @@ namespace zeph {
 
 namespace {
 
-constexpr qreal kRadius = 12;
+constexpr qreal kRobotCardRadius = 12;
 
 } // namespace
 
@@ -121,7 +121,7 @@ void VoiceChannelRobotCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    card.addRoundedRect(QRectF(rect()), kRobotCardRadius, kRobotCardRadius);
     painter.fillPath(card, QColor::fromRgba(app_theme::AppColors::cardGradientTop));
     // The info strip's curved bottom corners follow the card's.
     painter.setClipPath(card);

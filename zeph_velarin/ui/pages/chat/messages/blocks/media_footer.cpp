@@ -3,12 +3,12 @@
 namespace zeph {
 namespace {
 
-MessageFooterItem text(const QString &label, bool error)
+MessageFooterItem footerText(const QString &label, bool error)
 {
     return MessageFooterItem{MessageFooterItem::Kind::text, label, error};
 }
 
-MessageFooterItem button(MessageFooterItem::Kind kind)
+MessageFooterItem footerButton(MessageFooterItem::Kind kind)
 {
     switch (kind) {
     case MessageFooterItem::Kind::resend:
@@ -31,7 +31,7 @@ struct Facts {
     QString progressText;
 };
 
-std::optional<Facts> factsOf(const Message &message)
+std::optional<Facts> footerFactsOf(const Message &message)
 {
     if (const auto *v = message.as<VideoMessage>()) {
         return Facts{v->attachment.state(), v->fileSizeReadable(), v->progressAsText()};
@@ -50,7 +50,7 @@ std::optional<Facts> factsOf(const Message &message)
 QList<MessageFooterItem> mediaFooterItems(const Message &message, bool debugState)
 {
     QList<MessageFooterItem> items;
-    const auto facts = factsOf(message);
+    const auto facts = footerFactsOf(message);
     if (!facts) {
         return items;
     }
@@ -60,32 +60,32 @@ QList<MessageFooterItem> mediaFooterItems(const Message &message, bool debugStat
     const bool failed = status == MessageStatus::failed;
     const bool video = message.kind() == MessageKind::video;
     if (failed && facts->state == S::ready) {
-        items.append(text(QStringLiteral("发送失败"), true));
+        items.append(footerText(QStringLiteral("发送失败"), true));
     }
     if (failed && facts->state == S::missing) {
-        items.append(text(video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true));
+        items.append(footerText(video ? QStringLiteral("无法发送") : QStringLiteral("文件已丢失"), true));
     }
     if (video) {
         if (facts->state == S::absent && status == MessageStatus::success) {
-            items.append(text(facts->sizeText, false));
+            items.append(footerText(facts->sizeText, false));
         }
         if ((facts->state == S::uploading && status == MessageStatus::sending) || facts->state == S::downloading) {
-            items.append(text(facts->progressText, false));
+            items.append(footerText(facts->progressText, false));
         }
     } else if (debugState) {
-        items.append(text(toString(status), false)); // "MessageStatus.<member>"
+        items.append(footerText(toString(status), false)); // "MessageStatus.<member>"
     }
     if (failed && facts->state == S::ready) {
-        items.append(button(K::resend));
+        items.append(footerButton(K::resend));
     }
     if (video && status == MessageStatus::success && facts->state == S::absent) {
-        items.append(button(K::startDownload));
+        items.append(footerButton(K::startDownload));
     }
     if (facts->state == S::uploading && status == MessageStatus::sending) {
-        items.append(button(K::cancelUpload));
+        items.append(footerButton(K::cancelUpload));
     }
     if (facts->state == S::downloading) {
-        items.append(button(K::cancelDownload));
+        items.append(footerButton(K::cancelDownload));
     }
     return items;
 }

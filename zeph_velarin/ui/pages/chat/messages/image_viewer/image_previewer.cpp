@@ -13,7 +13,7 @@
 namespace zeph {
 namespace {
 
-QString pathOf(const Message &message)
+QString previewPathOf(const Message &message)
 {
     const auto *image = message.as<ImageMessage>();
     return image ? image->attachment.filePathOrigin() : QString();
@@ -46,7 +46,7 @@ ImagePreviewer::ImagePreviewer(Message message, ChattingBloc *bloc, std::functio
             }
             if (m_zooming) {
                 m_zooming->setCurrentMessage(*current);
-            } else if (!pathOf(*current).isEmpty()) {
+            } else if (!previewPathOf(*current).isEmpty()) {
                 build(*current);
             }
         });
@@ -61,7 +61,7 @@ void ImagePreviewer::build(const Message &message)
         m_fitted->deleteLater();
     }
     m_fitted = nullptr;
-    const QString path = pathOf(message);
+    const QString path = previewPathOf(message);
     const auto *image = message.as<ImageMessage>();
     ChattingSink sink = chattingSinkOf(m_bloc);
     if (m_useZooming && image && !path.isEmpty()) {
@@ -89,7 +89,7 @@ void ImagePreviewer::build(const Message &message)
 void ImagePreviewer::zoomIn()
 {
     Message current = m_fitted ? m_fitted->message() : m_opened;
-    if (pathOf(current).isEmpty()) {
+    if (previewPathOf(current).isEmpty()) {
         return;
     }
     m_useZooming = true;

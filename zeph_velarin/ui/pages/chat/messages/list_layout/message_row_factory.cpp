@@ -11,12 +11,12 @@ namespace {
 
 constexpr int kDividerHeight = 28;
 constexpr int kHeaderHeight = 22;
-constexpr int kPadding = 8;
+constexpr int kRowFactoryPadding = 8;
 constexpr int kTextLeft = 56;
 
 const QColor kText = QColor::fromRgba(app_theme::AppColors::slateText);
 const QColor kMuted = QColor::fromRgba(app_theme::AppColors::slateMuted);
-const QColor kSelection = QColor::fromRgba(app_theme::AppColors::textSelectionFill);
+const QColor kRowSelection = QColor::fromRgba(app_theme::AppColors::textSelectionFill);
 
 // Lays `text` out at `width`; gives the height.
 int layoutText(QTextLayout &layout, int width)
@@ -78,8 +78,8 @@ void MessagePreviewRow::bind(const Message &message, const MessageRowContext &co
 
 QRect MessagePreviewRow::textRect(int width) const
 {
-    const int top = (m_context.hasDataSplit ? kDividerHeight : 0) + kPadding + kHeaderHeight;
-    return QRect(kTextLeft, top, std::max(1, width - kTextLeft - 2 * kPadding), 0);
+    const int top = (m_context.hasDataSplit ? kDividerHeight : 0) + kRowFactoryPadding + kHeaderHeight;
+    return QRect(kTextLeft, top, std::max(1, width - kTextLeft - 2 * kRowFactoryPadding), 0);
 }
 
 int MessagePreviewRow::heightAt(int width) const
@@ -88,7 +88,7 @@ int MessagePreviewRow::heightAt(int width) const
         return 0; // the marker is never drawn in a channel's timeline
     }
     QTextLayout layout(m_text.isEmpty() ? QStringLiteral(" ") : m_text, font());
-    return textRect(width).top() + layoutText(layout, textRect(width).width()) + kPadding;
+    return textRect(width).top() + layoutText(layout, textRect(width).width()) + kRowFactoryPadding;
 }
 
 int MessagePreviewRow::offsetAt(const QPoint &point) const
@@ -127,9 +127,9 @@ void MessagePreviewRow::paintEvent(QPaintEvent *)
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(app_theme::AppColors::slateAvatar));
-    p.drawEllipse(QRect(kPadding + 4, y + kPadding, 36, 36));
+    p.drawEllipse(QRect(kRowFactoryPadding + 4, y + kRowFactoryPadding, 36, 36));
     p.setPen(kMuted);
-    p.drawText(QRect(kTextLeft, y + kPadding, width() - kTextLeft, kHeaderHeight), Qt::AlignLeft | Qt::AlignVCenter, m_header);
+    p.drawText(QRect(kTextLeft, y + kRowFactoryPadding, width() - kTextLeft, kHeaderHeight), Qt::AlignLeft | Qt::AlignVCenter, m_header);
     QTextLayout layout(m_text, font());
     const QRect rect = textRect(width());
     layoutText(layout, rect.width());
@@ -138,7 +138,7 @@ void MessagePreviewRow::paintEvent(QPaintEvent *)
         QTextLayout::FormatRange range;
         range.start = m_context.selectionStart;
         range.length = m_context.selectionEnd - m_context.selectionStart;
-        range.format.setBackground(kSelection);
+        range.format.setBackground(kRowSelection);
         selections.append(range);
     }
     p.setPen(kText);

@@ -27,17 +27,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const logging::Logger kLog(QStringLiteral("message_scroll_view"));
+const logging::Logger kScrollLog(QStringLiteral("message_scroll_view"));
 
 constexpr int kEstimatedRowHeight = 64;
-constexpr int kMargin = 400;          // rows kept beyond each edge of the viewport
+constexpr int kScrollMargin = 400;          // rows kept beyond each edge of the viewport
 constexpr int kFollowDistance = 108;  // others' messages are followed within this much of the bottom
 constexpr auto kFollowWindow = 600ms;
 constexpr auto kScrollToBottom = 300ms;
 constexpr auto kResizeSettle = 300ms;
 constexpr int kJumpPageViewports = 3; // farther than this below, a scroll request loads a new page
 
-qint64 nowMs()
+qint64 scrollNowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -82,9 +82,9 @@ MessagesScrollView::MessagesScrollView(ChattingBloc &bloc, std::unique_ptr<Messa
     : QAbstractScrollArea(parent)
     , m_bloc(bloc)
     , m_factory(std::move(factory))
-    , m_createdAt(nowMs())
+    , m_createdAt(scrollNowMs())
 {
-    kLog.fine(QStringLiteral("init"));
+    kScrollLog.fine(QStringLiteral("init"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -300,7 +300,7 @@ void MessagesScrollView::decideDirection()
     const int end = std::min(int(m_heights.size()), start + state.firstFetchMessageCount());
     const int middle = end > start ? m_tops[end] - m_tops[start] : 0;
     m_bottomUp = middle > std::max(1, viewport()->height());
-    kLog.fine(QStringLiteral("calculateAfterRender"));
+    kScrollLog.fine(QStringLiteral("calculateAfterRender"));
 }
 
 MessagesScrollView::Anchor MessagesScrollView::captureAnchor() const
@@ -383,8 +383,8 @@ void MessagesScrollView::relayout(bool reportAllVisible, const Anchor *held)
         const int heldRow = pass == 0 && held != nullptr && !held->id.isEmpty() ? m_model.rowOf(held->id) : -1;
         Anchor anchor = heldRow >= 0 ? *held : captureAnchor();
         const int heldHeight = heldRow >= 0 ? m_heights[heldRow] : 0;
-        const int first = rowAt(m_top - kMargin);
-        const int last = rowAt(m_top + viewport()->height() + kMargin);
+        const int first = rowAt(m_top - kScrollMargin);
+        const int last = rowAt(m_top + viewport()->height() + kScrollMargin);
         bool changed = false;
         for (int row = first; row <= last; ++row) {
             if (!m_measured[row]) {
@@ -447,8 +447,8 @@ void MessagesScrollView::placeRows()
     int first = -1;
     int last = -2;
     if (m_model.rowCount() > 0) {
-        first = rowAt(m_top - kMargin);
-        last = rowAt(m_top + viewport()->height() + kMargin);
+        first = rowAt(m_top - kScrollMargin);
+        last = rowAt(m_top + viewport()->height() + kScrollMargin);
     }
     for (int row = first; row <= last && row >= 0; ++row) {
         wanted.insert(m_model.message(row).id());
@@ -575,7 +575,7 @@ void MessagesScrollView::reportRest(int distanceToBottom)
     // followed lies below that edge: a stream of arrivals at the end restarts nothing.
     const int count = m_model.rowCount();
     const bool atEnd = distanceToBottom <= kFollowDistance && count > 0;
-    const int rows = atEnd ? rowAt(m_top + viewport()->height() - 1) + 1 - rowAt(m_top - kMargin) : 0;
+    const int rows = atEnd ? rowAt(m_top + viewport()->height() - 1) + 1 - rowAt(m_top - kScrollMargin) : 0;
     if ((rows == 0) != (m_restRows == 0) || rows > m_restRows) {
         m_restRows = rows;
         m_bloc.add(ChattingRestAtEnd{rows});
@@ -584,10 +584,10 @@ void MessagesScrollView::reportRest(int distanceToBottom)
 
 void MessagesScrollView::onState(const ChattingState &previous, const ChattingState &state)
 {
-    kLog.fine(QStringLiteral("build message_scroll_view "));
+    kScrollLog.fine(QStringLiteral("build message_scroll_view "));
     if (state.othersMessageComingTimestamp != previous.othersMessageComingTimestamp) {
-        if (distanceToBottom() < kFollowDistance || nowMs() < m_followUntil) {
-            m_followUntil = nowMs() + timing::scaled(kFollowWindow).count();
+        if (distanceToBottom() < kFollowDistance || scrollNowMs() < m_followUntil) {
+            m_followUntil = scrollNowMs() + timing::scaled(kFollowWindow).count();
             m_scrollRequest = state.othersMessageComingTimestamp;
         }
     }
@@ -641,10 +641,10 @@ void MessagesScrollView::frameCheck()
         const int row = m_model.rowOf(newest->id());
         const int below = row < 0 ? INT_MAX : rowTop(row) - (m_top + viewport()->height());
         if (below > kJumpPageViewports * std::max(1, viewport()->height())) {
-            kLog.fine(QStringLiteral("addPostFrameCallback  jumpPage "));
+            kScrollLog.fine(QStringLiteral("addPostFrameCallback  jumpPage "));
             m_bloc.add(ChattingHistoryInit{newest->id(), 10, 0});
         } else {
-            kLog.fine(QStringLiteral("addPostFrameCallback  scrollToBottom "));
+            kScrollLog.fine(QStringLiteral("addPostFrameCallback  scrollToBottom "));
             scrollToBottom(int(timing::scaled(kScrollToBottom).count()));
         }
     }
@@ -693,7 +693,7 @@ void MessagesScrollView::setTopInset(int inset)
 
 void MessagesScrollView::remeasure(const QString &reason)
 {
-    kLog.fine(QStringLiteral("calculateAfterRender ") + reason);
+    kScrollLog.fine(QStringLiteral("calculateAfterRender ") + reason);
     const Anchor anchor = captureAnchor();
     decideDirection();
     restoreAnchor(anchor);

@@ -744,7 +744,7 @@ TEST(RowHeightCache, KeepsTheRecentAndStaysBounded)
 namespace zeph {
 namespace {
 
-UserPtr person(const QString &uid, const QString &name)
+UserPtr scrollPerson(const QString &uid, const QString &name)
 {
     auto user = std::make_shared<User>();
     user->uid = uid;
@@ -770,7 +770,7 @@ void putLater(const UserPtr &user)
 TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsMeasuresAndRepaintsOnlyTheRowsShowingThatPerson)
 {
     for (const auto &[uid, name] : {std::pair{"u2", "二号"}, {"u3", "三号"}, {"u4", "四号"}}) {
-        UserDataProvider::instance().putUser(person(QString::fromLatin1(uid), QString::fromUtf8(name)));
+        UserDataProvider::instance().putUser(scrollPerson(QString::fromLatin1(uid), QString::fromUtf8(name)));
     }
     seed(3, "u2");
     const QString fromU3 = seed(1, "u3").first();
@@ -829,7 +829,7 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsMeasuresAndRepaintsOnlyTheR
         SCOPED_TRACE(c.what);
         const auto before = counts();
         const int measuresBefore = measuring->counts().measures;
-        putLater(person(c.uid, c.name));
+        putLater(scrollPerson(c.uid, c.name));
         ASSERT_TRUE(waitFor([&] { return shown(rows.value(c.row), c.uid) == c.name; }));
         // Rows asked for a paint are painted together: once the changed row has painted, any
         // other row asked as well has painted in the same pass.
@@ -851,8 +851,8 @@ TEST_F(MessagesScrollViewTest, ARecordArrivingRebindsMeasuresAndRepaintsOnlyTheR
     }
     // A record that would draw the same (the cache announces refused updates too) changes nothing.
     const auto before = counts();
-    putLater(person(QStringLiteral("u3"), QStringLiteral("三号改名")));
-    putLater(person(QStringLiteral("u4"), QStringLiteral("四号")));
+    putLater(scrollPerson(QStringLiteral("u3"), QStringLiteral("三号改名")));
+    putLater(scrollPerson(QStringLiteral("u4"), QStringLiteral("四号")));
     ASSERT_TRUE(waitFor([&] { return shown(rows.value(mentioning), QStringLiteral("u4")) == QStringLiteral("四号"); }));
     ASSERT_TRUE(waitFor([&] { return rows.value(mentioning)->counts().paints > before.value(mentioning).paints; }));
     ASSERT_TRUE(test_support::flushPosted());

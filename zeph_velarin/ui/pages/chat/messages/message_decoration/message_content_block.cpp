@@ -16,7 +16,7 @@
 namespace zeph {
 namespace {
 
-constexpr QRgb kRed = app_theme::AppColors::error;
+constexpr QRgb kBlockRed = app_theme::AppColors::error;
 
 QFont previewFont()
 {
@@ -85,7 +85,7 @@ void PreviewContentBlock::paint(QPainter &p, const Message &message, const QRect
         p.setBrush(app_theme::MessageTheme::timeline().cardBackgroundColor);
         p.drawRoundedRect(rect, 6, 6);
         if (ExtensionMessageStatus::isFailed(message)) {
-            p.fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), QColor::fromRgba(kRed)); // the failure bar
+            p.fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), QColor::fromRgba(kBlockRed)); // the failure bar
         }
         text = rect.adjusted(12, 10, -12, -10);
     }

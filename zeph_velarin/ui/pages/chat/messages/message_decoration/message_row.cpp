@@ -57,7 +57,7 @@ constexpr int kBodyLeft = 7;
 constexpr int kBodyRight = 20;
 constexpr int kDateLineHeight = 20;
 constexpr int kLayoutLeft = 7, kLayoutTop = 6, kLayoutRight = 8, kLayoutBottom = 4;
-constexpr int kAvatar = 36;
+constexpr int kRowAvatar = 36;
 constexpr int kBotAvatar = 30;
 constexpr int kAvatarGap = 10;
 constexpr int kQuoteHeight = 24;
@@ -69,10 +69,10 @@ constexpr int kChipGap = 10;
 constexpr int kCapsuleTop = 6;
 constexpr int kCapsuleObstacleGap = 8;
 constexpr const char *kToolbarObstacle = "messageToolbarObstacle";
-const QRgb kHighlight = app_theme::AppColors::cardInset;
+const QRgb kRowHighlight = app_theme::AppColors::cardInset;
 const QRgb kRed = app_theme::AppColors::error;
 
-QFont textFont(int size, int weight = 400)
+QFont rowTextFont(int size, int weight = 400)
 {
     return app_theme::AppTextStyle::of(size, weight, app_theme::AppColors::textStandard).font();
 }
@@ -80,9 +80,9 @@ QFont textFont(int size, int weight = 400)
 // The fonts, pens and brushes of rows are constants of the look: made once for the process and
 // never freed (a paint may come during exit), so neither layout nor paint builds one.
 struct RowLook {
-    QFont body = textFont(14); ///< sender name, quote, reaction count
-    QFont footer = textFont(12);
-    QFont emoji = textFont(18);
+    QFont body = rowTextFont(14); ///< sender name, quote, reaction count
+    QFont footer = rowTextFont(12);
+    QFont emoji = rowTextFont(18);
     QFont date = DateLine::font();
     QFont time = MessageTime::font();
     QPen standard{QColor::fromRgba(app_theme::AppColors::textStandard)};
@@ -138,7 +138,7 @@ QString footerLabel(MessageFooterItem::Kind kind)
     return {};
 }
 
-MessageFooterItem button(MessageFooterItem::Kind kind)
+MessageFooterItem rowFooterButton(MessageFooterItem::Kind kind)
 {
     return MessageFooterItem{kind, footerLabel(kind),
                              kind == MessageFooterItem::Kind::cancelUpload || kind == MessageFooterItem::Kind::cancelDownload};
@@ -186,7 +186,7 @@ QList<MessageFooterItem> messageFooterItems(const Message &message, bool debugSt
             items.append({MessageFooterItem::Kind::text, toString(state), false});
         }
         if (failed) {
-            items.append(button(MessageFooterItem::Kind::resend));
+            items.append(rowFooterButton(MessageFooterItem::Kind::resend));
         }
         break;
     }
@@ -211,7 +211,7 @@ MessageRowGeometry layoutMessageRow(const Message &message, const MessageRowCont
     const int bodyTop = y;
     const int bodyLeft = kBodyLeft;
     const int bodyWidth = std::max(1, width - kBodyLeft - kBodyRight);
-    const int avatarSize = isRobotAvatar(message) ? kBotAvatar : kAvatar;
+    const int avatarSize = isRobotAvatar(message) ? kBotAvatar : kRowAvatar;
     g.avatar = QRect(bodyLeft + kLayoutLeft, bodyTop + kLayoutTop, avatarSize, avatarSize);
     const int columnLeft = bodyLeft + kLayoutLeft + avatarSize + kAvatarGap;
     const int columnWidth = std::max(1, bodyLeft + bodyWidth - kLayoutRight - columnLeft);
@@ -995,7 +995,7 @@ void MessageRow::paintEvent(QPaintEvent *)
         p.setPen(pen);
     }
     if (m_highlight > 0) {
-        QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kHighlight : app_theme::AppColors::raised);
+        QColor fill = QColor::fromRgba(m_scope == MessageHoverScope::messageList ? kRowHighlight : app_theme::AppColors::raised);
         fill.setAlphaF(fill.alphaF() * m_highlight);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);

@@ -17,7 +17,7 @@ using namespace report_parts;
 namespace {
 
 constexpr int kWrapWidth = 326;
-constexpr int kChipGap = 12;
+constexpr int kReportChipGap = 12;
 
 } // namespace
 
@@ -34,12 +34,12 @@ ReportContent::ReportContent(ReportCubit &cubit, std::function<void()> close, QW
 
     auto *wrap = new QWidget(this);
     const QStringList &types = ReportState::types();
-    const int perLine = int((kWrapWidth + kChipGap) / (kChipWidth + kChipGap));
+    const int perLine = int((kWrapWidth + kReportChipGap) / (kChipWidth + kReportChipGap));
     const int lines = int((types.size() + perLine - 1) / perLine);
-    wrap->setFixedSize(kWrapWidth, lines * kChipHeight + (lines - 1) * kChipGap);
+    wrap->setFixedSize(kWrapWidth, lines * kChipHeight + (lines - 1) * kReportChipGap);
     for (int i = 0; i < types.size(); ++i) {
         auto *chip = new ReportButton(types[i], wrap);
-        chip->move(int(std::lround((i % perLine) * (kChipWidth + kChipGap))), (i / perLine) * (kChipHeight + kChipGap));
+        chip->move(int(std::lround((i % perLine) * (kChipWidth + kReportChipGap))), (i / perLine) * (kChipHeight + kReportChipGap));
         connect(chip, &ReportButton::chosen, this, [this](const QString &type) { m_cubit.reportChangeType(type); });
         m_chips.append(chip);
     }

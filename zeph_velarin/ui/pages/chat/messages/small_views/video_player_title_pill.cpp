@@ -11,13 +11,13 @@ namespace zeph {
 namespace {
 
 constexpr auto kBackIcon = "assets/vectors/screen_share/screen_share_back.svg";
-constexpr int kLead = 2;
+constexpr int kPillLead = 2;
 constexpr int kIconGap = 2;
 constexpr int kNameGap = 8;
 constexpr int kTrail = 4;
-constexpr qreal kRadius = 6;
+constexpr qreal kPillRadius = 6;
 
-QFont nameFont()
+QFont pillNameFont()
 {
     return app_theme::AppTextStyle::of(12, 400, app_theme::AppColors::textSecondary).font();
 }
@@ -68,25 +68,25 @@ QString VideoPlayerTitlePill::name() const
 
 QSize VideoPlayerTitlePill::sizeHint() const
 {
-    const int text = QFontMetrics(nameFont()).horizontalAdvance(name());
-    return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + text + kTrail, kHeight};
+    const int text = QFontMetrics(pillNameFont()).horizontalAdvance(name());
+    return {kPillLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + text + kTrail, kHeight};
 }
 
 QSize VideoPlayerTitlePill::minimumSizeHint() const
 {
-    return {kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + kTrail, kHeight};
+    return {kPillLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap + kTrail, kHeight};
 }
 
 QRect VideoPlayerTitlePill::nameBox() const
 {
-    const int left = kLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap;
+    const int left = kPillLead + iconSize().width() + kIconGap + kAvatarSize + kNameGap;
     const int vertical = (height() - kHeight) / 2;
     return {left, vertical, std::max(0, width() - left - kTrail), kHeight};
 }
 
 QString VideoPlayerTitlePill::shownName() const
 {
-    return QFontMetrics(nameFont()).elidedText(name(), Qt::ElideRight, nameBox().width());
+    return QFontMetrics(pillNameFont()).elidedText(name(), Qt::ElideRight, nameBox().width());
 }
 
 void VideoPlayerTitlePill::tapped(const QPoint &)
@@ -98,7 +98,7 @@ void VideoPlayerTitlePill::tapped(const QPoint &)
 
 void VideoPlayerTitlePill::resizeEvent(QResizeEvent *)
 {
-    const int left = kLead + iconSize().width() + kIconGap;
+    const int left = kPillLead + iconSize().width() + kIconGap;
     m_avatar->setGeometry(left, (height() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
 }
 
@@ -109,13 +109,13 @@ void VideoPlayerTitlePill::paintEvent(QPaintEvent *)
     if (isHovering()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(app_theme::AppColors::hoverVeil));
-        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        painter.drawRoundedRect(QRectF(rect()), kPillRadius, kPillRadius);
     }
     const QSize icon = iconSize();
-    ui::IconPainter::paint(painter, QRectF(QPointF(kLead, (height() - icon.height()) / 2.0), icon),
+    ui::IconPainter::paint(painter, QRectF(QPointF(kPillLead, (height() - icon.height()) / 2.0), icon),
                            QString::fromLatin1(kBackIcon), ui::BoxFit::none,
                            QColor::fromRgba(app_theme::AppColors::textSecondary));
-    painter.setFont(nameFont());
+    painter.setFont(pillNameFont());
     painter.setPen(QColor::fromRgba(app_theme::AppColors::textSecondary));
     painter.drawText(nameBox(), Qt::AlignLeft | Qt::AlignVCenter, shownName());
 }

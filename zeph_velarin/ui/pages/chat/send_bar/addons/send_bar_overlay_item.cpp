@@ -13,8 +13,8 @@ namespace zeph {
 using app_theme::AppColors;
 namespace {
 
-constexpr int kPadding = 10;
-constexpr int kIconSize = 20;
+constexpr int kOverlayPadding = 10;
+constexpr int kOverlayIconSize = 20;
 
 } // namespace
 
@@ -79,22 +79,22 @@ void SendBarOverlayItem::paintRow(QPainter &painter, bool disabled, const QStrin
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(textColor));
     const QFontMetrics metrics(font);
-    const QRect titleBox(kPadding, 0, width() - 2 * kPadding - kIconSize - 4, height());
+    const QRect titleBox(kOverlayPadding, 0, width() - 2 * kOverlayPadding - kOverlayIconSize - 4, height());
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(m_props.title, Qt::ElideRight, titleBox.width()));
     ui::accessibility::notePaintedText(painter, m_props.title);
     if (!trailing.isEmpty()) {
-        const int x = kPadding + metrics.horizontalAdvance(m_props.title) + 2;
+        const int x = kOverlayPadding + metrics.horizontalAdvance(m_props.title) + 2;
         painter.drawText(QRect(x, 0, 20, height()), Qt::AlignCenter, trailing);
     }
     if (!m_props.icon.isEmpty()) {
         ui::FixedIconProps icon;
         icon.source = m_props.icon;
-        icon.size = kIconSize;
+        icon.size = kOverlayIconSize;
         icon.stateImages = m_props.ownColours;
         icon.hover = hovered && !disabled;
         icon.pressed = pressed && !disabled;
         icon.disabled = disabled;
-        ui::FixedIcon::paint(painter, QPointF(width() - kPadding - kIconSize, (height() - kIconSize) / 2.0), icon);
+        ui::FixedIcon::paint(painter, QPointF(width() - kOverlayPadding - kOverlayIconSize, (height() - kOverlayIconSize) / 2.0), icon);
     }
 }
 

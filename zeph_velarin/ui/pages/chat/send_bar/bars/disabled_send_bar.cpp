@@ -8,7 +8,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kGap = 10;
+constexpr int kDisabledBarGap = 10;
 constexpr int kLineHeight = 36;
 constexpr int kTextPixelSize = 16;
 } // namespace
@@ -20,13 +20,13 @@ DisabledSendBar::DisabledSendBar(QString text, QWidget *trailing, QWidget *paren
 {
     setObjectName(QStringLiteral("DisabledSendBar"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(kGap, 0, m_trailing != nullptr ? 0 : kGap, 0);
+    row->setContentsMargins(kDisabledBarGap, 0, m_trailing != nullptr ? 0 : kDisabledBarGap, 0);
     row->setSpacing(0);
     row->addStretch(1);
     if (m_trailing != nullptr) {
         row->addWidget(m_trailing, 0, Qt::AlignTop);
     }
-    setMinimumHeight(kLineHeight + 1 + kGap);
+    setMinimumHeight(kLineHeight + 1 + kDisabledBarGap);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -40,8 +40,8 @@ void DisabledSendBar::setText(const QString &text)
 
 QRect DisabledSendBar::textArea() const
 {
-    const int right = m_trailing != nullptr ? m_trailing->geometry().left() : width() - kGap;
-    return {kGap, 0, std::max(0, right - kGap), kLineHeight};
+    const int right = m_trailing != nullptr ? m_trailing->geometry().left() : width() - kDisabledBarGap;
+    return {kDisabledBarGap, 0, std::max(0, right - kDisabledBarGap), kLineHeight};
 }
 
 void DisabledSendBar::paintEvent(QPaintEvent *)

@@ -15,7 +15,7 @@
 namespace zeph {
 
 namespace {
-constexpr int kIcon = 14;
+constexpr int kIntervalIcon = 14;
 constexpr int kLabelPixelSize = 12;
 const QString kClockIcon = QStringLiteral("assets/vectors/chat/clock.svg");
 
@@ -127,8 +127,8 @@ void SpeechIntervalBar::hideEvent(QHideEvent *event)
 QSize SpeechIntervalBar::sizeHint() const
 {
     const QFontMetrics metrics(barFont(*this));
-    const int width = kIcon + 4 + metrics.horizontalAdvance(kLabel) + 6 + metrics.horizontalAdvance(timeText()) + 2;
-    return {width, std::max(kIcon, metrics.height()) + 2};
+    const int width = kIntervalIcon + 4 + metrics.horizontalAdvance(kLabel) + 6 + metrics.horizontalAdvance(timeText()) + 2;
+    return {width, std::max(kIntervalIcon, metrics.height()) + 2};
 }
 
 void SpeechIntervalBar::paintEvent(QPaintEvent *)
@@ -141,10 +141,10 @@ void SpeechIntervalBar::paintEvent(QPaintEvent *)
     const QFont font = barFont(*this);
     const QFontMetrics metrics(font);
     const int middle = height() / 2;
-    ui::IconPainter::paint(painter, QRectF(0, middle - kIcon / 2.0, kIcon, kIcon), kClockIcon, ui::BoxFit::contain,
+    ui::IconPainter::paint(painter, QRectF(0, middle - kIntervalIcon / 2.0, kIntervalIcon, kIntervalIcon), kClockIcon, ui::BoxFit::contain,
                            QColor::fromRgba(app_theme::AppColors::midGrey));
     painter.setFont(font);
-    int x = kIcon + 4;
+    int x = kIntervalIcon + 4;
     painter.setPen(QColor::fromRgba(app_theme::AppColors::midGrey));
     painter.drawText(QRect(x, 0, metrics.horizontalAdvance(kLabel), height()), Qt::AlignVCenter, kLabel);
     x += metrics.horizontalAdvance(kLabel) + 6;

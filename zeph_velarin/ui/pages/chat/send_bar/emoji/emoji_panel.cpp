@@ -139,7 +139,7 @@ private:
 
 namespace {
 
-QLabel *title(const QString &text, QWidget *parent)
+QLabel *emojiTitle(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(app_theme::AppTextStyle::of(12, std::nullopt, AppColors::textSecondary).font());
@@ -163,14 +163,14 @@ EmojiPanel::EmojiPanel(EmojisCubit *emojis, EmojiDataProvider *table, std::funct
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 0, 3, 0);
     layout->setSpacing(0);
-    m_recentTitle = title(QStringLiteral("最近使用"), this);
+    m_recentTitle = emojiTitle(QStringLiteral("最近使用"), this);
     layout->addWidget(m_recentTitle);
     m_recentRow = new QWidget(this);
     auto *row = new QHBoxLayout(m_recentRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     layout->addWidget(m_recentRow);
-    layout->addWidget(title(QStringLiteral("全部表情"), this));
+    layout->addWidget(emojiTitle(QStringLiteral("全部表情"), this));
 
     m_grid = new EmojiGrid([this](int index) { tapAll(index); }, nullptr);
     m_scroll = new QScrollArea(this);

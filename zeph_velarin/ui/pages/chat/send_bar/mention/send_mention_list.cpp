@@ -21,7 +21,7 @@ namespace {
 
 const QString kAll = QStringLiteral("All");
 
-QLabel *header(const QString &html, QWidget *parent)
+QLabel *mentionHeader(const QString &html, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("mentionHeader"));
@@ -33,7 +33,7 @@ QLabel *header(const QString &html, QWidget *parent)
     return label;
 }
 
-QWidget *divider(QWidget *parent)
+QWidget *mentionDivider(QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setFixedHeight(1);
@@ -108,8 +108,8 @@ void SendMentionList::build()
             }, column);
             layout->addWidget(row);
             m_rowViews.append(row);
-            layout->addWidget(divider(column));
-            layout->addWidget(header(QStringLiteral("域成员"), column));
+            layout->addWidget(mentionDivider(column));
+            layout->addWidget(mentionHeader(QStringLiteral("域成员"), column));
             continue;
         }
         if (i == 0) {
@@ -117,7 +117,7 @@ void SendMentionList::build()
                 ? QStringLiteral("域成员")
                 : QStringLiteral("符合 <span style=\"color:#%1\">%2</span> 的成员")
                       .arg(QString::number(AppColors::accent & 0xFFFFFF, 16), keyword);
-            layout->addWidget(header(html, column));
+            layout->addWidget(mentionHeader(html, column));
         }
         auto *row = new SendMentionListItem(uid, i == m_selectedIndex, [this](const QString &chosen) {
             if (m_props.onChoose) {

@@ -17,8 +17,8 @@ namespace zeph {
 
 namespace {
 
-constexpr int kAvatar = 24;
-constexpr int kPadding = 12;
+constexpr int kMentionAvatar = 24;
+constexpr int kMentionPadding = 12;
 
 void paintRowBackground(QPainter &painter, const QRect &box, bool lit)
 {
@@ -42,7 +42,7 @@ SendMentionListItem::SendMentionListItem(QString uid, bool selected, std::functi
     setObjectName(QStringLiteral("SendMentionListItem"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kHeight);
-    m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatar}, this, nullptr, users);
+    m_avatar = new UserAvatar(UserAvatarProps{.size = kMentionAvatar}, this, nullptr, users);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_nameView = new UserItemName({.name = QStringLiteral("loading")}, this);
     m_nameView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -91,13 +91,13 @@ void SendMentionListItem::applyLooks()
 
 void SendMentionListItem::resizeEvent(QResizeEvent *)
 {
-    m_avatar->move(kPadding, (height() - m_avatar->height()) / 2);
-    const int nameLeft = kPadding + kAvatar + 8;
+    m_avatar->move(kMentionPadding, (height() - m_avatar->height()) / 2);
+    const int nameLeft = kMentionPadding + kMentionAvatar + 8;
     // The name's glyphs start at the top of its box, one em high: centring that em, not the
     // box, puts the name level with the avatar.
     const int em = qRound(UserItemName::Props{}.style.pixelSize());
     const int nameHeight = m_nameView->sizeHint().height();
-    m_nameView->setGeometry(nameLeft, (height() - em) / 2, std::max(0, width() - nameLeft - kPadding), nameHeight);
+    m_nameView->setGeometry(nameLeft, (height() - em) / 2, std::max(0, width() - nameLeft - kMentionPadding), nameHeight);
 }
 
 void SendMentionListItem::paintEvent(QPaintEvent *)
@@ -139,7 +139,7 @@ void MentionAllItem::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     paintRowBackground(painter, rect(), isHovering() || m_selected);
     const QColor pink = QColor::fromRgba(isHovering() ? AppColors::mentionAllHover : AppColors::mentionAll);
-    const QRectF badge(kPadding, (height() - kAvatar) / 2.0, kAvatar, kAvatar);
+    const QRectF badge(kMentionPadding, (height() - kMentionAvatar) / 2.0, kMentionAvatar, kMentionAvatar);
     painter.setPen(Qt::NoPen);
     painter.setBrush(pink);
     painter.drawEllipse(badge);
@@ -148,7 +148,7 @@ void MentionAllItem::paintEvent(QPaintEvent *)
                                             .style = app_theme::AppTextStyle::of(13, QFont::Bold, AppColors::textBright),
                                             .width = badge.width(), .height = badge.height(),
                                             .alignment = Qt::AlignCenter});
-    const QRectF label(badge.right() + 8, 0, width() - badge.right() - 8 - kPadding, height());
+    const QRectF label(badge.right() + 8, 0, width() - badge.right() - 8 - kMentionPadding, height());
     ui::FixedText::paint(painter, label,
                          ui::FixedTextProps{.text = QStringLiteral("全体成员"),
                                             .style = app_theme::AppTextStyle::of(14, std::nullopt, pink.rgba()),

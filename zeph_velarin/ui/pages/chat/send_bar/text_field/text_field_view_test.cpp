@@ -15,7 +15,7 @@ using namespace zeph;
 
 namespace {
 
-const QString kMarker = QStringLiteral("(met)u1(met)");
+const QString kViewMarker = QStringLiteral("(met)u1(met)");
 
 void key(QWidget *target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TextFieldViewTest, ArrowsAndBackspaceTreatAChipAsOneUnit)
 {
-    m_controller.setValue({"ab" + kMarker + "cd", TextSelection::collapsed(1), {}});
+    m_controller.setValue({"ab" + kViewMarker + "cd", TextSelection::collapsed(1), {}});
     RichTextFieldBasic *field = m_field->field();
     EXPECT_EQ(field->displayText().size(), m_controller.text().size()) << "display positions are body offsets";
     key(field, Qt::Key_Right);

@@ -27,7 +27,7 @@ using namespace mute_dialogs_parts;
 
 namespace {
 
-QLabel *fieldLabel(QWidget *parent, const QString &name)
+QLabel *phoneFieldLabel(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -38,7 +38,7 @@ QLabel *fieldLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-void showLabel(QLabel *label, bool error, const QString &errorText, const QString &idle)
+void showPhoneLabel(QLabel *label, bool error, const QString &errorText, const QString &idle)
 {
     label->setText(error ? errorText : idle);
     label->setStyleSheet(QStringLiteral("color:%1;background:transparent").arg(css(error ? AppColors::error : kDim)));
@@ -62,7 +62,7 @@ VerifyNewPhoneStep::VerifyNewPhoneStep(SmsBloc &sms, AccountUpdatePhoneCubit &cu
                                          .maxLines = 1},
                                         this));
     column->addSpacing(16);
-    m_phoneLabel = fieldLabel(this, QStringLiteral("newPhoneLabel"));
+    m_phoneLabel = phoneFieldLabel(this, QStringLiteral("newPhoneLabel"));
     column->addWidget(m_phoneLabel);
     m_phoneInput = new ui::SingleLinePhoneInput({.hintText = QStringLiteral("请输入你的手机号"),
                                                  .onChanged =
@@ -83,7 +83,7 @@ VerifyNewPhoneStep::VerifyNewPhoneStep(SmsBloc &sms, AccountUpdatePhoneCubit &cu
     m_phoneInput->setObjectName(QStringLiteral("newPhoneInput"));
     column->addWidget(m_phoneInput);
     column->addSpacing(16);
-    m_codeLabel = fieldLabel(this, QStringLiteral("newPhoneCodeLabel"));
+    m_codeLabel = phoneFieldLabel(this, QStringLiteral("newPhoneCodeLabel"));
     column->addWidget(m_codeLabel);
     m_codeInput = new ui::SmsCodeSingleInput({.hintText = QStringLiteral("请输入验证码"),
                                               .onChanged =
@@ -128,8 +128,8 @@ void VerifyNewPhoneStep::render()
         return;
     }
     const AccountUpdatePhoneState &state = m_cubit->state();
-    showLabel(m_phoneLabel, state.isPhoneInputError, state.phoneInputErrorMessage, QStringLiteral("手机号"));
-    showLabel(m_codeLabel, !state.codeInputErrorMessage.isEmpty(), state.codeInputErrorMessage, QStringLiteral("验证码"));
+    showPhoneLabel(m_phoneLabel, state.isPhoneInputError, state.phoneInputErrorMessage, QStringLiteral("手机号"));
+    showPhoneLabel(m_codeLabel, !state.codeInputErrorMessage.isEmpty(), state.codeInputErrorMessage, QStringLiteral("验证码"));
     m_phoneInput->setError(state.isPhoneInputError);
     m_codeInput->setError(state.isCodeInputError);
     // This step counts down to 0 before the button comes back.

@@ -14,7 +14,7 @@ struct CardFacts {
     QString progressText;
 };
 
-std::optional<CardFacts> factsOf(const Message &message)
+std::optional<CardFacts> audioFactsOf(const Message &message)
 {
     if (const auto *audio = message.as<AudioMessage>()) {
         return CardFacts{audio->attachment.state(), audio->attachment.progress, audio->name, audio->fileSizeReadable(),
@@ -31,7 +31,7 @@ std::optional<CardFacts> factsOf(const Message &message)
 
 QString MessageAudioBlock::description(const Message &message)
 {
-    const auto facts = factsOf(message);
+    const auto facts = audioFactsOf(message);
     if (!facts) {
         return {};
     }
@@ -50,7 +50,7 @@ QString MessageAudioBlock::description(const Message &message)
 MessageCardProps MessageAudioBlock::cardProps(const Message &message)
 {
     MessageCardProps props;
-    const auto facts = factsOf(message);
+    const auto facts = audioFactsOf(message);
     if (!facts) {
         return props;
     }
@@ -71,7 +71,7 @@ QSize MessageAudioBlock::sizeFor(const Message &message, int maxWidth)
 
 std::optional<MessageCardButtonType> MessageAudioBlock::buttonType(const Message &message)
 {
-    const auto facts = factsOf(message);
+    const auto facts = audioFactsOf(message);
     if (!facts) {
         return std::nullopt;
     }
@@ -100,7 +100,7 @@ MessageAudioBlock::MessageAudioBlock(const Message &message, MediaBlockHost host
 
 void MessageAudioBlock::setMessage(const Message &message)
 {
-    if (!factsOf(message)) {
+    if (!audioFactsOf(message)) {
         return;
     }
     m_message = message;

@@ -17,7 +17,7 @@ namespace zeph {
 namespace {
 
 constexpr int kPad = 10;
-constexpr int kIcon = 48;
+constexpr int kCardIcon = 48;
 constexpr int kTrailingRoom = 40;
 constexpr int kHeight = 68;
 constexpr int kHeightWithBar = 70;
@@ -38,7 +38,7 @@ app_theme::MessageTheme themeOf(const QWidget *widget)
 
 int textLeft()
 {
-    return kPad + kIcon + kPad;
+    return kPad + kCardIcon + kPad;
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void MessageCardContainer::paintEvent(QPaintEvent *)
     p.setBrush(theme.cardBackgroundColor);
     p.drawRoundedRect(QRectF(rect()), 4, 4);
 
-    const QRectF tile(kPad, (kHeight - kIcon) / 2.0, kIcon, kIcon);
+    const QRectF tile(kPad, (kHeight - kCardIcon) / 2.0, kCardIcon, kCardIcon);
     p.setBrush(theme.cardIconBackgroundColor);
     p.drawRoundedRect(tile, 4, 4);
     ui::IconPainter::paint(p, tile,

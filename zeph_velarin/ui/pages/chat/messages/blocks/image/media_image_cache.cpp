@@ -12,10 +12,10 @@
 namespace zeph {
 namespace {
 
-const logging::Logger kLog(QStringLiteral("media.image"));
+const logging::Logger kMediaCacheLog(QStringLiteral("media.image"));
 constexpr int kAllocationLimitMb = 256;
 
-QString keyOf(const QString &path, QSize size)
+QString mediaCacheKeyOf(const QString &path, QSize size)
 {
     return path + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
 }
@@ -57,7 +57,7 @@ MediaImageCache::Result MediaImageCache::decode(const QString &path, QSize size)
 
 std::optional<QImage> MediaImageCache::cached(const QString &path, QSize size)
 {
-    const auto it = m_index.constFind(keyOf(path, size));
+    const auto it = m_index.constFind(mediaCacheKeyOf(path, size));
     if (it == m_index.constEnd()) {
         return std::nullopt;
     }
@@ -67,7 +67,7 @@ std::optional<QImage> MediaImageCache::cached(const QString &path, QSize size)
 
 void MediaImageCache::request(const QString &path, QSize size, QObject *receiver, std::function<void(const Result &)> done)
 {
-    const QString key = keyOf(path, size);
+    const QString key = mediaCacheKeyOf(path, size);
     if (auto image = cached(path, size)) {
         done(Result{Outcome::image, *image});
         return;
@@ -89,7 +89,7 @@ void MediaImageCache::finish(const QString &key, const QString &path, const Resu
         store(key, result.image);
     } else if (result.outcome == Outcome::failed && !m_reported.contains(path)) {
         m_reported.insert(path);
-        kLog.warning(QStringLiteral("cannot decode picture ") + path);
+        kMediaCacheLog.warning(QStringLiteral("cannot decode picture ") + path);
     }
     const auto waiters = m_pending.take(key);
     for (const auto &waiter : waiters) {

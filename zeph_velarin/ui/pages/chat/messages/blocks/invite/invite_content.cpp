@@ -11,7 +11,7 @@
 namespace zeph {
 namespace {
 
-const logging::Logger kLog(QStringLiteral("invite.content"));
+const logging::Logger kInviteLog(QStringLiteral("invite.content"));
 
 /// The area's picture stands in as its initial on a rounded plate.
 void paintAreaMark(QPainter &p, const QRectF &box, const QString &areaName)
@@ -54,7 +54,7 @@ InviteContent::InviteContent(InviteContentProps props, QWidget *parent)
 
 void InviteContent::enter()
 {
-    kLog.warning(QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + m_props.areaId
+    kInviteLog.warning(QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + m_props.areaId
                  + m_props.channelId + m_props.channelType);
     if (m_props.enter) {
         m_props.enter(m_props.areaId, m_props.channelId, m_props.channelType);
