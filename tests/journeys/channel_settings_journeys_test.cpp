@@ -47,7 +47,7 @@ TEST_F(ChannelSettingsJourney, OpensEditsAndLeavesTheSettings)
     waitForGone(QStringLiteral("访问权限"));
     expectNotBlank();
 
-    rightClick(waitForNode(kChat));
+    rightClick(waitForNode(kSettingsChat));
     click(waitForNode(QStringLiteral("编辑频道")));
     waitForNode(QStringLiteral("发言间隔"));
     person().press(client_session::keys::escape);
