@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -1597,24 +1596,9 @@ QStringList Soak::routeGroups()
 
 QStringList Soak::severeLogLines()
 {
-    QStringList lines;
-    QStringList homes{m_box->home};
+    QStringList lines = client_session::severeLogLines(*m_box);
     if (m_secondBox) {
-        homes << m_secondBox->home;
-    }
-    for (const QString &home : homes) {
-        QDirIterator files(home, {QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly)) {
-                continue;
-            }
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (line.contains("| SEVERE |") || line.contains("| SHOUT |")) {
-                    lines.append(QString::fromUtf8(line));
-                }
-            }
-        }
+        lines << client_session::severeLogLines(*m_secondBox);
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "client_session/test_service_process.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +12,24 @@
 #endif
 
 namespace client_session {
+
+QStringList severeLogLines(const ClientSandbox &box)
+{
+    QStringList lines;
+    QDirIterator files(box.home, {QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.contains("| SEVERE |") || line.contains("| SHOUT |")) {
+                lines.append(QString::fromUtf8(line));
+            }
+        }
+    }
+    return lines;
+}
 
 ClientSandbox ClientSandbox::make(const QString &root, const QString &name)
 {

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace client_session {
 
@@ -17,6 +18,9 @@ struct ClientSandbox {
     /// Makes `<root>/<name>/{home,runtime}`.
     static ClientSandbox make(const QString &root, const QString &name);
 };
+
+/// The SEVERE and SHOUT lines of the logs the client wrote under `box`'s home.
+[[nodiscard]] QStringList severeLogLines(const ClientSandbox &box);
 
 /// The environment `scripts/run-local` gives the client, for `service` on X display `display`,
 /// living in `box`.

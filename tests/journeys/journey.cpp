@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -410,19 +409,7 @@ QStringList Journey::severeLogLines()
 {
     QStringList lines;
     for (const client_session::ClientSandbox &box : m_boxes) {
-        QDirIterator files(box.home, {QStringLiteral("*.log")}, QDir::Files | QDir::Hidden,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly)) {
-                continue;
-            }
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (line.contains("| SEVERE |") || line.contains("| SHOUT |")) {
-                    lines.append(QString::fromUtf8(line));
-                }
-            }
-        }
+        lines << client_session::severeLogLines(box);
     }
     return lines;
 }
