@@ -57,6 +57,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace zeph;
 using namespace provider_test;
 using test_support::waitFor;
@@ -470,7 +473,16 @@ protected:
         ChangelogOnceTest::TearDown();
         CardDataSource::setCurrent(nullptr);
     }
-    SettingsProvider m_settings;
+    // The pages' requests can be answered after a test ends (the test main drains the event loop
+    // before it exits); the product's provider lives for the process, so each test's provider
+    // stays alive until then too.
+    static SettingsProvider &keptProvider()
+    {
+        static std::vector<std::unique_ptr<SettingsProvider>> kept;
+        kept.push_back(std::make_unique<SettingsProvider>());
+        return *kept.back();
+    }
+    SettingsProvider &m_settings = keptProvider();
     int m_signOuts = 0;
 };
 
