@@ -1,21 +1,14 @@
 #include "logic/bloc/area_member_search/area_member_search_bloc.h"
 
 #include "etc/error/error_service.h"
+#include "logic/bloc/area_members/member_count.h"
 #include "timing/durations.h"
 
 #include <QTimer>
 
-#include <algorithm>
 #include <exception>
-#include <limits>
 
 namespace zeph {
-
-namespace {
-
-int notBelowZero(qint64 count) { return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())); }
-
-} // namespace
 
 AreaMemberSearchBloc::AreaMemberSearchBloc(QString areaId, AreaMemberDataProvider &members, QObject *parent)
     : AreaMemberSearchBloc(std::move(areaId),
@@ -103,9 +96,9 @@ QCoro::Task<> AreaMemberSearchBloc::onSubmit(AreaMemberSearchSubmit event, Emitt
     if (answer) {
         next.renderPageIndex = pages;
         next.memberList = answer->members;
-        next.userCount = notBelowZero(answer->userCount);
-        next.offlineCount = notBelowZero(answer->offlineCount);
-        next.onlineCount = notBelowZero(answer->onlineCount);
+        next.userCount = memberCountNotBelowZero(answer->userCount);
+        next.offlineCount = memberCountNotBelowZero(answer->offlineCount);
+        next.onlineCount = memberCountNotBelowZero(answer->onlineCount);
     } else {
         m_shown.reset();
     }

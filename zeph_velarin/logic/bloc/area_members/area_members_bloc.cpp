@@ -4,6 +4,7 @@
 #include "data/socket/st_area_payloads.h"
 #include "etc/error/error_service.h"
 #include "logic/bloc/area_cache/area_bloc_cache.h"
+#include "logic/bloc/area_members/member_count.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/cubit/member_panel/member_panel_flag.h"
 #include "logic/app_window/app_window_service.h"
@@ -11,18 +12,10 @@
 
 #include <QTimer>
 
-#include <algorithm>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 
 namespace zeph {
-
-namespace {
-
-int memberCountNotBelowZero(qint64 count) { return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())); }
-
-} // namespace
 
 AreaMembersBloc::Polling AreaMembersBloc::applicationPolling(MemberPanelFlag *panel)
 {

@@ -30,19 +30,14 @@ namespace zeph {
 
 namespace {
 
-QColor rgba(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
 // Hover lightens and press darkens the half-transparent pills over a picture.
 QColor pillFill(bool hovering, bool pressed)
 {
     using app_theme::VoiceCardColors;
     if (pressed) {
-        return rgba(VoiceCardColors::pillPressed);
+        return QColor::fromRgba(VoiceCardColors::pillPressed);
     }
-    return rgba(hovering ? VoiceCardColors::pillHover : VoiceCardColors::pill);
+    return QColor::fromRgba(hovering ? VoiceCardColors::pillHover : VoiceCardColors::pill);
 }
 
 /// First frames of sticker pictures, read once per file: many cards show the same few stickers.
@@ -98,7 +93,7 @@ void ScreenShareButton::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     QFont font = app_theme::AppTextStyle::standard().withSize(m_kind == ScreenShareActionType::screenShareWatchButton ? 14 : 12).font();
     painter.setFont(font);
-    painter.setPen(rgba(isHovering() && !isPressed() ? app_theme::AppColors::textBright : app_theme::AppColors::textStandard));
+    painter.setPen(QColor::fromRgba(isHovering() && !isPressed() ? app_theme::AppColors::textBright : app_theme::AppColors::textStandard));
     QRect textBox = rect();
     if (m_kind == ScreenShareActionType::screenShareActionButton) {
         const QPixmap icon = QIcon(ui::AssetPaths::resolve(QStringLiteral("assets/vectors/screen_share/screen_share_open.svg"))).pixmap(14, 14);
@@ -193,16 +188,16 @@ void VoiceChannelCardShareLayer::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, height());
-    shade.setColorAt(0, rgba(app_theme::AppColors::shade));
-    shade.setColorAt(0.3, rgba(app_theme::VoiceCardColors::clear));
-    shade.setColorAt(0.7, rgba(app_theme::VoiceCardColors::clear));
-    shade.setColorAt(1, rgba(app_theme::AppColors::shade));
+    shade.setColorAt(0, QColor::fromRgba(app_theme::AppColors::shade));
+    shade.setColorAt(0.3, QColor::fromRgba(app_theme::VoiceCardColors::clear));
+    shade.setColorAt(0.7, QColor::fromRgba(app_theme::VoiceCardColors::clear));
+    shade.setColorAt(1, QColor::fromRgba(app_theme::AppColors::shade));
     painter.fillRect(rect(), shade);
     const QRectF badge(width() - 44, 8, 36, 18);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(rgba(app_theme::AppColors::accent));
+    painter.setBrush(QColor::fromRgba(app_theme::AppColors::accent));
     painter.drawRoundedRect(badge, 4, 4);
-    painter.setPen(rgba(app_theme::AppColors::textBright));
+    painter.setPen(QColor::fromRgba(app_theme::AppColors::textBright));
     painter.setFont(app_theme::AppTextStyle::standard().withSize(11).withWeight(600).font());
     painter.drawText(badge, Qt::AlignCenter, QStringLiteral("Live"));
     ui::accessibility::notePaintedText(painter, QStringLiteral("Live"));
@@ -394,7 +389,7 @@ void RecentEmojis::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(rgba(app_theme::AppColors::avatarShade));
+    painter.setBrush(QColor::fromRgba(app_theme::AppColors::avatarShade));
     painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     for (int i = 0; i < m_pictures.size(); ++i) {
         if (!m_pictures[i].isNull()) {
@@ -433,7 +428,7 @@ void TeamUpTime::setUser(const QString &name, bool isVip)
     ui::FixedTextProps props;
     props.text = name;
     props.style = app_theme::AppTextStyle::standard().withSize(16).withColor(
-        rgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
+        QColor::fromRgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
     props.height = 28;
     m_name->setProps(props);
 }
@@ -443,7 +438,7 @@ void TeamUpTime::setDuration(std::chrono::seconds duration)
     const bool byMinute = env_service::EnvService::forceShowTeamUpTimeByMinute();
     ui::FixedTextProps props;
     props.text = voice_detail::teamUpText(duration, byMinute);
-    props.style = app_theme::AppTextStyle::standard().withSize(12).withColor(rgba(app_theme::AppColors::textSecondary));
+    props.style = app_theme::AppTextStyle::standard().withSize(12).withColor(QColor::fromRgba(app_theme::AppColors::textSecondary));
     props.height = 24;
     m_line->setProps(props);
 }

@@ -28,17 +28,12 @@ namespace zeph {
 
 namespace {
 
-QColor cardRgba(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
 ui::FixedTextProps nameProps(const QString &name, bool isVip)
 {
     ui::FixedTextProps props;
     props.text = name;
     props.style = app_theme::AppTextStyle::standard().withSize(16).withColor(
-        cardRgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
+        QColor::fromRgba(isVip ? app_theme::AppColors::memberName : app_theme::AppColors::textStandard));
     props.height = 28;
     return props;
 }
@@ -62,7 +57,7 @@ void VoiceChannelDetailCardLayout::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath strip;
     strip.addRoundedRect(QRectF(0, 0, width(), height()), 12, 12);
-    painter.fillPath(strip, cardRgba(app_theme::AppColors::panel));
+    painter.fillPath(strip, QColor::fromRgba(app_theme::AppColors::panel));
 }
 
 CardMixerModeText::CardMixerModeText(MixerContext context, QWidget *parent)
@@ -95,7 +90,7 @@ void CardMixerModeText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(app_theme::AppTextStyle::standard().withSize(14).font());
-    painter.setPen(cardRgba(isHovering() ? app_theme::AppColors::textBright : app_theme::AppColors::textSecondary));
+    painter.setPen(QColor::fromRgba(isHovering() ? app_theme::AppColors::textBright : app_theme::AppColors::textSecondary));
     const QString shown = painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width());
     painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, shown);
     ui::accessibility::notePaintedText(painter, m_text);
