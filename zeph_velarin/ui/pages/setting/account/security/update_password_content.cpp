@@ -8,6 +8,7 @@
 #include "uikit/boxed_rows/boxed_text.h"
 #include "uikit/inputs/single_line_password_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
+#include "ui/pages/setting/account/security/field_caption.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
@@ -32,12 +33,6 @@ QLabel *fieldLabel(QWidget *parent)
     font.setPixelSize(12);
     label->setFont(font);
     return label;
-}
-
-void showLabel(QLabel *label, bool error, const QString &errorText, const QString &idle)
-{
-    label->setText(error ? errorText : idle);
-    label->setStyleSheet(QStringLiteral("color:%1;background:transparent").arg(css(error ? AppColors::error : kDim)));
 }
 
 } // namespace
@@ -111,8 +106,8 @@ EnsurePasswordStep::EnsurePasswordStep(QString phone, QString code, AccountUpdat
 void EnsurePasswordStep::render()
 {
     const AccountUpdatePasswordState &state = m_cubit->state();
-    showLabel(m_firstLabel, state.firstPasswordError, state.firstPasswordErrorMessage, QStringLiteral("设置密码"));
-    showLabel(m_secondLabel, state.secondPasswordError, state.secondPasswordErrorMessage, QStringLiteral("确认密码"));
+    showFieldCaption(m_firstLabel, state.firstPasswordError, state.firstPasswordErrorMessage, QStringLiteral("设置密码"));
+    showFieldCaption(m_secondLabel, state.secondPasswordError, state.secondPasswordErrorMessage, QStringLiteral("确认密码"));
     m_first->setError(state.firstPasswordError);
     m_second->setError(state.secondPasswordError);
     ui::BoxedTextProps props{.text = QStringLiteral("完成设置"),

@@ -9,6 +9,7 @@
 #include "uikit/inputs/single_line_phone_input.h"
 #include "uikit/inputs/sms_code_single_input.h"
 #include "ui/pages/area/menus/mute_dialogs_parts.h"
+#include "ui/pages/setting/account/security/field_caption.h"
 #include "uikit/text_and_icons/fixed_text.h"
 
 #include <QHBoxLayout>
@@ -36,12 +37,6 @@ QLabel *phoneFieldLabel(QWidget *parent, const QString &name)
     label->setFont(font);
     label->setWordWrap(true);
     return label;
-}
-
-void showPhoneLabel(QLabel *label, bool error, const QString &errorText, const QString &idle)
-{
-    label->setText(error ? errorText : idle);
-    label->setStyleSheet(QStringLiteral("color:%1;background:transparent").arg(css(error ? AppColors::error : kDim)));
 }
 
 } // namespace
@@ -128,8 +123,8 @@ void VerifyNewPhoneStep::render()
         return;
     }
     const AccountUpdatePhoneState &state = m_cubit->state();
-    showPhoneLabel(m_phoneLabel, state.isPhoneInputError, state.phoneInputErrorMessage, QStringLiteral("手机号"));
-    showPhoneLabel(m_codeLabel, !state.codeInputErrorMessage.isEmpty(), state.codeInputErrorMessage, QStringLiteral("验证码"));
+    showFieldCaption(m_phoneLabel, state.isPhoneInputError, state.phoneInputErrorMessage, QStringLiteral("手机号"));
+    showFieldCaption(m_codeLabel, !state.codeInputErrorMessage.isEmpty(), state.codeInputErrorMessage, QStringLiteral("验证码"));
     m_phoneInput->setError(state.isPhoneInputError);
     m_codeInput->setError(state.isCodeInputError);
     // This step counts down to 0 before the button comes back.
