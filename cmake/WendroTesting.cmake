@@ -18,20 +18,91 @@ function(wendro_test_timeout variable seconds)
   set(${variable} ${stretched} PARENT_SCOPE)
 endfunction()
 
-# wendro_add_tests(<target> SOURCES <files...> LIBRARIES <targets...>)
+# wendro_add_tests(<name> SOURCES <files...> LIBRARIES <targets...>
+#                  [DEFINITIONS <macros...>] [DEPENDS <targets...>] [OWN_PROGRAM])
 #
-# One GoogleTest executable per package. The shared test main creates an offscreen
+# The tests of one part of the tree build into one GoogleTest program (wendro_test_program
+# names it): a program per package made most units hold one test file, and each unit pays
+# for the precompiled header, the headers it shares with its neighbours and the templates
+# instantiated at its end, and each program for a link and a listing of its tests; gathered,
+# the test side of a clean build costs about half. ctest still runs every test in a process of
+# its own. OWN_PROGRAM keeps a program of its own (the name is the target), for tests that need
+# a main, options or a place of their own. The shared test main creates an offscreen
 # QApplication, so widget tests run without a display.
-function(wendro_add_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} test_support)
+function(_wendro_test_group dir out)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
+  foreach(rule IN ITEMS "zeph_velarin/ui/pages/area=zv_ui_area" "zeph_velarin/ui/pages/chat=zv_ui_chat"
+                        "zeph_velarin/ui=zv_ui" "zeph_velarin/logic=zv_logic" "zeph_velarin/data=zv_data"
+                        "zeph_velarin=zv_core" "packages=packages")
+    string(REPLACE "=" ";" rule "${rule}")
+    list(GET rule 0 prefix)
+    list(GET rule 1 group)
+    if(folder STREQUAL prefix OR folder MATCHES "^${prefix}/")
+      set(${out} ${group} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+function(_wendro_test_program target sources)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE test_support)
+  set_property(TARGET ${target} PROPERTY AUTOGEN_ORIGIN_DEPENDS OFF)
   wendro_test_timeout(timeout 120)
   wendro_test_timeout(discovery 60)
   wendro_mark_test_side(${target})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT ${discovery}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
+endfunction()
+
+function(wendro_add_tests name)
+  cmake_parse_arguments(ARG "OWN_PROGRAM" "" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS" ${ARGN})
+  get_property(taken GLOBAL PROPERTY WENDRO_TEST_PROGRAM_${name} SET)
+  if(taken)
+    message(FATAL_ERROR "wendro_add_tests(${name}): the name is taken")
+  endif()
+  _wendro_test_group(${CMAKE_CURRENT_SOURCE_DIR} group)
+  if(ARG_OWN_PROGRAM OR group STREQUAL "")
+    set(program ${name})
+  else()
+    set(program ${group}_tests)
+  endif()
+  set_property(GLOBAL PROPERTY WENDRO_TEST_PROGRAM_${name} ${program})
+  # The program lives in the folder that adds its first tests; the others add theirs to it, and
+  # the names they link are looked up in their own folder.
+  if(NOT TARGET ${program})
+    _wendro_test_program(${program} "${ARG_SOURCES}")
+  else()
+    target_sources(${program} PRIVATE ${ARG_SOURCES})
+  endif()
+  target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
+  # The units mix files of neighbouring folders: a macro two folders define differently is an
+  # error rather than a silent choice.
+  foreach(definition IN LISTS ARG_DEFINITIONS)
+    string(REGEX REPLACE "=.*" "" macro "${definition}")
+    get_property(known GLOBAL PROPERTY WENDRO_TEST_DEFINITION_${program}_${macro})
+    if("${known}" STREQUAL "")
+      set_property(GLOBAL PROPERTY WENDRO_TEST_DEFINITION_${program}_${macro} "${definition}")
+      target_compile_definitions(${program} PRIVATE "${definition}")
+    elseif(NOT "${known}" STREQUAL "${definition}")
+      message(FATAL_ERROR "wendro_add_tests(${name}): ${program} has ${known}, not ${definition}")
+    endif()
+  endforeach()
+  if(ARG_DEPENDS)
+    add_dependencies(${program} ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# wendro_test_program(<name> <variable>): the program that holds the tests wendro_add_tests
+# added under <name>.
+function(wendro_test_program name out)
+  get_property(program GLOBAL PROPERTY WENDRO_TEST_PROGRAM_${name})
+  if(NOT program)
+    message(FATAL_ERROR "wendro_test_program: no tests were added as ${name}")
+  endif()
+  set(${out} ${program} PARENT_SCOPE)
 endfunction()
 
 # wendro_add_fuzzer(<target> SOURCES <files...> LIBRARIES <targets...>)

@@ -10,9 +10,10 @@
 # included sources for headers and stays off in a unity build.
 # -DWENDRO_UNITY_BUILD=OFF compiles every file on its own, which each file must still allow.
 option(WENDRO_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+set(WENDRO_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 if(WENDRO_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${WENDRO_UNITY_BATCH_SIZE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-subobject-linkage)
   endif()

@@ -51,6 +51,7 @@
 #include "uikit/settings/text_title.h"
 #include "uikit/text_and_icons/fixed_text.h"
 #include "uikit/value_controls/customer_switch.h"
+#include "support/widget_input.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,11 +66,6 @@ using namespace provider_test;
 using test_support::waitFor;
 
 namespace {
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 class SettingsShellTest : public BareServiceProviderTest {
 protected:
@@ -137,7 +133,7 @@ TEST_F(SettingsShellTest, EveryEntrySendsItsRouteIsHighlightedAndShowsItsPageAlo
     };
     for (const auto &[page, route] : entries) {
         QPointer<QWidget> before = m_page->pages()->shownWidget();
-        click(m_page->bar()->entry(page)->button());
+        test_support::clickCentre(m_page->bar()->entry(page)->button());
         ASSERT_TRUE(waitFor([&] { return m_nav.state().route == QLatin1String(route); })) << route;
         EXPECT_EQ(shown(), QStringLiteral("page-%1").arg(static_cast<int>(page))) << route;
         EXPECT_EQ(m_page->banner()->title()->title(), sectionNameOf(page)) << route;
@@ -151,7 +147,7 @@ TEST_F(SettingsShellTest, EveryEntrySendsItsRouteIsHighlightedAndShowsItsPageAlo
     }
 
     // "返回" leads back to what was shown before the settings, past every settings page.
-    click(m_page->bar()->findChild<ui::BoxedTextWithIconBack *>());
+    test_support::clickCentre(m_page->bar()->findChild<ui::BoxedTextWithIconBack *>());
     ASSERT_TRUE(waitFor([&] { return m_nav.state().route == QLatin1String("/area/detail?areaId=20001"); }));
 }
 
@@ -191,7 +187,7 @@ TEST_F(SettingsShellTest, TheSignOutEntryAsksThroughItsHook)
 {
     go(QStringLiteral("/setting/system"));
     build();
-    click(m_page->bar()->entry(std::nullopt)->button());
+    test_support::clickCentre(m_page->bar()->entry(std::nullopt)->button());
     EXPECT_EQ(m_signOutAsked, 1);
     EXPECT_EQ(m_nav.state().route, QStringLiteral("/setting/system"));
 }
@@ -247,7 +243,7 @@ TEST_F(SignOutConfirmTest, OnlyAConfirmedDialogOverAVisibleViewSignsOut)
         if (c.hideContext) {
             context->hide();
         }
-        click(c.confirm ? static_cast<QWidget *>(confirm->confirmButton()) : confirm->cancelButton());
+        test_support::clickCentre(c.confirm ? static_cast<QWidget *>(confirm->confirmButton()) : confirm->cancelButton());
         ASSERT_TRUE(waitFor([&] { return finished; })) << c.name;
         EXPECT_EQ(signOuts, c.signOuts) << c.name;
         delete context;
@@ -287,16 +283,16 @@ TEST_F(SystemSettingPageTest, TheTwoSwitchesDriveStartAtLoginAndTheCloseButton)
     EXPECT_EQ(page.autoStartRow()->label()->props().text, QStringLiteral("开机自动启动"));
     EXPECT_FALSE(page.autoStartRow()->toggle()->props().value);
 
-    click(page.autoStartRow()->toggle());
+    test_support::clickCentre(page.autoStartRow()->toggle());
     ASSERT_TRUE(waitFor([&] { return QFile::exists(entry) && page.autoStartRow()->toggle()->props().value; }));
-    click(page.autoStartRow()->toggle());
+    test_support::clickCentre(page.autoStartRow()->toggle());
     ASSERT_TRUE(waitFor([&] { return !QFile::exists(entry) && !page.autoStartRow()->toggle()->props().value; }));
 
     EXPECT_TRUE(page.minimizeRow()->toggle()->props().value);
-    click(page.minimizeRow()->toggle());
+    test_support::clickCentre(page.minimizeRow()->toggle());
     EXPECT_FALSE(AppWindowService::instance().minimizeWhenExit());
     EXPECT_FALSE(page.minimizeRow()->toggle()->props().value);
-    click(page.minimizeRow()->toggle());
+    test_support::clickCentre(page.minimizeRow()->toggle());
     EXPECT_TRUE(AppWindowService::instance().minimizeWhenExit());
 }
 
@@ -447,7 +443,7 @@ TEST_F(ChangelogOnceTest, TheUpdateDialogShowsOncePerMachineAndNeverInTheMiddleO
     ASSERT_TRUE(waitFor([&] { return seen() == json_qt::Json{{"seenVersion", 11}}; }));
     auto *confirm = m_window.findChild<ui::Button *>(QStringLiteral("changelogConfirm"));
     ASSERT_NE(confirm, nullptr);
-    click(confirm);
+    test_support::clickCentre(confirm);
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); }));
 
     build();

@@ -47,7 +47,7 @@ using namespace std::chrono_literals;
 using test_support::waitFor;
 using user_widgets_test::FakeUserSource;
 
-class SilentPlayers final : public AudioPlayerFactory {
+class SilentFloatingPlayers final : public AudioPlayerFactory {
     class Player final : public AudioPlayer {
     public:
         void play(const QUrl &source, double) override { m_source = source; }
@@ -115,7 +115,7 @@ protected:
         m_events = std::make_shared<Events>();
         bloc::setObserver(m_events);
         static TRTC *engine = new TRTC([] { return nullptr; });
-        m_audio = std::make_unique<AudioService>(std::make_unique<SilentPlayers>());
+        m_audio = std::make_unique<AudioService>(std::make_unique<SilentFloatingPlayers>());
         MixerBloc::Services services;
         services.engine = engine;
         services.audio = m_audio.get();

@@ -35,6 +35,7 @@
 #include "uikit/value_controls/customer_switch.h"
 #include "ui/widgets/image_crop/update_image_content.h"
 #include "ui/widgets/user/application_view_sources.h"
+#include "support/widget_input.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -57,22 +58,11 @@ const QString kRenameRole = QStringLiteral("/client/v1/area/v1/areaSettings/v1/e
 const QString kRenameArea = QStringLiteral("/client/v1/area/v1/areaSettings/v1/editAreaName");
 
 /// Types `text` one user-perceived character per key event.
-void typeText(QWidget *field, const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(start, end - start), Qt::NoModifier);
-        start = end;
-    }
-}
-
 void retype(ui::UnderLineInput *input, const QString &text)
 {
     input->field()->selectAll();
     QTest::keyClick(input->field(), Qt::Key_Delete);
-    typeText(input->field(), text);
+    test_support::typeGraphemes(input->field(), text);
 }
 
 /// Counts the refreshes of the user's area list.

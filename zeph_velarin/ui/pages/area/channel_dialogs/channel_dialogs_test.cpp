@@ -17,6 +17,7 @@
 #include "uikit/boxed_rows/boxed_text.h"
 #include "uikit/dialogs/dialog_route.h"
 #include "uikit/inputs/under_line_input.h"
+#include "support/widget_input.h"
 
 #include <QLabel>
 #include <QTest>
@@ -53,13 +54,6 @@ public:
 };
 
 /// Types `text` key by key (also characters without a key of their own).
-void typeText(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 class ChannelDialogsTest : public ProviderTest {
 protected:
     void SetUp() override
@@ -115,11 +109,11 @@ TEST_F(ChannelDialogsTest, CopyStartsWithTheSourceNameRefusesBlanksAndAddsTheCop
 
     // 20 characters at most; trailing blanks dropped, leading kept.
     field->selectAll();
-    typeText(field, "一二三四五六七八九十一二三四五六七八九十多");
+    test_support::typeText(field, "一二三四五六七八九十一二三四五六七八九十多");
     EXPECT_EQ(dialog->input()->text().size(), 20);
     EXPECT_FALSE(dialog->createButton()->isUnavailable());
     field->selectAll();
-    typeText(field, " 副本  ");
+    test_support::typeText(field, " 副本  ");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(holder.sent(), QStringList({" 副本"}));
 
@@ -251,7 +245,7 @@ TEST_F(ChannelAdminTest, ACopyBurstMakesOneCopyUnderTheSourceGroupAndOpensIt)
     ASSERT_NE(dialog, nullptr);
     QLineEdit *field = dialog->input()->field();
     field->selectAll();
-    typeText(field, " 闲聊副本  ");
+    test_support::typeText(field, " 闲聊副本  ");
     QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
     QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_Return);
@@ -308,7 +302,7 @@ TEST_F(ChannelAdminTest, ACreatedCategoryTakesTheNameAsSentAndTwoPressesSendOne)
     QTest::keyClicks(field, "   ");
     EXPECT_TRUE(dialog->saveButton()->isUnavailable());
     QTest::keyClick(field, Qt::Key_Return);
-    typeText(field, "新分类  ");
+    test_support::typeText(field, "新分类  ");
     EXPECT_FALSE(dialog->saveButton()->isUnavailable());
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
@@ -348,7 +342,7 @@ TEST_F(ChannelAdminTest, AGuestsRenameStaysOpenWithTheTypedNameAndItsCreateClose
     CreateCategories *dialog = content<CreateCategories>(rename);
     ASSERT_NE(dialog, nullptr);
     dialog->input()->field()->end(false);
-    typeText(dialog->input()->field(), "改");
+    test_support::typeText(dialog->input()->field(), "改");
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return toasted("没有管理分类的权限"); }));
     CreateEditGroupBloc *holder = nullptr;
@@ -363,7 +357,7 @@ TEST_F(ChannelAdminTest, AGuestsRenameStaysOpenWithTheTypedNameAndItsCreateClose
     rename->pop();
 
     QPointer<ui::DialogRoute> create = openCategoryDialog(&m_window, m_bloc.get(), AuthDataProvider::instance(), std::nullopt);
-    typeText(content<CreateCategories>(create)->input()->field(), "guest");
+    test_support::typeText(content<CreateCategories>(create)->input()->field(), "guest");
     QTest::keyClick(content<CreateCategories>(create)->input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return closed(create); }));
     EXPECT_EQ(m_bloc->state().groupList, before);

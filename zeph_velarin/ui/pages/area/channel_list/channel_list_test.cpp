@@ -44,7 +44,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /// Records every event added to an area holder.
-class RecordingObserver final : public bloc::BlocObserver {
+class RecordingListObserver final : public bloc::BlocObserver {
 public:
     void onEvent(const bloc::BlocBase &, const bloc::ValueRef &event) override
     {
@@ -152,7 +152,7 @@ protected:
     }
 
     timing::ScopedTimeScale m_scale{0.01};
-    std::shared_ptr<RecordingObserver> m_observer = std::make_shared<RecordingObserver>();
+    std::shared_ptr<RecordingListObserver> m_observer = std::make_shared<RecordingListObserver>();
     user_widgets_test::FakeUserSource m_users;
     FakeCurrentVoiceChannel m_voice;
     FakeVoiceDetail m_detail;

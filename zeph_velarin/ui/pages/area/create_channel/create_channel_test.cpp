@@ -19,6 +19,7 @@
 #include "ui/routes/app_shell_hooks.h"
 #include "uikit/title_bar/create_channel_top_title.h"
 #include "uikit/value_controls/gradient_slider.h"
+#include "support/widget_input.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -44,16 +45,9 @@ public:
     QList<ChannelCreating> sent;
 };
 
-void typeText(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // 19 letters and a family emoji (one user-perceived character of several code points).
-const QString kFamily = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-const QString kTwenty = QStringLiteral("abcdefghijklmnopqrs") + kFamily;
+const QString kFamilyEmoji = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString kTwenty = QStringLiteral("abcdefghijklmnopqrs") + kFamilyEmoji;
 
 TEST(CreateChannelNames, ValidityFollowsUserPerceivedCharactersAndBlanks)
 {
@@ -182,7 +176,7 @@ TEST_F(CreateChannelTest, TheRequestCarriesTheStateOfTheDialog)
             QTest::mouseClick(dialog->title(), Qt::LeftButton, {}, QPoint(10, 10));
         }
         EXPECT_EQ(dialog->title()->shownText(), c.vendorSwitch ? QString::fromLatin1(c.vender) : QStringLiteral("创建频道"));
-        typeText(dialog->input()->field(), "  开黑  ");
+        test_support::typeText(dialog->input()->field(), "  开黑  ");
         QTest::keyClick(dialog->input()->field(), Qt::Key_Return);
         ASSERT_TRUE(closed());
         ASSERT_EQ(m_observer->sent.size(), 1);
@@ -211,7 +205,7 @@ TEST_F(CreateChannelTest, AVoiceChannelReachesTheServiceAndItsGroup)
     // The user's pick of group.
     dialog->groupSelector()->choose("g2");
     EXPECT_EQ(dialog->groupSelector()->select()->config().value, std::optional<QString>("g2"));
-    typeText(dialog->input()->field(), "开黑");
+    test_support::typeText(dialog->input()->field(), "开黑");
     QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
     ASSERT_TRUE(closed());
     ASSERT_TRUE(waitFor([&] {
@@ -282,7 +276,7 @@ TEST_F(CreateChannelTest, AGuestsCreateIsRefusedWithTheServicesMessage)
     const qsizetype before = m_bloc->state().channelList.size();
     CreateChannel *dialog = open("g1");
     ASSERT_NE(dialog, nullptr);
-    typeText(dialog->input()->field(), "guest");
+    test_support::typeText(dialog->input()->field(), "guest");
     QTest::keyClick(dialog->input()->field(), Qt::Key_Return);
     ASSERT_TRUE(closed());
     ASSERT_TRUE(waitFor([&] { return m_toasts.join('|').contains("没有管理频道的权限"); }));

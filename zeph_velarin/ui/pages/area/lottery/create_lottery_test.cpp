@@ -13,6 +13,7 @@
 #include "uikit/boxed_rows/boxed_text.h"
 #include "uikit/dialogs/dialog_route.h"
 #include "uikit/inputs/under_line_input.h"
+#include "support/widget_input.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -25,13 +26,6 @@ using namespace std::chrono_literals;
 using json_qt::Json;
 
 namespace {
-
-void typeText(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 /// Moves the keyboard focus into `field` and out again, as a click elsewhere does.
 void focusThrough(QWidget *field)
@@ -126,8 +120,8 @@ TEST_F(CreateLotteryTest, TwoQuickTapsSendOneLotteryAfterTheThrottleAndCloseTheD
     QPointer<ui::DialogRoute> route = openCreateLotteryDialog(&m_window, SessionContext::application().commands(), "20001", "c1");
     auto *dialog = route->findChild<CreateLottery *>();
     auto *cubit = dialog->findChild<CreateLotteryCubit *>();
-    typeText(dialog->activityInput()->field(), " 周年庆 ");
-    typeText(dialog->prizeInput()->field(), "耳机");
+    test_support::typeText(dialog->activityInput()->field(), " 周年庆 ");
+    test_support::typeText(dialog->prizeInput()->field(), "耳机");
     QTest::keyClicks(dialog->qtyInput()->field(), "3");
     EXPECT_TRUE(dialog->submitButton()->isUnavailable());
     cubit->changeDate(QDate(2030, 5, 1));

@@ -193,13 +193,13 @@ TEST_F(ScreenShareViewsTest, StartSharingClosesThePickerAndARefusedStartKeepsIt)
     ASSERT_NE(dialog, nullptr);
     QPointer<ui::DialogRoute> route = openRoute();
 
-    post(QStringLiteral("/__fake/screenShare/refuse"), Json{{"route", "stateSave"}, {"mode", "fail"}});
+    post(QStringLiteral("/__fake/screenShare/refuse"), json_qt::Json{{"route", "stateSave"}, {"mode", "fail"}});
     click(dialog->buttons()->start());
     ASSERT_TRUE(test_support::waitFor([&] { return !m_shownToasts.isEmpty() && !m_bloc->isBusy(); }));
     EXPECT_TRUE(route && route->isOpen());
     EXPECT_EQ(state().currentScreenShareSourceId, kWindow);
 
-    post(QStringLiteral("/__fake/screenShare/refuse"), Json{{"route", "stateSave"}, {"mode", "ok"}});
+    post(QStringLiteral("/__fake/screenShare/refuse"), json_qt::Json{{"route", "stateSave"}, {"mode", "ok"}});
     click(dialog->buttons()->start());
     ASSERT_TRUE(test_support::waitFor([&] { return !route || !route->isOpen(); }));
     EXPECT_TRUE(state().broadcasterResult);

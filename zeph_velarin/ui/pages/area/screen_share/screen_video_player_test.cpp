@@ -35,7 +35,7 @@ using zeph::VoiceChannelDetailState;
 
 constexpr qint64 kSharerPid = 100002; // the test service's pid of 10002
 
-VoiceChannelDetailBloc::Services offline()
+VoiceChannelDetailBloc::Services offlineDetail()
 {
     VoiceChannelDetailBloc::Services s;
     s.followEngine = false;
@@ -43,7 +43,7 @@ VoiceChannelDetailBloc::Services offline()
     return s;
 }
 
-zeph::VoiceChannelCardItem card(const QString &uid, bool sharing)
+zeph::VoiceChannelCardItem sharingCard(const QString &uid, bool sharing)
 {
     zeph::VoiceChannelCardItem item;
     item.person = uid;
@@ -71,7 +71,7 @@ protected:
         ScreenShareFixture::SetUp();
         zeph::AppWindowService::instance().setWindowManager(&m_manager);
         m_manager.windowSize = QSizeF(1080, 720);
-        m_detail = std::make_unique<VoiceChannelDetailBloc>(offline());
+        m_detail = std::make_unique<VoiceChannelDetailBloc>(offlineDetail());
         m_host.resize(1080, 720);
         m_host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
@@ -105,7 +105,7 @@ protected:
         s.areaId = QStringLiteral("20001");
         s.currentEnterUid = uid;
         s.isVoiceDetailPage = uid.isEmpty();
-        s.personAndLevel = {card(QStringLiteral("10001"), m_bloc->isScreenSharing()), card(QStringLiteral("10002"), sharing)};
+        s.personAndLevel = {sharingCard(QStringLiteral("10001"), m_bloc->isScreenSharing()), sharingCard(QStringLiteral("10002"), sharing)};
         m_detail->seedForPreview(s);
     }
     ScreenVideoPlayer *makePlayer(zeph::ScreenVideoPlayerContext c)

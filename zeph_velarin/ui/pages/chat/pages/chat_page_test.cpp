@@ -57,7 +57,7 @@ public:
     QStringList routes;
 };
 
-UserPtr person(const QString &uid, const QString &name, std::optional<bool> online)
+UserPtr chatPerson(const QString &uid, const QString &name, std::optional<bool> online)
 {
     auto user = std::make_shared<User>();
     user->uid = uid;
@@ -79,8 +79,8 @@ protected:
             {"readMarks", {{"10002", "r"}}}};
         im_test::control({{"op", "seedDocument"}, {"document", document}});
         UserSource::setCurrent(&m_users);
-        m_users.put(person(QStringLiteral("10002"), QStringLiteral("好友甲"), std::nullopt));
-        m_users.put(person(QStringLiteral("10003"), QStringLiteral("路人乙"), true));
+        m_users.put(chatPerson(QStringLiteral("10002"), QStringLiteral("好友甲"), std::nullopt));
+        m_users.put(chatPerson(QStringLiteral("10003"), QStringLiteral("路人乙"), true));
         MainHolderSlots holderSlots;
         fillRelationshipsSlot(holderSlots, SessionContext::application());
         fillSessionsSlot(holderSlots, SessionContext::application(), NotificationDataProvider::instance());

@@ -65,7 +65,7 @@ private:
     bool &m_vip;
 };
 
-class MessageActionsTest : public BareServiceProviderTest {
+class SendBarActionsTest : public BareServiceProviderTest {
 protected:
     void SetUp() override
     {
@@ -138,7 +138,7 @@ protected:
     int oversizeShown = 0;
 };
 
-TEST_F(MessageActionsTest, FileSizeLimitsByMembership)
+TEST_F(SendBarActionsTest, FileSizeLimitsByMembership)
 {
     struct Case {
         const char *name;
@@ -170,7 +170,7 @@ TEST_F(MessageActionsTest, FileSizeLimitsByMembership)
     }
 }
 
-TEST_F(MessageActionsTest, MembershipBoughtFromTheOversizeDialogOffersTheSameFile)
+TEST_F(SendBarActionsTest, MembershipBoughtFromTheOversizeDialogOffersTheSameFile)
 {
     oversizeAnswer = true;
     MessageActionsMixin actions(contextFor());
@@ -189,7 +189,7 @@ TEST_F(MessageActionsTest, MembershipBoughtFromTheOversizeDialogOffersTheSameFil
     EXPECT_TRUE(offered.isEmpty());
 }
 
-TEST_F(MessageActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
+TEST_F(SendBarActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
 {
     MessageActionsMixin actions(contextFor());
     const std::pair<const char *, MessageKind> kinds[] = {
@@ -224,7 +224,7 @@ TEST_F(MessageActionsTest, ConfirmedFilesGoOutByKindAndACancelSendsNothing)
     EXPECT_TRUE(toasts->shown.contains(MessageActionsMixin::kUnreadableToast));
 }
 
-TEST_F(MessageActionsTest, AVideoPreviewShowsTheFrameOfTheSourceItWasGiven)
+TEST_F(SendBarActionsTest, AVideoPreviewShowsTheFrameOfTheSourceItWasGiven)
 {
     const QString frame = files.filePath(QStringLiteral("frame.png"));
     QImage picture(64, 36, QImage::Format_RGB32);
@@ -236,7 +236,7 @@ TEST_F(MessageActionsTest, AVideoPreviewShowsTheFrameOfTheSourceItWasGiven)
     EXPECT_EQ(frames->asked, QStringList{QStringLiteral("clip.mp4")});
 }
 
-TEST_F(MessageActionsTest, PastedScreenshotIsAPrivateWebpImage)
+TEST_F(SendBarActionsTest, PastedScreenshotIsAPrivateWebpImage)
 {
     QImage shot(40, 30, QImage::Format_RGB32);
     shot.fill(Qt::darkCyan);
@@ -271,7 +271,7 @@ TEST_F(MessageActionsTest, PastedScreenshotIsAPrivateWebpImage)
     EXPECT_EQ(controller.selection(), TextSelection::collapsed(3));
 }
 
-TEST_F(MessageActionsTest, NewLineCutAndCopy)
+TEST_F(SendBarActionsTest, NewLineCutAndCopy)
 {
     MessageActionsMixin actions(contextFor());
     RichEditingController controller;
@@ -297,7 +297,7 @@ TEST_F(MessageActionsTest, NewLineCutAndCopy)
     EXPECT_EQ(controller.text(), QStringLiteral(" ok"));
 }
 
-TEST_F(MessageActionsTest, MentionAllAndTagsAreCheckedAtSendTime)
+TEST_F(SendBarActionsTest, MentionAllAndTagsAreCheckedAtSendTime)
 {
     struct Case {
         bool canMentionAll;

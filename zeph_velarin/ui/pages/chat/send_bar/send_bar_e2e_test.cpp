@@ -68,7 +68,7 @@ Json control(const Json &command)
     return test_support::engineControl(CORVANE_LIBRARY_FILE, command);
 }
 
-class RecordingToasts final : public ToastPresenter {
+class RecordingSendToasts final : public ToastPresenter {
 public:
     void present(const ToastRequest &request) override { shown.append(request.message); }
     QStringList shown;
@@ -214,7 +214,7 @@ protected:
     MainBlocsProvider *holderTree = nullptr; // the main window's, when a test has one
     SendBarExtras extras;                     // the composer's views, when a test gives them
     AreaBloc *area = nullptr;
-    RecordingToasts toasts;
+    RecordingSendToasts toasts;
     QObject context;
     QList<Message> sent;
     int m_markers = 0;

@@ -15,7 +15,7 @@ Session session(const QString &id, const QString &uid, bool mute = false)
     return made;
 }
 
-std::shared_ptr<const User> person(const QString &uid, const QString &name, UserTypes type = UserTypes::person)
+std::shared_ptr<const User> rowPerson(const QString &uid, const QString &name, UserTypes type = UserTypes::person)
 {
     User made;
     made.uid = uid;
@@ -37,8 +37,8 @@ QStringList idsOf(const QList<SessionRow> &rows)
 TEST(SessionRows, CachedPeersMatchingTheKeywordInEngineOrder)
 {
     const QHash<QString, std::shared_ptr<const User>> cache{
-        {"10001", person("10001", "Me")},    {"10002", person("10002", "Alice")},
-        {"10003", person("10003", "bob")},   {"10005", person("10005", "Al Bo")},
+        {"10001", rowPerson("10001", "Me")},    {"10002", rowPerson("10002", "Alice")},
+        {"10003", rowPerson("10003", "bob")},   {"10005", rowPerson("10005", "Al Bo")},
     };
     auto cached = [&](const QString &uid) { return cache.value(uid); };
     const QList<Session> listed{session("s1", "10002"), session("s2", "10004"), session("s3", "10001"),
@@ -130,7 +130,7 @@ TEST(SessionMenu, EntriesFollowFriendshipBlockingTypeAndMute)
     };
     for (const Case &c : cases) {
         SessionMenuFacts facts;
-        facts.user = *person("10002", "Alice", c.type);
+        facts.user = *rowPerson("10002", "Alice", c.type);
         facts.session = session("s1", "10002", c.mute);
         facts.isFriend = c.isFriend;
         facts.isBlocked = c.isBlocked;
@@ -141,7 +141,7 @@ TEST(SessionMenu, EntriesFollowFriendshipBlockingTypeAndMute)
 TEST(SessionMenu, EntriesSendTheirActionsWithTheRowsSessionAndArea)
 {
     SessionMenuFacts facts;
-    facts.user = *person("10002", "Alice");
+    facts.user = *rowPerson("10002", "Alice");
     facts.session = session("s1", "10002");
     facts.areas = {{"a1", "一号域"}, {"a2", "二号域"}};
     QStringList sent;
@@ -187,7 +187,7 @@ TEST(DirectChatAvatarMenu, EntriesFollowFriendshipBlockingTypeAndMute)
     };
     for (const auto &c : cases) {
         SessionMenuFacts facts;
-        facts.user = *person("10002", "Alice", c.type);
+        facts.user = *rowPerson("10002", "Alice", c.type);
         facts.session = session("s1", "10002", c.mute);
         facts.isFriend = c.isFriend;
         facts.isBlocked = c.isBlocked;

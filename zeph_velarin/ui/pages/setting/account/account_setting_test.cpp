@@ -41,6 +41,7 @@
 #include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/game_and_time.h"
 #include "ui/widgets/user/info_detail_widget.h"
+#include "support/widget_input.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,11 +84,6 @@ T *shown()
         }
     }
     return nullptr;
-}
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 class AccountPageTest : public ProviderTest {
@@ -245,7 +241,7 @@ TEST_F(AccountPageTest, BeforeTheFetchTheRowsWaitAndAfterItThePageShowsTheUser)
     EXPECT_EQ(list()->wxRow()->props().button, QStringLiteral("解绑")) << "bound with an empty nickname";
     EXPECT_FALSE(list()->wxRow()->props().value.contains(QStringLiteral("ID: ")));
 
-    click(info->idRow()->button());
+    test_support::clickCentre(info->idRow()->button());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("100001"));
 
     delete m_page;
@@ -260,13 +256,13 @@ TEST_F(AccountPageTest, ARenameKeepsLeadingSpacesAndATakenNameKeepsTheDialogWith
     own.uid = QStringLiteral("10001");
     own.name = QStringLiteral("测试用户");
     UserDataProvider::instance().putUser(std::make_shared<User>(own));
-    click(list()->personalInfo()->nameRow()->button());
+    test_support::clickCentre(list()->personalInfo()->nameRow()->button());
     UpdateNameContent *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shown<UpdateNameContent>()) != nullptr; }));
     EXPECT_FALSE(dialog->saveButton()->isUnavailable()) << "the current name is valid at once";
 
     dialog->controller()->setText(QStringLiteral("好友甲"));
-    click(dialog->saveButton());
+    test_support::clickCentre(dialog->saveButton());
     ASSERT_TRUE(waitFor([&] { return m_toasts.join(',').contains(QStringLiteral("该用户名已被占用")); })) << m_toasts.join(',').toStdString();
     EXPECT_EQ(UserDataProvider::instance().getUserSync(UserId::fromUid(QStringLiteral("10001"))), nullptr) << "the own cached copy is dropped";
     ASSERT_TRUE(test_support::flushPosted());
@@ -287,7 +283,7 @@ TEST_F(AccountPageTest, TheNameInputRefusesAnEleventhEmoji)
 {
     fetch();
     open();
-    click(list()->personalInfo()->nameRow()->button());
+    test_support::clickCentre(list()->personalInfo()->nameRow()->button());
     UpdateNameContent *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shown<UpdateNameContent>()) != nullptr; }));
     dialog->controller()->clear();
@@ -306,7 +302,7 @@ TEST_F(AccountPageTest, TheIntroductionSavesEvenEmptyAndStaysOpenOnAFailure)
     self()["introduction"] = "旧的介绍";
     fetch();
     open();
-    click(list()->personalInfo()->introductionRow()->button());
+    test_support::clickCentre(list()->personalInfo()->introductionRow()->button());
     UpdateIntroContent *dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = shown<UpdateIntroContent>()) != nullptr; }));
     EXPECT_EQ(dialog->controller()->text(), QStringLiteral("旧的介绍"));
@@ -316,14 +312,14 @@ TEST_F(AccountPageTest, TheIntroductionSavesEvenEmptyAndStaysOpenOnAFailure)
     m_service.route(QStringLiteral("PUT"), QStringLiteral("/client/v1/person/v1/introduction"),
                     [](const RecordedRequest &) { return envelope(Json(), false, QStringLiteral("服务繁忙")); });
     dialog->controller()->setText(QStringLiteral("新的"));
-    click(dialog->saveButton());
+    test_support::clickCentre(dialog->saveButton());
     ASSERT_TRUE(waitFor([&] { return m_toasts.join(',').contains(QStringLiteral("服务繁忙")); }));
     ASSERT_TRUE(waitFor([&] { return !bloc().isBusy(); }));
     EXPECT_EQ(shown<UpdateIntroContent>(), dialog);
 
     fake_service::installDefaultRoutes(m_service);
     dialog->controller()->clear();
-    click(dialog->saveButton());
+    test_support::clickCentre(dialog->saveButton());
     ASSERT_TRUE(waitFor([&] { return shown<UpdateIntroContent>() == nullptr; }));
     ASSERT_TRUE(waitFor([&] { return bloc().state().introduction.isEmpty() && !bloc().isBusy(); }));
     EXPECT_EQ(self()["introduction"], "");
@@ -365,7 +361,7 @@ TEST_F(AccountPageTest, PicturesAreCheckedBeforeTheCropAndGifsFollowTheMembershi
             ASSERT_TRUE(waitFor([&] { return (prompt = shown<GifAlertDialog>()) != nullptr; }));
             EXPECT_EQ(prompt->objectName(), c.avatar ? "gifAlertAvatar" : "gifAlertBanner");
             const int before = m_vipOffers;
-            click(prompt->applyButton());
+            test_support::clickCentre(prompt->applyButton());
             ASSERT_TRUE(waitFor([&] { return shown<GifAlertDialog>() == nullptr; }));
             ASSERT_TRUE(waitFor([&] { return m_vipOffers == before + 1; }));
             EXPECT_EQ(shown<UpdateImageContent>(), nullptr);
@@ -374,7 +370,7 @@ TEST_F(AccountPageTest, PicturesAreCheckedBeforeTheCropAndGifsFollowTheMembershi
             ASSERT_TRUE(waitFor([&] { return (crop = shown<UpdateImageContent>()) != nullptr; }));
             EXPECT_EQ(crop->props().animated, c.plays);
             EXPECT_EQ(crop->props().circle, c.avatar);
-            click(crop->cancelButton());
+            test_support::clickCentre(crop->cancelButton());
             ASSERT_TRUE(waitFor([&] { return shown<UpdateImageContent>() == nullptr; }));
         }
         EXPECT_TRUE(m_offered->last().contains(QStringLiteral("gif")));
@@ -410,7 +406,7 @@ TEST_F(AccountPageTest, RefusedFilesGiveTheirToastAndNineMillionNineHundredNinet
                 UpdateImageContent *crop = nullptr;
                 ASSERT_TRUE(waitFor([&] { return (crop = shown<UpdateImageContent>()) != nullptr; }));
                 EXPECT_EQ(crop->props().imageSize, QSize(20, 20));
-                click(crop->cancelButton());
+                test_support::clickCentre(crop->cancelButton());
                 ASSERT_TRUE(waitFor([&] { return shown<UpdateImageContent>() == nullptr; }));
             } else {
                 ASSERT_TRUE(waitFor([&] { return m_toasts.contains(QStringLiteral("error ") + c.toast); })) << m_toasts.join(',').toStdString();
@@ -439,15 +435,15 @@ TEST_F(AccountPageTest, ACroppedAvatarAndBannerAreUploadedAndShown)
         pick(source);
         InfoDetailWidget *card = list()->personalInfo()->card();
         if (c.avatar) {
-            click(card->findChild<QWidget *>(QStringLiteral("editableAvatar")));
+            test_support::clickCentre(card->findChild<QWidget *>(QStringLiteral("editableAvatar")));
         } else {
-            click(card->findChild<QWidget *>(QStringLiteral("editableBanner")));
+            test_support::clickCentre(card->findChild<QWidget *>(QStringLiteral("editableBanner")));
         }
         UpdateImageContent *crop = nullptr;
         ASSERT_TRUE(waitFor([&] { return (crop = shown<UpdateImageContent>()) != nullptr; }));
         crop->setZoom(1.5);
         crop->dragBy(QPointF(30, 0));
-        click(crop->saveButton());
+        test_support::clickCentre(crop->saveButton());
         ASSERT_TRUE(waitFor([&] { return requestsTo(QLatin1String(c.route)).size() == 1; }));
         const std::string path = requestsTo(QLatin1String(c.route)).first().json().value("path", "");
         EXPECT_EQ(path.rfind("upload/", 0), 0u) << path;
@@ -490,7 +486,7 @@ TEST_F(AccountPageTest, TheSecurityRowsOpenTheirBodiesAndOnlyAConfirmedDeletionD
     open(security);
     for (AccountValueRow *row : {static_cast<AccountValueRow *>(list()->phoneRow()), static_cast<AccountValueRow *>(list()->passwordRow()),
                                  static_cast<AccountValueRow *>(list()->wxRow()), static_cast<AccountValueRow *>(list()->disableRow())}) {
-        click(row->button());
+        test_support::clickCentre(row->button());
     }
     ASSERT_TRUE(waitFor([&] { return opened.size() == 4; }));
     EXPECT_EQ(opened, (QStringList{"phone", "password", "bind", "disable-no"}));
@@ -525,19 +521,19 @@ TEST_F(AccountPageTest, TheDeletionButtonFollowsTheAgreementTickAndEveryOpeningS
         DisableAccountContent *body = content();
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->confirm()->confirmButton()->isUnavailable());
-        click(body->confirm()->confirmButton());
+        test_support::clickCentre(body->confirm()->confirmButton());
         ASSERT_TRUE(test_support::flushPosted());
         EXPECT_NE(ui::DialogRoute::of(body), nullptr) << "the disabled button closes nothing";
         // Tick, untick, tick: the button follows each time.
         for (const bool expected : {true, false, true}) {
-            click(body->radio());
+            test_support::clickCentre(body->radio());
             ASSERT_TRUE(waitFor([&] { return body->cubit().state().agreed == expected; }));
             EXPECT_EQ(body->radio()->isChecked(), expected);
             EXPECT_EQ(body->confirm()->confirmButton()->isUnavailable(), !expected);
         }
         // Cancelled with the box ticked: nothing deleted.
         QPointer<DisableAccountContent> gone(body);
-        click(body->confirm()->cancelButton());
+        test_support::clickCentre(body->confirm()->cancelButton());
         ASSERT_TRUE(waitFor([&] { return gone.isNull() || !gone->isVisible(); }));
         ASSERT_TRUE(test_support::flushPosted());
         EXPECT_EQ(m_disabled, 0);
@@ -549,9 +545,9 @@ TEST_F(AccountPageTest, TheDeletionButtonFollowsTheAgreementTickAndEveryOpeningS
     EXPECT_TRUE(body->confirm()->confirmButton()->isUnavailable());
     EXPECT_EQ(DisableAccountContent::agreementUrl(QStringLiteral("https://site.test/")),
               QUrl(QStringLiteral("https://site.test/agreement/delete")));
-    click(body->radio());
+    test_support::clickCentre(body->radio());
     ASSERT_TRUE(waitFor([&] { return !body->confirm()->confirmButton()->isUnavailable(); }));
-    click(body->confirm()->confirmButton());
+    test_support::clickCentre(body->confirm()->confirmButton());
     ASSERT_TRUE(waitFor([&] { return m_disabled == 1; }));
 }
 
@@ -581,7 +577,7 @@ TEST_F(AccountPageTest, TheCurrentActivityAddsTrimmedGamesAndTheSwitchFollowsThe
     }));
 
     EXPECT_FALSE(play->displaySwitch()->toggle()->props().value);
-    click(play->displaySwitch()->toggle());
+    test_support::clickCentre(play->displaySwitch()->toggle());
     ASSERT_TRUE(waitFor([&] { return bloc().state().displayPlayingState && !bloc().isBusy(); }));
     ASSERT_TRUE(waitFor([&] { return play->displaySwitch()->toggle()->props().value; }));
 }

@@ -54,7 +54,7 @@ constexpr int kF2 = 113;
 constexpr int kControl = 162;
 constexpr int kShift = 160;
 
-class SilentPlayers final : public AudioPlayerFactory {
+class SilentSettingPlayers final : public AudioPlayerFactory {
     class Player final : public AudioPlayer {
     public:
         void play(const QUrl &source, double) override { m_source = source; }
@@ -71,7 +71,7 @@ public:
 };
 
 /// Writes down the events the mixer receives.
-class MixerEvents final : public bloc::BlocObserver {
+class SettingMixerEvents final : public bloc::BlocObserver {
 public:
     void onEvent(const bloc::BlocBase &, const bloc::ValueRef &event) override
     {
@@ -93,7 +93,7 @@ public:
     std::vector<MixerEvent> events;
 };
 
-void enter(QWidget *widget, QPoint at = {1, 1})
+void enterAt(QWidget *widget, QPoint at = {1, 1})
 {
     QEnterEvent event(at, at, widget->mapToGlobal(QPointF(at)));
     QCoreApplication::sendEvent(widget, &event);
@@ -113,7 +113,7 @@ protected:
     {
         ProviderTest::SetUp();
         bloc::Storage::install(bloc::Storage::open(m_dir.filePath(QStringLiteral("store"))));
-        m_events = std::make_shared<MixerEvents>();
+        m_events = std::make_shared<SettingMixerEvents>();
         bloc::setObserver(m_events);
         input_hook::HookChannels::install(&m_keys, &m_mice, &m_methods);
         mouse_event::MouseEventPlugin::resetForTest();
@@ -126,7 +126,7 @@ protected:
 
         static TRTC *engine = new TRTC([] { return nullptr; });
         m_engine = engine;
-        m_audio = std::make_unique<AudioService>(std::make_unique<SilentPlayers>());
+        m_audio = std::make_unique<AudioService>(std::make_unique<SilentSettingPlayers>());
         MixerBloc::Services services;
         services.engine = m_engine;
         services.hotkeys = &HotkeyService::instance();
@@ -197,7 +197,7 @@ protected:
     }
 
     QWidget m_window;
-    std::shared_ptr<MixerEvents> m_events;
+    std::shared_ptr<SettingMixerEvents> m_events;
     TRTC *m_engine = nullptr;
     std::unique_ptr<AudioService> m_audio;
     std::unique_ptr<MixerBloc> m_mixer;
@@ -305,7 +305,7 @@ TEST_F(VoiceSettingPageTest, TheHotkeyControlShowsTheNamesTheClearMarkAndRecordi
         QCoreApplication::sendEvent(input, &leave);
         input->setProps({.keyCodes = c.keys, .recording = c.recording, .onStartRecording = [&] { ++starts; }, .onClear = [&] { ++clears; }});
         if (c.hovered) {
-            enter(input);
+            enterAt(input);
         }
         EXPECT_EQ(input->text(), c.text) << c.what;
         EXPECT_EQ(input->showsClear(), c.clear) << c.what;
@@ -367,7 +367,7 @@ TEST_F(VoiceSettingPageTest, ARowRecordsRealKeysTakesThemFromAnotherActionStores
     ASSERT_TRUE(waitFor([&] { return !m_mixer->state().microphoneEnabled; }));
     m_keys.replay({release(kF2), release(kControl)});
 
-    enter(microphone);
+    enterAt(microphone);
     ASSERT_TRUE(microphone->showsClear());
     tap(microphone, microphone->clearRect().center());
     ASSERT_TRUE(waitFor([&] { return microphone->text() == QStringLiteral("未设置") && !m_mixer->isBusy(); }));

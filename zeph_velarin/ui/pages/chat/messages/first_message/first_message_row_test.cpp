@@ -68,7 +68,7 @@ Message marker(const QString &areaId)
     return Message(first);
 }
 
-Message text(const QString &id, MessageStatus state = MessageStatus::success)
+Message helloRowText(const QString &id, MessageStatus state = MessageStatus::success)
 {
     TextMessage m;
     m.id = id;
@@ -142,10 +142,10 @@ TEST_F(MessageHelloTest, TheBorderNeedsTwoShownMessagesBesidesTheMarker)
     const Message first = marker(QStringLiteral("a1"));
     const QList<Case> cases{
         {"only the marker", {first}, false},
-        {"the marker and one message", {first, text("a")}, false},
-        {"two messages", {first, text("a"), text("b")}, true},
-        {"one of two recalled", {first, text("a"), text("b", MessageStatus::recall)}, false},
-        {"two of three shown", {first, text("a", MessageStatus::recall), text("b"), text("c")}, true},
+        {"the marker and one message", {first, helloRowText("a")}, false},
+        {"two messages", {first, helloRowText("a"), helloRowText("b")}, true},
+        {"one of two recalled", {first, helloRowText("a"), helloRowText("b", MessageStatus::recall)}, false},
+        {"two of three shown", {first, helloRowText("a", MessageStatus::recall), helloRowText("b"), helloRowText("c")}, true},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(MessageHelloLayout::borderFor(c.messages), c.border) << c.name;

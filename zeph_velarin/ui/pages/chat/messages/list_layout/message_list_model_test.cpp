@@ -7,7 +7,7 @@
 namespace zeph {
 namespace {
 
-Message text(const QString &id, qint64 refresh = 1)
+Message listText(const QString &id, qint64 refresh = 1)
 {
     TextMessage m;
     m.id = id;
@@ -43,7 +43,7 @@ TEST(MessageListModel, SendsTheSmallestNotificationsAndResetsOnlyForANewFirstPag
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
-    const Message c = text("c"), d = text("d");
+    const Message c = listText("c"), d = listText("d");
     model.setState(window("s", {c, d}, "c", "d"));
     EXPECT_EQ(resets.count(), 1);
 
@@ -53,7 +53,7 @@ TEST(MessageListModel, SendsTheSmallestNotificationsAndResetsOnlyForANewFirstPag
         int inserted, removed, changed;
         QStringList expected;
     };
-    const Message a = text("a"), b = text("b"), e = text("e"), d2 = text("d", 2);
+    const Message a = listText("a"), b = listText("b"), e = listText("e"), d2 = listText("d", 2);
     const QList<Step> steps = {
         {"older page at the top", {a, b, c, d}, 1, 0, 0, {"a", "b", "c", "d"}},
         {"arrival appended", {a, b, c, d, e}, 1, 0, 0, {"a", "b", "c", "d", "e"}},
@@ -78,7 +78,7 @@ TEST(MessageListModel, SendsTheSmallestNotificationsAndResetsOnlyForANewFirstPag
     EXPECT_EQ(resets.count(), 3);
 }
 
-UserPtr person(const QString &uid, const QString &name)
+UserPtr listPerson(const QString &uid, const QString &name)
 {
     auto user = std::make_shared<User>();
     user->uid = uid;
@@ -116,8 +116,8 @@ TEST(MessageListModel, APersonChangingTellsOnlyTheRowsThatShowThem)
         said("m3", "p5", "(met)All(met) 大家好"),
     };
     TimelinePeople people = TimelinePeople(QStringLiteral("self"), nullptr)
-                                .with({{"p1", person("p1", "一")}, {"p2", person("p2", "二")}, {"p3", nullptr},
-                                       {"p4", person("p4", "四")}, {"p5", person("p5", "五")}});
+                                .with({{"p1", listPerson("p1", "一")}, {"p2", listPerson("p2", "二")}, {"p3", nullptr},
+                                       {"p4", listPerson("p4", "四")}, {"p5", listPerson("p5", "五")}});
     ChattingState state = window("s", rows, "m0", "m3");
     state.people = people;
     MessageListModel model;
@@ -139,7 +139,7 @@ TEST(MessageListModel, APersonChangingTellsOnlyTheRowsThatShowThem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         changed.clear();
-        state.people = state.people.with({{c.uid, person(c.uid, c.uid + QStringLiteral("的新名字"))}});
+        state.people = state.people.with({{c.uid, listPerson(c.uid, c.uid + QStringLiteral("的新名字"))}});
         model.setState(state);
         QList<int> told;
         for (const auto &signal : changed) {

@@ -53,7 +53,7 @@ QStringList runs(const QString &body, bool needChar)
     return out;
 }
 
-Message text(const QString &content, MessageStatus state = MessageStatus::success, QList<Mention> mentions = {})
+Message blockText(const QString &content, MessageStatus state = MessageStatus::success, QList<Mention> mentions = {})
 {
     TextMessage m;
     m.id = QStringLiteral("t-") + QString::number(qHash(content)) + QString::number(int(state));
@@ -217,7 +217,7 @@ protected:
 TEST_F(MessageTextRowTest, RowHeightFollowsTheLaidOutTextAtEveryWidth)
 {
     const auto theme = app_theme::MessageTheme::timeline();
-    const Message m = text(QString("**粗体** 和 https://example.com/path 以及 (met)All(met) ").repeated(12));
+    const Message m = blockText(QString("**粗体** 和 https://example.com/path 以及 (met)All(met) ").repeated(12));
     int previous = 0;
     for (const int width : {900, 600, 400, 250}) {
         const auto g = layoutMessageRow(m, MessageRowContext{true, false, false}, width, theme);
@@ -250,14 +250,14 @@ TEST_F(MessageTextRowTest, SingleListedEmojiShowsLargeOthersAsText)
     const auto sizeOf = [&block](const Message &m, const EmojiDataProvider *table = &EmojiDataProvider::instance()) {
         return block.sizeFor(m, 600, TimelineItem::of(m, {}, {}, table));
     };
-    EXPECT_NE(sizeOf(text(smile)), QSize(40, 40)) << "before the table is loaded: text";
+    EXPECT_NE(sizeOf(blockText(smile)), QSize(40, 40)) << "before the table is loaded: text";
     ASSERT_TRUE(EmojiDataProvider::instance().getEmojis());
     ASSERT_TRUE(EmojiDataProvider::instance().emojiOf(smile).has_value());
-    EXPECT_EQ(sizeOf(text(smile)), QSize(40, 40));
-    EXPECT_NE(sizeOf(text(smile), nullptr), QSize(40, 40)) << "a row without the table: text";
-    EXPECT_NE(sizeOf(text(smile + " ")), QSize(40, 40));
-    EXPECT_NE(sizeOf(text(smile + smile)), QSize(40, 40));
-    EXPECT_NE(sizeOf(text(QString::fromUcs4(U"\U0001F44D\U0001F3FB"))), QSize(40, 40)) << "skin tone";
+    EXPECT_EQ(sizeOf(blockText(smile)), QSize(40, 40));
+    EXPECT_NE(sizeOf(blockText(smile), nullptr), QSize(40, 40)) << "a row without the table: text";
+    EXPECT_NE(sizeOf(blockText(smile + " ")), QSize(40, 40));
+    EXPECT_NE(sizeOf(blockText(smile + smile)), QSize(40, 40));
+    EXPECT_NE(sizeOf(blockText(QString::fromUcs4(U"\U0001F44D\U0001F3FB"))), QSize(40, 40)) << "skin tone";
     EmojiDataProvider::instance().resetForTest();
 }
 
@@ -272,10 +272,10 @@ TEST_F(MessageTextRowTest, PressingALinkRestylesAndReleasingOpensItThroughTheOpe
         QString expected;
     };
     const QList<Case> cases{
-        {text(QStringLiteral("go https://example.com/x now")), QStringLiteral("open https://example.com/x")},
-        {text(QStringLiteral("go www.example.com now")), QStringLiteral("open http://www.example.com")},
-        {text(QStringLiteral("go https://example.com/x now"), MessageStatus::failed), QString()},
-        {text("join https://" + domain + "/s/QWE789 now"), QStringLiteral("invite QWE789")},
+        {blockText(QStringLiteral("go https://example.com/x now")), QStringLiteral("open https://example.com/x")},
+        {blockText(QStringLiteral("go www.example.com now")), QStringLiteral("open http://www.example.com")},
+        {blockText(QStringLiteral("go https://example.com/x now"), MessageStatus::failed), QString()},
+        {blockText("join https://" + domain + "/s/QWE789 now"), QStringLiteral("invite QWE789")},
     };
     for (const auto &c : cases) {
         opener->calls.clear();
@@ -303,7 +303,7 @@ TEST_F(MessageTextRowTest, PressingALinkRestylesAndReleasingOpensItThroughTheOpe
 
 TEST_F(MessageTextRowTest, StateDebugSwitchShowsEveryRowsStatusInItsFooter)
 {
-    const Message sent = text(QStringLiteral("状态"));
+    const Message sent = blockText(QStringLiteral("状态"));
     const auto theme = app_theme::MessageTheme::timeline();
     const auto before = layoutMessageRow(sent, MessageRowContext{true, false, false}, 600, theme);
     EXPECT_TRUE(before.footer.isEmpty());
@@ -340,8 +340,8 @@ TEST_F(MessageTextRowTest, AnInvitationLinkAddsTheInstalledCardBelowTheText)
     EXPECT_NE(dynamic_cast<const TextInvitationCardBlock *>(block.invitationCard()), nullptr);
     auto restore = qScopeGuard([&] { block.setInvitationCard(std::make_shared<TextInvitationCardBlock>()); });
     block.setInvitationCard(nullptr);
-    const Message invitation = text("来 https://" + domain + "/i/ABC123 玩");
-    const Message plain = text(QStringLiteral("来 https://example.com/i/ABC123 玩"));
+    const Message invitation = blockText("来 https://" + domain + "/i/ABC123 玩");
+    const Message plain = blockText(QStringLiteral("来 https://example.com/i/ABC123 玩"));
     const QSize bare = block.sizeFor(invitation, 500);
     EXPECT_EQ(textInvitationCode(invitation), QStringLiteral("ABC123"));
     EXPECT_EQ(textInvitationCode(plain), QString());

@@ -44,7 +44,7 @@ public:
     int dismissed = 0;
 };
 
-class RecordingToasts final : public ToastPresenter {
+class RecordingAddonToasts final : public ToastPresenter {
 public:
     void present(const ToastRequest &request) override { texts.append(request.message); }
     QStringList texts;
@@ -128,7 +128,7 @@ protected:
     }
 
     timing::ScopedTimeScale m_scale{0.1};
-    RecordingToasts m_toasts;
+    RecordingAddonToasts m_toasts;
     QWidget m_window;
     SenderBloc m_sender{SessionContext::application()};
     AreaBloc m_area{SessionContext::application(), QStringLiteral("20001"), 1};

@@ -21,14 +21,14 @@ using test_support::waitFor;
 
 namespace {
 
-struct Key {
+struct ListenerKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
-const Key kBold{Qt::Key_B, Qt::ControlModifier};
-const Key kItalic{Qt::Key_I, Qt::ControlModifier};
-const Key kUnderline{Qt::Key_U, Qt::ControlModifier};
-const Key kStrike{Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier};
+const ListenerKey kBold{Qt::Key_B, Qt::ControlModifier};
+const ListenerKey kItalic{Qt::Key_I, Qt::ControlModifier};
+const ListenerKey kUnderline{Qt::Key_U, Qt::ControlModifier};
+const ListenerKey kStrike{Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier};
 
 class RichEditorListenerTest : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ protected:
 
     /// Presses the keys in `field` and waits until the click went round the channel and the
     /// buttons follow the selection it left.
-    void press(QWidget *field, const Key &key)
+    void press(QWidget *field, const ListenerKey &key)
     {
         QSignalSpy clicks(&RichEditorProvider::instance(), &RichEditorProvider::richEditorClickedStreamController);
         QTest::keyClick(field, key.key, key.modifiers);
@@ -99,7 +99,7 @@ struct StyleCase {
     QString text;
     int base;
     int extent;
-    QList<Key> keys;
+    QList<ListenerKey> keys;
     QString expectedText;
     int expectedBase;
     int expectedExtent;
@@ -130,7 +130,7 @@ TEST_F(RichEditorListenerTest, ShortcutsRewriteTheBodyAndTheButtonsFollowTheSele
     for (const StyleCase &c : cases) {
         SCOPED_TRACE(c.name);
         select(c.text, c.base, c.extent);
-        for (const Key &key : c.keys) {
+        for (const ListenerKey &key : c.keys) {
             press(m_barField, key);
         }
         EXPECT_EQ(m_controller.text(), c.expectedText);
