@@ -1626,7 +1626,7 @@ void Soak::sampleLoopEnd(int loop, double minute, bool fullLoop)
                           .arg(inventory.threadCount())
                           .arg(inventory.descriptorCount())
                           .arg(loop == 1 ? QStringLiteral("the reference") : change.isEmpty() ? QStringLiteral("as loop 1") : change);
-    m_levels.add(loop, inventory, fullLoop);
+    m_levels.add(loop, inventory, m_mostHeld, fullLoop);
     const std::optional<ProcStatus> status = readStatus(pid);
     const XResources x = readXResources(m_display, pid);
     const std::map<QString, double> probe = readProbe(m_probe);
@@ -1725,12 +1725,14 @@ bool Soak::writeResults()
     if (!m_levels.hasBaseline()) {
         holdings += QStringLiteral("\nno loop ran every step: no baseline for the loop ends\n");
     } else if (m_levels.above().isEmpty()) {
-        holdings += QStringLiteral("\nevery loop end from loop %1 on held the level of loop %1's end (%2 threads, %3 descriptors)\n")
+        holdings += QStringLiteral("\nno loop end after loop %1 held more of a kind than the client had held by loop %1's end, "
+                                   "the first loop that ran every step (%2 threads, %3 descriptors at most)\n")
                         .arg(m_levels.baselineLoop())
                         .arg(m_levels.baseline().threadCount())
                         .arg(m_levels.baseline().descriptorCount());
     } else {
-        holdings += QStringLiteral("\nloop ends above the level of loop %1's end, the first that ran every step:\n").arg(m_levels.baselineLoop());
+        holdings += QStringLiteral("\nloop ends holding more of a kind than the client had held by loop %1's end, the first loop "
+                                   "that ran every step:\n").arg(m_levels.baselineLoop());
         for (const QString &line : m_levels.above()) {
             holdings += QStringLiteral("  ") + line + u'\n';
         }

@@ -347,27 +347,32 @@ QString inventoryChange(const Inventory &base, const Inventory &now)
     return parts.join(QStringLiteral("; "));
 }
 
-void LoopLevels::add(int loop, const Inventory &atEnd, bool fullLoop)
+void LoopLevels::add(int loop, const Inventory &atEnd, const Inventory &mostHeld, bool fullLoop)
 {
     if (m_baselineLoop == 0) {
         if (fullLoop) {
-            m_baseline = atEnd;
+            m_baseline = mostHeld;
             m_baselineLoop = loop;
         }
         return;
     }
-    const int threads = atEnd.threadCount();
-    const int descriptors = atEnd.descriptorCount();
-    if (threads <= m_baseline.threadCount() && descriptors <= m_baseline.descriptorCount()) {
+    // Only the kinds held more of than the baseline: fewer of another kind does not make up
+    // for them.
+    const auto over = [](const std::map<QString, int> &base, const std::map<QString, int> &now) {
+        std::map<QString, int> more;
+        for (const auto &[name, count] : now) {
+            const auto it = base.find(name);
+            if (const int held = it == base.end() ? 0 : it->second; count > held) {
+                more[name] = count - held;
+            }
+        }
+        return more;
+    };
+    const Inventory more{over(m_baseline.threads, atEnd.threads), over(m_baseline.descriptors, atEnd.descriptors)};
+    if (more.threads.empty() && more.descriptors.empty()) {
         return;
     }
-    m_above << QStringLiteral("loop %1: threads %2 (baseline %3), descriptors %4 (baseline %5): %6")
-                   .arg(loop)
-                   .arg(threads)
-                   .arg(m_baseline.threadCount())
-                   .arg(descriptors)
-                   .arg(m_baseline.descriptorCount())
-                   .arg(inventoryChange(m_baseline, atEnd));
+    m_above << QStringLiteral("loop %1: %2").arg(loop).arg(inventoryChange({}, more));
 }
 
 QImage plot(const QString &title, const std::vector<double> &minutes, const std::vector<double> &values, QSize size)

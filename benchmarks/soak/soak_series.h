@@ -122,17 +122,20 @@ struct Inventory {
 /// more or less than `base`; empty when both hold the same.
 [[nodiscard]] QString inventoryChange(const Inventory &base, const Inventory &now);
 
-/// The level the loop ends are held to: the counts at the end of the first loop that ran every
-/// step, since a pool or a service a step starts on its first use stays for the session.
-/// Later loop ends above it are listed with what they hold more.
+/// The level the loop ends are held to: per thread name and descriptor kind, the most the
+/// client held up to the end of the first loop that ran every step. A pool or a service a step
+/// starts on its first use stays for the session (a thread pool keeps its threads while work
+/// comes more often than they expire), so only a loop end holding more of a kind than that
+/// grows; it is listed with what it holds more.
 class LoopLevels {
 public:
-    /// A loop's end; `fullLoop` when no step of it skipped or failed.
-    void add(int loop, const Inventory &atEnd, bool fullLoop);
+    /// A loop's end: what it holds and the most held of each kind so far; `fullLoop` when no
+    /// step of it skipped or failed.
+    void add(int loop, const Inventory &atEnd, const Inventory &mostHeld, bool fullLoop);
     [[nodiscard]] bool hasBaseline() const { return m_baselineLoop > 0; }
     [[nodiscard]] int baselineLoop() const { return m_baselineLoop; }
     [[nodiscard]] const Inventory &baseline() const { return m_baseline; }
-    /// "loop 12: threads 28 (baseline 27): threads +1 X" per loop end above the baseline.
+    /// "loop 12: threads +1 X; descriptors +1 socket" (over the baseline) per loop end above it.
     [[nodiscard]] const QStringList &above() const { return m_above; }
 
 private:

@@ -185,22 +185,21 @@ TEST(SoakSeries, DescriptorKindsAndHoldingsAgainstTheFirstFullLoop)
     EXPECT_EQ(inventoryChange(pooled, start),
               QStringLiteral("threads -2 Thread (pooled); descriptors -2 anon_inode:[eventfd]"));
 
-    // A loop with a skipped step sets no level; the pool a full loop started is the level, and
-    // only a loop end above it is listed.
+    // A loop with a skipped step sets no level; the most a full loop held of each kind is the
+    // level (the pool it filled), and a loop end is listed only for the kinds it holds more of.
     LoopLevels levels;
-    levels.add(1, start, false);
+    levels.add(1, start, start, false);
     EXPECT_FALSE(levels.hasBaseline());
-    levels.add(2, pooled, true);
-    levels.add(3, pooled, true);
-    levels.add(4, start, true);
+    levels.add(2, start, pooled, true);
+    levels.add(3, pooled, pooled, true);
+    levels.add(4, start, pooled, true);
     EXPECT_EQ(levels.baselineLoop(), 2);
     EXPECT_TRUE(levels.above().isEmpty());
-    Inventory leaking = pooled;
+    Inventory leaking = start;
     leaking.descriptors[QStringLiteral("socket")] = 3;
-    levels.add(5, leaking, true);
+    levels.add(5, leaking, pooled, true);
     ASSERT_EQ(levels.above().size(), 1);
-    EXPECT_EQ(levels.above().front(),
-              QStringLiteral("loop 5: threads 3 (baseline 3), descriptors 5 (baseline 4): descriptors +1 socket"));
+    EXPECT_EQ(levels.above().front(), QStringLiteral("loop 5: descriptors +1 socket"));
 }
 
 } // namespace
