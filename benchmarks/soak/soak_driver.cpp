@@ -47,6 +47,7 @@
 #include <optional>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -175,6 +176,31 @@ XResources readXResources(Display *display, pid_t pid)
         result.pixmapKiB = pixmapBytes / 1024.0;
     }
     return result;
+}
+
+/// The client's threads by name and descriptors by kind now.
+soak::Inventory readInventory(pid_t pid)
+{
+    soak::Inventory inventory;
+    const QString proc = QStringLiteral("/proc/%1").arg(pid);
+    const QStringList tasks = QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(proc + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly)) {
+            ++inventory.threads[QString::fromUtf8(comm.readAll().trimmed())];
+        }
+    }
+    const QString fdDir = proc + QStringLiteral("/fd");
+    const QStringList fds = QDir(fdDir).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &fd : fds) {
+        char target[4096];
+        const QByteArray path = QFile::encodeName(fdDir + u'/' + fd);
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target - 1);
+        if (n > 0) {
+            ++inventory.descriptors[soak::descriptorKind(QString::fromUtf8(target, int(n)))];
+        }
+    }
+    return inventory;
 }
 
 /// What the screen shows now, for a failed step's record.
@@ -430,7 +456,10 @@ private:
 
     // Samples.
     void sample(double minute);
-    void sampleLoopEnd(int loop, double minute);
+    void sampleLoopEnd(int loop, double minute, bool fullLoop);
+    /// Logs the thread names and descriptor kinds the client holds more of than ever before,
+    /// naming the step that just ran: what starts a thread or opens a descriptor for good.
+    void noteNewHoldings(const QString &step);
     bool writeResults();
     QStringList errorReports();
     QStringList severeLogLines();
@@ -463,6 +492,11 @@ private:
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
     soak::LatenessByStep m_lateness;
+    soak::LoopLevels m_levels;
+    soak::Inventory m_firstLoopEnd;  ///< what loop 1 ended with, the loop ends' reference
+    soak::Inventory m_mostHeld;      ///< per thread name and descriptor kind, the most seen
+    QStringList m_firstHeld;         ///< "loop 3 voice and share: threads +1 X" as they came
+    QStringList m_loopHoldings;      ///< per loop end, its change from loop 1's end
     // The allocator's heap in use across each step, summed per step from the fourth loop on (the
     // first loops fill caches): where what stays comes in.
     std::vector<std::pair<QString, std::pair<double, int>>> m_heapByStep;
@@ -1551,9 +1585,48 @@ void Soak::sample(double minute)
     say(QStringLiteral("sample minute %1: ").arg(minute, 0, 'f', 1) + parts.join(u' '));
 }
 
-void Soak::sampleLoopEnd(int loop, double minute)
+void Soak::noteNewHoldings(const QString &step)
+{
+    const soak::Inventory now = readInventory(clientPid());
+    if (now.threads.empty()) {
+        return; // the process has gone; the loop notices
+    }
+    soak::Inventory more;
+    const auto grow = [](const std::map<QString, int> &seen, std::map<QString, int> &most, std::map<QString, int> &added) {
+        for (const auto &[name, count] : seen) {
+            int &held = most[name];
+            if (count > held) {
+                added[name] = count - held;
+                held = count;
+            }
+        }
+    };
+    const bool first = m_mostHeld.threads.empty();
+    grow(now.threads, m_mostHeld.threads, more.threads);
+    grow(now.descriptors, m_mostHeld.descriptors, more.descriptors);
+    if (first) {
+        return; // what the client held before the first step is its start, not a step's
+    }
+    if (const QString change = soak::inventoryChange({}, more); !change.isEmpty()) {
+        m_firstHeld << QStringLiteral("loop %1 %2: %3").arg(m_loop).arg(step, change);
+        say(QStringLiteral("loop %1 %2: the most held so far: %3").arg(m_loop).arg(step, change));
+    }
+}
+
+void Soak::sampleLoopEnd(int loop, double minute, bool fullLoop)
 {
     const pid_t pid = clientPid();
+    const soak::Inventory inventory = readInventory(pid);
+    if (loop == 1) {
+        m_firstLoopEnd = inventory;
+    }
+    const QString change = soak::inventoryChange(m_firstLoopEnd, inventory);
+    m_loopHoldings << QStringLiteral("loop %1 (%2 threads, %3 descriptors): %4")
+                          .arg(loop)
+                          .arg(inventory.threadCount())
+                          .arg(inventory.descriptorCount())
+                          .arg(loop == 1 ? QStringLiteral("the reference") : change.isEmpty() ? QStringLiteral("as loop 1") : change);
+    m_levels.add(loop, inventory, m_mostHeld, fullLoop);
     const std::optional<ProcStatus> status = readStatus(pid);
     const XResources x = readXResources(m_display, pid);
     const std::map<QString, double> probe = readProbe(m_probe);
@@ -1639,8 +1712,34 @@ bool Soak::writeResults()
         heap += QStringLiteral("  %1 %2 %3\n").arg(name, -22).arg(sum.first / std::max(1, sum.second), 9, 'f', 1).arg(sum.second);
     }
     ok = write(out.filePath(QStringLiteral("heap_by_step.txt")), heap.toUtf8()) && ok;
+    // Threads and descriptors: which step first held each more, each loop end against loop 1's,
+    // and the loop ends above the level of the first loop that ran every step.
+    QString holdings = QStringLiteral("threads and descriptors the client held more of than ever before, by the step that took them:\n");
+    for (const QString &line : m_firstHeld) {
+        holdings += QStringLiteral("  ") + line + u'\n';
+    }
+    holdings += QStringLiteral("\neach loop's end against loop 1's:\n");
+    for (const QString &line : m_loopHoldings) {
+        holdings += QStringLiteral("  ") + line + u'\n';
+    }
+    if (!m_levels.hasBaseline()) {
+        holdings += QStringLiteral("\nno loop ran every step: no baseline for the loop ends\n");
+    } else if (m_levels.above().isEmpty()) {
+        holdings += QStringLiteral("\nno loop end after loop %1 held more of a kind than the client had held by loop %1's end, "
+                                   "the first loop that ran every step (%2 threads, %3 descriptors at most)\n")
+                        .arg(m_levels.baselineLoop())
+                        .arg(m_levels.baseline().threadCount())
+                        .arg(m_levels.baseline().descriptorCount());
+    } else {
+        holdings += QStringLiteral("\nloop ends holding more of a kind than the client had held by loop %1's end, the first loop "
+                                   "that ran every step:\n").arg(m_levels.baselineLoop());
+        for (const QString &line : m_levels.above()) {
+            holdings += QStringLiteral("  ") + line + u'\n';
+        }
+    }
+    ok = write(out.filePath(QStringLiteral("holdings.txt")), holdings.toUtf8()) && ok;
     log() << '\n' << table << "\nminutes with the UI thread late by more than 100 ms: " << minutesOver100 << " of "
-          << m_samples.rows.size() << "\n\n" << lateness << '\n' << heap << Qt::endl;
+          << m_samples.rows.size() << "\n\n" << lateness << '\n' << heap << '\n' << holdings << Qt::endl;
     return ok;
 }
 
@@ -1679,8 +1778,10 @@ int Soak::run(int minutes, bool dumpTree)
     int nextSample = 1;
     bool crashed = false;
     bool secondCrashed = false;
+    noteNewHoldings({}); // the start's holdings
     while (g_runClock.elapsed() - started < endMs && !crashed && !secondCrashed && g_stopAsked == 0) {
         ++m_loop;
+        bool fullLoop = true;
         for (const Step &step : steps) {
             if (!clientRunning()) {
                 crashed = true;
@@ -1719,6 +1820,8 @@ int Soak::run(int minutes, bool dumpTree)
                         .arg(lateAfter - lateBefore)
                         .arg(valueOr(probe, QStringLiteral("late_worst_minute_ms"))));
             }
+            noteNewHoldings(step.name);
+            fullLoop = fullLoop && result.outcome == Outcome::Done;
             if (result.outcome == Outcome::Skipped) {
                 ++m_skips[step.name];
                 say(QStringLiteral("loop %1 %2: skipped, %3").arg(m_loop).arg(step.name, result.why));
@@ -1736,11 +1839,12 @@ int Soak::run(int minutes, bool dumpTree)
                 nextSample = int(minuteNow()) + 1;
             }
             if (g_runClock.elapsed() - started >= endMs || g_stopAsked != 0) {
+                fullLoop = fullLoop && &step == &steps.back();
                 break;
             }
         }
         if (!crashed) {
-            sampleLoopEnd(m_loop, minuteNow());
+            sampleLoopEnd(m_loop, minuteNow(), fullLoop);
             say(QStringLiteral("loop %1 ended").arg(m_loop));
         }
     }

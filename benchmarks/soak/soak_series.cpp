@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -279,6 +280,99 @@ QString LatenessByStep::eventsCsv() const
 {
     return QStringLiteral("loop,step,late_ms,cpu_ms,queue_ms,blocked_ms,page_ins,loadavg\n")
         + m_eventLines.join(u'\n') + (m_eventLines.isEmpty() ? QString() : QStringLiteral("\n"));
+}
+
+int Inventory::threadCount() const
+{
+    int n = 0;
+    for (const auto &[name, count] : threads) {
+        n += count;
+    }
+    return n;
+}
+
+int Inventory::descriptorCount() const
+{
+    int n = 0;
+    for (const auto &[kind, count] : descriptors) {
+        n += count;
+    }
+    return n;
+}
+
+QString descriptorKind(const QString &linkTarget)
+{
+    // "socket:[1234]", "pipe:[1234]": the inode tells two apart, not what they are.
+    static const QRegularExpression numbered(QStringLiteral("^(socket|pipe|net):\\[\\d+\\]$"));
+    if (const QRegularExpressionMatch m = numbered.match(linkTarget); m.hasMatch()) {
+        return m.captured(1);
+    }
+    // "/memfd:xcb-shm (deleted)", "/dev/shm/…" keep their names; a removed file's suffix goes.
+    QString kind = linkTarget;
+    kind.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
+    return kind.isEmpty() ? QStringLiteral("?") : kind;
+}
+
+namespace {
+
+QString countChange(const std::map<QString, int> &base, const std::map<QString, int> &now)
+{
+    std::map<QString, int> delta;
+    for (const auto &[name, count] : now) {
+        delta[name] += count;
+    }
+    for (const auto &[name, count] : base) {
+        delta[name] -= count;
+    }
+    QStringList parts;
+    for (const auto &[name, d] : delta) {
+        if (d != 0) {
+            parts << QStringLiteral("%1%2 %3").arg(d > 0 ? QStringLiteral("+") : QString()).arg(d).arg(name);
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString inventoryChange(const Inventory &base, const Inventory &now)
+{
+    QStringList parts;
+    if (const QString t = countChange(base.threads, now.threads); !t.isEmpty()) {
+        parts << QStringLiteral("threads ") + t;
+    }
+    if (const QString d = countChange(base.descriptors, now.descriptors); !d.isEmpty()) {
+        parts << QStringLiteral("descriptors ") + d;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void LoopLevels::add(int loop, const Inventory &atEnd, const Inventory &mostHeld, bool fullLoop)
+{
+    if (m_baselineLoop == 0) {
+        if (fullLoop) {
+            m_baseline = mostHeld;
+            m_baselineLoop = loop;
+        }
+        return;
+    }
+    // Only the kinds held more of than the baseline: fewer of another kind does not make up
+    // for them.
+    const auto over = [](const std::map<QString, int> &base, const std::map<QString, int> &now) {
+        std::map<QString, int> more;
+        for (const auto &[name, count] : now) {
+            const auto it = base.find(name);
+            if (const int held = it == base.end() ? 0 : it->second; count > held) {
+                more[name] = count - held;
+            }
+        }
+        return more;
+    };
+    const Inventory more{over(m_baseline.threads, atEnd.threads), over(m_baseline.descriptors, atEnd.descriptors)};
+    if (more.threads.empty() && more.descriptors.empty()) {
+        return;
+    }
+    m_above << QStringLiteral("loop %1: %2").arg(loop).arg(inventoryChange({}, more));
 }
 
 QImage plot(const QString &title, const std::vector<double> &minutes, const std::vector<double> &values, QSize size)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace soak {
@@ -102,6 +103,45 @@ private:
     std::vector<std::pair<QString, PerStep>> m_steps;
     QStringList m_eventLines;
     int m_loop = 0;
+};
+
+/// What holds the client's threads and descriptors: thread names (`/proc/PID/task/*/comm`) and
+/// descriptor kinds (`/proc/PID/fd/*` link targets through descriptorKind), each with its count.
+struct Inventory {
+    std::map<QString, int> threads;
+    std::map<QString, int> descriptors;
+    [[nodiscard]] int threadCount() const;
+    [[nodiscard]] int descriptorCount() const;
+};
+
+/// A descriptor's kind from its link target: "socket", "pipe", "anon_inode:[eventfd]", the
+/// device or file path; numbered kernel objects lose their inode so that two of a kind match.
+[[nodiscard]] QString descriptorKind(const QString &linkTarget);
+
+/// "threads +1 QDnsLookup, -1 Thread (pooled); descriptors +1 socket" for what `now` holds
+/// more or less than `base`; empty when both hold the same.
+[[nodiscard]] QString inventoryChange(const Inventory &base, const Inventory &now);
+
+/// The level the loop ends are held to: per thread name and descriptor kind, the most the
+/// client held up to the end of the first loop that ran every step. A pool or a service a step
+/// starts on its first use stays for the session (a thread pool keeps its threads while work
+/// comes more often than they expire), so only a loop end holding more of a kind than that
+/// grows; it is listed with what it holds more.
+class LoopLevels {
+public:
+    /// A loop's end: what it holds and the most held of each kind so far; `fullLoop` when no
+    /// step of it skipped or failed.
+    void add(int loop, const Inventory &atEnd, const Inventory &mostHeld, bool fullLoop);
+    [[nodiscard]] bool hasBaseline() const { return m_baselineLoop > 0; }
+    [[nodiscard]] int baselineLoop() const { return m_baselineLoop; }
+    [[nodiscard]] const Inventory &baseline() const { return m_baseline; }
+    /// "loop 12: threads +1 X; descriptors +1 socket" (over the baseline) per loop end above it.
+    [[nodiscard]] const QStringList &above() const { return m_above; }
+
+private:
+    Inventory m_baseline;
+    int m_baselineLoop = 0;
+    QStringList m_above;
 };
 
 /// One series over time as a line chart with its axes and title.

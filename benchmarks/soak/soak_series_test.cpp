@@ -161,5 +161,46 @@ TEST(SoakSeries, LateTicksAreReadFromTheProbeAndCountedForTheStepTheyFellIn)
     EXPECT_TRUE(table.contains(QStringLiteral(" 15 "))) << "the page-ins of the late ticks";
 }
 
+TEST(SoakSeries, DescriptorKindsAndHoldingsAgainstTheFirstFullLoop)
+{
+    const std::vector<std::pair<QString, QString>> kinds = {
+        {QStringLiteral("socket:[48211]"), QStringLiteral("socket")},
+        {QStringLiteral("pipe:[9]"), QStringLiteral("pipe")},
+        {QStringLiteral("anon_inode:[eventfd]"), QStringLiteral("anon_inode:[eventfd]")},
+        {QStringLiteral("/memfd:xshmfence (deleted)"), QStringLiteral("/memfd:xshmfence")},
+        {QStringLiteral("/usr/share/mime/mime.cache"), QStringLiteral("/usr/share/mime/mime.cache")},
+        {QString(), QStringLiteral("?")},
+    };
+    for (const auto &[target, kind] : kinds) {
+        EXPECT_EQ(descriptorKind(target), kind) << target.toStdString();
+    }
+
+    const Inventory start{{{QStringLiteral("wendro"), 1}}, {{QStringLiteral("socket"), 2}}};
+    Inventory pooled = start;
+    pooled.threads[QStringLiteral("Thread (pooled)")] = 2;
+    pooled.descriptors[QStringLiteral("anon_inode:[eventfd]")] = 2;
+    EXPECT_EQ(inventoryChange(start, start), QString());
+    EXPECT_EQ(inventoryChange(start, pooled),
+              QStringLiteral("threads +2 Thread (pooled); descriptors +2 anon_inode:[eventfd]"));
+    EXPECT_EQ(inventoryChange(pooled, start),
+              QStringLiteral("threads -2 Thread (pooled); descriptors -2 anon_inode:[eventfd]"));
+
+    // A loop with a skipped step sets no level; the most a full loop held of each kind is the
+    // level (the pool it filled), and a loop end is listed only for the kinds it holds more of.
+    LoopLevels levels;
+    levels.add(1, start, start, false);
+    EXPECT_FALSE(levels.hasBaseline());
+    levels.add(2, start, pooled, true);
+    levels.add(3, pooled, pooled, true);
+    levels.add(4, start, pooled, true);
+    EXPECT_EQ(levels.baselineLoop(), 2);
+    EXPECT_TRUE(levels.above().isEmpty());
+    Inventory leaking = start;
+    leaking.descriptors[QStringLiteral("socket")] = 3;
+    levels.add(5, leaking, pooled, true);
+    ASSERT_EQ(levels.above().size(), 1);
+    EXPECT_EQ(levels.above().front(), QStringLiteral("loop 5: descriptors +1 socket"));
+}
+
 } // namespace
 } // namespace soak
