@@ -459,6 +459,7 @@ private:
     std::unique_ptr<journeys::AtspiReader> m_secondReader;
     int m_ownShares = 0;      ///< loops whose own share the second client showed
     int m_ownShareTries = 0;  ///< loops whose own share started
+    int m_memberShares = 0;   ///< loops whose simulated member's share the soaked client showed
 
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
@@ -1205,9 +1206,22 @@ StepResult Soak::voice()
     m_service.post(QStringLiteral("/__fake/rtc/speak"), R"({"channel":"v1","userId":"10003"})");
     m_service.post(QStringLiteral("/__fake/screenShare/sharer"),
                    R"({"channel":"v1","uid":"10003","dimensions":"640x360","framerate":"5"})");
-    QThread::msleep(6000);
+    // The soaked client shows the simulated member's share on its card and its viewer shows
+    // the frames; the share's end takes the viewer away.
+    const QString unseen = watchShare([this](const TreeCheck &check, int patienceMs) { return waitFor(check, patienceMs); },
+                                      QStringLiteral("路人乙"));
+    if (!unseen.isEmpty()) {
+        keepShareEvidence(QStringLiteral("voice-share"));
+    }
     m_service.post(QStringLiteral("/__fake/screenShare/sharerStop"), R"({"channel":"v1","uid":"10003"})");
     m_service.post(QStringLiteral("/__fake/rtc/stop"), R"({"channel":"v1","userId":"10003"})");
+    const bool viewerGone = waitFor([](const AccessibleTree &t) { return viewerArea(t).isEmpty(); }, 10000).has_value();
+    if (!unseen.isEmpty() || !viewerGone) {
+        escapeAll();
+        leaveVoice(false);
+        return failed(!unseen.isEmpty() ? unseen : QStringLiteral("the viewer of 路人乙's share stayed after the share stopped"));
+    }
+    ++m_memberShares;
     const auto leave = node(QStringLiteral("call_exit"), {}, 3000);
     if (!leave) {
         return failed(QStringLiteral("the leave button went away in the channel"));
@@ -1761,6 +1775,7 @@ int Soak::run(int minutes, bool dumpTree)
     if (m_secondReader) {
         say(QStringLiteral("own share: the second client showed frames in %1 of %2 shares started").arg(m_ownShares).arg(m_ownShareTries));
     }
+    say(QStringLiteral("voice and share: the soaked client showed 路人乙's frames in %1 loops").arg(m_memberShares));
     say(QStringLiteral("loops: %1; routes reached: %2").arg(m_loop).arg(routeGroups().join(QStringLiteral(", "))));
     for (const auto &[name, count] : m_failures) {
         say(QStringLiteral("step %1 failed %2 times").arg(name).arg(count));
