@@ -307,27 +307,43 @@ std::vector<Window> windowsOf(Display *display, pid_t pid)
     return found;
 }
 
-/// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop).
-bool showsPicture(Display *display, const QRect &area)
+/// The screen's pixels at a 15 × 15 grid inside `area` (empty when it cannot be read).
+QList<unsigned long> samplePixels(Display *display, const QRect &area)
 {
+    QList<unsigned long> samples;
     const QRect inside = area.intersected(QRect(0, 0, kScreenWidth, kScreenHeight));
     if (display == nullptr || inside.width() < 16 || inside.height() < 16) {
-        return false;
+        return samples;
     }
     XImage *image = XGetImage(display, DefaultRootWindow(display), inside.x(), inside.y(), unsigned(inside.width()),
                               unsigned(inside.height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
-        return false;
+        return samples;
     }
-    QSet<unsigned long> colours;
     for (int gy = 1; gy < 16; ++gy) {
         for (int gx = 1; gx < 16; ++gx) {
-            colours.insert(XGetPixel(image, inside.width() * gx / 16, inside.height() * gy / 16));
+            samples.append(XGetPixel(image, inside.width() * gx / 16, inside.height() * gy / 16));
         }
     }
     XDestroyImage(image);
-    // A frame of a screen, scaled and through JPEG, gives many shades; an empty backdrop one.
-    return colours.size() >= 8;
+    return samples;
+}
+
+/// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop):
+/// many shades (a frame of a screen, scaled and through JPEG), or a picture that changes between
+/// two looks (the test service's synthetic sharer: one colour a frame, and a moving bar).
+bool showsPicture(Display *display, const QRect &area)
+{
+    const QList<unsigned long> first = samplePixels(display, area);
+    if (first.isEmpty()) {
+        return false;
+    }
+    const QSet<unsigned long> colours(first.cbegin(), first.cend());
+    if (colours.size() >= 8) {
+        return true;
+    }
+    QThread::msleep(500);
+    return samplePixels(display, area) != first;
 }
 
 /// Where a share viewer's picture shows: the player holding its title pill, less its title and
