@@ -333,27 +333,43 @@ std::vector<Window> windowsOf(Display *display, pid_t pid)
     return found;
 }
 
-/// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop).
-bool showsPicture(Display *display, const QRect &area)
+/// The screen's pixels at a 15 × 15 grid inside `area` (empty when it cannot be read).
+QList<unsigned long> samplePixels(Display *display, const QRect &area)
 {
+    QList<unsigned long> samples;
     const QRect inside = area.intersected(QRect(0, 0, kScreenWidth, kScreenHeight));
     if (display == nullptr || inside.width() < 16 || inside.height() < 16) {
-        return false;
+        return samples;
     }
     XImage *image = XGetImage(display, DefaultRootWindow(display), inside.x(), inside.y(), unsigned(inside.width()),
                               unsigned(inside.height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
-        return false;
+        return samples;
     }
-    QSet<unsigned long> colours;
     for (int gy = 1; gy < 16; ++gy) {
         for (int gx = 1; gx < 16; ++gx) {
-            colours.insert(XGetPixel(image, inside.width() * gx / 16, inside.height() * gy / 16));
+            samples.append(XGetPixel(image, inside.width() * gx / 16, inside.height() * gy / 16));
         }
     }
     XDestroyImage(image);
-    // A frame of a screen, scaled and through JPEG, gives many shades; an empty backdrop one.
-    return colours.size() >= 8;
+    return samples;
+}
+
+/// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop):
+/// many shades (a frame of a screen, scaled and through JPEG), or a picture that changes between
+/// two looks (the test service's synthetic sharer: one colour a frame, and a moving bar).
+bool showsPicture(Display *display, const QRect &area)
+{
+    const QList<unsigned long> first = samplePixels(display, area);
+    if (first.isEmpty()) {
+        return false;
+    }
+    const QSet<unsigned long> colours(first.cbegin(), first.cend());
+    if (colours.size() >= 8) {
+        return true;
+    }
+    QThread::msleep(500);
+    return samplePixels(display, area) != first;
 }
 
 /// Where a share viewer's picture shows: the player holding its title pill, less its title and
@@ -488,6 +504,7 @@ private:
     std::unique_ptr<journeys::AtspiReader> m_secondReader;
     int m_ownShares = 0;      ///< loops whose own share the second client showed
     int m_ownShareTries = 0;  ///< loops whose own share started
+    int m_memberShares = 0;   ///< loops whose simulated member's share the soaked client showed
 
     soak::SampleTable m_samples;
     soak::SampleTable m_loops;
@@ -1239,9 +1256,22 @@ StepResult Soak::voice()
     m_service.post(QStringLiteral("/__fake/rtc/speak"), R"({"channel":"v1","userId":"10003"})");
     m_service.post(QStringLiteral("/__fake/screenShare/sharer"),
                    R"({"channel":"v1","uid":"10003","dimensions":"640x360","framerate":"5"})");
-    QThread::msleep(6000);
+    // The soaked client shows the simulated member's share on its card and its viewer shows
+    // the frames; the share's end takes the viewer away.
+    const QString unseen = watchShare([this](const TreeCheck &check, int patienceMs) { return waitFor(check, patienceMs); },
+                                      QStringLiteral("路人乙"));
+    if (!unseen.isEmpty()) {
+        keepShareEvidence(QStringLiteral("voice-share"));
+    }
     m_service.post(QStringLiteral("/__fake/screenShare/sharerStop"), R"({"channel":"v1","uid":"10003"})");
     m_service.post(QStringLiteral("/__fake/rtc/stop"), R"({"channel":"v1","userId":"10003"})");
+    const bool viewerGone = waitFor([](const AccessibleTree &t) { return viewerArea(t).isEmpty(); }, 10000).has_value();
+    if (!unseen.isEmpty() || !viewerGone) {
+        escapeAll();
+        leaveVoice(false);
+        return failed(!unseen.isEmpty() ? unseen : QStringLiteral("the viewer of 路人乙's share stayed after the share stopped"));
+    }
+    ++m_memberShares;
     const auto leave = node(QStringLiteral("call_exit"), {}, 3000);
     if (!leave) {
         return failed(QStringLiteral("the leave button went away in the channel"));
@@ -1865,6 +1895,7 @@ int Soak::run(int minutes, bool dumpTree)
     if (m_secondReader) {
         say(QStringLiteral("own share: the second client showed frames in %1 of %2 shares started").arg(m_ownShares).arg(m_ownShareTries));
     }
+    say(QStringLiteral("voice and share: the soaked client showed 路人乙's frames in %1 loops").arg(m_memberShares));
     say(QStringLiteral("loops: %1; routes reached: %2").arg(m_loop).arg(routeGroups().join(QStringLiteral(", "))));
     for (const auto &[name, count] : m_failures) {
         say(QStringLiteral("step %1 failed %2 times").arg(name).arg(count));

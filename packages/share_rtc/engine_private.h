@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
+#include <QWaitCondition>
 #include <QWebSocket>
 
 #include <atomic>
@@ -57,6 +58,33 @@ struct MuteRule {
         return it != byUid.end() && it->second.second > allStamp ? it->second.first : all;
     }
 };
+
+/// The X11 grabber of one engine's capture: one grab at a time (`busy`), on a worker thread,
+/// because a grab waits for the X server and a busy server would hold the UI thread.
+struct GrabLane {
+    std::atomic<bool> busy = false;
+    /// The grabber could not read this server: the engine grabs through Qt instead.
+    std::atomic<bool> unavailable = false;
+    std::unique_ptr<X11Grabber> grabber;  // made by the first grab, used only by the grab running
+};
+
+/// What a grab on a worker hands back to the engine's thread.
+struct Grabbed {
+    QImage image;
+    bool gone = false;  ///< the window went away (or the scripted source did)
+    std::optional<QPoint> cursor;  ///< where the pointer was, in the image's coordinates
+};
+
+/// Holds grabs on the workers while a test closes it (test control), to show that a grab that
+/// waits leaves the engine's thread free.
+struct GrabGate {
+    std::atomic<bool> closed = false;
+    QMutex mutex;
+    QWaitCondition opened;
+    /// Waits while the gate is closed, at most `limit` ms.
+    void pass(int limit);
+};
+GrabGate &grabGate();
 
 struct CaptureSource {
     bool display = true;
@@ -110,7 +138,9 @@ struct RtcEngine::Private {
     bool preview = false;
     /// stopPreview pauses what the local views get (the capture still runs and is sent).
     bool previewPaused = false;
-    std::unique_ptr<X11Grabber> grabber;  // made at the first capture on X11
+    std::shared_ptr<GrabLane> grabLane = std::make_shared<GrabLane>();
+    /// Raised at every start and stop of a capture: a grab that comes back for an older one is dropped.
+    quint64 captureGeneration = 0;
 
     // views
     std::multimap<qint64, std::weak_ptr<FrameSink>> remoteViews;
@@ -123,6 +153,8 @@ struct RtcEngine::Private {
     void emitEvent(Call call);
     void receive(qint64 fromUid, const EncodedFrame &frame);
     void tick();
+    /// A grab of the current capture came back: counted, then scaled and encoded on a worker.
+    void grabbed(Grabbed result);
     void stopCapture(LocalVideoStreamState state, LocalVideoStreamReason reason);
     void publish(const EncodedFrame &frame, const QImage &scaled);
     void present(std::multimap<qint64, std::weak_ptr<FrameSink>> &views, qint64 uid, const QImage &image);

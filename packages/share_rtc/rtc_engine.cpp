@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPainter>
@@ -22,6 +23,8 @@ namespace {
 // Display ids sit above every X11 window id (29 bits), so the two kinds never meet.
 constexpr qint64 kDisplayIdBase = qint64(1) << 32;
 constexpr qsizetype kCallLogLimit = 4096;
+// A test's closed grab gate opens by itself after this, so a fault cannot hang the test.
+constexpr int kGrabGateLimitMs = 30000;
 
 QThreadPool &workers()
 {
@@ -111,6 +114,83 @@ void drawCursor(QImage &image, const QPoint &at)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawPolygon(arrow);
+}
+
+
+/// A display as a listing reads it on the UI thread.
+struct ListedScreen {
+    QString name;
+    QRect geometry;
+    bool primary = false;
+};
+
+ScreenCaptureSourceInfo displayInfo(const ListedScreen &screen, qint64 id, const QImage &image, const SIZE &thumbSize)
+{
+    ScreenCaptureSourceInfo info;
+    info.type = ScreenCaptureSourceType::screencapturesourcetypeScreen;
+    info.sourceId = id;
+    info.sourceName = screen.name;
+    info.thumbImage = bgra(image, thumbSize);
+    info.primaryMonitor = screen.primary;
+    const QRect g = screen.geometry;
+    info.position = Rectangle{g.x(), g.y(), g.width(), g.height()};
+    info.sourceDisplayId = id;
+    return info;
+}
+
+ScreenCaptureSourceInfo windowInfo(const platform::TopLevelWindow &window, const QImage &image, const SIZE &thumbSize, const SIZE &iconSize)
+{
+    ScreenCaptureSourceInfo info;
+    info.type = ScreenCaptureSourceType::screencapturesourcetypeWindow;
+    info.sourceId = qint64(window.id);
+    info.sourceName = window.text;
+    info.sourceTitle = window.text;
+    info.processPath = window.executable.value_or(QString());
+    info.thumbImage = bgra(image, thumbSize);
+    info.iconImage = bgra(image, iconSize);
+    info.position = Rectangle{0, 0, image.width(), image.height()};
+    return info;
+}
+
+bool listable(const platform::TopLevelWindow &window) { return window.visible && !window.text.trimmed().isEmpty(); }
+
+/// Displays then titled visible windows, grabbed through X shared memory (any thread).
+QList<ScreenCaptureSourceInfo> listThroughGrabber(X11Grabber &grabber, const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize)
+{
+    QList<ScreenCaptureSourceInfo> out;
+    for (int i = 0; i < screens.size(); ++i) {
+        bool gone = false;
+        out.append(displayInfo(screens.at(i), kDisplayIdBase + i, grabber.grab(0, screens.at(i).geometry, &gone), thumbSize));
+    }
+    platform::X11TopLevelWindows windows;
+    for (const platform::TopLevelWindow &window : windows.list()) {
+        if (listable(window)) {
+            bool gone = false;
+            out.append(windowInfo(window, grabber.grab(window.id, QRect(), &gone), thumbSize, iconSize));
+        }
+    }
+    return out;
+}
+
+/// The same through Qt's grabs, which only the UI thread may make.
+QList<ScreenCaptureSourceInfo> listThroughQt(const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize, bool withWindows)
+{
+    QList<ScreenCaptureSourceInfo> out;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i) {
+        const QImage image = i < all.size() ? all.at(i)->grabWindow(0).toImage() : QImage();
+        out.append(displayInfo(screens.at(i), kDisplayIdBase + i, image, thumbSize));
+    }
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (withWindows) {
+        platform::X11TopLevelWindows windows;
+        for (const platform::TopLevelWindow &window : windows.list()) {
+            if (listable(window)) {
+                out.append(windowInfo(window, primary != nullptr ? primary->grabWindow(WId(window.id)).toImage() : QImage(), thumbSize, iconSize));
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -344,42 +424,124 @@ void RtcEngine::Private::publish(const EncodedFrame &frame, const QImage &scaled
     }
 }
 
+GrabGate &grabGate()
+{
+    static GrabGate gate;
+    return gate;
+}
+
+void GrabGate::pass(int limit)
+{
+    if (!closed.load()) {
+        return;
+    }
+    QMutexLocker lock(&mutex);
+    const QDeadlineTimer deadline(limit);
+    while (closed.load() && !deadline.hasExpired()) {
+        opened.wait(&mutex, deadline);
+    }
+}
+
 void RtcEngine::Private::tick()
 {
     if (!capture) {
         return;
     }
     UiTime timing(counters);
-    QImage grabbed;
-    QPoint cursorOrigin;
+    // Grabs wait for the X server (tens of milliseconds for a large display, more while the
+    // server is busy), so they run on a worker and come back queued.
+    const auto handBack = [box = mailbox, generation = captureGeneration](Grabbed result) {
+        box->post([box, generation, result = std::move(result)] {
+            auto *engine = qobject_cast<RtcEngine *>(box->owner);
+            if (engine == nullptr) {
+                return;
+            }
+            Private &p = EngineAccess::of(engine);
+            if (!p.capture || p.captureGeneration != generation) {
+                return;
+            }
+            UiTime timing(p.counters);
+            p.grabbed(result);
+        });
+    };
     if (capture->scripted) {
         const auto &scripted = scriptedSources().sources;
         const auto it = std::find_if(scripted.begin(), scripted.end(), [this](const auto &s) { return s.id == capture->id; });
-        if (it != scripted.end()) {
-            grabbed = it->image;
+        const QImage image = it != scripted.end() ? it->image : QImage();
+        if (grabLane->busy.exchange(true)) {
+            return;  // the last grab has not come back yet
         }
-    } else {
-        if (!grabber && onX11()) {
-            grabber = std::make_unique<X11Grabber>();
-        }
-        QScreen *screen = nullptr;
-        if (capture->display) {
-            const QList<QScreen *> screens = QGuiApplication::screens();
-            screen = capture->screenIndex < screens.size() ? screens.at(capture->screenIndex) : nullptr;
-            cursorOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-        } else {
-            screen = QGuiApplication::primaryScreen();
-        }
-        bool gone = false;
-        if (grabber && grabber->available()) {
-            const QRect area = capture->display && screen != nullptr ? screen->geometry() : QRect();
-            grabbed = grabber->grab(capture->display ? 0 : quint64(capture->id), area, &gone);
-        }
-        if (grabbed.isNull() && !gone && screen != nullptr) {
-            grabbed = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
-        }
+        workers().start([image, lane = grabLane, handBack] {
+            grabGate().pass(kGrabGateLimitMs);
+            Grabbed result;
+            result.image = image;
+            result.gone = image.isNull();
+            lane->busy.store(false);
+            handBack(std::move(result));
+        });
+        return;
     }
-    if (grabbed.isNull()) {
+    QScreen *screen = nullptr;
+    QPoint cursorOrigin;
+    if (capture->display) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        screen = capture->screenIndex < screens.size() ? screens.at(capture->screenIndex) : nullptr;
+        cursorOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    } else {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const bool withCursor = captureParams.captureMouseCursor && capture->display;
+    if (onX11() && !grabLane->unavailable.load()) {
+        if (capture->display && screen == nullptr) {
+            stopCapture(LocalVideoStreamState::localVideoStreamStateFailed, LocalVideoStreamReason::localVideoStreamReasonScreenCaptureFailure);
+            return;
+        }
+        if (grabLane->busy.exchange(true)) {
+            return;  // the last grab has not come back yet
+        }
+        const quint64 window = capture->display ? 0 : quint64(capture->id);
+        const QRect area = capture->display ? screen->geometry() : QRect();
+        workers().start([lane = grabLane, window, area, withCursor, cursorOrigin, handBack] {
+            grabGate().pass(kGrabGateLimitMs);
+            if (!lane->grabber) {
+                lane->grabber = std::make_unique<X11Grabber>();
+            }
+            Grabbed result;
+            if (lane->grabber->available()) {
+                result.image = lane->grabber->grab(window, area, &result.gone);
+                if (!result.image.isNull() && withCursor) {
+                    if (const std::optional<QPoint> at = lane->grabber->pointer()) {
+                        result.cursor = *at - cursorOrigin;
+                    }
+                }
+            }
+            if (result.image.isNull() && !result.gone) {
+                lane->unavailable.store(true);  // the engine grabs through Qt from now on
+            }
+            lane->busy.store(false);
+            handBack(std::move(result));
+        });
+        return;
+    }
+    // Off X11, or a server the grabber cannot read: through Qt, which grabs on this thread only.
+    Grabbed result;
+    if (screen != nullptr) {
+        result.image = screen->grabWindow(capture->display ? 0 : WId(capture->id)).toImage();
+    }
+    result.gone = result.image.isNull();
+    if (!result.image.isNull() && withCursor) {
+        result.cursor = QCursor::pos() - cursorOrigin;
+    }
+    grabbed(std::move(result));
+}
+
+void RtcEngine::Private::grabbed(Grabbed result)
+{
+    if (result.image.isNull()) {
+        if (!result.gone && !capture->scripted && grabLane->unavailable.load()) {
+            tick();  // the grabber gave up on this server: through Qt at once
+            return;
+        }
         // The window went away (or the display did).
         stopCapture(LocalVideoStreamState::localVideoStreamStateFailed,
                     capture->display ? LocalVideoStreamReason::localVideoStreamReasonScreenCaptureFailure
@@ -392,15 +554,15 @@ void RtcEngine::Private::tick()
         ++counters.dropped;
         return;
     }
-    if (captureParams.captureMouseCursor && capture->display) {
-        grabbed = grabbed.convertToFormat(QImage::Format_RGB32);
-        drawCursor(grabbed, QCursor::pos() - cursorOrigin);
-    }
     const SIZE bounds = captureParams.dimensions;
     const quint32 index = frameIndex++;
-    workers().start([grabbed = std::move(grabbed), bounds, index, inFlight = encodesInFlight, box = mailbox] {
+    workers().start([image = std::move(result.image), cursor = result.cursor, bounds, index, inFlight = encodesInFlight, box = mailbox]() mutable {
+        if (cursor) {
+            image = image.convertToFormat(QImage::Format_RGB32);
+            drawCursor(image, *cursor);
+        }
         QImage scaled;
-        EncodedFrame frame = encodeFrame(grabbed, bounds, index, &scaled);
+        EncodedFrame frame = encodeFrame(image, bounds, index, &scaled);
         inFlight->fetch_sub(1);
         box->post([box, frame = std::move(frame), scaled = std::move(scaled)] {
             auto *engine = qobject_cast<RtcEngine *>(box->owner);
@@ -437,6 +599,7 @@ void RtcEngine::Private::stopCapture(LocalVideoStreamState state, LocalVideoStre
         return;
     }
     capture.reset();
+    ++captureGeneration;
     captureTimer.stop();
     encodedOnce = false;
     emitEvent([state, reason](RtcEngineEventHandler &h) {
@@ -830,45 +993,35 @@ QFuture<QList<ScreenCaptureSourceInfo>> RtcEngine::getScreenCaptureSources(const
         }
         return ready(out);
     }
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (includeScreen) {
-        for (int i = 0; i < screens.size(); ++i) {
-            QScreen *screen = screens.at(i);
-            ScreenCaptureSourceInfo info;
-            info.type = ScreenCaptureSourceType::screencapturesourcetypeScreen;
-            info.sourceId = kDisplayIdBase + i;
-            info.sourceName = screen->name();
-            info.thumbImage = bgra(screen->grabWindow(0).toImage(), thumbSize);
-            info.primaryMonitor = screen == QGuiApplication::primaryScreen();
-            const QRect g = screen->geometry();
-            info.position = Rectangle{g.x(), g.y(), g.width(), g.height()};
-            info.sourceDisplayId = kDisplayIdBase + i;
-            out.append(info);
-        }
+    QList<ListedScreen> screens;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (int i = 0; i < all.size() && includeScreen; ++i) {
+        screens.append(ListedScreen{all.at(i)->name(), all.at(i)->geometry(), all.at(i) == QGuiApplication::primaryScreen()});
     }
-    if (onX11()) {
-        platform::X11TopLevelWindows windows;
-        QScreen *primary = QGuiApplication::primaryScreen();
-        for (const platform::TopLevelWindow &window : windows.list()) {
-            if (!window.visible || window.text.trimmed().isEmpty()) {
-                continue;
-            }
-            ScreenCaptureSourceInfo info;
-            info.type = ScreenCaptureSourceType::screencapturesourcetypeWindow;
-            info.sourceId = qint64(window.id);
-            info.sourceName = window.text;
-            info.sourceTitle = window.text;
-            info.processPath = window.executable.value_or(QString());
-            if (primary != nullptr) {
-                const QImage image = primary->grabWindow(WId(window.id)).toImage();
-                info.thumbImage = bgra(image, thumbSize);
-                info.iconImage = bgra(image, iconSize);
-                info.position = Rectangle{0, 0, image.width(), image.height()};
-            }
-            out.append(info);
-        }
+    if (!onX11()) {
+        return ready(listThroughQt(screens, thumbSize, iconSize, false));
     }
-    return ready(out);
+    // The thumbnails are grabs of every display and window: on a worker, as a capture's are.
+    auto promise = std::make_shared<QPromise<QList<ScreenCaptureSourceInfo>>>();
+    promise->start();
+    QFuture<QList<ScreenCaptureSourceInfo>> future = promise->future();
+    workers().start([promise, screens, thumbSize, iconSize] {
+        X11Grabber grabber;
+        if (grabber.available()) {
+            promise->addResult(listThroughGrabber(grabber, screens, thumbSize, iconSize));
+            promise->finish();
+            return;
+        }
+        // A server the grabber cannot read: through Qt, on the UI thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [promise, screens, thumbSize, iconSize] {
+                promise->addResult(listThroughQt(screens, thumbSize, iconSize, true));
+                promise->finish();
+            },
+            Qt::QueuedConnection);
+    });
+    return future;
 }
 
 QFuture<void> RtcEngine::startScreenCaptureByDisplayId(qint64 displayId, const Rectangle &regionRect, const ScreenCaptureParameters &captureParams)
@@ -938,6 +1091,7 @@ QFuture<void> RtcEngine::Private::startCapture(const CaptureSource &source, cons
     d->captureParams = params;
     d->captureParams.dimensions = bounds;
     d->capture = source;
+    ++d->captureGeneration;
     d->encodedOnce = false;
     d->emitEvent([](RtcEngineEventHandler &h) {
         if (h.onLocalVideoStateChanged) {

@@ -107,6 +107,7 @@ protected:
     }
     void TearDown() override
     {
+        test_control::holdGrabs(false);
         test_control::setScriptedSources({});
         setRelayServer(QUrl());
     }
@@ -330,6 +331,25 @@ TEST_F(ShareRtcTest, AWindowThatGoesAwayEndsItsCaptureWithStateThree)
     test_control::removeScriptedSource(kWindowId);
     ASSERT_TRUE(waitFor([&peer] { return peer.sawState(LocalVideoStreamState::localVideoStreamStateFailed); }));
     EXPECT_EQ(peer.states.last().reason, LocalVideoStreamReason::localVideoStreamReasonScreenCaptureWindowClosed);
+}
+
+TEST_F(ShareRtcTest, AGrabThatWaitsLeavesTheEngineThreadFreeAndItsFrameComesLater)
+{
+    Peer peer;
+    std::shared_ptr<FrameSink> preview = peer.engine->createLocalVideoView();
+    test_control::holdGrabs(true);
+    ASSERT_TRUE(Peer::succeeded(peer.engine->startScreenCaptureByDisplayId(kDisplayId, {}, params720(30))));
+    // The first grab is under way and waits; what is posted to the engine's thread still runs.
+    const bool free = flushPosted();
+    test_control::captureNow(peer.engine.get());
+    const bool stillFree = flushPosted();
+    const quint64 capturedWhileHeld = test_control::frameCounters(peer.engine.get()).captured;
+    test_control::holdGrabs(false);
+    EXPECT_TRUE(free);
+    EXPECT_TRUE(stillFree);
+    EXPECT_EQ(capturedWhileHeld, 0u);
+    EXPECT_TRUE(waitFor([&preview] { return preview->frameCount() >= 2; }, 10s));
+    EXPECT_EQ(preview->latestImage().size(), QSize(1152, 720));
 }
 
 TEST_F(ShareRtcTest, AnEngineDestroyedWhileEncodingIsNotCalledBack)

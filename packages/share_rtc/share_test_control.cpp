@@ -41,6 +41,16 @@ FrameCounters frameCounters(const RtcEngine *engine) { return EngineAccess::of(e
 
 void captureNow(RtcEngine *engine) { EngineAccess::of(engine).tick(); }
 
+void holdGrabs(bool hold)
+{
+    GrabGate &gate = grabGate();
+    QMutexLocker lock(&gate.mutex);
+    gate.closed.store(hold);
+    if (!hold) {
+        gate.opened.wakeAll();
+    }
+}
+
 struct SyntheticSharer::Private {
     QString channelId;
     qint64 uid = 0;

@@ -63,6 +63,10 @@ struct FrameCounters {
 /// benchmarks that drive many frames quickly); nothing without a capture.
 void captureNow(RtcEngine *engine);
 
+/// While held, a capture's grabs wait on the engine's worker (at most 30 s) instead of reading
+/// their source; released, they go on. Every engine of the process.
+void holdGrabs(bool hold);
+
 /// A sharer without a client: `uid` publishes generated frames of `size` at `fps` in `channelId`
 /// (over the relay when one is set, else in this process) until stopped.
 class SyntheticSharer {

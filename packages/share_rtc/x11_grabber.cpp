@@ -9,7 +9,9 @@
 namespace share_rtc {
 namespace {
 
-bool g_failed = false;
+// Set by the handler on the thread whose request failed: grabbers of two engines may run at
+// once on different workers.
+thread_local bool g_failed = false;
 
 int noteError(Display *, XErrorEvent *)
 {
@@ -130,6 +132,24 @@ QImage X11Grabber::grab(quint64 window, const QRect &area, bool *gone)
         d->display = nullptr;
     }
     return out;
+}
+
+std::optional<QPoint> X11Grabber::pointer()
+{
+    if (d->display == nullptr) {
+        return std::nullopt;
+    }
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d->display, DefaultRootWindow(d->display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask)) {
+        return std::nullopt;
+    }
+    return QPoint(rootX, rootY);
 }
 
 } // namespace share_rtc

@@ -27,7 +27,7 @@ struct VoiceChannelMember : UserId {
     [[nodiscard]] qint64 enterTimeValue() const;
     /// The member is the signed-in user `signedInUid`; never while nobody is signed in.
     [[nodiscard]] bool isSelf(const QString &signedInUid) const { return !signedInUid.isEmpty() && id == signedInUid; }
-    /// By id, isBot, botType, level and the parsed enter time.
+    /// By id, isBot, botType, level, the parsed enter time and the share (state, frame rate, size).
     friend bool operator==(const VoiceChannelMember &a, const VoiceChannelMember &b);
 };
 

@@ -80,8 +80,10 @@ qint64 VoiceChannelMember::enterTimeValue() const { return enterTime.toLongLong(
 
 bool operator==(const VoiceChannelMember &a, const VoiceChannelMember &b)
 {
+    // The share's state counts: a list that differs only by it must reach the rows showing it.
     return a.id == b.id && a.isBot == b.isBot && a.botType == b.botType && a.level == b.level
-        && a.enterTimeValue() == b.enterTimeValue();
+        && a.enterTimeValue() == b.enterTimeValue() && a.isScreenSharing == b.isScreenSharing
+        && a.framerate == b.framerate && a.dimensions == b.dimensions;
 }
 
 size_t qHash(const VoiceChannelMember &member, size_t seed)

@@ -45,6 +45,15 @@ TEST(VoiceChannelMember, DecodesWithDefaults)
     EXPECT_EQ(m->botType, RobotType::clientMusic);
     EXPECT_EQ(member("a", 2, "007"), member("a", 2, "7"));
     EXPECT_NE(member("a", 2, "7"), member("a", 4, "7"));
+    // A member who starts sharing is a change: the channel list's rows skip equal members.
+    EXPECT_NE(member("a", 2, "7"), member("a", 2, "7", true));
+    const VoiceChannelMembers before{"c", "a", {member("a", 2, "7"), member("b", 1, "8")}};
+    VoiceChannelMembers after = before;
+    after.members[1].isScreenSharing = true;
+    EXPECT_NE(before, after);
+    const VoiceChannelMembers sharing = after;
+    after.members[1].dimensions = "640x360";
+    EXPECT_NE(after, sharing);
 }
 
 TEST(VoiceChannelMembers, CardOrderKeepsSelfFirst)

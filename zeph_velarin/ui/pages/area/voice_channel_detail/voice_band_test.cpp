@@ -13,6 +13,7 @@
 #include "support/async_test.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -290,6 +291,33 @@ TEST_F(VoiceBandTest, TheOwnCardsShareLayerOffersStartAndStopAndOthersOfferWatch
     theirs.watchButton()->press();
     ASSERT_TRUE(test_support::waitFor([&] { return !m_detail.state().isVoiceDetailPage; }));
     EXPECT_EQ(m_detail.state().currentEnterUid, QStringLiteral("10002"));
+}
+
+TEST_F(VoiceBandTest, AShareThatStartsUnderARestingPointerOffersItsViewer)
+{
+    // The pointer rests on a card before its share begins (the layer then lets it through and
+    // hears no enter), or on the card rebuilt for the share as it shows.
+    QWidget window;
+    window.resize(400, 300);
+    auto *before = new VoiceChannelCardShareLayer(m_context, false, "10002", &window);
+    before->setGeometry(0, 0, 200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(window.mapToGlobal(QPoint(100, 75)));
+    before->setSharing(true);
+    EXPECT_FALSE(before->watchButton()->isHidden());
+
+    auto *rebuilt = new VoiceChannelCardShareLayer(m_context, false, "10003", &window);
+    rebuilt->setSharing(true);
+    rebuilt->setGeometry(0, 0, 200, 150);
+    rebuilt->show();
+    EXPECT_FALSE(rebuilt->watchButton()->isHidden());
+
+    auto *elsewhere = new VoiceChannelCardShareLayer(m_context, false, "10004", &window);
+    elsewhere->setGeometry(200, 150, 200, 150);
+    elsewhere->show();
+    elsewhere->setSharing(true);
+    EXPECT_TRUE(elsewhere->watchButton()->isHidden());
 }
 
 TEST_F(VoiceBandTest, RecentStickersShowAtMostFourAndKeepTheSpaceOfUnknownIds)

@@ -17,6 +17,7 @@
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/interaction_sticker_presenter.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -58,6 +59,14 @@ QPixmap stillOf(const QString &path)
     }
     cache.insert(path, still);
     return still;
+}
+
+/// Whether the pointer rests on `widget` in a shown window (one round trip to the window
+/// system: only when a card's share starts or its size changes).
+bool voiceCardPointerIsOver(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    return window != nullptr && window->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
 }
 
 } // namespace
@@ -135,6 +144,9 @@ void VoiceChannelCardShareLayer::setSharing(bool sharing)
 {
     if (sharing != m_sharing) {
         m_sharing = sharing;
+        // Not sharing, the layer lets the pointer through and heard no enter: a share that
+        // starts under a resting pointer offers its viewer at once.
+        m_hovered = sharing && voiceCardPointerIsOver(this);
         apply();
     }
 }
@@ -162,6 +174,11 @@ void VoiceChannelCardShareLayer::leaveEvent(QEvent *event)
 void VoiceChannelCardShareLayer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A card rebuilt under a resting pointer (its share began) gets its first size as it shows,
+    // and no enter.
+    if (m_sharing && !m_hovered) {
+        m_hovered = voiceCardPointerIsOver(this);
+    }
     apply();
 }
 
