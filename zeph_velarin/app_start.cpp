@@ -258,7 +258,7 @@ QCoro::Task<> startServices()
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton(voiceBand.places);
-    installRobotCard(voiceBand.places);
+    installRobotCard(voiceBand.places, views.users, views.images);
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));
