@@ -50,7 +50,7 @@ void BM_MemberSearchAnswerToFirstPaint(benchmark::State &state)
     });
     QWidget window;
     window.resize(700, 600);
-    auto *list = new MemberList(bloc, area, &window);
+    auto *list = new MemberList(bloc, area, &window, installApplicationViewSources(SessionContext::application()).users, installApplicationViewSources(SessionContext::application()).images);
     list->resize(700, 600);
     window.show();
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // 1,000 cached people, and the comparison behind the unsaved-changes lock with 1,000 admitted
 // members.
 #include "event_wait.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "data/data/session_context.h"
 #include "data/data/user_data_provider.h"
@@ -78,7 +79,7 @@ void resolveAll(benchmark::State &state, bool warm)
     }
     const QStringList ids = generatedIds();
     auto resolve = ChannelSettingSelectPeople::providerResolve(UserDataProvider::instance());
-    ChannelSettingSelectPeople picker({.selectedIds = ids}, resolve);
+    ChannelSettingSelectPeople picker({.selectedIds = ids}, resolve, nullptr, installApplicationViewSources(SessionContext::application()));
     bench::runUntil([&] { return picker.isResolved() && picker.leftIds().size() == kPeople; }, 60000);
     qsizetype requests = 0;
     for (auto _ : state) {
@@ -116,7 +117,8 @@ void BM_PickerSearchKeystroke(benchmark::State &state)
     ChannelSettingsSandbox sandbox;
     const QStringList ids = generatedIds();
     auto resolve = ChannelSettingSelectPeople::providerResolve(UserDataProvider::instance());
-    ChannelSettingSelectPeople picker({.editable = true, .candidateIds = ids, .showCandidates = true}, resolve);
+    ChannelSettingSelectPeople picker({.editable = true, .candidateIds = ids, .showCandidates = true}, resolve, nullptr,
+                                      installApplicationViewSources(SessionContext::application()));
     bench::runUntil([&] { return picker.isResolved() && picker.rightIds().size() == kPeople; }, 60000);
     const QStringList typed{QStringLiteral("成"), QStringLiteral("成员"), QStringLiteral("成员1"), QStringLiteral("成员12"),
                             QStringLiteral("成员1"), QStringLiteral("成员")};

@@ -2,6 +2,7 @@
 // 100), scrolling long grids (frame time and live cell widgets), the banner pictures' memory and
 // a 20-character keyword typed into the search (one request, the pause restarted per key).
 #include "event_wait.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "fake_service/api_routes.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
@@ -79,7 +80,7 @@ void BM_DiscoverPageExitToFilledGrid(benchmark::State &bench)
     s.answer(QStringLiteral("GET"), QStringLiteral("/v1/discovery/public"), entries(100, "p"));
     NoActions actions;
     DiscoverBloc bloc(AuthDataProvider::instance());
-    DiscoverPageSliverLayout page(bloc, actions);
+    DiscoverPageSliverLayout page(bloc, actions, nullptr, installApplicationViewSources(SessionContext::application()).images);
     page.resize(1200, 800);
     page.show();
     int requests = 0;
@@ -111,7 +112,7 @@ void BM_DiscoverGridScrollFrame(benchmark::State &bench)
     scroll.resize(1000, 800);
     scroll.setWidgetResizable(false);
     auto *body = new QWidget;
-    auto *grid = new DiscoverGrid(&actions, scroll.viewport(), body);
+    auto *grid = new DiscoverGrid(&actions, scroll.viewport(), body, installApplicationViewSources(SessionContext::application()).images);
     scroll.setWidget(body);
     QObject::connect(scroll.verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid] { grid->updateVisible(); });
     QList<DiscoverListItem> list;
@@ -164,7 +165,7 @@ void BM_DiscoverBannerPictureMemory(benchmark::State &bench)
     int blurs = 0;
     for (auto _ : bench) {
         BannerPictures::clear();
-        DiscoverBannerWrapper wrapper(&actions);
+        DiscoverBannerWrapper wrapper(&actions, nullptr, installApplicationViewSources(SessionContext::application()).images);
         wrapper.resize(1000, 240);
         wrapper.setValues(banners, false, 0, 1);
         QPixmap frame(wrapper.size());

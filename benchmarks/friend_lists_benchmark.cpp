@@ -2,6 +2,7 @@
 // its first rows, one scroll frame (a viewport further, the rows in view built and painted) and
 // one search keystroke to the filtered rows.
 #include "event_wait.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "signed_in_service.h"
 
 #include "data/data/session_context.h"
@@ -50,7 +51,7 @@ void BM_FriendsPageBuildTenThousand(benchmark::State &state)
     }
     int built = 0;
     for (auto _ : state) {
-        FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc});
+        FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc}, installApplicationViewSources(SessionContext::application()));
         page.resize(240, 700);
         page.show();
         QApplication::processEvents();
@@ -68,7 +69,7 @@ void BM_FriendsPageScrollFrame(benchmark::State &state)
         state.SkipWithError("the friends were not loaded");
         return;
     }
-    FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc});
+    FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc}, installApplicationViewSources(SessionContext::application()));
     showPage(page);
     QScrollBar *bar = page.list()->rows()->verticalScrollBar();
     int built = 0;
@@ -88,7 +89,7 @@ void BM_FriendsPageSearchKeystroke(benchmark::State &state)
         state.SkipWithError("the friends were not loaded");
         return;
     }
-    FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc});
+    FriendListPage page(FriendListKind::all, {.relationships = &friends.bloc}, installApplicationViewSources(SessionContext::application()));
     showPage(page);
     const QString typed = QStringLiteral("好友12");
     int step = 0;

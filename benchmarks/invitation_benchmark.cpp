@@ -4,6 +4,7 @@
 // list rebuilt); the picker with 5,000 candidates given a new added list (both lists recomputed
 // and their rows built).
 #include "data/data/session_context.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "data/data/user_data_provider.h"
 #include "event_wait.h"
 #include "signed_in_service.h"
@@ -110,7 +111,7 @@ BENCHMARK(BM_InvitationFriendsKeystroke)->Unit(benchmark::kMillisecond)->UseReal
 void BM_AccessPickerFiveThousandCandidates(benchmark::State &state)
 {
     const QStringList candidates = putUsers(5'000, 500000);
-    CreateChannelSelectPeople picker({.candidateIds = candidates}, providerFilter());
+    CreateChannelSelectPeople picker({.candidateIds = candidates}, providerFilter(), nullptr, installApplicationViewSources(SessionContext::application()));
     picker.resize(524, 174);
     picker.show();
     bench::runUntil([&] { return picker.filterHasMembers() && picker.filterAllWithoutHasMembers(); }, 10'000, 1);

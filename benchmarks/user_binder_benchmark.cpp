@@ -45,7 +45,7 @@ void BM_UserUpdateDispatch(benchmark::State &state)
     for (int i = 0; i < binders; ++i) {
         live.push_back(std::make_unique<UserDataStreamBuilder>(
             UserId::fromUid(QString::number(i % distinct)), [&delivered](const UserPtr &) { ++delivered; }, nullptr,
-            &source));
+            source));
     }
     const UserPtr update = person(distinct / 2);
     delivered = 0;
@@ -62,7 +62,7 @@ void BM_UserUpdateUnfollowed(benchmark::State &state)
     MemorySource source;
     std::vector<std::unique_ptr<UserDataStreamBuilder>> live;
     for (int i = 0; i < 2000; ++i) {
-        live.push_back(std::make_unique<UserDataStreamBuilder>(UserId::fromUid(QString::number(i)), nullptr, nullptr, &source));
+        live.push_back(std::make_unique<UserDataStreamBuilder>(UserId::fromUid(QString::number(i)), nullptr, nullptr, source));
     }
     const UserPtr update = person(999999);
     for (auto _ : state) {

@@ -46,6 +46,8 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "data/data/account/notification_data_provider.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/layered_card_data_source.h"
 #include "ui/widgets/user/user_info_card_source.h"
 #include "ui/pages/setting/voice/voice_setting_page.h"
 #include "ui/pages/chat/send_bar/send_bar_install.h"
@@ -189,10 +191,14 @@ QCoro::Task<> startServices()
     ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
     installInvitationRewards(holderSlots(), mainWindowPages());
-    const ViewSources &views = installApplicationViewSources(session);
+    const ViewSources &installed = installApplicationViewSources(session);
+    // Others' cards with what both users share; own cards from the window's user holder while it lives.
+    auto *cards = new LayeredCardDataSource(*new UserInfoCardSource(session, installed.cards));
+    const ViewSources views{installed.users, installed.images, *cards, installed.frames};
+    CardDataSource::setCurrent(cards); // for the views not yet handed their sources
     installDiscoverPage(mainWindowPages(), views.images,
                         [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
-    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), [] {
+    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), *cards, [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -213,7 +219,6 @@ QCoro::Task<> startServices()
         },
         membership);
     installMembership(mainWindowPages(), membership);
-    CardDataSource::setCurrent(new UserInfoCardSource(session, CardDataSource::current())); // others' cards
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
     fillMentionSlot(holderSlots(), session);
@@ -253,7 +258,7 @@ QCoro::Task<> startServices()
     ChannelSettingHolder::install(holderSlots(), session.identity());
     fillLocalAccompanimentSlot(holderSlots());
     installLocalAccompanimentButton(voiceBand.places);
-    installRobotCard(voiceBand.places);
+    installRobotCard(voiceBand.places, views.users, views.images);
     try {
         (void)NetworkService::instance(); // created first: the checks below publish on it
         NetworkDetecter::configure(QUrl(app_api::AppUrls::apiHttpUrl()));

@@ -208,7 +208,7 @@ bool accessMembersSheet(const QString &out)
                            {QStringLiteral("at rest"), QStringLiteral("hovered"), QStringLiteral("added, hovered"),
                             QStringLiteral("vip")});
         auto row = [](AccessMemberTheme theme, bool added, bool editable, const QString &uid) {
-            return new AccessMemberItem({.userId = uid, .added = added, .editable = editable, .theme = theme});
+            return new AccessMemberItem({.userId = uid, .added = added, .editable = editable, .theme = theme}, nullptr, appViews());
         };
         for (const AccessMemberTheme theme : {AccessMemberTheme::light, AccessMemberTheme::dark}) {
             const bool light = theme == AccessMemberTheme::light;
@@ -238,7 +238,7 @@ bool accessMembersSheet(const QString &out)
         GallerySheet sheet(QStringLiteral("Access-member picker 选择成员"), {QStringLiteral("picker")});
         auto picker = [](QStringList added, QStringList candidates, const QString &search) {
             auto *view = new CreateChannelSelectPeople({.addedIds = std::move(added), .candidateIds = std::move(candidates)},
-                                                       providerFilter());
+                                                       providerFilter(), nullptr, appViews());
             view->setFixedSize(524, 174);
             if (!search.isEmpty()) {
                 view->onRightSearchChanged(search);

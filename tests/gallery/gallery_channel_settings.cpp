@@ -101,7 +101,7 @@ QWidget *picker(QStringList selected, bool editable, const QString &search, QStr
                                                  .editable = editable,
                                                  .candidateIds = std::move(candidates),
                                                  .showCandidates = editable},
-                                                people());
+                                                people(), nullptr, gallery::appViews());
     view->setFixedSize(566, 174);
     view->setCandidateSearch(search);
     waitOrTimeout([&] { return view->isResolved(); });

@@ -39,7 +39,7 @@ QWidget *sessionRow(const QString &uid, const QString &name, int count, bool sel
     row.user = person(uid, name, count % 2 == 0);
     row.selected = selected;
     row.self = self;
-    return sized(new zeph::SessionUserItem(row, count, {}, {}), 240, zeph::SessionUserItem::kHeight);
+    return sized(new zeph::SessionUserItem(row, count, {}, {}, nullptr, appViews()), 240, zeph::SessionUserItem::kHeight);
 }
 
 QWidget *header(zeph::SelectTab tab, bool requests, bool unread)
@@ -88,7 +88,7 @@ QWidget *friendList(int state)
                                                                     QStringLiteral("拒绝"), QColor(0xFF8E9297))};
                 };
             }
-            return new zeph::UserItem(props, parent);
+            return new zeph::UserItem(props, parent, appViews());
         },
         state == 0 || state == 1, state == 1);
     return sized(list, 240, 260);

@@ -162,7 +162,7 @@ bool discoverSheets(const QString &out)
                 bloc.add(DiscoverEventOnSearchAction{*state.search});
                 ok = waitOrTimeout([&] { return state.hangSearch ? bloc.state().isSearching : !bloc.isBusy(); }) && ok;
             }
-            auto *page = new DiscoverPageSliverLayout(bloc, actions);
+            auto *page = new DiscoverPageSliverLayout(bloc, actions, nullptr, appViews().images);
             page->setFixedSize(width, state.height);
             sheet.addWide(state.label, page);
         }
@@ -181,7 +181,7 @@ bool discoverSheets(const QString &out)
                                  QStringLiteral("member"), QStringLiteral("stranger")};
         QList<std::pair<QWidget *, Drive>> row;
         for (int i = 0; i < ids.size(); ++i) {
-            auto *cell = new DiscoverGridCell(&actions);
+            auto *cell = new DiscoverGridCell(&actions, nullptr, appViews().images);
             DiscoverListItem entry = DiscoverListItem::fromMap(list[static_cast<size_t>(i)]);
             entry.area = ids[i];
             cell->setEntry(entry);

@@ -64,7 +64,7 @@ void putUsers()
 
 QWidget *list(const OnlineMembersInput &input)
 {
-    auto *members = new AreaOnlineMembers(input, {}, {});
+    auto *members = new AreaOnlineMembers(input, {}, {}, nullptr, gallery::appViews().users, gallery::appViews().images);
     members->setFixedSize(240, 470);
     return members;
 }

@@ -116,7 +116,7 @@ bool messagePartsSheet(const QString &out)
         row->resize(width, row->heightAt(width));
         return dark(row, row->size());
     };
-    MessageUserBadge tipped(staff);
+    MessageUserBadge tipped(staff, nullptr, appViews().images);
     ui::TooltipWrapperProps tip = tipped.tooltip()->props();
     sheet.addRow("header: long name + badges (one unknown), short name, the badge tip",
                  {{headerRow(textAt("h1", "p1", now), 560), Drive::none},
@@ -145,7 +145,7 @@ bool messagePartsSheet(const QString &out)
     auto longSharer = std::make_shared<User>(*sharer);
     longSharer->name = QStringLiteral("名字特别特别特别特别特别长的分享者");
     auto title = [](UserPtr user, int width) {
-        auto *strip = new VideoPlayerTitlePill(std::move(user), [] {});
+        auto *strip = new VideoPlayerTitlePill(std::move(user), [] {}, nullptr, appViews().users, appViews().images);
         strip->setFixedSize(width > 0 ? width : strip->sizeHint().width(), VideoPlayerTitlePill::kHeight);
         return strip;
     };

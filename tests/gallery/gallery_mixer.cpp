@@ -101,7 +101,7 @@ void inChannel(MixerState &s, int delay)
 
 QWidget *strip(Mixers &mixers, const std::function<void(MixerState &)> &change)
 {
-    return new Mixer(mixers.make(change), QStringLiteral("10001"));
+    return new Mixer(mixers.make(change), QStringLiteral("10001"), nullptr, gallery::appViews().users, gallery::appViews().images);
 }
 
 } // namespace

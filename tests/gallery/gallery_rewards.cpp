@@ -141,8 +141,8 @@ bool areaSmallViewsSheet(const QString &out)
 {
     GallerySheet sheet(QStringLiteral("Small area views"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     sheet.addRow(QStringLiteral("avatar 30 / cached 20 / empty 84"),
-                 {{new AreaAvatar(QString()), Drive::none},
-                  {new AreaAvatarCached(QString(), 20), Drive::none},
+                 {{new AreaAvatar(QString(), {}, nullptr, appViews().images), Drive::none},
+                  {new AreaAvatarCached(QString(), 20, {}, 4, nullptr, appViews().images), Drive::none},
                   {new EmptyAreaAvatar(84), Drive::none}});
     auto *roles = new QWidget;
     auto *roleRow = new QHBoxLayout(roles);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/data/session_context.h"
+#include "ui/widgets/user/application_view_sources.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
@@ -7,6 +10,12 @@
 #include <functional>
 
 namespace gallery {
+
+/// The application's people, pictures and cards, as the sheets without sources of their own show them.
+inline const zeph::ViewSources &appViews()
+{
+    return zeph::installApplicationViewSources(zeph::SessionContext::application());
+}
 
 /// How a cell is driven before the sheet is captured.
 enum class Drive { none, hover, press };

@@ -5,6 +5,7 @@
 #include "uikit/loading/progress_bar.h"
 #include "uikit/tooltips/custom_tooltip.h"
 #include "uikit/badges/session_badge.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/info_detail_widget.h"
 #include "ui/widgets/user/game_and_time.h"
@@ -54,15 +55,9 @@ public:
 struct Sources {
     GalleryUsers users;
     GalleryImages images;
-    Sources()
+    [[nodiscard]] ViewSources views()
     {
-        UserSource::setCurrent(&users);
-        ImageSource::setCurrent(&images);
-    }
-    ~Sources()
-    {
-        UserSource::setCurrent(nullptr);
-        ImageSource::setCurrent(nullptr);
+        return ViewSources{users, images, installApplicationViewSources(SessionContext::application()).cards, nullptr};
     }
 };
 
@@ -130,14 +125,14 @@ bool avatarSheet(const QString &out)
     QList<std::pair<QWidget *, Drive>> empty;
     int seed = 1;
     for (qreal size : {20.0, 30.0, 40.0, 50.0, 64.0}) {
-        plain.append({new UserAvatar(UserAvatarProps{.source = portrait(seed++), .size = size}), Drive::none});
+        plain.append({new UserAvatar(UserAvatarProps{.source = portrait(seed++), .size = size}, nullptr, sources.images, sources.users), Drive::none});
         online.append({new UserAvatar(UserAvatarProps{.source = portrait(seed++), .size = size, .online = true,
-                                                      .dotSize = size < 40 ? 6.0 : 8.0, .showOnlineDot = true}),
+                                                      .dotSize = size < 40 ? 6.0 : 8.0, .showOnlineDot = true}, nullptr, sources.images, sources.users),
                        Drive::none});
         offline.append({new UserAvatar(UserAvatarProps{.source = portrait(seed++), .size = size, .online = false,
-                                                       .dotSize = size < 40 ? 6.0 : 8.0, .showOnlineDot = true}),
+                                                       .dotSize = size < 40 ? 6.0 : 8.0, .showOnlineDot = true}, nullptr, sources.images, sources.users),
                         Drive::none});
-        empty.append({new UserAvatar(UserAvatarProps{.size = size, .showOnlineDot = true}), Drive::none});
+        empty.append({new UserAvatar(UserAvatarProps{.size = size, .showOnlineDot = true}, nullptr, sources.images, sources.users), Drive::none});
     }
     sheet.addRow("picture", plain);
     sheet.addRow("online dot", online);
@@ -145,19 +140,19 @@ bool avatarSheet(const QString &out)
     sheet.addRow("empty, unknown", empty);
     auto *marked = new QWidget;
     auto *markedAvatar = new UserAvatar(UserAvatarProps{.source = portrait(43), .size = 50, .online = true, .dotFrame = 3,
-                                                        .showOnlineDot = true}, marked);
+                                                        .showOnlineDot = true}, marked, sources.images, sources.users);
     markedAvatar->move(0, 20);
     auto *vip = new VipIcon(true, marked);
     vip->move(40, 0);
     marked->setFixedSize(40 + vip->width(), 72);
     sheet.addRow("VIP mark (card)", {{marked, Drive::none},
                                     {new UserAvatar(UserAvatarProps{.source = portrait(44), .size = 50, .online = true,
-                                                                    .dotFrame = 3, .showOnlineDot = true}),
+                                                                    .dotFrame = 3, .showOnlineDot = true}, nullptr, sources.images, sources.users),
                                      Drive::none}});
     sheet.addRow("membership",
-                 {{withName(new UserAvatar(UserAvatarProps{.source = portrait(40), .size = 30}), "会员 member", true), Drive::none},
-                  {withName(new UserAvatar(UserAvatarProps{.source = portrait(41), .size = 30}), "普通 normal", false), Drive::none},
-                  {withName(new UserAvatar(UserAvatarProps{.source = portrait(42), .size = 30}), "机器人 bot", false, true), Drive::none}});
+                 {{withName(new UserAvatar(UserAvatarProps{.source = portrait(40), .size = 30}, nullptr, sources.images, sources.users), "会员 member", true), Drive::none},
+                  {withName(new UserAvatar(UserAvatarProps{.source = portrait(41), .size = 30}, nullptr, sources.images, sources.users), "普通 normal", false), Drive::none},
+                  {withName(new UserAvatar(UserAvatarProps{.source = portrait(42), .size = 30}, nullptr, sources.images, sources.users), "机器人 bot", false, true), Drive::none}});
 
     QStringList ids;
     for (int i = 0; i < 13; ++i) {
@@ -167,10 +162,10 @@ bool avatarSheet(const QString &out)
     }
     sheet.addWide("AvatarRow (13 members: 11 and +3)",
                   new AvatarRow(AvatarRowProps{.userIds = ids, .leftOffset = [](int i) { return i * 15.0; },
-                                               .endView = [] { return AvatarRow::plusEnd(13); }, .showEnd = true}));
+                                               .endView = [] { return AvatarRow::plusEnd(13); }, .showEnd = true}, nullptr, sources.users, sources.images));
     sheet.addWide("AvatarRow (invitation page, 30 px)",
                   new AvatarRow(AvatarRowProps{.userIds = ids.mid(0, 8), .leftOffset = [](int i) { return i * 22.0; },
-                                               .avatarSize = 30, .ringWidth = 2, .width = 276, .endStep = 22}));
+                                               .avatarSize = 30, .ringWidth = 2, .width = 276, .endStep = 22}, nullptr, sources.users, sources.images));
     return sheet.save(out, "user_avatars");
 }
 
@@ -178,7 +173,7 @@ bool userRowSheet(const QString &out)
 {
     Sources sources;
     GallerySheet sheet("UserItem 用户行", {"normal", "hover", "press"});
-    auto row = [](UserItemProps props) { return new UserItem(std::move(props)); };
+    auto row = [&sources](UserItemProps props) { return new UserItem(std::move(props), nullptr, sources.views()); };
     auto triple = [&](const std::function<UserItemProps()> &make) {
         return QList<std::pair<QWidget *, Drive>>{{row(make()), Drive::none}, {row(make()), Drive::hover}, {row(make()), Drive::press}};
     };
@@ -228,8 +223,8 @@ bool userCardSheet(const QString &out)
     member.badges = {};
     InfoDetailData normal{.name = "林间小溪", .avatar = portrait(22), .displayId = "820002", .ipLocation = "广东"};
     InfoDetailData deleted{.name = "gone", .avatar = {}, .displayId = "820003", .deleted = true};
-    sheet.addRow("", {{new InfoDetailWidget(member), Drive::none}, {new InfoDetailWidget(normal), Drive::none},
-                      {new InfoDetailWidget(deleted), Drive::none}});
+    sheet.addRow("", {{new InfoDetailWidget(member, nullptr, sources.images, sources.users), Drive::none}, {new InfoDetailWidget(normal, nullptr, sources.images, sources.users), Drive::none},
+                      {new InfoDetailWidget(deleted, nullptr, sources.images, sources.users), Drive::none}});
     // What another user shares with the signed-in one: areas only, both, long lists cut at two lines.
     InfoDetailData areasOnly = normal;
     areasOnly.mutualAreas = {QStringLiteral("测试区域")};
@@ -240,11 +235,11 @@ bool userCardSheet(const QString &out)
     for (int i = 1; i <= 24; ++i) {
         many.mutualFriends.append(QStringLiteral("朋友%1号").arg(i));
     }
-    sheet.addRow("shared", {{new InfoDetailWidget(areasOnly), Drive::none}, {new InfoDetailWidget(both), Drive::none},
-                            {new InfoDetailWidget(many), Drive::none}});
+    sheet.addRow("shared", {{new InfoDetailWidget(areasOnly, nullptr, sources.images, sources.users), Drive::none}, {new InfoDetailWidget(both, nullptr, sources.images, sources.users), Drive::none},
+                            {new InfoDetailWidget(many, nullptr, sources.images, sources.users), Drive::none}});
     auto *games = new QWidget;
-    auto *a = new GameAndTime("Star Voyage", {}, 5 * 60'000, true, false, games);
-    auto *b = new GameAndTime({}, {}, 0, false, false, games);
+    auto *a = new GameAndTime("Star Voyage", {}, 5 * 60'000, true, false, games, sources.images);
+    auto *b = new GameAndTime({}, {}, 0, false, false, games, sources.images);
     b->move(0, a->height() + 12);
     games->setFixedSize(std::max(a->width(), b->width()), a->height() + 12 + b->height());
     sheet.addWide("GameAndTime (settings page)", games);
@@ -260,14 +255,14 @@ bool reactionSheet(const QString &out)
         for (int count : {3, 42, 512, 1234, 12345}) {
             QList<std::pair<QWidget *, Drive>> cells;
             for (Drive drive : {Drive::none, Drive::hover, Drive::press}) {
-                auto *tag = new ReactionTag(ReactionTagProps{.reaction = {thumbs, count, mine}}, nullptr);
+                auto *tag = new ReactionTag(ReactionTagProps{.reaction = {thumbs, count, mine}}, nullptr, nullptr, sources.users);
                 tag->tooltip()->setBubbleFactory({}); // the sheet shows the tags, not their tips
                 cells.append({tag, drive});
             }
             sheet.addRow(QStringLiteral("%1 %2").arg(mine ? "mine" : "others").arg(count), cells);
         }
     }
-    auto *tip = new ReactionToolTip({thumbs, 12, false}, nullptr);
+    auto *tip = new ReactionToolTip({thumbs, 12, false}, nullptr, nullptr, sources.users);
     sheet.addWide("tooltip before the reactors arrive", tip);
     auto *outlined = new QLabel(QStringLiteral("  drop here  "));
     outlined->setStyleSheet(QStringLiteral("color: #DCDCDC"));

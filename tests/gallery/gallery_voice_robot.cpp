@@ -107,7 +107,7 @@ bool voiceRobotSheet(const QString &out)
         RobotCardContext context;
         context.detail = detail;
         context.users = &users;
-        context.images = knownRobot ? &images : nullptr;
+        context.images = &images;
         context.voices = &UserVoiceProvider::instance();
         auto *frame = new QWidget;
         frame->setFixedSize(width, VoiceChannelRobotCard::kHeight);

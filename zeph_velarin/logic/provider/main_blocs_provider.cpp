@@ -24,10 +24,6 @@
 
 namespace zeph {
 
-namespace {
-QPointer<MainBlocsProvider> g_current;
-} // namespace
-
 MainBlocsProvider::MainBlocsProvider(SessionContext session, MainHolderSlots holderSlots, QString initArea,
                                      ChildBuilder child, QWidget *parent)
     : QWidget(parent)
@@ -80,7 +76,6 @@ MainBlocsProvider::~MainBlocsProvider()
 
 void MainBlocsProvider::createHolders()
 {
-    g_current = this;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -264,23 +259,6 @@ void MainBlocsProvider::listenToInternet()
             auto shown = ui::showNetworkLostMask(this, m_internet->reachability()); // started, not awaited
         }
     });
-}
-
-MainBlocsProvider *MainBlocsProvider::maybeOf(const QWidget *view)
-{
-    for (const QWidget *at = view; at != nullptr; at = at->parentWidget()) {
-        if (auto *provider = qobject_cast<MainBlocsProvider *>(const_cast<QWidget *>(at))) {
-            return provider;
-        }
-    }
-    return g_current.data();
-}
-
-MainBlocsProvider *MainBlocsProvider::of(const QWidget *view)
-{
-    MainBlocsProvider *provider = maybeOf(view);
-    Q_ASSERT_X(provider != nullptr, "MainBlocsProvider::of", "no main window state holders above this view");
-    return provider;
 }
 
 } // namespace zeph

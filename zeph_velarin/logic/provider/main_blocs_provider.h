@@ -64,12 +64,6 @@ public:
     [[nodiscard]] const QStringList &createdHolders() const { return m_created; }
     [[nodiscard]] QWidget *child() const { return m_child; }
 
-    /// The provider above `view`; for views outside it (the window's overlay: dialogs, popups)
-    /// the one provider alive. Null when there is none.
-    [[nodiscard]] static MainBlocsProvider *maybeOf(const QWidget *view);
-    /// As `maybeOf`, but a missing provider is a programming error (asserts, then gives null).
-    [[nodiscard]] static MainBlocsProvider *of(const QWidget *view);
-
 private:
     void createHolders();
     void setChild(QWidget *child);

@@ -52,7 +52,7 @@ TEST_F(MainBlocsProviderTest, StartsOnTheInitialAreaOrOnDiscovery)
     }
 }
 
-TEST_F(MainBlocsProviderTest, WidgetsBelowFindTheHoldersWhichCloseWithTheRoute)
+TEST_F(MainBlocsProviderTest, TheContentIsBuiltUnderTheHoldersWhichCloseWithTheScope)
 {
     QPointer<NavBloc> nav;
     QPointer<InternetCubit> internet;
@@ -66,10 +66,7 @@ TEST_F(MainBlocsProviderTest, WidgetsBelowFindTheHoldersWhichCloseWithTheRoute)
             inner = new QLabel(content);
             return content;
         });
-        EXPECT_EQ(MainBlocsProvider::of(inner), &provider);
         EXPECT_EQ(provider.child(), inner->parentWidget());
-        QWidget outside; // e.g. a dialog in the window's overlay, not below the provider
-        EXPECT_EQ(MainBlocsProvider::maybeOf(&outside), &provider);
 
         nav = &provider.navBloc();
         internet = &provider.internetCubit();
@@ -80,8 +77,6 @@ TEST_F(MainBlocsProviderTest, WidgetsBelowFindTheHoldersWhichCloseWithTheRoute)
     EXPECT_EQ(closedHolders, 3) << "the holders are closed with the scope";
     EXPECT_TRUE(nav.isNull());
     EXPECT_TRUE(internet.isNull());
-    QWidget outside;
-    EXPECT_EQ(MainBlocsProvider::maybeOf(&outside), nullptr);
 }
 
 TEST_F(MainBlocsProviderTest, NetworkLostMaskOnlyOverTheMainForm)

@@ -1,4 +1,5 @@
 #include "ui/nav/area_icon.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
@@ -137,7 +138,7 @@ void AreaIcon::rebuildAvatar()
         props.clipRadius = 10;
         props.placeholder = empty;
         props.emptyView = empty;
-        m_avatar = new CacheImage(props, this);
+        m_avatar = new CacheImage(props, this, ImageSource::current());
     }
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_avatar->setGeometry((kSize - kAvatar) / 2, (kSize - kAvatar) / 2, kAvatar, kAvatar);

@@ -111,8 +111,7 @@ void FriendsResult::render()
     const AreaDetail area = m_area;
     const InvitationServices services = m_services;
     m_rows->setRows(int(shown.size()), [shown, area, services](int index, QWidget *parent) -> QWidget * {
-        return new InvitationMemberItem(shown.at(index), area, services.invitations, parent, services.cards,
-                                        services.images, services.users);
+        return new InvitationMemberItem(shown.at(index), area, services.invitations, parent, services.views());
     });
 }
 

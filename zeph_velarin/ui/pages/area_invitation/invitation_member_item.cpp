@@ -27,8 +27,7 @@ constexpr int kActionWidth = 56;
 } // namespace
 
 InvitationMemberItem::InvitationMemberItem(UserPtr user, AreaDetail area, ChannelInvitationBloc *invitations,
-                                           QWidget *parent, CardDataSource *cards, ImageSource *images,
-                                           UserSource *users)
+                                           QWidget *parent, const ViewSources &views)
     : ui::InteractiveView(parent)
     , m_user(std::move(user))
     , m_area(std::move(area))
@@ -38,9 +37,9 @@ InvitationMemberItem::InvitationMemberItem(UserPtr user, AreaDetail area, Channe
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kHeight);
     setAccessibleName(m_user ? m_user->name : QString());
-    m_cards = new UserCardPresenter(this, cards);
+    m_cards = new UserCardPresenter(this, views);
     m_avatar = new UserAvatar(UserAvatarProps{.source = m_user ? m_user->avatar : QString(), .size = kInviteeAvatar}, this,
-                              images, users);
+                              views.images, views.users);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_invite = new ui::BoxedText({.text = kInvite,
                                   .height = 28,

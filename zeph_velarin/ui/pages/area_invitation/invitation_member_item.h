@@ -3,6 +3,7 @@
 #include "data/models/area_detail.h"
 #include "uikit/interaction/interactive_view.h"
 #include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QPointer>
 
@@ -28,8 +29,8 @@ public:
     static inline const QString kInvite = QStringLiteral("邀请");
     static inline const QString kSent = QStringLiteral("已发送");
 
-    InvitationMemberItem(UserPtr user, AreaDetail area, ChannelInvitationBloc *invitations, QWidget *parent = nullptr,
-                         CardDataSource *cards = nullptr, ImageSource *images = nullptr, UserSource *users = nullptr);
+    InvitationMemberItem(UserPtr user, AreaDetail area, ChannelInvitationBloc *invitations, QWidget *parent,
+                         const ViewSources &views);
 
     [[nodiscard]] const UserPtr &user() const { return m_user; }
     [[nodiscard]] bool sent() const { return m_sent; }

@@ -5,6 +5,10 @@
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/sessions/sessions_bloc.h"
 #include "ui/widgets/access_members/create_channel_select_people.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QPointer>
 #include <QString>
@@ -35,10 +39,11 @@ struct InvitationServices {
     std::function<QCoro::Task<QString>(QString areaId, QString channelId)> generateLink;
     /// Puts the text on the clipboard; false when the clipboard refused it.
     std::function<bool(const QString &text)> copy;
-    /// Null: the application's.
-    UserSource *users = nullptr;
-    CardDataSource *cards = nullptr;
-    ImageSource *images = nullptr;
+    /// Unless set, the current ones.
+    UserSource *users = &UserSource::current();
+    CardDataSource *cards = &CardDataSource::current();
+    ImageSource *images = &ImageSource::current();
+    [[nodiscard]] ViewSources views() const { return ViewSources{*users, *images, *cards, nullptr}; }
 };
 
 } // namespace zeph

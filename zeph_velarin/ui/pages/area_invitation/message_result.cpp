@@ -124,10 +124,9 @@ void MessageResult::present(std::optional<QList<Session>> result)
                     item->user()->avatar == user->avatar) {
                     return item;
                 }
-                return new InvitationMemberItem(user, area, services.invitations, nullptr, services.cards,
-                                                services.images, services.users);
+                return new InvitationMemberItem(user, area, services.invitations, nullptr, services.views());
             },
-            parent, services.users);
+            parent, *services.users);
     });
     Q_EMIT resultShown();
 }

@@ -1,4 +1,5 @@
 #include "ui/pages/channel_invitation/channel_invitation_content.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "app_theme/app_colors.h"
 #include "uikit/text_and_icons/fixed_icon.h"
@@ -130,7 +131,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         auto *areaRow = new QHBoxLayout(areaBox);
         areaRow->setContentsMargins(kBoxPadding, 10, kBoxPadding, 10);
         areaRow->setSpacing(10);
-        areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox));
+        areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox, ImageSource::current()));
         areaRow->addWidget(oneLine(detail.areaName, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::lightTextMuted), areaBox), 1);
         column->addWidget(areaBox);
     }

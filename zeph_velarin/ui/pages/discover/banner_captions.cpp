@@ -85,7 +85,8 @@ void BannerBigContextTitle::paintEvent(QPaintEvent *)
     }
 }
 
-BannerSmallContextTitle::BannerSmallContextTitle(DiscoverListItem entry, qreal baseWidth, qreal scale, QWidget *parent)
+BannerSmallContextTitle::BannerSmallContextTitle(DiscoverListItem entry, qreal baseWidth, qreal scale, QWidget *parent,
+                                                 ImageSource &images)
     : QWidget(parent)
     , m_entry(std::move(entry))
     , m_scale(scale)
@@ -93,7 +94,7 @@ BannerSmallContextTitle::BannerSmallContextTitle(DiscoverListItem entry, qreal b
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(static_cast<int>(std::round(baseWidth * scale)), static_cast<int>(std::round(kBaseHeight * scale)));
     const qreal side = 18 * scale;
-    m_avatar = new AreaAvatarCached(m_entry.avatar, side, [] { return new PlainSquare(AppColors::ruleStrong); }, 5, this);
+    m_avatar = new AreaAvatarCached(m_entry.avatar, side, [] { return new PlainSquare(AppColors::ruleStrong); }, 5, this, images);
     m_avatar->setGeometry(static_cast<int>(std::round(14 * scale)), static_cast<int>(std::round((height() - side) / 2)),
                           static_cast<int>(std::round(side)), static_cast<int>(std::round(side)));
 }

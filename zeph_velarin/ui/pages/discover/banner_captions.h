@@ -8,6 +8,7 @@
 namespace zeph {
 
 class AreaAvatarCached;
+class ImageSource;
 
 /// The caption over a big discovery banner: a band 98 × scale high shading from clear to 80 %
 /// black, with the name (24 px, bold) and 4 px below it the description (12 px), 20 × scale from
@@ -31,7 +32,7 @@ private:
 class BannerSmallContextTitle final : public QWidget {
     Q_OBJECT
 public:
-    BannerSmallContextTitle(DiscoverListItem entry, qreal baseWidth, qreal scale, QWidget *parent = nullptr);
+    BannerSmallContextTitle(DiscoverListItem entry, qreal baseWidth, qreal scale, QWidget *parent, ImageSource &images);
     static constexpr qreal kBaseHeight = 30;
 
     /// The banner's picture file and size: the band blurs its bottom rows.

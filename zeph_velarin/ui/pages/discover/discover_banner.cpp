@@ -21,7 +21,7 @@ constexpr qreal kBannerRadius = 14;
 } // namespace
 
 DiscoverBanner::DiscoverBanner(DiscoverListItem entry, QSizeF baseSize, qreal scale, DiscoverBannerType type,
-                               DiscoverActions *actions, QWidget *parent, ImageSource *images)
+                               DiscoverActions *actions, QWidget *parent, ImageSource &images)
     : ui::InteractiveView(parent)
     , m_entry(std::move(entry))
     , m_type(type)
@@ -33,11 +33,11 @@ DiscoverBanner::DiscoverBanner(DiscoverListItem entry, QSizeF baseSize, qreal sc
     if (type == DiscoverBannerType::big) {
         m_caption = new BannerBigContextTitle(m_entry, baseSize.width(), scale, this);
     } else {
-        m_caption = new BannerSmallContextTitle(m_entry, baseSize.width(), scale, this);
+        m_caption = new BannerSmallContextTitle(m_entry, baseSize.width(), scale, this, images);
     }
     m_caption->move(0, height() - m_caption->height());
 
-    ImageSource &source = images != nullptr ? *images : ImageSource::current();
+    ImageSource &source = images;
     const QString url = m_entry.carousel;
     if (url.isEmpty()) {
         return;

@@ -17,7 +17,7 @@ class DiscoverBanner final : public ui::InteractiveView {
     Q_OBJECT
 public:
     DiscoverBanner(DiscoverListItem entry, QSizeF baseSize, qreal scale, DiscoverBannerType type,
-                   DiscoverActions *actions, QWidget *parent = nullptr, ImageSource *images = nullptr);
+                   DiscoverActions *actions, QWidget *parent, ImageSource &images);
 
     [[nodiscard]] const DiscoverListItem &entry() const { return m_entry; }
     [[nodiscard]] DiscoverBannerType type() const { return m_type; }

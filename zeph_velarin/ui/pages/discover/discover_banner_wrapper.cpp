@@ -6,9 +6,10 @@
 
 namespace zeph {
 
-DiscoverBannerWrapper::DiscoverBannerWrapper(DiscoverActions *actions, QWidget *parent)
+DiscoverBannerWrapper::DiscoverBannerWrapper(DiscoverActions *actions, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_actions(actions)
+    , m_images(images)
 {
     setObjectName(QStringLiteral("DiscoverBannerWrapper"));
 }
@@ -43,7 +44,7 @@ void DiscoverBannerWrapper::rebuild()
     const qreal left = m_left;
     const qreal right = left + kBoxWidth * m_scale;
     auto add = [&](int index, QSizeF base, DiscoverBannerType type, QPointF at) {
-        auto *banner = new DiscoverBanner(m_entries[index], base, m_scale, type, m_actions, this);
+        auto *banner = new DiscoverBanner(m_entries[index], base, m_scale, type, m_actions, this, m_images);
         banner->move(static_cast<int>(std::round(at.x())), static_cast<int>(std::round(at.y())));
         banner->show();
         m_banners.append(banner);

@@ -8,6 +8,7 @@
 namespace zeph {
 
 class DiscoverActions;
+class ImageSource;
 class DiscoverBanner;
 
 /// The featured block of the discovery page: a box 960 × 240 (times the scale) holding the big
@@ -21,7 +22,7 @@ public:
     static constexpr QSizeF kBigSize{660, 240};
     static constexpr QSizeF kSmallSize{272, 110};
 
-    explicit DiscoverBannerWrapper(DiscoverActions *actions, QWidget *parent = nullptr);
+    DiscoverBannerWrapper(DiscoverActions *actions, QWidget *parent, ImageSource &images);
 
     void setValues(const QList<DiscoverListItem> &banners, bool onSearch, qreal paddingLeft, qreal scale);
     /// The height the block takes: 240 × scale, 0 while searching.
@@ -32,6 +33,7 @@ private:
     void rebuild();
 
     DiscoverActions *m_actions;
+    ImageSource &m_images;
     QList<DiscoverListItem> m_entries;
     bool m_onSearch = false;
     qreal m_left = -1;

@@ -13,7 +13,7 @@ constexpr qreal kRow = DiscoverPageLayout::kCellHeight + DiscoverPageLayout::kGa
 
 } // namespace
 
-DiscoverGrid::DiscoverGrid(DiscoverActions *actions, QWidget *viewport, QWidget *parent, ImageSource *images)
+DiscoverGrid::DiscoverGrid(DiscoverActions *actions, QWidget *viewport, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_actions(actions)
     , m_viewport(viewport)

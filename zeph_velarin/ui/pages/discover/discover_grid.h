@@ -23,7 +23,7 @@ public:
     static constexpr int kMargin = 300;
 
     /// `viewport`: the scrolling area's viewport, whose visible part decides which cells exist.
-    DiscoverGrid(DiscoverActions *actions, QWidget *viewport, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    DiscoverGrid(DiscoverActions *actions, QWidget *viewport, QWidget *parent, ImageSource &images);
 
     void setEntries(const QList<DiscoverListItem> &entries, qreal itemWidth);
     [[nodiscard]] const QList<DiscoverListItem> &entries() const { return m_entries; }
@@ -45,7 +45,7 @@ private:
 
     DiscoverActions *m_actions;
     QPointer<QWidget> m_viewport;
-    ImageSource *m_images;
+    ImageSource &m_images;
     QList<DiscoverListItem> m_entries;
     qreal m_itemWidth = 0;
     QHash<qsizetype, DiscoverGridCell *> m_live;

@@ -8,7 +8,7 @@
 
 namespace zeph {
 
-DiscoverGridCell::DiscoverGridCell(DiscoverActions *actions, QWidget *parent, ImageSource *images)
+DiscoverGridCell::DiscoverGridCell(DiscoverActions *actions, QWidget *parent, ImageSource &images)
     : ui::InteractiveView(parent)
     , m_actions(actions)
     , m_wrapper(new DiscoverItemWrapper(this))

@@ -26,7 +26,7 @@ class ImageSource;
 class DiscoverGridCell final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    explicit DiscoverGridCell(DiscoverActions *actions, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit DiscoverGridCell(DiscoverActions *actions, QWidget *parent, ImageSource &images);
 
     void setEntry(const DiscoverListItem &entry);
     [[nodiscard]] const DiscoverListItem &entry() const;

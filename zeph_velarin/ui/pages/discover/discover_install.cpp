@@ -13,7 +13,7 @@ void installDiscoverPage(MainWindowPages &pages, ImageSource &images, DiscoverTr
     pages.discovery = [showCreateAreaDialog, images = &images](MainBlocsProvider &tree) -> QWidget * {
         auto *bloc = new DiscoverBloc(tree.session().identity());
         auto actions = std::make_unique<DiscoverTreeActions>(tree, *bloc, showCreateAreaDialog);
-        return new DiscoverPage(bloc, std::move(actions), tree.navBloc(), nullptr, images);
+        return new DiscoverPage(bloc, std::move(actions), tree.navBloc(), nullptr, *images);
     };
 }
 

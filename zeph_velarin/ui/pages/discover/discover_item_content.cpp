@@ -50,7 +50,7 @@ ui::FixedTextProps descProps(const QString &text, qreal width)
 
 } // namespace
 
-DiscoveryAreaAvatar::DiscoveryAreaAvatar(QWidget *parent, ImageSource *images)
+DiscoveryAreaAvatar::DiscoveryAreaAvatar(QWidget *parent, ImageSource &images)
     : QWidget(parent)
 {
     setFixedSize(kSize, kSize);
@@ -81,7 +81,7 @@ void DiscoveryAreaAvatar::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(m_image->geometry()), 8, 8);
 }
 
-DiscoverItemContent::DiscoverItemContent(QWidget *parent, ImageSource *images)
+DiscoverItemContent::DiscoverItemContent(QWidget *parent, ImageSource &images)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,7 +16,7 @@ public:
     static constexpr int kSize = 48;
     static constexpr int kAvatarSize = 40;
 
-    explicit DiscoveryAreaAvatar(QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit DiscoveryAreaAvatar(QWidget *parent, ImageSource &images);
     void setAvatar(const QString &url);
     [[nodiscard]] CacheImage *image() const { return m_image; }
 
@@ -34,7 +34,7 @@ class DiscoverItemContent final : public QWidget {
 public:
     static constexpr int kBannerHeight = 128;
 
-    explicit DiscoverItemContent(QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit DiscoverItemContent(QWidget *parent, ImageSource &images);
     void setEntry(const DiscoverListItem &entry);
     [[nodiscard]] const DiscoverListItem &entry() const { return m_entry; }
     /// "12,345 热度".

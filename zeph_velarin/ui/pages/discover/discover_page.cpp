@@ -10,7 +10,7 @@
 namespace zeph {
 
 DiscoverPage::DiscoverPage(DiscoverBloc *bloc, std::unique_ptr<DiscoverActions> actions, NavBloc &nav, QWidget *parent,
-                           ImageSource *images)
+                           ImageSource &images)
     : QWidget(parent)
     , m_bloc(bloc)
     , m_actions(std::move(actions))

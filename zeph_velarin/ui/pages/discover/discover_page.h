@@ -23,8 +23,8 @@ public:
 
     /// `identity`-bearing `bloc` is owned by the page from here on; `actions` are the page's
     /// presenter (owned too); `nav` the window's route holder.
-    DiscoverPage(DiscoverBloc *bloc, std::unique_ptr<DiscoverActions> actions, NavBloc &nav, QWidget *parent = nullptr,
-                 ImageSource *images = nullptr);
+    DiscoverPage(DiscoverBloc *bloc, std::unique_ptr<DiscoverActions> actions, NavBloc &nav, QWidget *parent,
+                 ImageSource &images);
     ~DiscoverPage() override;
 
     [[nodiscard]] DiscoverBloc &bloc() const { return *m_bloc; }

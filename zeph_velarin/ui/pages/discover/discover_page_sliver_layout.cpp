@@ -25,7 +25,7 @@ constexpr int kDiscoverBottomSpace = 40;
 } // namespace
 
 DiscoverPageSliverLayout::DiscoverPageSliverLayout(DiscoverBloc &bloc, DiscoverActions &actions, QWidget *parent,
-                                                   ImageSource *images)
+                                                   ImageSource &images)
     : QWidget(parent)
     , m_bloc(&bloc)
 {
@@ -40,7 +40,7 @@ DiscoverPageSliverLayout::DiscoverPageSliverLayout(DiscoverBloc &bloc, DiscoverA
     m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("DiscoverBody"));
-    m_banners = new DiscoverBannerWrapper(presenter, m_body);
+    m_banners = new DiscoverBannerWrapper(presenter, m_body, images);
     m_title = new DiscoverPageTitle(m_body);
     m_grid = new DiscoverGrid(presenter, m_scroll->viewport(), m_body, images);
     m_empty = new DiscoverEmpty(m_body);

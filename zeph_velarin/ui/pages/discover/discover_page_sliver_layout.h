@@ -28,8 +28,8 @@ class ImageSource;
 class DiscoverPageSliverLayout final : public QWidget {
     Q_OBJECT
 public:
-    DiscoverPageSliverLayout(DiscoverBloc &bloc, DiscoverActions &actions, QWidget *parent = nullptr,
-                             ImageSource *images = nullptr);
+    DiscoverPageSliverLayout(DiscoverBloc &bloc, DiscoverActions &actions, QWidget *parent,
+                             ImageSource &images);
 
     /// Back to the top at once, without animation.
     void scrollToTop();

@@ -1,4 +1,5 @@
 #include "ui/pages/discover/discover_page.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include "data/data/provider_test_support.h"
 #include "data/data/session_context.h"
@@ -144,6 +145,7 @@ protected:
         m_window.show();
     }
     TestActions m_actions;
+    user_widgets_test::FakeImageSource m_images;
     QWidget m_window;
 };
 
@@ -162,7 +164,7 @@ TEST_F(DiscoverViewsTest, BannerBlockByEntryCountAndScale)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entries);
-        DiscoverBannerWrapper wrapper(&m_actions, &m_window);
+        DiscoverBannerWrapper wrapper(&m_actions, &m_window, m_images);
         QList<DiscoverListItem> list;
         for (int i = 0; i < c.entries; ++i) {
             list.append(item(QStringLiteral("b%1").arg(i), QStringLiteral("横幅%1").arg(i)));
@@ -191,7 +193,7 @@ TEST_F(DiscoverViewsTest, BannerBlockByEntryCountAndScale)
 
 TEST_F(DiscoverViewsTest, ABannerClickEntersItsArea)
 {
-    DiscoverBannerWrapper wrapper(&m_actions, &m_window);
+    DiscoverBannerWrapper wrapper(&m_actions, &m_window, m_images);
     wrapper.setValues({item("b0"), item("b1")}, false, 0, 1);
     wrapper.show();
     QTest::mouseClick(wrapper.banners()[1], Qt::LeftButton, {}, QPoint(20, 20));
@@ -200,7 +202,7 @@ TEST_F(DiscoverViewsTest, ABannerClickEntersItsArea)
 
 TEST_F(DiscoverViewsTest, CellShowsItsHeatAndActsOnClicks)
 {
-    DiscoverGridCell cell(&m_actions, &m_window);
+    DiscoverGridCell cell(&m_actions, &m_window, m_images);
     cell.setGeometry(0, 0, 225, 267);
     cell.show();
     struct Heat {
@@ -241,7 +243,7 @@ TEST_F(DiscoverViewsTest, CellShowsItsHeatAndActsOnClicks)
 
 TEST_F(DiscoverViewsTest, AnEntryWithoutAreaNeitherEntersNorOpensAMenu)
 {
-    DiscoverGridCell cell(&m_actions, &m_window);
+    DiscoverGridCell cell(&m_actions, &m_window, m_images);
     cell.setGeometry(0, 0, 225, 267);
     cell.show();
     cell.setEntry(item(QString()));
@@ -254,7 +256,7 @@ TEST_F(DiscoverViewsTest, AnEntryWithoutAreaNeitherEntersNorOpensAMenu)
 
 TEST_F(DiscoverViewsTest, HoverLightensTheCard)
 {
-    DiscoverGridCell cell(&m_actions, &m_window);
+    DiscoverGridCell cell(&m_actions, &m_window, m_images);
     cell.setGeometry(0, 0, 225, 267);
     cell.setEntry(item("a1"));
     cell.show();
@@ -274,7 +276,7 @@ TEST_F(DiscoverViewsTest, TheGridBuildsCellsOnlyNearTheViewportAndReusesThem)
     scroll.setGeometry(0, 0, 1000, 600);
     scroll.setWidgetResizable(false);
     auto *body = new QWidget;
-    auto *grid = new DiscoverGrid(&m_actions, scroll.viewport(), body);
+    auto *grid = new DiscoverGrid(&m_actions, scroll.viewport(), body, m_images);
     scroll.setWidget(body);
     scroll.show();
     QList<DiscoverListItem> entries;
@@ -316,6 +318,8 @@ class DiscoverPageTest : public ProviderTest {
 protected:
     DiscoverPageTest() : ProviderTest(ProviderTestOptions{.mockEngine = true, .defaultRoutes = true, .timeScale = 0.05}) {}
 
+    user_widgets_test::FakeImageSource m_images;
+
     void SetUp() override
     {
         ProviderTest::SetUp();
@@ -324,7 +328,7 @@ protected:
         auto actions = std::make_unique<TestActions>();
         m_actions = actions.get();
         m_window.resize(1200, 800);
-        m_page = new DiscoverPage(new DiscoverBloc(AuthDataProvider::instance()), std::move(actions), *m_nav, &m_window);
+        m_page = new DiscoverPage(new DiscoverBloc(AuthDataProvider::instance()), std::move(actions), *m_nav, &m_window, m_images);
         m_page->resize(m_window.size());
         m_window.show();
         ASSERT_TRUE(waitFor([&] { return !bloc().state().allList.isEmpty() && !bloc().state().bannerList.isEmpty(); }));

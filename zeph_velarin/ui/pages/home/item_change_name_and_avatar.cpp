@@ -1,4 +1,5 @@
 #include "ui/pages/home/item_change_name_and_avatar.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "uikit/inputs/single_line_input.h"
 #include "uikit/inputs/text_editing_controller.h"
@@ -70,7 +71,7 @@ QWidget *pictureOf(const QString &localPath)
     if (QFileInfo(localPath).isAbsolute() && QFileInfo::exists(localPath)) {
         return new LocalPicture(localPath);
     }
-    return new AreaAvatarCached(localPath, side, [side] { return new EmptyAreaAvatar(side); }, 12);
+    return new AreaAvatarCached(localPath, side, [side] { return new EmptyAreaAvatar(side); }, 12, nullptr, ImageSource::current());
 }
 
 } // namespace

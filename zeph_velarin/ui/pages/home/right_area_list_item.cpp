@@ -1,4 +1,5 @@
 #include "ui/pages/home/right_area_list_item.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "uikit/accessibility/painted_text.h"
@@ -27,7 +28,7 @@ RightAreaListItem::RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAre
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(56);
     // The avatar takes no press of its own: pressing it is pressing the row.
-    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAreaAvatar, {}, 8, this);
+    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAreaAvatar, {}, 8, this, ImageSource::current());
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     avatar->move(8, 8);
 }

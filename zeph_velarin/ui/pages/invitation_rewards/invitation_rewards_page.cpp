@@ -1,4 +1,7 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "app_theme/app_colors.h"
 #include "etc/error/error_service.h"
@@ -96,7 +99,7 @@ void showCardAt(QWidget *opener, QPointF windowPos, const QString &uid, const Au
 {
     auto *cards = opener->findChild<UserCardPresenter *>(QString(), Qt::FindDirectChildrenOnly);
     if (cards == nullptr) {
-        cards = new UserCardPresenter(opener);
+        cards = new UserCardPresenter(opener, currentViewSources());
         cards->setParent(opener);
     }
     if (identity.isCurrentUid(uid)) {
@@ -186,14 +189,15 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
                                                             if (opener) {
                                                                 showCardAt(opener, at, uid, *identity);
                                                             }
-                                                        }}));
+                                                        }},
+                                        nullptr, ImageSource::current(), UserSource::current()));
             l->addSpacing(8);
             auto *name = text(user->name, 14, AppColors::textSecondary);
             name->setObjectName(QStringLiteral("inviterName"));
             l->addWidget(name);
             content->setCursor(Qt::PointingHandCursor);
             return content;
-        });
+        }, nullptr, UserSource::current());
         lineLayout->addWidget(who);
         lineLayout->addStretch(1);
     } else {
@@ -474,7 +478,7 @@ QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider
         },
         .showEnd = details.inviteUserCount > 10,
         .width = 276,
-        .endStep = 22});
+        .endStep = 22}, nullptr, UserSource::current(), ImageSource::current());
     avatars->setObjectName(QStringLiteral("invitedAvatars"));
     line->addWidget(avatars);
     col->addLayout(line);

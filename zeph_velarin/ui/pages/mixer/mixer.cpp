@@ -9,12 +9,12 @@
 
 namespace zeph {
 
-Mixer::Mixer(MixerContext context, QString uid, QWidget *parent, UserSource *users)
+Mixer::Mixer(MixerContext context, QString uid, QWidget *parent, UserSource &users, ImageSource &images)
     : QWidget(parent)
     , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("Mixer"));
-    m_bar = new MixerBar(new MixerContainer(m_context, std::move(uid), nullptr, users));
+    m_bar = new MixerBar(new MixerContainer(m_context, std::move(uid), nullptr, users, images));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_bar);

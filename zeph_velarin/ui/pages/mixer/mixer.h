@@ -8,6 +8,7 @@ namespace zeph {
 
 class MixerBar;
 class MixerContainer;
+class ImageSource;
 class UserSource;
 
 /// The main window's voice strip: the connection's frame around the microphone, headset and
@@ -17,7 +18,7 @@ class Mixer final : public QWidget {
     Q_OBJECT
 public:
     /// `uid`: the signed-in user; `users`: the user cache (the current one when null).
-    Mixer(MixerContext context, QString uid, QWidget *parent = nullptr, UserSource *users = nullptr);
+    Mixer(MixerContext context, QString uid, QWidget *parent, UserSource &users, ImageSource &images);
 
     [[nodiscard]] MixerContainer *container() const;
     [[nodiscard]] const MixerContext &context() const { return m_context; }

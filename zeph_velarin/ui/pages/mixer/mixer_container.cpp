@@ -11,7 +11,7 @@
 
 namespace zeph {
 
-MixerContainer::MixerContainer(MixerContext context, QString uid, QWidget *parent, UserSource *users)
+MixerContainer::MixerContainer(MixerContext context, QString uid, QWidget *parent, UserSource &users, ImageSource &images)
     : InteractiveView(parent)
     , m_context(std::move(context))
 {
@@ -29,7 +29,7 @@ MixerContainer::MixerContainer(MixerContext context, QString uid, QWidget *paren
     row->addWidget(m_headset);
     row->addWidget(m_callExit);
     m_border = new MixerBorder(controls);
-    m_avatar = new MixerUserAvatar(m_context, std::move(uid), true, nullptr, users);
+    m_avatar = new MixerUserAvatar(m_context, std::move(uid), true, nullptr, users, images);
     auto *strip = new QHBoxLayout(this);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(8);

@@ -10,6 +10,7 @@ class MicrophoneIconWrapper;
 class MixerBorder;
 class MixerCallExitIcon;
 class MixerUserAvatar;
+class ImageSource;
 class UserSource;
 
 /// The strip's row: the framed controls (microphone, headset and, in a voice channel, leave
@@ -17,7 +18,7 @@ class UserSource;
 class MixerContainer final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    MixerContainer(MixerContext context, QString uid, QWidget *parent = nullptr, UserSource *users = nullptr);
+    MixerContainer(MixerContext context, QString uid, QWidget *parent, UserSource &users, ImageSource &images);
 
     [[nodiscard]] MixerBorder *border() const { return m_border; }
     [[nodiscard]] MicrophoneIconWrapper *microphone() const { return m_microphone; }

@@ -1,4 +1,6 @@
 #include "ui/pages/mixer/mixer_install.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "data/data/session_context.h"
 #include "logic/bloc/mixer/mixer_bloc_holder.h"
@@ -33,7 +35,7 @@ QWidget *buildMixer(MainBlocsProvider &provider)
     if (!context.mixer) {
         return nullptr;
     }
-    return new Mixer(std::move(context), provider.session().identity().uid());
+    return new Mixer(std::move(context), provider.session().identity().uid(), nullptr, UserSource::current(), ImageSource::current());
 }
 
 } // namespace zeph

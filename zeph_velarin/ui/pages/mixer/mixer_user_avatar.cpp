@@ -9,7 +9,7 @@
 
 namespace zeph {
 
-MixerUserAvatar::MixerUserAvatar(MixerContext context, QString uid, bool clickable, QWidget *parent, UserSource *source)
+MixerUserAvatar::MixerUserAvatar(MixerContext context, QString uid, bool clickable, QWidget *parent, UserSource &source, ImageSource &images)
     : QWidget(parent)
     , m_context(std::move(context))
 {
@@ -20,7 +20,7 @@ MixerUserAvatar::MixerUserAvatar(MixerContext context, QString uid, bool clickab
     const auto tap = clickable ? std::function<void(QPointF)>([this](QPointF) { activate(); }) : std::function<void(QPointF)>();
     m_binder = new UserBinderView(
         UserId::fromUid(uid),
-        [tap](QWidget *current, const UserPtr &user) -> QWidget * {
+        [tap, &source, &images](QWidget *current, const UserPtr &user) -> QWidget * {
             UserAvatarProps props{.source = user ? user->avatar : QString(),
                                   .size = kSize,
                                   .animated = user && user->isVip(),
@@ -29,7 +29,7 @@ MixerUserAvatar::MixerUserAvatar(MixerContext context, QString uid, bool clickab
                 avatar->setProps(std::move(props));
                 return avatar;
             }
-            return new UserAvatar(std::move(props));
+            return new UserAvatar(std::move(props), nullptr, images, source);
         },
         this, source);
     row->addWidget(m_binder);

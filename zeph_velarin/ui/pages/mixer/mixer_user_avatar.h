@@ -8,6 +8,7 @@ namespace zeph {
 
 class UserAvatar;
 class UserBinderView;
+class ImageSource;
 class UserSource;
 
 /// The signed-in user's avatar at the strip's end, under the tip "个人设置"; when clickable a
@@ -20,7 +21,7 @@ public:
     static inline const QString kAccountRoute = QStringLiteral("/setting/accountSetting");
 
     /// `source`: the user cache views read (the current one when null).
-    MixerUserAvatar(MixerContext context, QString uid, bool clickable, QWidget *parent = nullptr, UserSource *source = nullptr);
+    MixerUserAvatar(MixerContext context, QString uid, bool clickable, QWidget *parent, UserSource &source, ImageSource &images);
 
     /// What a click does (also run by tests).
     void activate();

@@ -1,4 +1,5 @@
 #include "ui/pages/mixer/disabled_count_down.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui/pages/mixer/first_speech_with_button_switch.h"
 #include "ui/pages/mixer/mixer_listener.h"
 #include "ui/pages/mixer/disabled_tooltip.h"
@@ -130,6 +131,8 @@ QPointF centre(const QWidget *widget) { return {widget->width() / 2.0, widget->h
 /// 300 ms check at a tenth.
 class MixerViewsTest : public provider_test::ProviderTest {
 protected:
+    user_widgets_test::FakeUserSource m_users;
+    user_widgets_test::FakeImageSource m_images;
     MixerViewsTest()
         : ProviderTest(provider_test::ProviderTestOptions{.timeScale = 0.1})
     {
@@ -353,7 +356,7 @@ TEST_F(MixerViewsTest, TheMicrophoneRebuildsOnlyForItsOwnInputsAndLightsWhileTal
 
 TEST_F(MixerViewsTest, TheFrameColourFollowsTheDelayAndTheLeaveIconOnlyInAChannel)
 {
-    auto *mixer = place(new Mixer(context(), QStringLiteral("10001")), QPoint(142, 27));
+    auto *mixer = place(new Mixer(context(), QStringLiteral("10001"), nullptr, m_users, m_images), QPoint(142, 27));
     MixerContainer *container = mixer->container();
     EXPECT_EQ(container->border()->frameColor(), QColor::fromRgba(app_theme::MixerColors::idle));
     EXPECT_FALSE(container->callExit()->isVisible());
@@ -384,7 +387,7 @@ TEST_F(MixerViewsTest, TheFrameColourFollowsTheDelayAndTheLeaveIconOnlyInAChanne
 
 TEST_F(MixerViewsTest, TheRightButtonAloneOpensThePanelButNotOverTheFloatingWindow)
 {
-    auto *mixer = place(new Mixer(context(), QStringLiteral("10001")), QPoint(142, 27));
+    auto *mixer = place(new Mixer(context(), QStringLiteral("10001"), nullptr, m_users, m_images), QPoint(142, 27));
     QWidget *headsetButton = mixer->container()->headset()->icon()->button();
     const auto panel = [this] { return m_window.findChild<MixerSettingPanel *>(); };
 

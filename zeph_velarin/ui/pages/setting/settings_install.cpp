@@ -13,6 +13,7 @@
 #include "ui/pages/setting/settings_page.h"
 #include "ui/pages/setting/system_setting_page.h"
 #include "ui/pages/setting/user_card_source.h"
+#include "ui/widgets/user/layered_card_data_source.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 
 #include <QPointer>
@@ -100,19 +101,18 @@ private:
 } // namespace
 
 void installSettings(MainHolderSlots &holderSlots, MainWindowPages &pages, SettingsProvider &settings,
-                     PlayStateDataProvider &games, std::function<void()> signOut)
+                     PlayStateDataProvider &games, LayeredCardDataSource &cards, std::function<void()> signOut)
 {
     UserHolder::install(holderSlots, settings, games);
     // While the window's user holder lives, own cards come from it.
     auto makeUser = holderSlots.factory(MainHolderRow::user);
-    holderSlots.fill(MainHolderRow::user, [makeUser](QObject *parent, const QString &initArea) -> MainHolder * {
+    holderSlots.fill(MainHolderRow::user, [makeUser, cards = &cards](QObject *parent, const QString &initArea) -> MainHolder * {
         MainHolder *made = makeUser ? makeUser(parent, initArea) : nullptr;
         if (auto *user = qobject_cast<UserHolder *>(made)) {
-            // Presenters hold the source by reference: it outlives the views torn down with the
-            // window, and a source going away hands the card back to the application's.
-            auto *cards = new UserBlocCardDataSource(user->bloc(), CardDataSource::current());
-            QObject::connect(user, &QObject::destroyed, cards, &QObject::deleteLater);
-            CardDataSource::setCurrent(cards);
+            // The layer goes with the holder; own cards then come from the others' source again.
+            auto *own = new UserBlocCardDataSource(user->bloc(), cards->others());
+            QObject::connect(user, &QObject::destroyed, own, &QObject::deleteLater);
+            cards->setOwn(own);
         }
         return made;
     });

@@ -1,4 +1,6 @@
 #include "ui/pages/chat/send_bar/counting_membership.h"
+#include "ui/widgets/user/layered_card_data_source.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui/pages/setting/settings_page.h"
 
 #include "bloc/storage.h"
@@ -462,13 +464,9 @@ protected:
     void SetUp() override
     {
         ChangelogOnceTest::SetUp();
-        installSettings(m_holderSlots, m_pages, m_settings, PlayStateDataProvider::instance(), [this] { ++m_signOuts; });
+        installSettings(m_holderSlots, m_pages, m_settings, PlayStateDataProvider::instance(), m_cards, [this] { ++m_signOuts; });
     }
-    void TearDown() override
-    {
-        ChangelogOnceTest::TearDown();
-        CardDataSource::setCurrent(nullptr);
-    }
+    void TearDown() override { ChangelogOnceTest::TearDown(); }
     // The pages' requests can be answered after a test ends (the test main drains the event loop
     // before it exits); the product's provider lives for the process, so each test's provider
     // stays alive until then too.
@@ -479,6 +477,8 @@ protected:
         return *kept.back();
     }
     SettingsProvider &m_settings = keptProvider();
+    user_widgets_test::FakeCardSource m_others;
+    LayeredCardDataSource m_cards{m_others};
     int m_signOuts = 0;
 };
 
@@ -498,7 +498,7 @@ TEST_F(InstalledSettingsTest, TheOwnAvatarsWayInOpensTheAccountPageWithAFreshPro
     openSettingsAt(*m_provider, SelectSetting::system);
     ASSERT_TRUE(waitFor([&] { return qobject_cast<SystemSettingPage *>(page->pages()->shownWidget()) != nullptr; }));
     // Own cards come from the window's user holder while it lives.
-    ASSERT_TRUE(waitFor([&] { return CardDataSource::current().selfInfo().name == QStringLiteral("测试用户"); }));
+    ASSERT_TRUE(waitFor([&] { return m_cards.selfInfo().name == QStringLiteral("测试用户"); }));
 }
 
 // The account and membership pages open the security bodies and the offer their installs were handed.

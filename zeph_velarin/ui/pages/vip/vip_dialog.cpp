@@ -1,4 +1,6 @@
 #include "ui/pages/vip/vip_dialog.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "constants/text_tools.h"
 #include "logic/bloc/user/user_bloc.h"
@@ -161,7 +163,7 @@ public:
         UserAvatarProps props;
         props.source = user.avatar;
         props.size = 44;
-        auto *avatar = new UserAvatar(props, this);
+        auto *avatar = new UserAvatar(props, this, ImageSource::current(), UserSource::current());
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         avatar->move(20, 16);
     }

@@ -1,4 +1,6 @@
 #include "ui/pages/vip/vip_setting_page.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/membership_colors.h"
@@ -130,7 +132,7 @@ void VipSettingPage::onUser()
         UserAvatarProps props;
         props.source = m_state.avatar;
         props.size = 48;
-        m_avatar = new UserAvatar(props, this);
+        m_avatar = new UserAvatar(props, this, ImageSource::current(), UserSource::current());
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_avatar->show();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/pages/mixer/mixer_context.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPointer>
 
@@ -23,8 +25,9 @@ struct VoiceFloatingContext {
     QPointer<InternetCubit> internet;
     /// The live member lists the strip follows; without one it follows the detail's cards.
     AreaVoiceMemberDataProvider *voiceMembers = nullptr;
-    /// The user records of the cells and the tooltip; the current source when null.
-    UserSource *users = nullptr;
+    /// The user records of the cells and the tooltip; unless set, the current source.
+    UserSource *users = &UserSource::current();
+    ImageSource *images = &ImageSource::current();
     /// The signed-in user has a membership (animated avatars play).
     std::function<bool()> isVip;
     /// The close icon: the window service's minimise-or-exit unless given.

@@ -31,24 +31,23 @@ const QString kRemoveIcon = QStringLiteral("assets/vectors/area/dismiss_circle.s
 
 } // namespace
 
-AccessMemberItem::AccessMemberItem(AccessMemberItemProps props, QWidget *parent, UserSource *users,
-                                   CardDataSource *cards, ImageSource *images)
+AccessMemberItem::AccessMemberItem(AccessMemberItemProps props, QWidget *parent, const ViewSources &views)
     : ui::InteractiveView(parent)
     , m_props(std::move(props))
-    , m_images(images)
+    , m_images(&views.images)
 {
     setObjectName(QStringLiteral("accessMemberItem"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kHeight);
-    m_cards = new UserCardPresenter(this, cards);
+    m_cards = new UserCardPresenter(this, views);
     m_menu = new select_ui::ContextMenuMixin(this);
     m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatarSize,
                                               .onTapUp = [this](QPointF at) { openCard(at); }},
-                              this, images, users);
+                              this, views.images, views.users);
     m_icon = new ui::BoxedIcon(ui::BoxedIconProps{.source = kAddIcon, .size = kIconSize, .onTap = [this] { act(); }}, this);
     m_icon->setObjectName(QStringLiteral("accessMemberAction"));
     m_binder = new UserDataStreamBuilder(UserId::fromUid(m_props.userId), [this](const UserPtr &user) { onUser(user); },
-                                         this, users);
+                                         this, views.users);
 }
 
 AccessMemberItem::~AccessMemberItem() = default;

@@ -2,6 +2,7 @@
 
 #include "uikit/interaction/interactive_view.h"
 #include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QPointer>
 #include <QString>
@@ -54,8 +55,7 @@ public:
     static inline const QString kRemoveAccess = QStringLiteral("移除访问权限");
     static inline const QString kAddAccess = QStringLiteral("添加访问权限");
 
-    explicit AccessMemberItem(AccessMemberItemProps props, QWidget *parent = nullptr, UserSource *users = nullptr,
-                              CardDataSource *cards = nullptr, ImageSource *images = nullptr);
+    AccessMemberItem(AccessMemberItemProps props, QWidget *parent, const ViewSources &views);
     ~AccessMemberItem() override;
 
     void setProps(AccessMemberItemProps props);

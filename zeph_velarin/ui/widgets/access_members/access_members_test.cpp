@@ -52,23 +52,16 @@ class AccessMembers : public testing::Test {
 protected:
     void SetUp() override
     {
-        UserSource::setCurrent(&users);
-        CardDataSource::setCurrent(&cards);
         window.resize(800, 600);
         window.show();
         users.put(person("1", "Alice"));
         users.put(person("2", "bob"));
         users.put(person("3", "Carol", {}, UserRoles::vip));
     }
-    void TearDown() override
-    {
-        UserSource::setCurrent(nullptr);
-        CardDataSource::setCurrent(nullptr);
-    }
 
     AccessMemberItem *row(AccessMemberItemProps props)
     {
-        auto *item = new AccessMemberItem(std::move(props), &window);
+        auto *item = new AccessMemberItem(std::move(props), &window, views());
         item->setGeometry(100, 100, 260, AccessMemberItem::kHeight);
         item->show();
         return item;
@@ -81,6 +74,8 @@ protected:
 
     FakeUserSource users;
     NoCards cards;
+    FakeImageSource images;
+    [[nodiscard]] ViewSources views() { return ViewSources{users, images, cards, nullptr}; }
     QWidget window;
 };
 
@@ -194,7 +189,7 @@ TEST_F(AccessMembers, UnknownUserShowsNothingUntilItsRecordArrives)
 
 TEST_F(AccessMembers, PickerEmptyTextsAndCaseInsensitiveSearch)
 {
-    CreateChannelSelectPeople picker({}, filterOver(users), &window);
+    CreateChannelSelectPeople picker({}, filterOver(users), &window, views());
     picker.resize(524, 174);
     picker.show();
     ASSERT_TRUE(waitFor([&] { return picker.filterHasMembers() && picker.filterAllWithoutHasMembers(); }));
@@ -230,7 +225,7 @@ TEST_F(AccessMembers, PickerReportsNewListsAndKeepsUnknownIds)
     QList<QStringList> reported;
     CreateChannelSelectPeopleProps props{.addedIds = {"ghost", "1"}, .candidateIds = {"1", "2", "3"}};
     props.onChanged = [&](const QStringList &ids) { reported.append(ids); };
-    CreateChannelSelectPeople picker(props, filterOver(users), &window);
+    CreateChannelSelectPeople picker(props, filterOver(users), &window, views());
     ASSERT_TRUE(waitFor([&] { return picker.filterHasMembers() && picker.filterAllWithoutHasMembers(); }));
     // The unknown id is not drawn on the left.
     EXPECT_EQ(*picker.filterHasMembers(), QStringList{"1"});

@@ -62,14 +62,11 @@ QWidget *panelBody(QWidget *card, QVBoxLayout *cardLayout)
 } // namespace
 
 CreateChannelSelectPeople::CreateChannelSelectPeople(CreateChannelSelectPeopleProps props, AccessUsersFilter filter,
-                                                     QWidget *parent, UserSource *users, CardDataSource *cards,
-                                                     ImageSource *images)
+                                                     QWidget *parent, const ViewSources &views)
     : QWidget(parent)
     , m_props(std::move(props))
     , m_filter(std::move(filter))
-    , m_users(users)
-    , m_cards(cards)
-    , m_images(images)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("createChannelSelectPeople"));
     auto *row = new QHBoxLayout(this);
@@ -285,10 +282,7 @@ void CreateChannelSelectPeople::drawPanel(Panel &panel, const std::optional<QStr
     auto *list = new LazyRowList(rowHeight, 0, panel.body, added ? 0 : kRowGap);
     QPointer<CreateChannelSelectPeople> self(this);
     const QStringList shown = *ids;
-    UserSource *users = m_users;
-    CardDataSource *cards = m_cards;
-    ImageSource *images = m_images;
-    list->setRows(int(shown.size()), [self, shown, added, users, cards, images](int index, QWidget *parent) -> QWidget * {
+    list->setRows(int(shown.size()), [self, shown, added, views = m_views](int index, QWidget *parent) -> QWidget * {
         AccessMemberItemProps props{.userId = shown.at(index), .added = added, .theme = AccessMemberTheme::light};
         if (added) {
             props.onRemove = [self](const QString &uid) {
@@ -303,7 +297,7 @@ void CreateChannelSelectPeople::drawPanel(Panel &panel, const std::optional<QStr
                 }
             };
         }
-        return new AccessMemberItem(std::move(props), parent, users, cards, images);
+        return new AccessMemberItem(std::move(props), parent, views);
     });
     panel.list = list;
     panel.content = list;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QList>
 #include <QPointer>
@@ -50,8 +51,8 @@ public:
     static inline const QString kSearchHint = QStringLiteral("搜索成员");
     static constexpr int kRowGap = 2;
 
-    CreateChannelSelectPeople(CreateChannelSelectPeopleProps props, AccessUsersFilter filter, QWidget *parent = nullptr,
-                              UserSource *users = nullptr, CardDataSource *cards = nullptr, ImageSource *images = nullptr);
+    CreateChannelSelectPeople(CreateChannelSelectPeopleProps props, AccessUsersFilter filter, QWidget *parent,
+                              const ViewSources &views);
     ~CreateChannelSelectPeople() override;
 
     /// The owner's redraw: new added ids (and candidates); both panels are recomputed.
@@ -98,9 +99,7 @@ private:
                    const QString &emptyText);
     CreateChannelSelectPeopleProps m_props;
     AccessUsersFilter m_filter;
-    UserSource *m_users;
-    CardDataSource *m_cards;
-    ImageSource *m_images;
+    ViewSources m_views;
     QString m_search;
     std::optional<QStringList> m_left;
     std::optional<QStringList> m_right;

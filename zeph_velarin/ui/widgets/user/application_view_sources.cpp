@@ -2,6 +2,8 @@
 
 #include "service/video_frame/video_service.h"
 #include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 #include "ui/widgets/user/provider_card_data_source.h"
 #include "ui/widgets/user/provider_image_source.h"
 #include "ui/widgets/user/provider_user_source.h"
@@ -22,6 +24,11 @@ const ViewSources &installApplicationViewSources(const SessionContext &session)
     CardDataSource::setApplicationSource(cards);
     made = new ViewSources{*users, *images, *cards, std::make_shared<VideoService>()};
     return *made;
+}
+
+ViewSources currentViewSources()
+{
+    return ViewSources{UserSource::current(), ImageSource::current(), CardDataSource::current(), nullptr};
 }
 
 } // namespace zeph

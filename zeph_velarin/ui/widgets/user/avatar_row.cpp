@@ -35,7 +35,7 @@ protected:
 };
 } // namespace
 
-AvatarRow::AvatarRow(AvatarRowProps props, QWidget *parent, UserSource *users, ImageSource *images)
+AvatarRow::AvatarRow(AvatarRowProps props, QWidget *parent, UserSource &users, ImageSource &images)
     : QWidget(parent)
     , m_props(std::move(props))
 {

@@ -28,8 +28,8 @@ struct AvatarRowProps {
 class AvatarRow final : public QWidget {
     Q_OBJECT
 public:
-    explicit AvatarRow(AvatarRowProps props, QWidget *parent = nullptr, UserSource *users = nullptr,
-                       ImageSource *images = nullptr);
+    explicit AvatarRow(AvatarRowProps props, QWidget *parent, UserSource &users,
+                       ImageSource &images);
     static constexpr int kMaxShown = 11;
     /// The "+N" marker of the voice channel rows: N = members minus 10.
     [[nodiscard]] static QWidget *plusEnd(int members);

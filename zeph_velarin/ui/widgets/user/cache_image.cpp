@@ -30,10 +30,18 @@ bool CacheImage::isWebAddress(const QString &source)
     return source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"));
 }
 
-CacheImage::CacheImage(CacheImageProps props, QWidget *parent, ImageSource *images, UserSource *users)
+CacheImage::CacheImage(CacheImageProps props, QWidget *parent, ImageSource &images, UserSource &users)
     : QWidget(parent)
-    , m_images(images != nullptr ? *images : ImageSource::current())
-    , m_users(users != nullptr ? *users : UserSource::current())
+    , m_images(images)
+    , m_users(&users)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setProps(std::move(props));
+}
+
+CacheImage::CacheImage(CacheImageProps props, QWidget *parent, ImageSource &images)
+    : QWidget(parent)
+    , m_images(images)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setProps(std::move(props));
@@ -76,8 +84,8 @@ void CacheImage::rebuild()
     // Until the download completes: for an avatar the previous avatar of the same user, so a
     // changed picture never blinks to the placeholder.
     QString first;
-    if (m_props.type == ImageCacheType::avatar()) {
-        const QString previous = m_users.lastAvatar(source);
+    if (m_props.type == ImageCacheType::avatar() && m_users != nullptr) {
+        const QString previous = m_users->lastAvatar(source);
         if (!previous.isEmpty()) {
             first = m_images.cachedPath(previous);
         }

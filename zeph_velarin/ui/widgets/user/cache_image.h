@@ -38,8 +38,10 @@ struct CacheImageProps {
 class CacheImage final : public QWidget {
     Q_OBJECT
 public:
-    explicit CacheImage(CacheImageProps props, QWidget *parent = nullptr, ImageSource *images = nullptr,
-                        UserSource *users = nullptr);
+    /// `users` gives a changed avatar's previous picture while the new one downloads.
+    CacheImage(CacheImageProps props, QWidget *parent, ImageSource &images, UserSource &users);
+    /// For pictures other than people's avatars (areas, banners, badges, games).
+    CacheImage(CacheImageProps props, QWidget *parent, ImageSource &images);
 
     void setProps(CacheImageProps props);
     [[nodiscard]] const CacheImageProps &props() const { return m_props; }
@@ -58,7 +60,7 @@ private:
     void setContent(QWidget *content);
     CacheImageProps m_props;
     ImageSource &m_images;
-    UserSource &m_users;
+    UserSource *m_users = nullptr;
     QString m_shown;
     QPointer<QWidget> m_content;
     quint64 m_generation = 0;

@@ -23,7 +23,7 @@ const QString kProfile = QStringLiteral("个人资料");
 
 } // namespace
 
-ChannelSettingMemberRow::ChannelSettingMemberRow(Props props, QWidget *parent)
+ChannelSettingMemberRow::ChannelSettingMemberRow(Props props, QWidget *parent, const ViewSources &views)
     : QWidget(parent)
     , m_props(std::move(props))
 {
@@ -59,7 +59,7 @@ ChannelSettingMemberRow::ChannelSettingMemberRow(Props props, QWidget *parent)
         }
     };
     row.onSecondaryTapDown = [this](QPointF at) { openMenu(at); };
-    m_row = new UserItem(std::move(row), this);
+    m_row = new UserItem(std::move(row), this, views);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/user.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +37,7 @@ public:
         int width = 260;
     };
 
-    explicit ChannelSettingMemberRow(Props props, QWidget *parent = nullptr);
+    ChannelSettingMemberRow(Props props, QWidget *parent, const ViewSources &views);
     ~ChannelSettingMemberRow() override;
 
     [[nodiscard]] const Props &props() const { return m_props; }

@@ -58,10 +58,11 @@ QScrollArea *listArea()
 
 } // namespace
 
-ChannelSettingSelectPeople::ChannelSettingSelectPeople(Props props, Resolve resolve, QWidget *parent)
+ChannelSettingSelectPeople::ChannelSettingSelectPeople(Props props, Resolve resolve, QWidget *parent, const ViewSources &views)
     : QWidget(parent)
     , m_props(std::move(props))
     , m_resolve(std::move(resolve))
+    , m_views(views)
 {
     setObjectName(QStringLiteral("channelSettingSelectPeople"));
     auto *row = new QHBoxLayout(this);
@@ -266,7 +267,7 @@ void ChannelSettingSelectPeople::fill(bool left, const UserList &users)
             } else {
                 row.onAdd = [this](const QString &uid) { onAddMember(uid); };
             }
-            layout->insertWidget(layout->count() - 1, new ChannelSettingMemberRow(std::move(row), list));
+            layout->insertWidget(layout->count() - 1, new ChannelSettingMemberRow(std::move(row), list, m_views));
         }
         *placed = end;
     };

@@ -18,6 +18,8 @@ namespace ui {
 class SingleLineSearchBar;
 }
 
+#include "ui/widgets/user/view_sources.h"
+
 namespace zeph {
 
 class UserDataProvider;
@@ -43,7 +45,7 @@ public:
         bool light = false;
     };
 
-    ChannelSettingSelectPeople(Props props, Resolve resolve, QWidget *parent = nullptr);
+    ChannelSettingSelectPeople(Props props, Resolve resolve, QWidget *parent, const ViewSources &views);
     /// Over the user cache and its fetches.
     [[nodiscard]] static Resolve providerResolve(UserDataProvider &users);
     ~ChannelSettingSelectPeople() override;
@@ -79,6 +81,7 @@ private:
     void fill(bool left, const UserList &users);
     Props m_props;
     Resolve m_resolve;
+    ViewSources m_views;
     QString m_candidateSearch;
     quint64 m_generation = 0;
     quint64 m_leftDone = 0;

@@ -28,7 +28,7 @@ QString GameAndTime::timeString(const QString &gameName, qint64 playTimeMs)
 }
 
 GameAndTime::GameAndTime(QString gameName, QString gameIcon, qint64 playTimeMs, bool showTime, bool compact,
-                         QWidget *parent, ImageSource *images)
+                         QWidget *parent, ImageSource &images)
     : QWidget(parent)
 {
     const int icon = compact ? 48 : 60;

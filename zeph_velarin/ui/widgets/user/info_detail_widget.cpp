@@ -45,7 +45,7 @@ protected:
 /// The 292 x 116 banner clipped to corner radius 10.
 class Banner final : public QWidget {
 public:
-    Banner(const InfoDetailData &data, QWidget *parent, ImageSource *images, UserSource *users)
+    Banner(const InfoDetailData &data, QWidget *parent, ImageSource &images, UserSource &users)
         : QWidget(parent)
     {
         setFixedSize(292, 116);
@@ -86,7 +86,7 @@ InfoDetailData InfoDetailData::fromDetail(const UserDetail &detail)
     return data;
 }
 
-InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSource *images, UserSource *users)
+InfoDetailWidget::InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSource &images, UserSource &users)
     : QWidget(parent)
     , m_data(std::move(data))
 {

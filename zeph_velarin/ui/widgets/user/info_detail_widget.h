@@ -49,8 +49,8 @@ public:
     static constexpr int kCardWidth = 300;
     static constexpr int kVipOverhang = 22;
 
-    explicit InfoDetailWidget(InfoDetailData data, QWidget *parent = nullptr, ImageSource *images = nullptr,
-                              UserSource *users = nullptr);
+    explicit InfoDetailWidget(InfoDetailData data, QWidget *parent, ImageSource &images,
+                              UserSource &users);
     [[nodiscard]] const InfoDetailData &data() const { return m_data; }
     /// The height of the card box itself.
     [[nodiscard]] int cardHeight() const { return m_cardHeight; }

@@ -39,7 +39,7 @@ ReactionTag::Looks ReactionTag::looksFor(bool mine, bool hovering, bool pressed)
     return {AppColors::tagFill, hovering ? std::optional<QRgb>(AppColors::textSecondary) : std::nullopt};
 }
 
-ReactionTag::ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent, UserSource *users)
+ReactionTag::ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent, UserSource &users)
     : ui::InteractiveView(parent)
     , m_props(std::move(props))
 {
@@ -54,7 +54,7 @@ ReactionTag::ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidge
     QPointer<ReactorSource> source(reactors);
     m_tooltip = new ui::CustomTooltip(
         this,
-        [this, source, users] { return new ReactionToolTip(m_props.reaction, source, nullptr, users); },
+        [this, source, users = &users] { return new ReactionToolTip(m_props.reaction, source, nullptr, *users); },
         QPointF(0, 3.5), ui::TooltipAlignType::frame, [this]() -> std::optional<QPointF> {
             // Above a tag in the lower half of the window, below one in the upper half.
             const auto at = ui::BuildContextExt::globalPosition(this);

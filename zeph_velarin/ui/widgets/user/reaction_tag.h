@@ -32,7 +32,7 @@ struct ReactionTagProps {
 class ReactionTag final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent = nullptr, UserSource *users = nullptr);
+    ReactionTag(ReactionTagProps props, ReactorSource *reactors, QWidget *parent, UserSource &users);
 
     void setProps(ReactionTagProps props);
     [[nodiscard]] const ReactionTagProps &props() const { return m_props; }

@@ -27,7 +27,7 @@ QString ReactionToolTip::textFor(const QStringList &names, int count, const QStr
     return names.join(QStringLiteral("、")) + QStringLiteral("的评价为 “") + emojiName + QStringLiteral("”");
 }
 
-ReactionToolTip::ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent, UserSource *users)
+ReactionToolTip::ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent, UserSource &users)
     : QWidget(parent)
     , m_reaction(std::move(reaction))
     , m_reactors(reactors)

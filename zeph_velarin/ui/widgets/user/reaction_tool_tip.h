@@ -16,8 +16,8 @@ class UsersDataStreamBuilder;
 class ReactionToolTip final : public QWidget {
     Q_OBJECT
 public:
-    ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent = nullptr,
-                    UserSource *users = nullptr);
+    ReactionToolTip(MessageReaction reaction, ReactorSource *reactors, QWidget *parent,
+                    UserSource &users);
     [[nodiscard]] const QString &text() const { return m_text; }
 
     /// Four listed users: three names, " 和其他 " and count − 3; otherwise every name.
@@ -28,7 +28,7 @@ private:
     void setText(const QString &text);
     MessageReaction m_reaction;
     QPointer<ReactorSource> m_reactors;
-    UserSource *m_users;
+    UserSource &m_users;
     UsersDataStreamBuilder *m_binder = nullptr;
     QWidget *m_label = nullptr;
     QString m_text;

@@ -3,9 +3,9 @@
 namespace zeph {
 
 RobotDataStreamBuilder::RobotDataStreamBuilder(QString botId, RobotType type, Builder onRobot, QObject *parent,
-                                               UserSource *source)
+                                               UserSource &source)
     : QObject(parent)
-    , m_source(source != nullptr ? *source : UserSource::current())
+    , m_source(source)
     , m_botId(std::move(botId))
     , m_type(type)
     , m_onRobot(std::move(onRobot))

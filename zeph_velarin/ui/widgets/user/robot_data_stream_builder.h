@@ -15,8 +15,8 @@ class RobotDataStreamBuilder final : public QObject, private UserSource::Listene
 public:
     using Builder = std::function<void(const RobotUserPtr &robot)>;
 
-    RobotDataStreamBuilder(QString botId, RobotType type, Builder onRobot, QObject *parent = nullptr,
-                           UserSource *source = nullptr);
+    RobotDataStreamBuilder(QString botId, RobotType type, Builder onRobot, QObject *parent,
+                           UserSource &source);
     ~RobotDataStreamBuilder() override;
 
     /// Follows another bot when the id text differs (the type alone is not compared).

@@ -56,7 +56,7 @@ CacheImageProps circle(CacheImageProps props)
 }
 } // namespace
 
-UserAvatar::UserAvatar(UserAvatarProps props, QWidget *parent, ImageSource *images, UserSource *users)
+UserAvatar::UserAvatar(UserAvatarProps props, QWidget *parent, ImageSource &images, UserSource &users)
     : ui::InteractiveView(parent)
     , m_props(std::move(props))
 {

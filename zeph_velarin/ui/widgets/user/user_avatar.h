@@ -32,8 +32,8 @@ struct UserAvatarProps {
 class UserAvatar final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    explicit UserAvatar(UserAvatarProps props, QWidget *parent = nullptr, ImageSource *images = nullptr,
-                        UserSource *users = nullptr);
+    explicit UserAvatar(UserAvatarProps props, QWidget *parent, ImageSource &images,
+                        UserSource &users);
 
     void setProps(UserAvatarProps props);
     [[nodiscard]] const UserAvatarProps &props() const { return m_props; }

@@ -4,7 +4,7 @@
 
 namespace zeph {
 
-UserBinderView::UserBinderView(UserId id, Build build, QWidget *parent, UserSource *source)
+UserBinderView::UserBinderView(UserId id, Build build, QWidget *parent, UserSource &source)
     : QWidget(parent)
     , m_build(std::move(build))
 {

@@ -17,7 +17,7 @@ class UserBinderView final : public QWidget {
 public:
     using Build = std::function<QWidget *(QWidget *current, const UserPtr &user)>;
 
-    UserBinderView(UserId id, Build build, QWidget *parent = nullptr, UserSource *source = nullptr);
+    UserBinderView(UserId id, Build build, QWidget *parent, UserSource &source);
     void setUserId(const UserId &id) { m_binder->setUserId(id); }
     [[nodiscard]] QWidget *content() const { return m_content; }
     [[nodiscard]] const UserPtr &user() const { return m_binder->user(); }

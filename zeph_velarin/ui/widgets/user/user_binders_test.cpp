@@ -37,9 +37,9 @@ TEST(UserDataStreamBuilder, CachedUserIsFirstAndUnknownUserArrivesFromTheCache)
     source.put(person("1", "Ann"));
     QStringList seen;
     UserDataStreamBuilder cached(UserId::fromUid("1"), [&](const UserPtr &u) { seen.append(u ? u->name : "-"); },
-                                 nullptr, &source);
+                                 nullptr, source);
     UserDataStreamBuilder unknown(UserId::fromUid("2"), [&](const UserPtr &u) { seen.append(u ? u->name : "-"); },
-                                  nullptr, &source);
+                                  nullptr, source);
     EXPECT_EQ(seen, QStringList({"Ann", "-"}));
     EXPECT_EQ(source.fetched, QList<UserId>{UserId::fromUid("2")});
     source.put(person("2", "Bo"));
@@ -51,7 +51,7 @@ TEST(UserDataStreamBuilder, SwitchingKeepsThePreviousUserAndIgnoresItsLateUpdate
 {
     FakeUserSource source;
     source.put(person("1", "Ann"));
-    UserDataStreamBuilder binder(UserId::fromUid("1"), nullptr, nullptr, &source);
+    UserDataStreamBuilder binder(UserId::fromUid("1"), nullptr, nullptr, source);
     binder.setUserId(UserId::fromUid("2"));
     EXPECT_EQ(binder.user()->name, "Ann");
     source.put(person("1", "Ann later"));
@@ -69,14 +69,14 @@ TEST(UsersDataStreamBuilder, ListRulesForEmptyDuplicateAndBotIds)
     FakeUserSource source;
     int calls = 0;
     QList<UserPtr> last;
-    UsersDataStreamBuilder empty({}, [&](const QList<UserPtr> &users) { ++calls; last = users; }, nullptr, &source);
+    UsersDataStreamBuilder empty({}, [&](const QList<UserPtr> &users) { ++calls; last = users; }, nullptr, source);
     EXPECT_EQ(calls, 1); // the first value, no event
     EXPECT_TRUE(last.isEmpty());
 
     source.put(person("1", "Ann"));
     const UserId bot{"9", true, RobotType::music};
     UsersDataStreamBuilder list({UserId::fromUid("1"), UserId::fromUid("2"), UserId::fromUid("1"), bot},
-                                [&](const QList<UserPtr> &users) { last = users; }, nullptr, &source);
+                                [&](const QList<UserPtr> &users) { last = users; }, nullptr, source);
     EXPECT_EQ(namesOf(last), QStringList({"Ann", "-", "Ann", "-"}));
     EXPECT_TRUE(source.fetched.contains(UserId::fromUid("2")));
     EXPECT_TRUE(source.fetched.contains(bot));
@@ -94,8 +94,8 @@ TEST(RobotDataStreamBuilder, BotsAreToldApartByTypeOnly)
     FakeUserSource source;
     RobotUserPtr a;
     RobotUserPtr b;
-    RobotDataStreamBuilder first("b1", RobotType::music, [&](const RobotUserPtr &r) { a = r; }, nullptr, &source);
-    RobotDataStreamBuilder second("b2", RobotType::music, [&](const RobotUserPtr &r) { b = r; }, nullptr, &source);
+    RobotDataStreamBuilder first("b1", RobotType::music, [&](const RobotUserPtr &r) { a = r; }, nullptr, source);
+    RobotDataStreamBuilder second("b2", RobotType::music, [&](const RobotUserPtr &r) { b = r; }, nullptr, source);
     EXPECT_EQ(source.robotInfoFetched, QList<RobotType>({RobotType::music, RobotType::music}));
     source.put(robot("b1", RobotType::music, "DJ"));
     ASSERT_TRUE(a && b);
@@ -107,17 +107,17 @@ TEST(RobotDataStreamBuilder, BotsAreToldApartByTypeOnly)
 TEST(UserSource, ABinderEndingAnotherDuringDispatchIsSafe)
 {
     FakeUserSource source;
-    auto *victim = new UserDataStreamBuilder(UserId::fromUid("1"), nullptr, nullptr, &source);
+    auto *victim = new UserDataStreamBuilder(UserId::fromUid("1"), nullptr, nullptr, source);
     int victimCalls = 0;
     UserDataStreamBuilder killer(UserId::fromUid("1"), [&](const UserPtr &u) {
         if (u) {
             delete victim;
             victim = nullptr;
         }
-    }, nullptr, &source);
+    }, nullptr, source);
     auto survivor = std::make_unique<UserDataStreamBuilder>(UserId::fromUid("1"), [&](const UserPtr &u) {
         victimCalls += u ? 1 : 0;
-    }, nullptr, &source);
+    }, nullptr, source);
     source.put(person("1", "Ann"));
     EXPECT_EQ(victim, nullptr);
     EXPECT_EQ(victimCalls, 1);
@@ -145,7 +145,7 @@ TEST_F(MemberListTest, RowsBoundToTheUserCacheFollowItLive)
             auto *label = current != nullptr ? static_cast<QLabel *>(current) : new QLabel;
             label->setText(user ? user->name : QString());
             return label;
-        }, &list, &source);
+        }, &list, source);
         layout->addWidget(row);
         rows.append(row);
     }

@@ -34,10 +34,11 @@ public:
 };
 } // namespace
 
-UserCardPresenter::UserCardPresenter(QWidget *opener, CardDataSource *data)
+UserCardPresenter::UserCardPresenter(QWidget *opener, const ViewSources &views)
     : QObject(opener)
     , m_opener(opener)
-    , m_data(data != nullptr ? *data : CardDataSource::current())
+    , m_views(views)
+    , m_data(views.cards)
 {
 }
 
@@ -88,7 +89,7 @@ void UserCardPresenter::showCard(QPointF windowPos, const QString &uid)
         InfoDetailData data = InfoDetailData::fromDetail(detail);
         data.mutualFriends = shared.friendNames;
         data.mutualAreas = shared.areaNames;
-        auto *card = new InfoDetailWidget(std::move(data));
+        auto *card = new InfoDetailWidget(std::move(data), nullptr, m_views.images, m_views.users);
         static_cast<CardEntry *>(m_entry.data())->setContent(card);
         place(card);
     });
@@ -100,14 +101,14 @@ void UserCardPresenter::showSelfUserCard(QPointF windowPos)
         return;
     }
     m_data.refreshSelf();
-    auto *card = new InfoDetailWidget(m_data.selfInfo());
+    auto *card = new InfoDetailWidget(m_data.selfInfo(), nullptr, m_views.images, m_views.users);
     open(windowPos, card);
     place(card);
     connect(&m_data, &CardDataSource::selfChanged, m_entry, [this] {
         if (!m_entry) {
             return;
         }
-        auto *next = new InfoDetailWidget(m_data.selfInfo());
+        auto *next = new InfoDetailWidget(m_data.selfInfo(), nullptr, m_views.images, m_views.users);
         static_cast<CardEntry *>(m_entry.data())->setContent(next);
         place(next);
     });

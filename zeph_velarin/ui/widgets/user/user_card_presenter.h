@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/user/info_detail_widget.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,8 @@ class CardDataSource;
 class UserCardPresenter final : public QObject {
     Q_OBJECT
 public:
-    explicit UserCardPresenter(QWidget *opener, CardDataSource *data = nullptr);
+    /// The card asks `views.cards` and shows its pictures and people from `views`.
+    UserCardPresenter(QWidget *opener, const ViewSources &views);
     ~UserCardPresenter() override;
 
     /// `windowPos`: where the click ended, in the opener's window coordinates.
@@ -39,6 +41,7 @@ private:
     void open(QPointF windowPos, QWidget *content);
     void place(InfoDetailWidget *card);
     QPointer<QWidget> m_opener;
+    ViewSources m_views;
     CardDataSource &m_data;
     QPointer<QWidget> m_entry;
     QPointF m_pointer;

@@ -2,9 +2,9 @@
 
 namespace zeph {
 
-UserDataStreamBuilder::UserDataStreamBuilder(UserId id, Builder onUser, QObject *parent, UserSource *source)
+UserDataStreamBuilder::UserDataStreamBuilder(UserId id, Builder onUser, QObject *parent, UserSource &source)
     : QObject(parent)
-    , m_source(source != nullptr ? *source : UserSource::current())
+    , m_source(source)
     , m_id(std::move(id))
     , m_onUser(std::move(onUser))
 {

@@ -16,7 +16,7 @@ class UserDataStreamBuilder final : public QObject, private UserSource::Listener
 public:
     using Builder = std::function<void(const UserPtr &user)>;
 
-    UserDataStreamBuilder(UserId id, Builder onUser, QObject *parent = nullptr, UserSource *source = nullptr);
+    UserDataStreamBuilder(UserId id, Builder onUser, QObject *parent, UserSource &source);
     ~UserDataStreamBuilder() override;
 
     /// Follows another id; until its user is known the last user stays current.

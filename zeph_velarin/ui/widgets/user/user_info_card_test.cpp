@@ -98,13 +98,14 @@ TEST_F(UserInfoCardTest, ACardClosedEarlyStillUpdatesTheUserCache)
 
 TEST_F(UserInfoCardTest, TheCardShowsTheProfileAndTheSharedAreasOrStaysOnItsPlaceholder)
 {
-    installApplicationViewSources(SessionContext::application());
-    UserInfoCardSource source(SessionContext::application(), CardDataSource::current());
+    const ViewSources &installed = installApplicationViewSources(SessionContext::application());
+    UserInfoCardSource source(SessionContext::application(), installed.cards);
+    const ViewSources views{installed.users, installed.images, source, nullptr};
     QWidget window;
     window.resize(900, 700);
     window.show();
     {
-        UserCardPresenter presenter(&window, &source);
+        UserCardPresenter presenter(&window, views);
         presenter.showCard(QPointF(100, 100), QStringLiteral("10002"));
         ASSERT_TRUE(waitFor([&] { return presenter.card() != nullptr; }));
         EXPECT_EQ(presenter.card()->data().name, QStringLiteral("好友甲"));
@@ -115,7 +116,7 @@ TEST_F(UserInfoCardTest, TheCardShowsTheProfileAndTheSharedAreasOrStaysOnItsPlac
     }
     {
         answer(QStringLiteral("GET"), kDetail, nullptr, false);
-        UserCardPresenter presenter(&window, &source);
+        UserCardPresenter presenter(&window, views);
         presenter.showCard(QPointF(100, 100), QStringLiteral("10003"));
         ASSERT_TRUE(waitFor([&] { return count(kDetail) == 2; }));
         ASSERT_TRUE(flushPosted());

@@ -12,12 +12,12 @@
 
 namespace zeph {
 
-UserItem::UserItem(UserItemProps props, QWidget *parent, CardDataSource *cards, ImageSource *images, UserSource *users)
+UserItem::UserItem(UserItemProps props, QWidget *parent, const ViewSources &views)
     : ui::InteractiveView(parent)
     , m_props(std::move(props))
 {
     setCursor(Qt::PointingHandCursor);
-    m_cards = new UserCardPresenter(this, cards);
+    m_cards = new UserCardPresenter(this, views);
     m_background = new ui_user::AnimatedBackground(nullptr, 10, this);
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
     const auto user = m_props.user;
@@ -29,7 +29,7 @@ UserItem::UserItem(UserItemProps props, QWidget *parent, CardDataSource *cards, 
                                               },
                                               .online = user ? user->online : std::nullopt, .dotSize = 6,
                                               .dotFrame = 2, .showOnlineDot = true},
-                              this, images, users);
+                              this, views.images, views.users);
     m_name = new UserItemName({}, this);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (m_props.trailing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/user/user_item_name.h"
+#include "ui/widgets/user/view_sources.h"
 #include "data/models/user.h"
 #include "app_theme/app_text_style.h"
 #include "uikit/interaction/interactive_view.h"
@@ -43,8 +44,7 @@ struct UserItemProps {
 class UserItem final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    explicit UserItem(UserItemProps props, QWidget *parent = nullptr, CardDataSource *cards = nullptr,
-                      ImageSource *images = nullptr, UserSource *users = nullptr);
+    UserItem(UserItemProps props, QWidget *parent, const ViewSources &views);
 
     /// A newer record of the same person (the row stays, its looks follow).
     void setUser(std::shared_ptr<const User> user);

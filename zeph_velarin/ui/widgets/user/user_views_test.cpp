@@ -17,6 +17,7 @@
 #include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/user_card_presenter.h"
 #include "ui/widgets/user/user_item.h"
+#include "ui/widgets/user/layered_card_data_source.h"
 #include "ui/widgets/user/user_item_name.h"
 #include "ui_user/image_file.h"
 
@@ -30,49 +31,16 @@ using namespace user_widgets_test;
 
 namespace {
 
-/// Profiles answered when the test says so.
-class FakeCardData final : public CardDataSource {
-public:
-    struct Pending {
-        QString uid;
-        QPointer<QObject> context;
-        std::function<void(const UserDetail &)> done;
-    };
-    QList<Pending> pending;
-    int selfRefreshes = 0;
-    InfoDetailData self;
-
-    void requestDetail(const QString &uid, QObject *context, std::function<void(const UserDetail &)> done) override
-    {
-        pending.append({uid, context, std::move(done)});
-    }
-    void refreshSelf() override { ++selfRefreshes; }
-    [[nodiscard]] InfoDetailData selfInfo() const override { return self; }
-    void answer(const UserDetail &detail)
-    {
-        auto next = pending.takeFirst();
-        if (next.context) {
-            next.done(detail);
-        }
-    }
-};
+using FakeCardData = FakeCardSource;
 
 class Sources : public testing::Test {
 protected:
     void SetUp() override
     {
-        UserSource::setCurrent(&users);
-        ImageSource::setCurrent(&images);
-        CardDataSource::setCurrent(&cards);
         window.resize(1200, 800);
         window.show();
     }
-    void TearDown() override
-    {
-        UserSource::setCurrent(nullptr);
-        ImageSource::setCurrent(nullptr);
-        CardDataSource::setCurrent(nullptr);
-    }
+    [[nodiscard]] ViewSources views() { return ViewSources{users, images, cards, nullptr}; }
     QString writeImage(const QString &name)
     {
         QImage image(64, 64, QImage::Format_ARGB32);
@@ -113,7 +81,7 @@ UserDetail detailOf(const QString &uid, const QString &name)
 TEST_F(Sources, AvatarClickOpensTheCardFromThePointerThenAtItsPlace)
 {
     auto user = person("7", "Ann");
-    auto *row = new UserItem(UserItemProps{.user = user, .width = 302.0}, &window);
+    auto *row = new UserItem(UserItemProps{.user = user, .width = 302.0}, &window, views());
     row->move(900, 600);
     row->show();
     UserAvatar *avatar = row->avatar();
@@ -158,7 +126,7 @@ TEST_F(Sources, AvatarClickOpensTheCardFromThePointerThenAtItsPlace)
 TEST_F(Sources, OwnCardAlwaysAsksForARefreshAndFollowsTheState)
 {
     cards.self.name = QStringLiteral("Me");
-    UserCardPresenter presenter(&window);
+    UserCardPresenter presenter(&window, views());
     presenter.showSelfUserCard(QPointF(100, 100));
     EXPECT_EQ(cards.selfRefreshes, 1);
     ASSERT_NE(presenter.card(), nullptr);
@@ -172,7 +140,7 @@ TEST_F(Sources, OwnCardAlwaysAsksForARefreshAndFollowsTheState)
 
 TEST_F(Sources, EscapeClosesAnOpenCard)
 {
-    UserCardPresenter presenter(&window);
+    UserCardPresenter presenter(&window, views());
     presenter.showSelfUserCard(QPointF(100, 100));
     ASSERT_TRUE(presenter.isOpen());
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -182,7 +150,7 @@ TEST_F(Sources, EscapeClosesAnOpenCard)
 TEST_F(Sources, CacheImageRules)
 {
     // Empty source, nothing given: nothing drawn, no space, nothing fetched.
-    CacheImage empty(CacheImageProps{});
+    CacheImage empty(CacheImageProps{}, nullptr, images, users);
     EXPECT_EQ(empty.size(), QSize(0, 0));
     EXPECT_TRUE(images.pending.isEmpty());
 
@@ -190,7 +158,7 @@ TEST_F(Sources, CacheImageRules)
     const QString oldFile = writeImage("old.png");
     images.paths.insert("https://x/old.png", oldFile);
     users.lastAvatars.insert("https://x/new.png", "https://x/old.png");
-    CacheImage avatar(avatarCached("https://x/new.png", 39, false, [] { return new QLabel("none"); }));
+    CacheImage avatar(avatarCached("https://x/new.png", 39, false, [] { return new QLabel("none"); }), nullptr, images, users);
     EXPECT_EQ(avatar.shownPath(), oldFile);
     auto *file = qobject_cast<ui_user::ImageFile *>(avatar.content());
     ASSERT_NE(file, nullptr);
@@ -202,7 +170,7 @@ TEST_F(Sources, CacheImageRules)
 
     // A cached file gone from disk is reported and dropped.
     images.paths.insert("https://x/gone.png", dir.filePath("gone.png"));
-    CacheImage gone(avatarCached("https://x/gone.png", 40, false, {}));
+    CacheImage gone(avatarCached("https://x/gone.png", 40, false, {}), nullptr, images, users);
     ASSERT_TRUE(test_support::waitFor([&] { return !images.missing.isEmpty(); }));
     EXPECT_EQ(images.missing, QList<QString>{"https://x/gone.png"});
     EXPECT_FALSE(images.paths.contains("https://x/gone.png"));
@@ -214,12 +182,12 @@ TEST_F(Sources, CacheImageRules)
 
 TEST_F(Sources, AvatarDotAndPointer)
 {
-    UserAvatar plain(UserAvatarProps{.source = {}, .size = 30, .showOnlineDot = true});
+    UserAvatar plain(UserAvatarProps{.source = {}, .size = 30, .showOnlineDot = true}, nullptr, images, users);
     EXPECT_EQ(plain.dotColor(), QRgb(0xFF808080)); // online unknown: grey
     EXPECT_NE(plain.picture()->content(), nullptr); // the empty avatar picture
     EXPECT_TRUE(plain.testAttribute(Qt::WA_TransparentForMouseEvents));
     UserAvatar online(UserAvatarProps{.source = {}, .size = 30, .onTapUp = [](QPointF) {}, .online = true,
-                                      .showOnlineDot = true});
+                                      .showOnlineDot = true}, nullptr, images, users);
     EXPECT_EQ(online.dotColor(), QRgb(0xFF68DE0C));
     EXPECT_EQ(online.cursor().shape(), Qt::PointingHandCursor);
 }
@@ -233,7 +201,7 @@ TEST_F(Sources, AvatarRowShowsElevenAndThePlusMarker)
     }
     auto props = AvatarRowProps{.userIds = ids, .leftOffset = [](int i) { return i * 15.0; }, .endView = [] { return AvatarRow::plusEnd(15); },
                                 .showEnd = true};
-    AvatarRow row(props);
+    AvatarRow row(props, nullptr, users, images);
     EXPECT_EQ(row.cells().size(), 12); // eleven avatars and the marker
     EXPECT_EQ(row.cells().last()->x(), 165);
 }
@@ -249,13 +217,13 @@ TEST(InfoCard, TextsAndBlocks)
     FakeUserSource users;
     FakeImageSource images;
     InfoDetailWidget deleted(InfoDetailData{.name = "x", .deleted = true, .playing = true, .gameName = "G"}, nullptr,
-                             &images, &users);
+                             images, users);
     EXPECT_NE(deleted.findChild<QWidget *>("deleted"), nullptr);
     EXPECT_EQ(deleted.findChild<QWidget *>("displayId"), nullptr);
     EXPECT_EQ(deleted.findChild<QWidget *>("introduction"), nullptr);
     EXPECT_EQ(deleted.findChild<QWidget *>("game"), nullptr);
 
-    InfoDetailWidget member(InfoDetailData{.member = true, .name = "m", .playing = true}, nullptr, &images, &users);
+    InfoDetailWidget member(InfoDetailData{.member = true, .name = "m", .playing = true}, nullptr, images, users);
     EXPECT_EQ(static_cast<ui::FixedText *>(member.findChild<QWidget *>("introduction"))->props().text,
               InfoDetailWidget::kEmptyIntroduction);
     EXPECT_EQ(member.findChild<QWidget *>("game"), nullptr); // playing without a game name
@@ -267,14 +235,14 @@ TEST(InfoCard, TextsAndBlocks)
     int bannerClicks = 0;
     InfoDetailWidget editable(InfoDetailData{.name = "e", .editable = true, .bannerAction = [&] { ++bannerClicks; },
                                              .playing = true, .gameName = "G"},
-                              nullptr, &images, &users);
+                              nullptr, images, users);
     EXPECT_EQ(editable.findChild<QWidget *>("game"), nullptr);
     auto *banner = editable.findChild<QWidget *>("editableBanner");
     ASSERT_NE(banner, nullptr);
     QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(bannerClicks, 1);
     EXPECT_EQ(member.findChild<QWidget *>("editableBanner"), nullptr); // read-only: no mask, no click
-    InfoDetailWidget playing(InfoDetailData{.name = "p", .playing = true, .gameName = "G"}, nullptr, &images, &users);
+    InfoDetailWidget playing(InfoDetailData{.name = "p", .playing = true, .gameName = "G"}, nullptr, images, users);
     EXPECT_NE(playing.findChild<QWidget *>("game"), nullptr);
 }
 
@@ -284,7 +252,7 @@ TEST_F(Sources, UserRowHoverIconAndNameColours)
                                                       .hoverIcon = [] { return new QLabel("h"); },
                                                       .trailing = [] { return QList<QWidget *>{new QLabel("t")}; },
                                                       .width = 302.0},
-                                        &window);
+                                        &window, views());
     trailingHidden->show();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(trailingHidden, &enter);
@@ -296,7 +264,7 @@ TEST_F(Sources, UserRowHoverIconAndNameColours)
 
     auto *kept = new UserItem(UserItemProps{.user = person("2", "B"), .trailing = [] { return QList<QWidget *>{new QLabel("t")}; },
                                             .width = 302.0},
-                              &window);
+                              &window, views());
     kept->show();
     QApplication::sendEvent(kept, &enter);
     EXPECT_TRUE(kept->trailingViews().first()->isVisible());
@@ -336,8 +304,8 @@ TEST(ReactionTag, WidthsAndColours)
         }
     }
     FakeUserSource users;
-    ReactionTag big(ReactionTagProps{.reaction = {Emoji{"赞", "👍", "1"}, 12345, false}}, nullptr, nullptr, &users);
-    ReactionTag small(ReactionTagProps{.reaction = {Emoji{"赞", "👍", "1"}, 9, false}}, nullptr, nullptr, &users);
+    ReactionTag big(ReactionTagProps{.reaction = {Emoji{"赞", "👍", "1"}, 12345, false}}, nullptr, nullptr, users);
+    ReactionTag small(ReactionTagProps{.reaction = {Emoji{"赞", "👍", "1"}, 9, false}}, nullptr, nullptr, users);
     EXPECT_EQ(small.width(), 42);
     EXPECT_GT(big.width(), 42);
 
@@ -370,7 +338,7 @@ TEST(ReactionTag, HoverAsksForReactorsAfterRestingAndTheTipNamesThem)
                                                  .messageId = "m1",
                                                  .onHover = [&](const QString &m, const QString &e) { hovered.append(m + e); },
                                                  .onExit = [&] { ++exits; reactors.set({}); }},
-                                &reactors, &window, &users);
+                                &reactors, &window, users);
     tag->move(10, 300);
     tag->show();
     QEnterEvent enter(QPointF(5, 5), QPointF(15, 305), QPointF(15, 305));
@@ -419,4 +387,39 @@ TEST(TopContentWidget, HoverViewAndTapOnlyWhileEnabled)
     EXPECT_EQ(disabled.hoverView(), nullptr);
     QTest::mouseClick(&disabled, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(taps, 1);
+}
+
+// Own cards come from the layer while it lives, then from the others' source again; other users'
+// cards always come from the others' source, and only the serving source's changes are announced.
+TEST(LayeredCardDataSourceTest, OwnCardsFollowTheLayerWhileItLives)
+{
+    FakeCardSource others;
+    others.self.name = QStringLiteral("base");
+    LayeredCardDataSource cards(others);
+    int changes = 0;
+    QObject::connect(&cards, &CardDataSource::selfChanged, [&changes] { ++changes; });
+    EXPECT_EQ(cards.selfInfo().name, QStringLiteral("base"));
+    Q_EMIT others.selfChanged();
+    EXPECT_EQ(changes, 1);
+
+    auto own = std::make_unique<FakeCardSource>();
+    own->self.name = QStringLiteral("own");
+    cards.setOwn(own.get());
+    EXPECT_EQ(cards.selfInfo().name, QStringLiteral("own"));
+    cards.refreshSelf();
+    EXPECT_EQ(own->selfRefreshes, 1);
+    EXPECT_EQ(others.selfRefreshes, 0);
+    QObject context;
+    cards.requestDetail(QStringLiteral("7"), &context, [](const UserDetail &) {});
+    EXPECT_EQ(others.pending.size(), 1);
+    EXPECT_TRUE(own->pending.isEmpty());
+    Q_EMIT others.selfChanged();
+    EXPECT_EQ(changes, 1) << "the base's own card is not the one shown";
+    Q_EMIT own->selfChanged();
+    EXPECT_EQ(changes, 2);
+
+    own.reset();
+    EXPECT_EQ(cards.selfInfo().name, QStringLiteral("base"));
+    Q_EMIT others.selfChanged();
+    EXPECT_EQ(changes, 3);
 }

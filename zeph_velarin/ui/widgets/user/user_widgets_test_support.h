@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ui/widgets/user/card_data_source.h"
 #include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QHash>
 #include <QPointer>
@@ -98,6 +100,41 @@ public:
             next.done(path);
         }
     }
+};
+
+/// Profiles answered when the test says so.
+class FakeCardSource final : public CardDataSource {
+public:
+    struct Pending {
+        QString uid;
+        QPointer<QObject> context;
+        std::function<void(const UserDetail &)> done;
+    };
+    QList<Pending> pending;
+    int selfRefreshes = 0;
+    InfoDetailData self;
+
+    void requestDetail(const QString &uid, QObject *context, std::function<void(const UserDetail &)> done) override
+    {
+        pending.append({uid, context, std::move(done)});
+    }
+    void refreshSelf() override { ++selfRefreshes; }
+    [[nodiscard]] InfoDetailData selfInfo() const override { return self; }
+    void answer(const UserDetail &detail)
+    {
+        auto next = pending.takeFirst();
+        if (next.context) {
+            next.done(detail);
+        }
+    }
+};
+
+/// A test's people, pictures and cards, and the views' sources over them (no video frames).
+struct FakeViewSources {
+    FakeUserSource users;
+    FakeImageSource images;
+    FakeCardSource cards;
+    [[nodiscard]] ViewSources views() { return ViewSources{users, images, cards, nullptr}; }
 };
 
 } // namespace user_widgets_test

@@ -5,9 +5,9 @@
 namespace zeph {
 
 UsersDataStreamBuilder::UsersDataStreamBuilder(QList<UserId> ids, Builder onUsers, QObject *parent,
-                                               UserSource *source)
+                                               UserSource &source)
     : QObject(parent)
-    , m_source(source != nullptr ? *source : UserSource::current())
+    , m_source(source)
     , m_onUsers(std::move(onUsers))
 {
     initUsers(std::move(ids));

@@ -16,8 +16,8 @@ class UsersDataStreamBuilder final : public QObject, private UserSource::Listene
 public:
     using Builder = std::function<void(const QList<UserPtr> &users)>;
 
-    UsersDataStreamBuilder(QList<UserId> ids, Builder onUsers, QObject *parent = nullptr,
-                           UserSource *source = nullptr);
+    UsersDataStreamBuilder(QList<UserId> ids, Builder onUsers, QObject *parent,
+                           UserSource &source);
     ~UsersDataStreamBuilder() override;
 
     /// The parent's rebuild: takes the ids again (changed or not) and publishes the new list.

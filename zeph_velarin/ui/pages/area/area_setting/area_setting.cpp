@@ -223,7 +223,7 @@ QWidget *AreaSetting::buildPage(SelectedMenu menu)
     switch (menu) {
     case SelectedMenu::baseInfo:
         return new BaseInfo(area, [self = QPointer<const AreaSetting>(this)] { return self ? self->myAreas() : nullptr; },
-                            m_dependencies.user, nullptr, m_dependencies.images);
+                            m_dependencies.user, nullptr, *m_dependencies.images);
     case SelectedMenu::identity: {
         const QList<AreaRole> &roles = area.state().roles;
         auto *page = new QWidget;

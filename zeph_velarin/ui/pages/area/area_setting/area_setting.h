@@ -2,6 +2,7 @@
 
 #include "ui/pages/area/area_setting/area_setting_slots.h"
 #include "ui/pages/area/area_setting/selected_menu.h"
+#include "ui/widgets/user/image_source.h"
 
 #include <QList>
 #include <QPointer>
@@ -41,7 +42,7 @@ public:
         QPointer<CurrentUserSource> user;
         /// The members and bans pages and the deletion; an empty one says it is not open yet.
         AreaSettingSlots pages;
-        ImageSource *images = nullptr;
+        ImageSource *images = &ImageSource::current();
         /// Offered by a role's rename to a non-member (none: the offer shows nothing).
         std::shared_ptr<MembershipDialog> membership;
     };

@@ -1,4 +1,5 @@
 #include "ui/pages/area/area_setting/area_setting_banned.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_setting_banned/area_setting_banned_bloc.h"
@@ -23,7 +24,7 @@ AreaSettingBanned::AreaSettingBanned(AreaBloc &area, ImageSource &images, MainBl
     m_bloc = new AreaSettingBannedBloc(area.areaId(), area.session().identity(), this);
     m_bloc->add(AreaSettingBannedSearch{QString()});
     m_menu = new select_ui::ContextMenuMixin(this);
-    m_cards = new UserCardPresenter(this);
+    m_cards = new UserCardPresenter(this, currentViewSources());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(48, 0, 48, 0);
     column->setSpacing(0);

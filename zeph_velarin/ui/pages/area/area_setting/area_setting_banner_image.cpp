@@ -18,7 +18,7 @@ constexpr qreal kRadius = 10;
 
 } // namespace
 
-AreaSettingBannerImage::AreaSettingBannerImage(QString banner, QWidget *parent, ImageSource *images)
+AreaSettingBannerImage::AreaSettingBannerImage(QString banner, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_images(images)
 {

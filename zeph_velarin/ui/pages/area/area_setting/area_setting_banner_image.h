@@ -16,7 +16,7 @@ class AreaSettingBannerImage final : public QWidget {
 public:
     enum class Shown { web, data, fallback };
 
-    explicit AreaSettingBannerImage(QString banner, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit AreaSettingBannerImage(QString banner, QWidget *parent, ImageSource &images);
     void setBanner(const QString &banner);
     [[nodiscard]] Shown shown() const { return m_shown; }
     /// The address asked of the cache for a web banner.
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ImageSource *m_images;
+    ImageSource &m_images;
     QString m_banner;
     Shown m_shown = Shown::fallback;
     QImage m_decoded;

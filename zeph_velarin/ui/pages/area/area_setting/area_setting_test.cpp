@@ -507,7 +507,7 @@ TEST(AreaSettingBannerImageTest, BannerTextPicksHowItIsShown)
         {"", AreaSettingBannerImage::Shown::fallback},
     };
     for (const auto &c : cases) {
-        AreaSettingBannerImage image(c.banner);
+        AreaSettingBannerImage image(c.banner, nullptr, installApplicationViewSources(SessionContext::application()).images);
         EXPECT_EQ(image.shown(), c.shown) << c.banner.left(40).toStdString();
     }
     EXPECT_EQ(AreaSettingBannerImage::webAddress("http://cdn.invalid/b.png"), "https://cdn.invalid/b.png");

@@ -51,7 +51,7 @@ ui::Button *button(const QString &text, std::function<void()> action)
 } // namespace
 
 BaseInfo::BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPointer<CurrentUserSource> user, QWidget *parent,
-                   ImageSource *images)
+                   ImageSource &images)
     : QWidget(parent)
     , m_area(&area)
     , m_myAreas(std::move(myAreas))

@@ -29,8 +29,8 @@ class BaseInfo final : public QWidget {
     Q_OBJECT
 public:
     /// `myAreas` (asked when needed) and `user` may give null (no refresh; no moving previews).
-    BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPointer<CurrentUserSource> user, QWidget *parent = nullptr,
-             ImageSource *images = nullptr);
+    BaseInfo(AreaBloc &area, std::function<MyAreasBloc *()> myAreas, QPointer<CurrentUserSource> user, QWidget *parent,
+             ImageSource &images);
 
     [[nodiscard]] ui::UpdateImageMaskLayer *avatarMask() const { return m_avatarMask; }
     [[nodiscard]] ui::UpdateImageMaskLayer *bannerMask() const { return m_bannerMask; }

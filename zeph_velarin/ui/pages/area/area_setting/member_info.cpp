@@ -42,7 +42,7 @@ MemberInfo::MemberInfo(AreaBloc &area, AreaSettingMemberBloc &members, Dependenc
     column->setSpacing(0);
     m_bar = new MemberFilterBar(area, members);
     column->addWidget(m_bar);
-    m_list = new MemberList(members, area, nullptr, m_dependencies.users, m_dependencies.images);
+    m_list = new MemberList(members, area, nullptr, *m_dependencies.users, *m_dependencies.images);
     column->addWidget(m_list, 1);
     connect(m_list, &MemberList::cardRequested, this, &MemberInfo::showCard);
     connect(m_list, &MemberList::menuRequested, this, [this](const Member &member, QPoint at) {
@@ -61,7 +61,7 @@ MyAreasBloc *MemberInfo::myAreas() const
 
 User MemberInfo::memberUser(const QString &uid) const
 {
-    UserSource &users = m_dependencies.users ? *m_dependencies.users : UserSource::current();
+    UserSource &users = *m_dependencies.users;
     if (const UserPtr known = users.userSync(UserId::fromUid(uid))) {
         return known->copyWith();
     }

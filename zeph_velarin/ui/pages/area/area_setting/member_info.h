@@ -5,6 +5,8 @@
 #include "logic/bloc/area/area_state.h"
 #include "ui/pages/area/area_setting/sms_confirm_content.h"
 #include "ui/pages/area/menus/area_menu_entries.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -52,8 +54,8 @@ public:
         std::function<QCoro::Task<bool>(QWidget *context, AreaBloc *area, User member)> ban;
         /// The transfer dialog's captcha; none: the application's.
         CaptchaRunner captcha;
-        UserSource *users = nullptr;
-        ImageSource *images = nullptr;
+        UserSource *users = &UserSource::current();
+        ImageSource *images = &ImageSource::current();
     };
 
     /// `members`: the page's list holder, kept by the caller.

@@ -107,10 +107,10 @@ QHash<int, QString> MemberList::roleNamesOf(const QList<AreaRole> &roles)
     return names;
 }
 
-MemberList::MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *parent, UserSource *users, ImageSource *images)
+MemberList::MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *parent, UserSource &users, ImageSource &images)
     : QWidget(parent)
     , m_area(&area)
-    , m_users(users != nullptr ? *users : UserSource::current())
+    , m_users(users)
 {
     setObjectName(QStringLiteral("memberList"));
     m_stack = new QStackedLayout(this);
@@ -135,7 +135,7 @@ MemberList::MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *par
         const UserPtr user = users->userSync(UserId::fromUid(uid));
         return user ? user->name : QString();
     });
-    m_delegate = new MemberListItem(m_users, images != nullptr ? *images : ImageSource::current(), this);
+    m_delegate = new MemberListItem(m_users, images, this);
     m_view = new QListView;
     m_view->setObjectName(QStringLiteral("memberListView"));
     m_view->setFrameShape(QFrame::NoFrame);

@@ -35,8 +35,8 @@ class MemberListModel;
 class MemberList final : public QWidget, private UserSource::Listener {
     Q_OBJECT
 public:
-    MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *parent = nullptr, UserSource *users = nullptr,
-               ImageSource *images = nullptr);
+    MemberList(AreaSettingMemberBloc &bloc, AreaBloc &area, QWidget *parent, UserSource &users,
+               ImageSource &images);
     ~MemberList() override;
 
     /// The heading ("" while the empty view shows).

@@ -7,7 +7,7 @@
 
 namespace zeph {
 
-CachedSelfUser::CachedSelfUser(AuthDataProvider &identity, UserSource *users, QObject *parent)
+CachedSelfUser::CachedSelfUser(AuthDataProvider &identity, UserSource &users, QObject *parent)
     : SelfUserSource(parent)
     , m_identity(identity)
     , m_users(users)

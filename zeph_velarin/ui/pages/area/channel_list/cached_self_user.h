@@ -17,12 +17,12 @@ class CachedSelfUser final : public SelfUserSource {
     Q_OBJECT
 public:
     /// `identity`: whose record it follows; `users` null: the views' source (`UserSource::current`).
-    explicit CachedSelfUser(AuthDataProvider &identity, UserSource *users = nullptr, QObject *parent = nullptr);
+    explicit CachedSelfUser(AuthDataProvider &identity, UserSource &users, QObject *parent = nullptr);
     [[nodiscard]] UserPtr self() const override;
 
 private:
     AuthDataProvider &m_identity;
-    UserSource *m_users;
+    UserSource &m_users;
     mutable QPointer<UserDataStreamBuilder> m_binder;
     mutable bool m_starting = false;
 };

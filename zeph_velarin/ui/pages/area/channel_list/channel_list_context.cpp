@@ -8,7 +8,7 @@ ChannelListContext::ChannelListContext(AreaBloc *bloc, ChannelListSources source
     : QObject(parent)
     , m_bloc(bloc)
     , m_session(bloc->session())
-    , m_sources(sources.withDefaults(m_session, this))
+    , m_sources(sources.withDefaults(m_session, *users, this))
 {
 }
 

@@ -5,6 +5,9 @@
 #include "logic/bloc/area/area_bloc.h"
 #include "ui/pages/area/channel_list/channel_list_sources.h"
 #include "ui/pages/area/channel_list/self_user_source.h"
+#include "ui/widgets/user/card_data_source.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QObject>
 #include <QPoint>
@@ -35,10 +38,10 @@ public:
     [[nodiscard]] bool canManageGroup() const;
     [[nodiscard]] bool canMoveMember(int memberLevel) const;
 
-    /// Where rows get people, pictures and profile cards; null: the application's.
-    UserSource *users = nullptr;
-    ImageSource *images = nullptr;
-    CardDataSource *cards = nullptr;
+    /// Where rows get people, pictures and profile cards; unless set, the current ones.
+    UserSource *users = &UserSource::current();
+    ImageSource *images = &ImageSource::current();
+    CardDataSource *cards = &CardDataSource::current();
 
 Q_SIGNALS:
     void channelSingleTapped(const zeph::Channel &channel);

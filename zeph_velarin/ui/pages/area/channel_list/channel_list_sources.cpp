@@ -29,7 +29,7 @@ private:
 
 } // namespace
 
-ChannelListSources ChannelListSources::withDefaults(const SessionContext &session, QObject *owner) const
+ChannelListSources ChannelListSources::withDefaults(const SessionContext &session, UserSource &users, QObject *owner) const
 {
     ChannelListSources filled = *this;
     if (!filled.voice) {
@@ -42,7 +42,7 @@ ChannelListSources ChannelListSources::withDefaults(const SessionContext &sessio
         filled.disturb = new NoDisturbSettings(owner);
     }
     if (!filled.self) {
-        filled.self = new CachedSelfUser(session.identity(), nullptr, owner);
+        filled.self = new CachedSelfUser(session.identity(), users, owner);
     }
     return filled;
 }

@@ -9,6 +9,7 @@ namespace zeph {
 class CurrentVoiceChannelSource;
 class DisturbSource;
 class SelfUserSource;
+class UserSource;
 class VoiceDetailSource;
 
 /// The list's neighbours. Null members are replaced by the stand-ins of `withDefaults`.
@@ -21,7 +22,8 @@ struct ChannelListSources {
     /// Fills the null members with stand-ins owned by `owner`: the voice channel of the session's
     /// channel provider, a microphone that is on with nobody talking or muted, notifications on
     /// everywhere, and the session's signed-in user from the user cache.
-    [[nodiscard]] ChannelListSources withDefaults(const SessionContext &session, QObject *owner) const;
+    /// `users`: where the stand-in for the signed-in user follows them.
+    [[nodiscard]] ChannelListSources withDefaults(const SessionContext &session, UserSource &users, QObject *owner) const;
 };
 
 } // namespace zeph

@@ -158,7 +158,7 @@ protected:
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
     FakeSelfUser m_self;
-    CachedSelfUser m_cachedSelf{SessionContext::application().identity(), &m_users};
+    CachedSelfUser m_cachedSelf{SessionContext::application().identity(), m_users};
     std::unique_ptr<AreaBloc> m_bloc;
     std::unique_ptr<ChannelListWrapper> m_list;
     std::unique_ptr<QMimeData> m_mime;

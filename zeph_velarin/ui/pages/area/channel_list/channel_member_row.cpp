@@ -19,7 +19,7 @@ ChannelMemberRow::ChannelMemberRow(ChannelListContext *context, QList<VoiceChann
     , m_channelId(std::move(channelId))
 {
     setObjectName(QStringLiteral("ChannelMemberRow"));
-    m_cards = new UserCardPresenter(this, context->cards);
+    m_cards = new UserCardPresenter(this, ViewSources{*context->users, *context->images, *context->cards, nullptr});
     QStringList ids;
     for (int i = 0; i < m_members.size() && i < kMaxAvatars; ++i) {
         ids.append(m_members[i].id);
@@ -56,7 +56,7 @@ ChannelMemberRow::ChannelMemberRow(ChannelListContext *context, QList<VoiceChann
             },
             .showEnd = more,
         },
-        this, context->users, context->images);
+        this, *context->users, *context->images);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_row);

@@ -49,7 +49,7 @@ ChannelRobotUserItem::ChannelRobotUserItem(ChannelListContext *context, VoiceCha
                 m_context, this);
             column->addWidget(m_row);
         },
-        this, context->users);
+        this, *context->users);
 }
 
 } // namespace zeph

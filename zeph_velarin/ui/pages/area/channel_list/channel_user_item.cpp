@@ -38,7 +38,7 @@ ChannelUserItem::ChannelUserItem(ChannelListContext *context, VoiceChannelMember
         return;
     }
     m_binder = new UserDataStreamBuilder(
-        UserId::fromUid(m_member.id), [this](const UserPtr &user) { showUser(user); }, this, context->users);
+        UserId::fromUid(m_member.id), [this](const UserPtr &user) { showUser(user); }, this, *context->users);
 }
 
 void ChannelUserItem::showUser(const UserPtr &user)

@@ -23,7 +23,7 @@ ChannelUserItemWrapper::ChannelUserItemWrapper(ChannelListContext *context, User
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_badge = new MemberBadge(context, m_user->uid, m_channelId, sharing);
-    m_cards = new UserCardPresenter(this, context->cards);
+    m_cards = new UserCardPresenter(this, ViewSources{*context->users, *context->images, *context->cards, nullptr});
     FixedChannelUserItem::Props props{
         .user = m_user,
         .trailing = m_badge,

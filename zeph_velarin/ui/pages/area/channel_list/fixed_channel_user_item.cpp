@@ -34,7 +34,7 @@ FixedChannelUserItem::FixedChannelUserItem(Props props, ChannelListContext *cont
     setObjectName(QStringLiteral("FixedChannelUserItem"));
     setFixedHeight(22);
     setMinimumWidth(120);
-    m_avatarView = new UserAvatar(UserAvatarProps{.size = 20}, this, context->images, context->users);
+    m_avatarView = new UserAvatar(UserAvatarProps{.size = 20}, this, *context->images, *context->users);
     m_avatarView->setAttribute(Qt::WA_TransparentForMouseEvents, m_props.wholeRowTappable);
     m_nameView = new UserItemName(UserItemName::Props{.style = app_theme::AppTextStyle::of(12, std::nullopt, app_theme::AppColors::textSecondary)},
                                   this);

@@ -1,4 +1,5 @@
 #include "ui/pages/area/channel_setting/channel_setting_identity.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
@@ -245,7 +246,7 @@ void ChannelSettingIdentity::rebuild(const ChannelSettingState &state)
                  }
              },
              .showCandidates = edit},
-            m_dependencies.resolve);
+            m_dependencies.resolve, nullptr, currentViewSources());
         m_picker->setFixedSize(kIdentityContentWidth, 174);
         m_sections->addWidget(m_picker, 0, Qt::AlignLeft);
     }

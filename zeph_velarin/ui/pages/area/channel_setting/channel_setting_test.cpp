@@ -89,7 +89,7 @@ TEST(ChannelSettingSelectPeopleTable, PanesSearchAndSelection)
                                            ++reports;
                                        },
                                        .showCandidates = false},
-                                      fixedPeople());
+                                      fixedPeople(), nullptr, installApplicationViewSources(SessionContext::application()));
     ASSERT_TRUE(waitFor([&] { return picker.isResolved(); }));
     EXPECT_EQ(picker.leftEmptyText(), QStringLiteral("暂无可访问成员"));
     EXPECT_TRUE(picker.candidatePane()->isHidden());
@@ -143,7 +143,8 @@ TEST(ChannelSettingSelectPeopleTable, PanesSearchAndSelection)
         EXPECT_EQ(row->menuEntries(), row->props().addedSide ? (QStringList{"个人资料", "移除访问权限"})
                                                              : (QStringList{"个人资料", "添加访问权限"}));
     }
-    ChannelSettingMemberRow readOnly({.addedSide = true, .uid = "1", .user = person("1", "Alice")});
+    ChannelSettingMemberRow readOnly({.addedSide = true, .uid = "1", .user = person("1", "Alice")}, nullptr,
+                                     installApplicationViewSources(SessionContext::application()));
     EXPECT_EQ(readOnly.menuEntries(), QStringList{"个人资料"});
 }
 

@@ -236,7 +236,7 @@ protected:
     FakeCurrentVoiceChannel m_voiceSource;
     FakeVoiceDetail m_detail;
     FakeDisturb m_disturb;
-    CachedSelfUser m_self{SessionContext::application().identity(), &m_users};
+    CachedSelfUser m_self{SessionContext::application().identity(), m_users};
     std::optional<RecordedToasts> m_toasts;
     RecordingVoice m_voice;
     GrantedMicrophonePermission m_granted;

@@ -1,4 +1,6 @@
 #include "ui/pages/area/member_list/all_area_member_list.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "bloc/observe.h"
 #include "logic/bloc/area/area_bloc.h"
@@ -20,7 +22,7 @@ AllAreaMemberList::AllAreaMemberList(AreaMembersBloc &members, AreaBloc &area, O
             guard->add(AreaMemberScrollMappingPage{memberPagesForOffset(offset, OnlineMemberRows::kRowHeight)});
         }
     };
-    m_list = new AreaOnlineMembers(input(), onScroll, std::move(actions), this);
+    m_list = new AreaOnlineMembers(input(), onScroll, std::move(actions), this, UserSource::current(), ImageSource::current());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);

@@ -1,4 +1,5 @@
 #include "ui/pages/area/member_list/area_member_wrapper.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/cubit/member_panel/member_panel_flag.h"
@@ -21,7 +22,7 @@ AreaMemberWrapper::AreaMemberWrapper(AreaMembersBloc &members, AreaBloc &area, M
 {
     setObjectName(QStringLiteral("areaMemberWrapper"));
     setFixedWidth(kWidth);
-    m_cards = new UserCardPresenter(this);
+    m_cards = new UserCardPresenter(this, currentViewSources());
     OnlineMemberActions actions;
     actions.openCard = [this](QPointF windowPos, const Member &member) {
         if (!m_area) {

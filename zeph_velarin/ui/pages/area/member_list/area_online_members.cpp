@@ -14,13 +14,13 @@
 namespace zeph {
 
 AreaOnlineMembers::AreaOnlineMembers(OnlineMembersInput input, std::function<void(double offset)> onScroll,
-                                     OnlineMemberActions actions, QWidget *parent, UserSource *users, ImageSource *images)
+                                     OnlineMemberActions actions, QWidget *parent, UserSource &users, ImageSource &images)
     : QWidget(parent)
     , m_onScroll(std::move(onScroll))
     , m_actions(std::move(actions))
-    , m_users(users != nullptr ? *users : UserSource::current())
+    , m_users(users)
     , m_model(new AreaOnlineMembersModel(this))
-    , m_delegate(new OnlineMemberDelegate(m_users, images != nullptr ? *images : ImageSource::current(), this))
+    , m_delegate(new OnlineMemberDelegate(m_users, images, this))
     , m_scrollReport(new QTimer(this))
 {
     setObjectName(QStringLiteral("areaOnlineMembers"));

@@ -53,8 +53,8 @@ public:
     static constexpr std::chrono::milliseconds kScrollReportDelay{500};
 
     AreaOnlineMembers(OnlineMembersInput input, std::function<void(double offset)> onScroll,
-                      OnlineMemberActions actions, QWidget *parent = nullptr, UserSource *users = nullptr,
-                      ImageSource *images = nullptr);
+                      OnlineMemberActions actions, QWidget *parent, UserSource &users,
+                      ImageSource &images);
     ~AreaOnlineMembers() override;
 
     void setInput(const OnlineMembersInput &input);

@@ -139,9 +139,10 @@ TEST(AreaOnlineMembers, ALeftClickOpensTheCardAndARightClickTheMenuOfTheMemberUn
         opened << "menu:" + member.person + "/" + QString::number(member.level) + "/" + user.uid + "/" + user.name;
     };
     user_widgets_test::FakeUserSource users;
+    user_widgets_test::FakeImageSource images;
     users.put(user_widgets_test::person(QStringLiteral("b"), QStringLiteral("乙")));
     const QList<Member> members{{"a", 16, true}, {"b", 4, false}};
-    AreaOnlineMembers list(OnlineMembersInput{members, 2, kRoles, {0}, 1, 1}, {}, actions, nullptr, &users);
+    AreaOnlineMembers list(OnlineMembersInput{members, 2, kRoles, {0}, 1, 1}, {}, actions, nullptr, users, images);
     list.resize(240, 400);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));

@@ -1,4 +1,6 @@
 #include "ui/pages/area/member_list/search_area_member_list.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "bloc/observe.h"
 #include "logic/bloc/area/area_bloc.h"
@@ -64,7 +66,7 @@ void SearchAreaMemberList::refresh()
             guard->add(AreaSearchScrollMappingPage{memberPagesForOffset(offset, OnlineMemberRows::kRowHeight)});
         }
     };
-    m_list = new AreaOnlineMembers(input, onScroll, m_actions);
+    m_list = new AreaOnlineMembers(input, onScroll, m_actions, nullptr, UserSource::current(), ImageSource::current());
     layout()->addWidget(m_list);
 }
 

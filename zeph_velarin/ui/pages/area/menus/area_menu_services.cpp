@@ -1,4 +1,5 @@
 #include "ui/pages/area/menus/area_menu_services.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/style_sheets.h"
@@ -303,7 +304,7 @@ void AreaMenuServices::showCard(QWidget *context, QPoint, const User &member, bo
         return;
     }
     if (!m_cards) {
-        m_cards = new UserCardPresenter(opener);
+        m_cards = new UserCardPresenter(opener, currentViewSources());
     }
     // The card opens where the pointer let go of the entry.
     const QPointF at = opener->window()->mapFromGlobal(QCursor::pos());

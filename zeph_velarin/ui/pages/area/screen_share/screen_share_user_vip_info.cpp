@@ -1,4 +1,6 @@
 #include "ui/pages/area/screen_share/screen_share_user_vip_info.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "ui/pages/area/screen_share/screen_share_purchase_paint.h"
 #include "ui/pages/area/screen_share/share_paint.h"
@@ -72,7 +74,7 @@ void ScreenShareUserVipInfo::onUser()
         UserAvatarProps props;
         props.source = avatar;
         props.size = kVipUserAvatar;
-        m_avatar = new UserAvatar(props, this);
+        m_avatar = new UserAvatar(props, this, ImageSource::current(), UserSource::current());
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_avatar->show();
     }

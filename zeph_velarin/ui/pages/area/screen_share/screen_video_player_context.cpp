@@ -6,6 +6,8 @@
 #include "logic/bloc/screen_share/screen_share_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "logic/app_window/app_window_service.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 namespace zeph {
 
@@ -43,6 +45,12 @@ ScreenVideoPlayerContext ScreenVideoPlayerContext::withDefaults() const
     }
     if (filled.window == nullptr) {
         filled.window = &AppWindowService::instance();
+    }
+    if (filled.users == nullptr) {
+        filled.users = &UserSource::current();
+    }
+    if (filled.images == nullptr) {
+        filled.images = &ImageSource::current();
     }
     if (!filled.userPid) {
         filled.userPid = [](QString, bool) { return unknownPid(); };

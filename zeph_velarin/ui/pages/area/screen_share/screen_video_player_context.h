@@ -15,6 +15,7 @@ class AppWindowService;
 class ScreenShareBloc;
 class SessionContext;
 class Store;
+class ImageSource;
 class UserSource;
 class VoiceChannelDetailBloc;
 
@@ -30,6 +31,7 @@ struct ScreenVideoPlayerContext {
     std::function<QString()> selfUid;
     AppWindowService *window = nullptr;
     UserSource *users = nullptr;
+    ImageSource *images = nullptr;
     /// A user's pid (their engine uid in the share channel), `isSelf` for the signed-in user;
     /// -1 when it cannot be had.
     std::function<QCoro::Task<qint64>(QString uid, bool isSelf)> userPid;

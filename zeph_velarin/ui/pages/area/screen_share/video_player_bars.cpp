@@ -53,13 +53,13 @@ void setText(ui::FixedText *label, const QString &text)
 
 VideoPlayerTitle::VideoPlayerTitle(ScreenVideoPlayerContext context, QString watchedUid, bool fullScreen, QWidget *parent)
     : QWidget(parent)
-    , m_context(std::move(context))
+    , m_context(context.withDefaults())
     , m_fullScreen(fullScreen)
 {
     auto *row = new QHBoxLayout(this);
     const int margin = fullScreen ? 24 : 12;
     row->setContentsMargins(margin, margin, margin, 0);
-    m_pill = new VideoPlayerTitlePill(nullptr, [this] { tap(); }, this);
+    m_pill = new VideoPlayerTitlePill(nullptr, [this] { tap(); }, this, *m_context.users, *m_context.images);
     m_pill->setObjectName(QStringLiteral("VideoPlayerTitle"));
     row->addWidget(m_pill, 0, Qt::AlignLeft | Qt::AlignTop);
     row->addStretch(1);
@@ -69,7 +69,7 @@ VideoPlayerTitle::VideoPlayerTitle(ScreenVideoPlayerContext context, QString wat
                 m_pill->setUser(user);
             }
         },
-        this, m_context.users);
+        this, *m_context.users);
 }
 
 void VideoPlayerTitle::tap()

@@ -6,7 +6,7 @@
 
 namespace zeph {
 
-AreaAvatar::AreaAvatar(QString url, std::function<void(QPointF)> onTap, QWidget *parent, ImageSource *images)
+AreaAvatar::AreaAvatar(QString url, std::function<void(QPointF)> onTap, QWidget *parent, ImageSource &images)
     : ui::InteractiveView(parent)
     , m_onTap(std::move(onTap))
 {

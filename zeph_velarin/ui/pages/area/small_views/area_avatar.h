@@ -15,8 +15,8 @@ class ImageSource;
 class AreaAvatar final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    explicit AreaAvatar(QString url, std::function<void(QPointF windowPos)> onTap = {}, QWidget *parent = nullptr,
-                        ImageSource *images = nullptr);
+    explicit AreaAvatar(QString url, std::function<void(QPointF windowPos)> onTap, QWidget *parent,
+                        ImageSource &images);
 
 protected:
     [[nodiscard]] bool handlesTaps() const override { return static_cast<bool>(m_onTap); }

@@ -9,7 +9,7 @@
 namespace zeph {
 
 AreaAvatarCached::AreaAvatarCached(QString url, qreal size, std::function<QWidget *()> placeholder, qreal radius,
-                                   QWidget *parent, ImageSource *images)
+                                   QWidget *parent, ImageSource &images)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AreaAvatarCached"));

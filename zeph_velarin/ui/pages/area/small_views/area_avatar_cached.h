@@ -14,8 +14,8 @@ class ImageSource;
 class AreaAvatarCached final : public QWidget {
     Q_OBJECT
 public:
-    AreaAvatarCached(QString url, qreal size, std::function<QWidget *()> placeholder = {}, qreal radius = 4,
-                     QWidget *parent = nullptr, ImageSource *images = nullptr);
+    AreaAvatarCached(QString url, qreal size, std::function<QWidget *()> placeholder, qreal radius,
+                     QWidget *parent, ImageSource &images);
     [[nodiscard]] CacheImage *image() const { return m_image; }
 
 private:

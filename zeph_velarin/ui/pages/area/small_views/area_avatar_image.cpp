@@ -7,7 +7,7 @@
 
 namespace zeph {
 
-AreaAvatarImage::AreaAvatarImage(AreaBloc &bloc, QWidget *parent, ImageSource *images)
+AreaAvatarImage::AreaAvatarImage(AreaBloc &bloc, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_images(images)

@@ -14,14 +14,14 @@ class ImageSource;
 class AreaAvatarImage final : public QWidget {
     Q_OBJECT
 public:
-    explicit AreaAvatarImage(AreaBloc &bloc, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit AreaAvatarImage(AreaBloc &bloc, QWidget *parent, ImageSource &images);
     [[nodiscard]] const QString &shownAvatar() const { return m_avatar; }
     [[nodiscard]] int rebuilds() const { return m_rebuilds; }
 
 private:
     void rebuild();
     QPointer<AreaBloc> m_bloc;
-    ImageSource *m_images;
+    ImageSource &m_images;
     QPointer<QWidget> m_content;
     QString m_avatar;
     int m_rebuilds = 0;

@@ -9,6 +9,7 @@
 #include "uikit/boxed_rows/boxed_text.h"
 #include "uikit/text_and_icons/asset_paths.h"
 #include "ui/widgets/user/cache_image.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QTest>
 
@@ -33,21 +34,22 @@ TEST(AreaSmallViews, RoleIconPerLevelWithVisitorAsFallback)
 
 TEST(AreaSmallViews, AvatarTapsOnlyWithACallback)
 {
-    AreaAvatar plain{QString()};
+    user_widgets_test::FakeImageSource images;
+    AreaAvatar plain{QString(), {}, nullptr, images};
     plain.show();
     EXPECT_EQ(plain.size(), QSize(30, 30));
     EXPECT_EQ(plain.cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(&plain, Qt::LeftButton, {}, QPoint(15, 15)); // ignored, nothing to call
 
     int taps = 0;
-    AreaAvatar tappable(QString(), [&taps](QPointF) { ++taps; });
+    AreaAvatar tappable(QString(), [&taps](QPointF) { ++taps; }, nullptr, images);
     tappable.show();
     EXPECT_EQ(tappable.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(&tappable, Qt::LeftButton, {}, QPoint(15, 15));
     EXPECT_EQ(taps, 1);
 
     // Without a picture the empty area icon of the same size stands in.
-    AreaAvatarCached cached(QString(), 20);
+    AreaAvatarCached cached(QString(), 20, {}, 4, nullptr, images);
     EXPECT_EQ(cached.size(), QSize(20, 20));
     auto *empty = cached.findChild<EmptyAreaIcon *>();
     ASSERT_NE(empty, nullptr);
@@ -57,7 +59,7 @@ TEST(AreaSmallViews, AvatarTapsOnlyWithACallback)
     AreaAvatarCached custom(QString(), 24, [&placeholders] {
         ++placeholders;
         return new QWidget;
-    });
+    }, 4, nullptr, images);
     EXPECT_GE(placeholders, 1);
     EXPECT_EQ(custom.findChild<EmptyAreaIcon *>(), nullptr);
 

@@ -3,6 +3,8 @@
 #include "data/models/user.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_slots.h"
 #include "ui/pages/mixer/mixer_context.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -57,7 +59,9 @@ struct VoiceBandContext {
     std::function<void(QWidget *host, QPoint globalPos, const User &member, int level)> avatarMenu;
     /// The main window's width (the grid's column rule reads it, not its own width).
     std::function<int()> windowWidth;
-    UserSource *users = nullptr;
+    /// Where the cards get people and pictures; unless set, the current ones.
+    UserSource *users = &UserSource::current();
+    ImageSource *images = &ImageSource::current();
     /// Per-person volumes (the cards' speaker icons; none: no icon) and the interaction sound switch
     /// with the notification volume (none: stickers fly silently).
     UserVoiceProvider *userVoices = nullptr;

@@ -28,11 +28,11 @@ namespace vd = voice_detail;
 /// One header circle: a 2 px dark ring around the member's 30 px avatar.
 class AvatarFlowIcon final : public QWidget {
 public:
-    AvatarFlowIcon(const VoiceChannelMember &member, UserSource *users, AvatarFlow *flow)
+    AvatarFlowIcon(const VoiceChannelMember &member, UserSource &users, ImageSource &images, AvatarFlow *flow)
         : QWidget(flow)
         , m_flow(flow)
         , m_uid(member.id)
-        , m_avatar(new UserAvatar(UserAvatarProps{.size = 30}, this, nullptr, users))
+        , m_avatar(new UserAvatar(UserAvatarProps{.size = 30}, this, images, users))
         , m_effect(new QGraphicsOpacityEffect(this))
     {
         setFixedSize(AvatarFlow::kIcon, AvatarFlow::kIcon);
@@ -285,7 +285,7 @@ void AvatarFlow::initList(const QList<VoiceChannelMember> &shown)
             }
             ++staying;
         }
-        auto *icon = new AvatarFlowIcon(shown[i], m_context->users, this);
+        auto *icon = new AvatarFlowIcon(shown[i], *m_context->users, *m_context->images, this);
         m_icons.insert(at, icon);
         icon->show();
         animateShare(icon, true);

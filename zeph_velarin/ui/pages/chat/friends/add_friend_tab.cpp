@@ -18,13 +18,14 @@ namespace zeph {
 
 using select_ui::ContextMenuAction;
 
-AddFriendTab::AddFriendTab(AddFriendRequestBloc &search, FriendListDeps deps, QWidget *parent)
+AddFriendTab::AddFriendTab(AddFriendRequestBloc &search, FriendListDeps deps, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
     , m_search(&search)
     , m_deps(std::move(deps))
+    , m_views(views)
     , m_actions(new FriendListActions(this, {m_deps.relationships, m_deps.sessions}))
     , m_menu(new select_ui::ContextMenuMixin(this))
-    , m_cards(new UserCardPresenter(this, m_deps.cards))
+    , m_cards(new UserCardPresenter(this, m_views))
 {
     setObjectName(QStringLiteral("AddFriendTab"));
     QPointer<AddFriendRequestBloc> guard(&search);
@@ -138,7 +139,7 @@ void AddFriendTab::rebuild()
                 });
                 return {add};
             };
-            auto *row = new UserItem(std::move(props), box, self->m_deps.cards, nullptr, self->m_deps.users);
+            auto *row = new UserItem(std::move(props), box, self->m_views);
             column->addWidget(row);
             if (!note.isEmpty()) {
                 auto *info = new QLabel(note, box);

@@ -20,7 +20,7 @@ public:
     static inline const QString kBlockedNote = QStringLiteral("对方在你的黑名单，不能添加好友");
     static constexpr int kResultHeight = 90;
 
-    AddFriendTab(AddFriendRequestBloc &search, FriendListDeps deps, QWidget *parent = nullptr);
+    AddFriendTab(AddFriendRequestBloc &search, FriendListDeps deps, const ViewSources &views, QWidget *parent = nullptr);
     ~AddFriendTab() override;
 
     [[nodiscard]] UserList *list() const { return m_list; }
@@ -33,6 +33,7 @@ private:
 
     QPointer<AddFriendRequestBloc> m_search;
     FriendListDeps m_deps;
+    ViewSources m_views;
     FriendListActions *m_actions;
     select_ui::ContextMenuMixin *m_menu;
     UserCardPresenter *m_cards;

@@ -1,6 +1,7 @@
 // The add-friend page on its real widgets over the add-friend and relationships holders and the
 // test service.
 #include "ui/pages/chat/friends/add_friend_tab.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include "logic/bloc/add_friend/add_friend_request_bloc.h"
 #include "logic/bloc/relationships/relationships_bloc.h"
@@ -22,7 +23,7 @@ protected:
         m_relationships->add(RelationshipsInitial{});
         ASSERT_TRUE(waitFor([&] { return m_relationships->state().friendsState() == ListStates::loaded && !m_relationships->isBusy(); }));
         m_search = std::make_unique<AddFriendRequestBloc>(SessionContext::application());
-        m_tab = std::make_unique<AddFriendTab>(*m_search, FriendListDeps{.relationships = m_relationships.get()});
+        m_tab = std::make_unique<AddFriendTab>(*m_search, FriendListDeps{.relationships = m_relationships.get()}, m_sources.views());
         m_tab->resize(240, 500);
         m_tab->show();
     }
@@ -41,6 +42,7 @@ protected:
 
     std::unique_ptr<RelationshipsBloc> m_relationships;
     std::unique_ptr<AddFriendRequestBloc> m_search;
+    user_widgets_test::FakeViewSources m_sources;
     std::unique_ptr<AddFriendTab> m_tab;
 };
 

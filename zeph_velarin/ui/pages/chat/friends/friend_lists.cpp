@@ -47,18 +47,17 @@ ContextMenuAction entry(const QString &name, std::function<void()> action)
 // A user row that follows its user in the cache (the list's entry until the cache has one).
 class FriendRow final : public QWidget {
 public:
-    FriendRow(const UserPtr &listed, UserItemProps props, QWidget *parent, UserSource *users, CardDataSource *cards)
+    FriendRow(const UserPtr &listed, UserItemProps props, QWidget *parent, const ViewSources &views)
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("FriendRow"));
-        UserSource &source = users != nullptr ? *users : UserSource::current();
-        if (UserPtr cached = source.userSync(UserId::fromUid(listed->uid))) {
+        if (UserPtr cached = views.users.userSync(UserId::fromUid(listed->uid))) {
             props.user = cached;
         } else {
             props.user = listed;
         }
         setAccessibleName(props.user->name);
-        m_item = new UserItem(std::move(props), this, cards, nullptr, users);
+        m_item = new UserItem(std::move(props), this, views);
         m_follow = new UserDataStreamBuilder(
             UserId::fromUid(listed->uid),
             [this](const UserPtr &user) {
@@ -67,7 +66,7 @@ public:
                     setAccessibleName(user->name);
                 }
             },
-            this, users);
+            this, views.users);
     }
 
 protected:
@@ -146,13 +145,14 @@ QString UserList::emptyCaption() const
 
 // ---- the pages ----
 
-FriendListPage::FriendListPage(FriendListKind kind, FriendListDeps deps, QWidget *parent)
+FriendListPage::FriendListPage(FriendListKind kind, FriendListDeps deps, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_deps(std::move(deps))
+    , m_views(views)
     , m_actions(new FriendListActions(this, {m_deps.relationships, m_deps.sessions}))
     , m_menu(new select_ui::ContextMenuMixin(this))
-    , m_cards(new UserCardPresenter(this, m_deps.cards))
+    , m_cards(new UserCardPresenter(this, m_views))
 {
     connect(m_menu, &select_ui::ContextMenuMixin::menuDismissed, this, [this] { m_menuUid.clear(); });
     const Type type = typeOf(kind);
@@ -316,7 +316,7 @@ QWidget *FriendListPage::buildRow(const UserPtr &listed, QWidget *parent)
             return unblock;
         };
     }
-    return new FriendRow(listed, std::move(props), parent, m_deps.users, m_deps.cards);
+    return new FriendRow(listed, std::move(props), parent, m_views);
 }
 
 void FriendListPage::openMenu(const QString &uid, QPointF windowPos)

@@ -2,6 +2,7 @@
 
 #include "logic/bloc/relationships/relationships_state.h"
 #include "ui/widgets/user/route_source.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include "ui/pages/chat/friends/row_icon_button.h"
 
@@ -80,8 +81,6 @@ struct FriendListDeps {
     QPointer<RelationshipsBloc> relationships; ///< required
     QPointer<SessionsBloc> sessions;
     QPointer<MyAreasBloc> myAreas;
-    UserSource *users = nullptr;
-    CardDataSource *cards = nullptr;
     /// The route the tab's pages are built on and dropped off ("/chat…"); none: always built.
     QPointer<RouteSource> routes;
 };
@@ -92,7 +91,7 @@ struct FriendListDeps {
 class FriendListPage final : public QWidget {
     Q_OBJECT
 public:
-    FriendListPage(FriendListKind kind, FriendListDeps deps, QWidget *parent = nullptr);
+    FriendListPage(FriendListKind kind, FriendListDeps deps, const ViewSources &views, QWidget *parent = nullptr);
     ~FriendListPage() override;
 
     [[nodiscard]] FriendListKind kind() const { return m_kind; }
@@ -113,6 +112,7 @@ private:
 
     FriendListKind m_kind;
     FriendListDeps m_deps;
+    ViewSources m_views;
     FriendListActions *m_actions;
     select_ui::ContextMenuMixin *m_menu;
     UserCardPresenter *m_cards;

@@ -79,7 +79,7 @@ void FriendListTextHeader::paintEvent(QPaintEvent *)
     }
 }
 
-FriendListsTab::FriendListsTab(FriendListDeps deps, Build addFriend, QWidget *parent)
+FriendListsTab::FriendListsTab(FriendListDeps deps, Build addFriend, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
     , m_deps(std::move(deps))
     , m_pages(new QStackedWidget(this))
@@ -123,7 +123,7 @@ FriendListsTab::FriendListsTab(FriendListDeps deps, Build addFriend, QWidget *pa
         const FriendListKind kind = kinds[i];
         const FriendListDeps pageDeps = m_deps;
         m_builders[i] = new NavDataStreamBuilder(
-            ChatPage::kRouteLabel, [kind, pageDeps]() -> QWidget * { return new FriendListPage(kind, pageDeps); }, nullptr,
+            ChatPage::kRouteLabel, [kind, pageDeps, views]() -> QWidget * { return new FriendListPage(kind, pageDeps, views); }, nullptr,
             m_deps.routes);
         m_pages->addWidget(m_builders[i]);
     }

@@ -45,7 +45,7 @@ class FriendListsTab final : public QWidget {
 public:
     using Build = std::function<QWidget *()>;
     /// `addFriend` makes the add-friend page (empty when unset).
-    FriendListsTab(FriendListDeps deps, Build addFriend = {}, QWidget *parent = nullptr);
+    FriendListsTab(FriendListDeps deps, Build addFriend, const ViewSources &views, QWidget *parent = nullptr);
 
     [[nodiscard]] FriendListSelected selected() const { return m_selected; }
     void moveToPage(FriendListSelected tab);

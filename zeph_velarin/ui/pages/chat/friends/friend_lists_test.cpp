@@ -1,5 +1,6 @@
 // The friends page on its real widgets over the relationships holder and the test service.
 #include "ui/pages/chat/friends/friend_lists_tab.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include "logic/bloc/relationships/relationships_bloc.h"
 #include "logic/bloc/relationships/social_test_support.h"
@@ -41,7 +42,7 @@ protected:
             return m_relationships->state().friendsState() == ListStates::loaded
                 && m_relationships->state().friendRequestsState() == ListStates::loaded && !m_relationships->isBusy();
         }));
-        m_tab = std::make_unique<FriendListsTab>(FriendListDeps{.relationships = m_relationships.get()});
+        m_tab = std::make_unique<FriendListsTab>(FriendListDeps{.relationships = m_relationships.get()}, FriendListsTab::Build(), m_sources.views());
         m_tab->resize(240, 600);
         m_tab->show();
         return *m_tab;
@@ -49,6 +50,7 @@ protected:
     FriendListPage *page(FriendListSelected tab) { return qobject_cast<FriendListPage *>(m_tab->page(tab)); }
 
     std::unique_ptr<RelationshipsBloc> m_relationships;
+    user_widgets_test::FakeViewSources m_sources;
     std::unique_ptr<FriendListsTab> m_tab;
 };
 

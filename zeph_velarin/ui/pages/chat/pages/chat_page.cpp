@@ -107,11 +107,12 @@ private:
 // The right side: the open chat over the page's three holders.
 class ChatPanel final : public QWidget {
 public:
-    ChatPanel(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, ChattingBloc &timeline,
+    ChatPanel(MainBlocsProvider &tree, const SendBarExtras &extras, const ViewSources &views, ChattingBloc &timeline,
               SenderBloc &sender, RichEditorBloc &editor, SessionsBloc &sessions, RelationshipsBloc *relationships,
               QWidget *parent)
         : QWidget(parent)
-        , m_users(users)
+        , m_views(views)
+        , m_users(views.users)
         , m_source(new ChatSessionSource(sessions, this))
         , m_routes(new NavChatRoutes(tree.navBloc(), this))
     {
@@ -127,8 +128,8 @@ public:
         MessagesPage::Parts parts;
         parts.welcome = [] { return new WelcomePage; };
         QPointer<SessionsBloc> sessionsGuard(&sessions);
-        parts.header = [sessionsGuard, users = &m_users]() -> QWidget * {
-            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard, nullptr, users) : new QWidget;
+        parts.header = [sessionsGuard, views = m_views]() -> QWidget * {
+            return sessionsGuard ? new MessagePanelHeader(*sessionsGuard, nullptr, views) : new QWidget;
         };
         parts.sendBar = [this, &tree, pieces = extras.bar, restricted = extras.restricted, senderGuard = QPointer<SenderBloc>(&sender),
                          editorGuard = QPointer<RichEditorBloc>(&editor),
@@ -164,11 +165,11 @@ public:
                         bar->setBaseHint(QStringLiteral("发送给 ") + user->name);
                     }
                 },
-                wrapper);
+                wrapper, m_users);
             return wrapper;
         };
         m_menu = new select_ui::ContextMenuMixin(this);
-        m_cards = new UserCardPresenter(this);
+        m_cards = new UserCardPresenter(this, m_views);
         m_actions = new FriendListActions(this, {relationships, &sessions});
         parts.list = [this, sessionsGuard, relationshipsGuard = QPointer<RelationshipsBloc>(relationships),
                       tree = QPointer<MainBlocsProvider>(&tree), senderGuard = QPointer<SenderBloc>(&sender),
@@ -284,6 +285,7 @@ private:
     UserCardPresenter *m_cards = nullptr;
     FriendListActions *m_actions = nullptr;
     RichEditingController m_text;
+    ViewSources m_views;
     UserSource &m_users;
     ChatSessionSource *m_source;
     ChatRouteSource *m_routes;
@@ -293,7 +295,7 @@ private:
 
 } // namespace
 
-ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, const Tabs &tabs, QWidget *parent)
+ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const ViewSources &views, const Tabs &tabs, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChatPage"));
@@ -316,7 +318,7 @@ ChatPage::ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, UserSou
     auto *sender = qobject_cast<SenderHolder *>(m_holders->sender());
     auto *editor = qobject_cast<RichEditorHolder *>(m_holders->richEditor());
     if (timeline && sender && editor && sessions) {
-        auto *panel = new ChatPanel(tree, extras, users, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions,
+        auto *panel = new ChatPanel(tree, extras, views, timeline->bloc(), sender->bloc(), editor->bloc(), *sessions,
                                     relationships, m_holders);
         m_chatting = panel->chatting();
         m_holders->layout()->addWidget(panel);
@@ -334,7 +336,7 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
 {
     fillChatHoldersSlot(holderSlots, session, views.frames);
     ChatPage::Tabs tabs;
-    tabs.sessionList = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
+    tabs.sessionList = [routes = QPointer<RouteSource>(routes), views](MainBlocsProvider &tree) -> QWidget * {
         SessionListDeps deps;
         deps.routes = routes;
         if (auto *sessions = tree.holderAs<SessionsHolder>(MainHolderRow::sessions)) {
@@ -345,9 +347,9 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         }
         deps.myAreas = &tree.myAreasBloc();
         deps.signedInUid = tree.session().identity().uid();
-        return new SessionList(std::move(deps));
+        return new SessionList(std::move(deps), views);
     };
-    tabs.friends = [routes = QPointer<RouteSource>(routes)](MainBlocsProvider &tree) -> QWidget * {
+    tabs.friends = [routes = QPointer<RouteSource>(routes), views](MainBlocsProvider &tree) -> QWidget * {
         FriendListDeps deps;
         deps.routes = routes;
         if (auto *relationships = tree.holderAs<RelationshipsHolder>(MainHolderRow::relationships)) {
@@ -359,14 +361,14 @@ void installChatPage(MainHolderSlots &holderSlots, MainWindowPages &pages, const
         deps.myAreas = &tree.myAreasBloc();
         FriendListsTab::Build addFriend;
         if (auto *search = tree.holderAs<AddFriendRequestHolder>(MainHolderRow::addFriendRequest)) {
-            addFriend = [bloc = QPointer<AddFriendRequestBloc>(&search->bloc()), deps]() -> QWidget * {
-                return bloc ? new AddFriendTab(*bloc, deps) : nullptr;
+            addFriend = [bloc = QPointer<AddFriendRequestBloc>(&search->bloc()), deps, views]() -> QWidget * {
+                return bloc ? new AddFriendTab(*bloc, deps, views) : nullptr;
             };
         }
-        return new FriendListsTab(deps, std::move(addFriend));
+        return new FriendListsTab(deps, std::move(addFriend), views);
     };
-    pages.chat = [extras = std::move(extras), tabs = std::move(tabs), users = &views.users](MainBlocsProvider &tree) -> QWidget * {
-        return new ChatPage(tree, extras, *users, tabs);
+    pages.chat = [extras = std::move(extras), tabs = std::move(tabs), views](MainBlocsProvider &tree) -> QWidget * {
+        return new ChatPage(tree, extras, views, tabs);
     };
 }
 

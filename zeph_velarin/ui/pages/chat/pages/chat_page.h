@@ -37,7 +37,7 @@ public:
     /// `extras`: the send bar's views and the timeline's pickers and sticker adder; `users`: the
     /// people the page names (the send bar's peer, the avatar menu's sender); `tabs`: the chat bar's
     /// tabs (the application's are the session list and the friends page).
-    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, UserSource &users, const Tabs &tabs = {},
+    ChatPage(MainBlocsProvider &tree, const SendBarExtras &extras, const ViewSources &views, const Tabs &tabs = {},
              QWidget *parent = nullptr);
 
     [[nodiscard]] ChatBar *bar() const { return m_bar; }

@@ -40,6 +40,8 @@
 using namespace zeph;
 using namespace social_test;
 using test_support::waitFor;
+using user_widgets_test::FakeCardSource;
+using user_widgets_test::FakeImageSource;
 using user_widgets_test::FakeUserSource;
 using EngineJson = nlohmann::json;
 
@@ -89,7 +91,7 @@ protected:
         m_tree = new MainBlocsProvider(
             SessionContext::application(), holderSlots, QString(),
             [this](MainBlocsProvider &tree) -> QWidget * {
-                m_page = new ChatPage(tree, sendBarExtras(SessionContext::application()), m_users);
+                m_page = new ChatPage(tree, sendBarExtras(SessionContext::application()), ViewSources{m_users, m_images, m_cards, nullptr});
                 return m_page;
             },
             &m_window);
@@ -137,6 +139,8 @@ protected:
 
     QWidget m_window;
     FakeUserSource m_users;
+    FakeImageSource m_images;
+    FakeCardSource m_cards;
     std::shared_ptr<NavCounter> m_counter = std::make_shared<NavCounter>();
     MainBlocsProvider *m_tree = nullptr;
     ChatPage *m_page = nullptr;

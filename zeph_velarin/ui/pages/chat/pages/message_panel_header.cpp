@@ -18,11 +18,11 @@ constexpr int kHeaderDotGap = 8;
 
 } // namespace
 
-MessagePanelHeader::MessagePanelHeader(SessionsBloc &sessions, QWidget *parent, UserSource *users, CardDataSource *cards)
+MessagePanelHeader::MessagePanelHeader(SessionsBloc &sessions, QWidget *parent, const ViewSources &views)
     : QWidget(parent)
     , m_sessions(&sessions)
-    , m_users(users)
-    , m_cards(new UserCardPresenter(this, cards))
+    , m_users(views.users)
+    , m_cards(new UserCardPresenter(this, views))
 {
     setObjectName(QStringLiteral("MessagePanelHeader"));
     setFixedHeight(kHeight);

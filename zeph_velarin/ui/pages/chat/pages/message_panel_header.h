@@ -15,6 +15,7 @@ class SessionsBloc;
 class UserCardPresenter;
 class UserDataStreamBuilder;
 class UserSource;
+struct ViewSources;
 
 /// The open direct chat's header line: the peer's presence dot (green online, else grey) and
 /// the peer's name, which opens the user card where the click ends. Empty while no chat is
@@ -24,8 +25,7 @@ class MessagePanelHeader final : public QWidget {
 public:
     static constexpr int kHeight = 48;
 
-    explicit MessagePanelHeader(SessionsBloc &sessions, QWidget *parent = nullptr, UserSource *users = nullptr,
-                                CardDataSource *cards = nullptr);
+    MessagePanelHeader(SessionsBloc &sessions, QWidget *parent, const ViewSources &views);
     ~MessagePanelHeader() override;
 
     /// The user shown; null while the line is empty.
@@ -42,7 +42,7 @@ private:
     void show(const std::shared_ptr<const User> &user);
 
     QPointer<SessionsBloc> m_sessions;
-    UserSource *m_users;
+    UserSource &m_users;
     std::optional<QString> m_uid;
     UserDataStreamBuilder *m_binder = nullptr;
     std::shared_ptr<const User> m_user;

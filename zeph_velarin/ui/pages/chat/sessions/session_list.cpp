@@ -22,23 +22,15 @@
 #include <QVBoxLayout>
 
 namespace zeph {
-namespace {
-
-UserSource &sourceOf(UserSource *given)
-{
-    return given != nullptr ? *given : UserSource::current();
-}
-
-} // namespace
-
 // ---- the body ----
 
-SessionListBody::SessionListBody(SessionListDeps deps, QWidget *parent)
+SessionListBody::SessionListBody(SessionListDeps deps, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
     , m_deps(std::move(deps))
+    , m_views(views)
     , m_actions(new FriendListActions(this, {m_deps.relationships, m_deps.sessions}))
     , m_menu(new select_ui::ContextMenuMixin(this))
-    , m_cards(new UserCardPresenter(this, m_deps.cards))
+    , m_cards(new UserCardPresenter(this, m_views))
 {
     setObjectName(QStringLiteral("SessionListBody"));
     m_rebuildSoon.setSingleShot(true);
@@ -149,7 +141,7 @@ void SessionListBody::followPeers(const SessionsState &state)
                     scheduleRebuild();
                 }
             },
-            this, m_deps.users);
+            this, m_views.users);
     } else {
         m_peers->setUserIds(std::move(userIds));
     }
@@ -176,7 +168,7 @@ void SessionListBody::rebuild()
     ++m_rebuilds;
     const SessionsState state = m_deps.sessions ? m_deps.sessions->state() : SessionsState{};
     followPeers(state);
-    UserSource &users = sourceOf(m_deps.users);
+    UserSource &users = m_views.users;
     m_knownNames.clear();
     m_rowsShown = sessionRows(
         state,
@@ -228,7 +220,7 @@ void SessionListBody::rebuild()
                         self->openMenu(sessionId, isSelf, windowPos);
                     }
                 },
-                parent, self->m_deps.users, self->m_deps.cards);
+                parent, self->m_views);
         },
         true);
 }
@@ -242,7 +234,7 @@ void SessionListBody::openMenu(const QString &sessionId, bool self, QPointF wind
     if (!session) {
         return; // removed meanwhile
     }
-    const UserPtr cached = sourceOf(m_deps.users).userSync(UserId::fromUid(session->uid));
+    const UserPtr cached = m_views.users.userSync(UserId::fromUid(session->uid));
     SessionMenuFacts facts;
     facts.user = cached ? User(*cached) : User();
     facts.user.uid = session->uid;
@@ -311,14 +303,14 @@ void SessionListBody::openMenu(const QString &sessionId, bool self, QPointF wind
 
 // ---- the tab ----
 
-SessionList::SessionList(SessionListDeps deps, QWidget *parent)
+SessionList::SessionList(SessionListDeps deps, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SessionList"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_builder = new NavDataStreamBuilder(
-        ChatPage::kRouteLabel, [deps]() -> QWidget * { return new SessionListBody(deps); }, this, deps.routes);
+        ChatPage::kRouteLabel, [deps, views]() -> QWidget * { return new SessionListBody(deps, views); }, this, deps.routes);
     layout->addWidget(m_builder);
 }
 

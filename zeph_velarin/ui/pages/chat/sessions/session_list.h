@@ -46,8 +46,6 @@ struct SessionListDeps {
     QPointer<RelationshipsBloc> relationships;
     QPointer<MyAreasBloc> myAreas;
     QString signedInUid;
-    UserSource *users = nullptr;
-    CardDataSource *cards = nullptr;
     /// The route the list's body is built on and dropped off ("/chat…"); none: always built.
     QPointer<RouteSource> routes;
 };
@@ -57,7 +55,7 @@ struct SessionListDeps {
 class SessionListBody final : public QWidget {
     Q_OBJECT
 public:
-    explicit SessionListBody(SessionListDeps deps, QWidget *parent = nullptr);
+    SessionListBody(SessionListDeps deps, const ViewSources &views, QWidget *parent = nullptr);
     ~SessionListBody() override;
 
     [[nodiscard]] SessionListContent content() const { return m_content; }
@@ -82,6 +80,7 @@ private:
     [[nodiscard]] bool peersChangeRows(const QList<std::shared_ptr<const User>> &users) const;
 
     SessionListDeps m_deps;
+    ViewSources m_views;
     FriendListActions *m_actions;
     select_ui::ContextMenuMixin *m_menu;
     UserCardPresenter *m_cards;
@@ -108,7 +107,7 @@ private:
 class SessionList final : public QWidget {
     Q_OBJECT
 public:
-    explicit SessionList(SessionListDeps deps, QWidget *parent = nullptr);
+    SessionList(SessionListDeps deps, const ViewSources &views, QWidget *parent = nullptr);
     /// Null while another page's route is current.
     [[nodiscard]] SessionListBody *body() const;
 

@@ -17,6 +17,8 @@
 
 using namespace zeph;
 using namespace social_test;
+using user_widgets_test::FakeCardSource;
+using user_widgets_test::FakeImageSource;
 using user_widgets_test::FakeUserSource;
 using test_support::flushPosted;
 using test_support::waitFor;
@@ -76,9 +78,8 @@ protected:
         EXPECT_TRUE(waitFor([&] { return m_relationships->state().blockedFriendsState() == ListStates::loaded && !m_relationships->isBusy(); }));
         m_list = std::make_unique<SessionListBody>(SessionListDeps{.sessions = m_sessions.get(),
                                                                    .relationships = m_relationships.get(),
-                                                                   .signedInUid = QStringLiteral("10001"),
-                                                                   .users = &m_users},
-                                                   &m_window);
+                                                                   .signedInUid = QStringLiteral("10001")},
+                                                   views(), &m_window);
         m_list->resize(m_window.size());
         m_window.show();
         return *m_list;
@@ -107,6 +108,9 @@ protected:
 
     QWidget m_window;
     FakeUserSource m_users;
+    FakeImageSource m_images;
+    FakeCardSource m_cards;
+    [[nodiscard]] ViewSources views() { return ViewSources{m_users, m_images, m_cards, nullptr}; }
     std::unique_ptr<SessionsBloc> m_sessions;
     std::unique_ptr<RelationshipsBloc> m_relationships;
     std::unique_ptr<SessionListBody> m_list;
@@ -143,9 +147,8 @@ TEST_F(SessionListTest, TheTabBuildsItsBodyOnlyOnItsRoute)
     auto *tab = new SessionList(SessionListDeps{.sessions = m_sessions.get(),
                                                 .relationships = m_relationships.get(),
                                                 .signedInUid = QStringLiteral("10001"),
-                                                .users = &m_users,
                                                 .routes = &routes},
-                                page);
+                                views(), page);
     auto *builder = tab->findChild<NavDataStreamBuilder *>();
     ASSERT_NE(builder, nullptr);
     EXPECT_TRUE(builder->isContentShown());

@@ -9,15 +9,13 @@
 namespace zeph {
 
 SessionUserItem::SessionUserItem(SessionRow row, int count, std::function<void()> onTap,
-                                 std::function<void(QPointF)> onSecondary, QWidget *parent, UserSource *users,
-                                 CardDataSource *cards)
+                                 std::function<void(QPointF)> onSecondary, QWidget *parent, const ViewSources &views)
     : QWidget(parent)
     , m_row(std::move(row))
     , m_count(m_row.self ? 0 : std::max(0, count))
     , m_onTap(std::move(onTap))
     , m_onSecondary(std::move(onSecondary))
-    , m_usersSource(users)
-    , m_cards(cards)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("SessionUserItem"));
     setFixedHeight(kHeight);
@@ -32,7 +30,7 @@ SessionUserItem::SessionUserItem(SessionRow row, int count, std::function<void()
                 setAccessibleName(user->name);
             }
         },
-        this, users);
+        this, m_views.users);
 }
 
 void SessionUserItem::setCount(int count)
@@ -75,7 +73,7 @@ void SessionUserItem::build()
             m_onSecondary(windowPos);
         }
     };
-    m_item = new UserItem(std::move(props), this, m_cards, nullptr, m_usersSource);
+    m_item = new UserItem(std::move(props), this, m_views);
     m_item->setGeometry(0, 0, width(), kHeight);
     m_item->show();
     setAccessibleName(m_row.user ? m_row.user->name : QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/chat/sessions/session_rows.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
     static constexpr int kHeight = 54;
 
     SessionUserItem(SessionRow row, int count, std::function<void()> onTap, std::function<void(QPointF)> onSecondary,
-                    QWidget *parent = nullptr, UserSource *users = nullptr, CardDataSource *cards = nullptr);
+                    QWidget *parent, const ViewSources &views);
     [[nodiscard]] const SessionRow &row() const { return m_row; }
     [[nodiscard]] int count() const { return m_count; }
     /// The badge shown, null at 0.
@@ -43,8 +44,7 @@ private:
     int m_count;
     std::function<void()> m_onTap;
     std::function<void(QPointF)> m_onSecondary;
-    UserSource *m_usersSource;
-    CardDataSource *m_cards;
+    ViewSources m_views;
     UserItem *m_item = nullptr;
     ui::SessionBadge *m_badge = nullptr;
     UserDataStreamBuilder *m_follow = nullptr;

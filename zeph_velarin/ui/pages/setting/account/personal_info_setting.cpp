@@ -1,4 +1,6 @@
 #include "ui/pages/setting/account/personal_info_setting.h"
+#include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "etc/helpers/clipboard_service.h"
 #include "logic/bloc/user/user_bloc.h"
@@ -65,7 +67,7 @@ void PersonalInfoSetting::render(const UserState &state)
         || m_card->data().displayId != data.displayId || m_card->data().member != data.member
         || m_card->data().online != data.online || m_card->data().ipLocation != data.ipLocation
         || m_card->data().badges != data.badges) {
-        auto *card = new InfoDetailWidget(std::move(data));
+        auto *card = new InfoDetailWidget(std::move(data), nullptr, ImageSource::current(), UserSource::current());
         card->setObjectName(QStringLiteral("accountCard"));
         if (m_card != nullptr) {
             delete m_row->replaceWidget(m_card, card); // the old layout item is ours to free

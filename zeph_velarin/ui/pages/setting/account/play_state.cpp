@@ -1,4 +1,5 @@
 #include "ui/pages/setting/account/play_state.h"
+#include "ui/widgets/user/image_source.h"
 
 #include "app_theme/app_colors.h"
 #include "app_theme/app_text_style.h"
@@ -95,7 +96,7 @@ PlayState::~PlayState() = default;
 void PlayState::render(const UserState &state)
 {
     if (m_game == nullptr || m_shownGame != state.tagSelectItemCname || m_shownIcon != state.tagSelectItemIcon) {
-        auto *game = new GameAndTime(state.tagSelectItemCname, state.tagSelectItemIcon, 0, false, false);
+        auto *game = new GameAndTime(state.tagSelectItemCname, state.tagSelectItemIcon, 0, false, false, nullptr, ImageSource::current());
         game->setObjectName(QStringLiteral("playStateGame"));
         if (m_game != nullptr) {
             delete m_gameBox->replaceWidget(m_game, game); // the old layout item is ours to free

@@ -24,7 +24,7 @@ CacheImageProps albumProps(const QString &source)
 
 } // namespace
 
-CardAlbum::CardAlbum(VoiceChannelDetailBloc *detail, QWidget *parent, ImageSource *images)
+CardAlbum::CardAlbum(VoiceChannelDetailBloc *detail, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_detail(detail)
     , m_image(nullptr)

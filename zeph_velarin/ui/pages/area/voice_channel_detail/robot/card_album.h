@@ -17,7 +17,7 @@ class CardAlbum final : public QWidget {
 public:
     static constexpr int kHeight = 164;
 
-    explicit CardAlbum(VoiceChannelDetailBloc *detail, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit CardAlbum(VoiceChannelDetailBloc *detail, QWidget *parent, ImageSource &images);
 
     [[nodiscard]] const QString &source() const { return m_source; }
     [[nodiscard]] CacheImage *image() const { return m_image; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPointer>
 
@@ -18,8 +20,8 @@ struct AreaUserVolumeChange;
 /// application's user and image caches, and without stored volumes the card has no speaker icon.
 struct RobotCardContext {
     QPointer<VoiceChannelDetailBloc> detail;
-    UserSource *users = nullptr;
-    ImageSource *images = nullptr;
+    UserSource *users = &UserSource::current();
+    ImageSource *images = &ImageSource::current();
     UserVoiceProvider *voices = nullptr;
     /// The area holder of the voice channel's area, which applies and stores the robot's volume;
     /// the cached holder of the detail's area when empty.

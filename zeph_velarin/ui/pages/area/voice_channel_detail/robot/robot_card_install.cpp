@@ -6,11 +6,14 @@
 
 namespace zeph {
 
-void installRobotCard(VoiceDetailSlots &places)
+void installRobotCard(VoiceDetailSlots &places, UserSource &users, ImageSource &images)
 {
-    places.robotCard = [](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
+    places.robotCard = [users = &users, images = &images](QWidget *parent, VoiceChannelDetailBloc *detail,
+                                                          MainBlocsProvider *tree) -> QWidget * {
         RobotCardContext context;
         context.detail = detail;
+        context.users = users;
+        context.images = images;
         // The stored volumes of the signed-in session whose band holds the card.
         if (tree != nullptr) {
             context.voices = &tree->session().userVoices();

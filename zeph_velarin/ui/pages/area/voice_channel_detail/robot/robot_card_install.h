@@ -2,10 +2,12 @@
 
 namespace zeph {
 
+class ImageSource;
+class UserSource;
 struct VoiceDetailSlots;
 
 /// Puts the music robot's card into the voice channel band's places (`robotCard`); the card reads
-/// the application's user and image caches and stored volumes.
-void installRobotCard(VoiceDetailSlots &places);
+/// `users` and `images` and the session's stored volumes.
+void installRobotCard(VoiceDetailSlots &places, UserSource &users, ImageSource &images);
 
 } // namespace zeph

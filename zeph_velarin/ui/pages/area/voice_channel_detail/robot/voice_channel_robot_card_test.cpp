@@ -240,7 +240,7 @@ TEST_F(RobotCardTest, ARightClickOnTheShownCardOpensItsMenu)
 TEST_F(RobotCardTest, TheInstalledSlotBuildsTheCardOfTheDetailsRobot)
 {
     VoiceDetailSlots places;
-    installRobotCard(places);
+    installRobotCard(places, m_users, m_images);
     ASSERT_TRUE(places.robotCard);
     song(true);
     std::unique_ptr<QWidget> built(places.robotCard(nullptr, m_detail.get(), nullptr));

@@ -82,7 +82,7 @@ MessageHeaderLayout layoutMessageHeaderFor(const Message &message, const QRect &
     return layoutMessageHeader(header, name, badges, ExtensionMessageTimestamp::time(message), suffixWidth);
 }
 
-void placeHeaderBadges(QWidget *row, const QList<UserBadge> &badges, const QList<QRect> &boxes)
+void placeHeaderBadges(QWidget *row, const QList<UserBadge> &badges, const QList<QRect> &boxes, ImageSource &images)
 {
     auto views = row->findChildren<MessageUserBadge *>(Qt::FindDirectChildrenOnly);
     int used = 0;
@@ -90,7 +90,7 @@ void placeHeaderBadges(QWidget *row, const QList<UserBadge> &badges, const QList
         if (boxes[i].isNull()) {
             continue;
         }
-        MessageUserBadge *view = used < views.size() ? views[used] : new MessageUserBadge(badges[i], row);
+        MessageUserBadge *view = used < views.size() ? views[used] : new MessageUserBadge(badges[i], row, images);
         if (used < views.size()) {
             view->setBadge(badges[i]);
         }

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace zeph {
 
+class ImageSource;
+
 using UserPtr = std::shared_ptr<const User>;
 
 /// Where the parts of a message header go: the sender's name (flexible, elided), 4 px and one
@@ -43,6 +45,6 @@ inline constexpr int kHeaderBadgeSize = 20;
 
 /// Keeps one badge view per laid-out badge among `row`'s direct children, placed on its box
 /// (reused, added or hidden as the badges change), so badges show their pictures and tips.
-void placeHeaderBadges(QWidget *row, const QList<UserBadge> &badges, const QList<QRect> &boxes);
+void placeHeaderBadges(QWidget *row, const QList<UserBadge> &badges, const QList<QRect> &boxes, ImageSource &images);
 
 } // namespace zeph

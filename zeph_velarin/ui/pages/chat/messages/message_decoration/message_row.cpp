@@ -27,6 +27,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_text_builder.h"
 #include "ui/pages/chat/messages/message_decoration/message_time.h"
 #include "uikit/small_views/message_capsule.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "ui/widgets/user/emoji_picker_presenter.h"
 #include "uikit/text_and_icons/icon_painter.h"
 #include "ui/widgets/user/user_avatar.h"
@@ -330,9 +331,9 @@ MessageRow::MessageRow(QWidget *parent, MessageHoverScope scope, std::shared_ptr
 
 MessageRow::~MessageRow() = default;
 
-UserSource &MessageRow::users() const
+ViewSources MessageRow::views() const
 {
-    return m_actions->users != nullptr ? *m_actions->users : UserSource::current();
+    return m_actions->views ? *m_actions->views : currentViewSources();
 }
 
 TimelineItem MessageRow::itemFromSource(const Message &message) const
@@ -358,7 +359,7 @@ app_theme::MessageTheme MessageRow::theme() const
 UserCardPresenter *MessageRow::cards() const
 {
     if (!m_cards) {
-        m_cards = new UserCardPresenter(const_cast<MessageRow *>(this));
+        m_cards = new UserCardPresenter(const_cast<MessageRow *>(this), views());
     }
     return m_cards;
 }
@@ -488,7 +489,7 @@ void MessageRow::preparePaint(const app_theme::MessageTheme &theme)
         model.header = layoutMessageHeaderFor(*m_message, m_geometry.header, int(theme.suffixWidth), m_context.item.sender(),
                                               &badges);
     }
-    placeHeaderBadges(this, badges, model.header.badges);
+    placeHeaderBadges(this, badges, model.header.badges, views().images);
     if (!m_message || m_geometry.empty) {
         m_paint = std::move(model);
         return;
@@ -718,7 +719,8 @@ void MessageRow::bindAvatar()
         }
     }
     if (!m_avatar) {
-        m_avatar = new UserAvatar(props, this);
+        const ViewSources sources = views();
+        m_avatar = new UserAvatar(props, this, sources.images, sources.users);
     } else {
         m_avatar->setProps(props);
     }
@@ -1064,9 +1066,12 @@ quintptr MessageRowsFactory::rowKind(const Message &message) const
 
 std::unique_ptr<MessageRowFactory> MessageRowsFactory::forBloc(ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks,
                                                               std::function<void(const Message &, QPoint)> avatarMenu,
-                                                              MessageRowHolders holders)
+                                                              MessageRowHolders holders, std::optional<ViewSources> views)
 {
     auto actions = std::make_shared<MessageRowActions>();
+    if (views) {
+        actions->views.emplace(*views);
+    }
     actions->avatarMenu = std::move(avatarMenu);
     actions->holders = holders;
     QPointer<ChattingBloc> target(&bloc);

@@ -10,6 +10,7 @@
 #include "ui/pages/chat/messages/message_decoration/message_hovering.h"
 #include "ui/pages/chat/messages/message_decoration/message_row_holders.h"
 #include "ui/widgets/user/user_source.h"
+#include "ui/widgets/user/view_sources.h"
 #include "uikit/text_and_icons/glyph_line.h"
 
 #include <QPen>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QVariantAnimation;
 
@@ -93,10 +95,11 @@ struct MessageRowActions {
     std::shared_ptr<MessageActionHooks> messageActions;
     /// Where tapped links of the content go; unset opens them on the desktop.
     std::shared_ptr<MessageLinkOpener> links;
-    /// Where rows bound outside a timeline (without a timeline item) read their senders and
-    /// mentioned members once, at bind; unset: the views' current user source. Timeline rows
-    /// get their people from the holder's item and follow nothing themselves.
-    UserSource *users = nullptr;
+    /// Where rows show pictures and profile cards from, and where rows bound outside a timeline
+    /// (without a timeline item) read their senders and mentioned members once, at bind; unset:
+    /// `currentViewSources()`. Timeline rows get their people from the holder's item and follow
+    /// nothing themselves.
+    std::optional<ViewSources> views;
     /// The holders above the page, as the page that built the list handed them over.
     MessageRowHolders holders;
     /// Where invitation cards read their details; unset: the chat holder's session.
@@ -178,7 +181,8 @@ private:
     /// A row outside a timeline asks its source for an unknown sender (once per message).
     void requestSender();
     /// The user source a row outside a timeline reads people from.
-    [[nodiscard]] UserSource &users() const;
+    [[nodiscard]] ViewSources views() const;
+    [[nodiscard]] UserSource &users() const { return views().users; }
     /// The item of a row bound without one: its people as its source knows them now.
     [[nodiscard]] TimelineItem itemFromSource(const Message &message) const;
     /// Works out what the next paints draw (header, badges, texts, footer), after a layout.
@@ -262,7 +266,8 @@ public:
     /// invitation cards as the tree's session); none leaves that inert.
     [[nodiscard]] static std::unique_ptr<MessageRowFactory> forBloc(
         ChattingBloc &bloc, std::shared_ptr<MessageActionHooks> hooks = {},
-        std::function<void(const Message &, QPoint globalPos)> avatarMenu = {}, MessageRowHolders holders = {});
+        std::function<void(const Message &, QPoint globalPos)> avatarMenu = {}, MessageRowHolders holders = {},
+        std::optional<ViewSources> views = {});
 
 private:
     std::shared_ptr<MessageRowActions> m_actions;

@@ -108,7 +108,7 @@ TEST(MessageHeaderLayoutTest, UnknownSenderBadgesAndSuffix)
 TEST(MessageUserBadgeTest, ImageFromTheBadgeCacheAndTipOnlyWithAName)
 {
     user_widgets_test::FakeImageSource images;
-    MessageUserBadge staff(badge(UserBadgeType::staff), nullptr, &images);
+    MessageUserBadge staff(badge(UserBadgeType::staff), nullptr, images);
     EXPECT_EQ(staff.sizeHint(), QSize(20, 20));
     ASSERT_NE(staff.image(), nullptr);
     EXPECT_EQ(staff.image()->props().type, ImageCacheType::badge());
@@ -118,10 +118,10 @@ TEST(MessageUserBadgeTest, ImageFromTheBadgeCacheAndTipOnlyWithAName)
     EXPECT_EQ(staff.tooltip()->props().maxLines, 50);
     EXPECT_EQ(staff.tooltip()->props().offset, QPointF(0, 10));
 
-    MessageUserBadge nameless(badge(UserBadgeType::staff, QString()), nullptr, &images);
+    MessageUserBadge nameless(badge(UserBadgeType::staff, QString()), nullptr, images);
     EXPECT_EQ(nameless.tooltip() ? nameless.tooltip()->tooltip() : nullptr, nullptr);
 
-    MessageUserBadge unknown(badge(UserBadgeType::unknown), nullptr, &images);
+    MessageUserBadge unknown(badge(UserBadgeType::unknown), nullptr, images);
     EXPECT_EQ(unknown.sizeHint(), QSize(0, 0));
     EXPECT_EQ(unknown.image(), nullptr);
     EXPECT_EQ(unknown.tooltip(), nullptr);
@@ -266,8 +266,9 @@ TEST(MessageRowBadgesTest, RowsFollowTheUserSourceTheirFactoryHandsThem)
     user->badges = {badge(UserBadgeType::staff), badge(UserBadgeType::staff, "二")};
     own.users.insert(user->uid, user);
 
+    user_widgets_test::FakeCardSource cards;
     auto actions = std::make_shared<MessageRowActions>();
-    actions->users = &own;
+    actions->views.emplace(ViewSources{own, images, cards, nullptr});
     QWidget list;
     auto *row = new MessageRow(&list, MessageHoverScope::messageList, actions);
     row->resize(600, 100);

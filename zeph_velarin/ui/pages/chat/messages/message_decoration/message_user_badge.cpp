@@ -12,7 +12,7 @@ constexpr qreal kTipOffset = 10;
 
 } // namespace
 
-MessageUserBadge::MessageUserBadge(UserBadge badge, QWidget *parent, ImageSource *images)
+MessageUserBadge::MessageUserBadge(UserBadge badge, QWidget *parent, ImageSource &images)
     : QWidget(parent)
     , m_badge(std::move(badge))
     , m_images(images)

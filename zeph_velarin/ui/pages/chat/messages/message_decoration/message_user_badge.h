@@ -20,7 +20,7 @@ class ImageSource;
 class MessageUserBadge final : public QWidget {
     Q_OBJECT
 public:
-    explicit MessageUserBadge(UserBadge badge, QWidget *parent = nullptr, ImageSource *images = nullptr);
+    explicit MessageUserBadge(UserBadge badge, QWidget *parent, ImageSource &images);
 
     void setBadge(UserBadge badge);
     [[nodiscard]] const UserBadge &badge() const { return m_badge; }
@@ -36,7 +36,7 @@ protected:
 private:
     void apply();
     UserBadge m_badge;
-    ImageSource *m_images;
+    ImageSource &m_images;
     CacheImage *m_image = nullptr;
     ui::TooltipWrapper *m_tooltip = nullptr;
 };

@@ -26,6 +26,7 @@ UserPtr sharer(UserRoles role, UserTypes type, QString name = QStringLiteral("�
 struct TitleFixture : ::testing::Test {
     QWidget window;
     user_widgets_test::FakeImageSource images;
+    user_widgets_test::FakeUserSource users;
     VideoPlayerTitlePill *title = nullptr;
     int taps = 0;
     bool pressedDuringTap = true;
@@ -36,7 +37,7 @@ struct TitleFixture : ::testing::Test {
         title = new VideoPlayerTitlePill(std::move(user), [this] {
             ++taps;
             pressedDuringTap = title->isPressed();
-        }, &window, &images);
+        }, &window, users, images);
         title->setGeometry(QRect(QPoint(50, 30), title->sizeHint()));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -84,6 +85,7 @@ TEST_F(TitleFixture, PressLeaveAndReleaseClearsBothFlagsAndRunsNothing)
 TEST(VideoPlayerTitlePillTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
 {
     user_widgets_test::FakeImageSource images;
+    user_widgets_test::FakeUserSource users;
     const struct {
         UserPtr user;
         bool animated;
@@ -94,7 +96,7 @@ TEST(VideoPlayerTitlePillTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
         {nullptr, false},
     };
     for (const auto &c : cases) {
-        VideoPlayerTitlePill title(c.user, {}, nullptr, &images);
+        VideoPlayerTitlePill title(c.user, {}, nullptr, users, images);
         EXPECT_EQ(title.avatar()->props().animated, c.animated);
         EXPECT_EQ(title.avatar()->props().source, c.user ? c.user->avatar : QString());
     }
@@ -103,7 +105,8 @@ TEST(VideoPlayerTitlePillTest, AvatarAnimatesOnlyForVipAndServiceAccounts)
 TEST(VideoPlayerTitlePillTest, LongNameEndsInEllipsisAndNameFollowsTheUser)
 {
     user_widgets_test::FakeImageSource images;
-    VideoPlayerTitlePill title(nullptr, {}, nullptr, &images);
+    user_widgets_test::FakeUserSource users;
+    VideoPlayerTitlePill title(nullptr, {}, nullptr, users, images);
     title.setUser(sharer(UserRoles::normal, UserTypes::person, QStringLiteral("一个名字非常非常非常非常长的分享者")));
     title.resize(title.minimumSizeHint().width() + 40, VideoPlayerTitlePill::kHeight);
     EXPECT_TRUE(title.shownName().endsWith(QChar(0x2026))) << title.shownName().toStdString();

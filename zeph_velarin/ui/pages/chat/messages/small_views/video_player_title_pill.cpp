@@ -35,7 +35,7 @@ bool animatedFor(const UserPtr &user)
 
 } // namespace
 
-VideoPlayerTitlePill::VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent, ImageSource *images)
+VideoPlayerTitlePill::VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent, UserSource &users, ImageSource &images)
     : ui::InteractiveView(parent)
     , m_onTap(std::move(onTap))
 {
@@ -44,7 +44,7 @@ VideoPlayerTitlePill::VideoPlayerTitlePill(UserPtr user, std::function<void()> o
     UserAvatarProps props;
     props.size = kAvatarSize;
     props.showOnlineDot = false;
-    m_avatar = new UserAvatar(props, this, images);
+    m_avatar = new UserAvatar(props, this, images, users);
     // The strip takes the pointer everywhere, the avatar included.
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     setUser(std::move(user));

@@ -20,8 +20,8 @@ public:
     static constexpr int kHeight = 24;
     static constexpr int kAvatarSize = 16;
 
-    VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent = nullptr,
-                         ImageSource *images = nullptr);
+    VideoPlayerTitlePill(UserPtr user, std::function<void()> onTap, QWidget *parent,
+                         UserSource &users, ImageSource &images);
 
     void setUser(UserPtr user);
     [[nodiscard]] const UserPtr &user() const { return m_user; }

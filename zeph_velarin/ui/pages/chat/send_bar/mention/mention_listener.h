@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/user/user_source.h"
+
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
 
 #include <QObject>
@@ -38,7 +40,7 @@ public:
         std::function<bool()> isOpenRichEditor;
         /// The user may mention everyone in the shown area.
         std::function<bool()> canMentionAll;
-        UserSource *users = nullptr;
+        UserSource *users = &UserSource::current();
         /// Overrides of the two mode tests (tests and hosts without a sender holder).
         std::function<bool()> textMode;
         std::function<bool()> areaTextMode;

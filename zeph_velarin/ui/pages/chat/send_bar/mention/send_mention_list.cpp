@@ -4,6 +4,8 @@
 #include "app_theme/app_text_style.h"
 #include "app_theme/style_sheets.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list_item.h"
+#include "ui/widgets/user/image_source.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -123,7 +125,7 @@ void SendMentionList::build()
             if (m_props.onChoose) {
                 m_props.onChoose(chosen);
             }
-        }, column, m_props.users);
+        }, column, m_props.users != nullptr ? *m_props.users : UserSource::current(), ImageSource::current());
         layout->addWidget(row);
         m_rowViews.append(row);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/message.h"
+#include "ui/widgets/user/user_source.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +33,7 @@ public:
         /// A row was chosen: its uid ("All" for everyone).
         std::function<void(const QString &uid)> onChoose;
         std::function<void()> onEscape;
-        UserSource *users = nullptr;
+        UserSource *users = &UserSource::current();
     };
 
     explicit SendMentionList(Props props, QWidget *parent = nullptr);

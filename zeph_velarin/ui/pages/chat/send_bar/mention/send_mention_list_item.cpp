@@ -33,7 +33,7 @@ void paintRowBackground(QPainter &painter, const QRect &box, bool lit)
 } // namespace
 
 SendMentionListItem::SendMentionListItem(QString uid, bool selected, std::function<void(const QString &)> onChoose,
-                                         QWidget *parent, UserSource *users)
+                                         QWidget *parent, UserSource &users, ImageSource &images)
     : InteractiveView(parent)
     , m_uid(std::move(uid))
     , m_selected(selected)
@@ -42,7 +42,7 @@ SendMentionListItem::SendMentionListItem(QString uid, bool selected, std::functi
     setObjectName(QStringLiteral("SendMentionListItem"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kHeight);
-    m_avatar = new UserAvatar(UserAvatarProps{.size = kMentionAvatar}, this, nullptr, users);
+    m_avatar = new UserAvatar(UserAvatarProps{.size = kMentionAvatar}, this, images, users);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_nameView = new UserItemName({.name = QStringLiteral("loading")}, this);
     m_nameView->setAttribute(Qt::WA_TransparentForMouseEvents);

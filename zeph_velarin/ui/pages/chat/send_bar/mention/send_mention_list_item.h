@@ -11,6 +11,7 @@ namespace zeph {
 class UserAvatar;
 class UserDataStreamBuilder;
 class UserItemName;
+class ImageSource;
 class UserSource;
 
 /// One member row of the mention list (34 px): avatar and name of `uid` through the user
@@ -22,7 +23,7 @@ public:
     static constexpr int kHeight = 34;
 
     SendMentionListItem(QString uid, bool selected, std::function<void(const QString &uid)> onChoose,
-                        QWidget *parent = nullptr, UserSource *users = nullptr);
+                        QWidget *parent, UserSource &users, ImageSource &images);
 
     [[nodiscard]] const QString &uid() const { return m_uid; }
     [[nodiscard]] bool selected() const { return m_selected; }

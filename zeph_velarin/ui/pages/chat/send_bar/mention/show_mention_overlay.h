@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/user/user_source.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +22,7 @@ struct MentionOverlayContext {
     MentionBloc *mention = nullptr;
     /// The user may mention everyone in the shown area.
     std::function<bool()> canMentionAll;
-    UserSource *users = nullptr;
+    UserSource *users = &UserSource::current();
 };
 
 /// The one open mention list of the process, in the window's overlay layer: above the send bar
