@@ -1,11 +1,8 @@
 #include "service/file/file_dialogs.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -15,7 +12,7 @@ namespace zeph {
 
 namespace {
 
-QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog, bool keep = false)
+QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog)
 {
     QPointer<QFileDialog> guard(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -26,9 +23,7 @@ QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog, bool keep = f
     }
     const bool accepted = guard->result() == QDialog::Accepted;
     const QStringList chosen = guard->selectedFiles();
-    if (!keep) {
-        guard->deleteLater();
-    }
+    guard->deleteLater();
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) {
         co_return std::nullopt;
     }
@@ -59,35 +54,9 @@ QString QtFileDialogs::openStartFolder(const QStringList &extensions)
     return QDir::homePath();
 }
 
-QtFileDialogs::~QtFileDialogs()
+QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStringList extensions)
 {
-    for (const QPointer<QFileDialog> &dialog : std::as_const(m_openDialogs)) {
-        if (dialog) {
-            // A pick still awaiting it ends as cancelled when it goes.
-            dialog->deleteLater();
-        }
-    }
-}
-
-QFileDialog *QtFileDialogs::openDialog(const QString &title, const QStringList &extensions, bool &kept)
-{
-    const QString folder = openStartFolder(extensions);
-    QPointer<QFileDialog> &slot = m_openDialogs[extensions.join(QLatin1Char('/'))];
-    kept = !slot || !slot->isVisible();
-    if (kept && slot) {
-        // Shown again as a new one would be: its folder, no name typed, nothing selected.
-        slot->setWindowTitle(title);
-        slot->setDirectory(folder);
-        // The list and the detail view share one selection.
-        if (auto *files = slot->findChild<QAbstractItemView *>(QStringLiteral("listView")); files && files->selectionModel()) {
-            files->selectionModel()->clear();
-        }
-        if (auto *name = slot->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
-            name->clear();
-        }
-        return slot;
-    }
-    auto *dialog = new QFileDialog(nullptr, title, folder);
+    auto *dialog = new QFileDialog(nullptr, title, openStartFolder(extensions));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!extensions.isEmpty()) {
@@ -97,17 +66,7 @@ QFileDialog *QtFileDialogs::openDialog(const QString &title, const QStringList &
         }
         dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
     }
-    if (kept) {
-        slot = dialog;
-    }
-    return dialog;
-}
-
-QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStringList extensions)
-{
-    bool kept = false;
-    QFileDialog *dialog = openDialog(title, extensions, kept);
-    QCoro::Task<std::optional<QString>> run = runDialog(dialog, kept);
+    QCoro::Task<std::optional<QString>> run = runDialog(dialog);
     std::optional<QString> chosen = co_await std::move(run);
     if (chosen) {
         lastOpenFolder() = QFileInfo(*chosen).absolutePath();

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -193,7 +191,7 @@ TEST(StringFileTypeExtension, KindsByTheLastExtension)
 /// Opens the real Qt dialog, hands it to `answer` once it shows and gives what the dialog
 /// returned; `shownFolder` is the folder it showed first.
 std::optional<QString> openQtDialog(const QStringList &extensions, const std::function<void(QFileDialog &)> &answer,
-                                    QString &shownFolder, zeph::QtFileDialogs *kept = nullptr)
+                                    QString &shownFolder)
 {
     QTimer poll;
     poll.setInterval(5);
@@ -209,8 +207,7 @@ std::optional<QString> openQtDialog(const QStringList &extensions, const std::fu
         }
     });
     poll.start();
-    zeph::QtFileDialogs fresh;
-    zeph::QtFileDialogs &dialogs = kept != nullptr ? *kept : fresh;
+    zeph::QtFileDialogs dialogs;
     return test_support::runTask(dialogs.openFile(QStringLiteral("选择文件"), extensions));
 }
 
@@ -252,50 +249,6 @@ TEST(QtFileDialogs, OpenStartsInPicturesOrHomeThenWhereTheLastFileWasChosenNever
     EXPECT_EQ(openQtDialog({QStringLiteral("png")}, choose, shown), QFileInfo(sticker).absoluteFilePath());
     EXPECT_EQ(openQtDialog({}, reject, shown), std::nullopt);
     EXPECT_EQ(shown, QDir(chosenFolder.path()).absolutePath()) << "the folder of the file chosen last";
-}
-
-TEST(QtFileDialogs, APickShowsTheKeptDialogAgainInTheNewFolderWithNothingTypedOrSelected)
-{
-    QTemporaryDir chosenFolder;
-    ASSERT_TRUE(chosenFolder.isValid());
-    const QString sticker = chosenFolder.filePath(QStringLiteral("sticker.png"));
-    QFile file(sticker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    zeph::QtFileDialogs dialogs;
-    QString shown;
-    QPointer<QFileDialog> first;
-    const auto choose = [&](QFileDialog &dialog) {
-        first = &dialog;
-        dialog.selectFile(sticker);
-        static_cast<QDialog &>(dialog).accept();
-    };
-    ASSERT_EQ(openQtDialog({QStringLiteral("png")}, choose, shown, &dialogs), QFileInfo(sticker).absoluteFilePath());
-
-    QFileDialog *again = nullptr;
-    QString typed;
-    QStringList selected;
-    QStringList filters;
-    const auto look = [&](QFileDialog &dialog) {
-        again = &dialog;
-        typed = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-        selected = dialog.selectedFiles();
-        filters = dialog.nameFilters();
-        dialog.reject();
-    };
-    EXPECT_EQ(openQtDialog({QStringLiteral("png")}, look, shown, &dialogs), std::nullopt);
-    ASSERT_TRUE(first) << "the dialog went after its pick";
-    EXPECT_EQ(again, first.data()) << "a new dialog for the same kind of pick";
-    EXPECT_EQ(shown, QDir(chosenFolder.path()).absolutePath());
-    EXPECT_EQ(typed, QString()) << "the last pick's name stayed typed";
-    EXPECT_FALSE(selected.contains(QFileInfo(sticker).absoluteFilePath())) << selected.join(u',').toStdString();
-    EXPECT_EQ(filters, QStringList{QStringLiteral("*.png")});
-
-    // Any file: a dialog of its own, without the pictures' filter.
-    EXPECT_EQ(openQtDialog({}, look, shown, &dialogs), std::nullopt);
-    EXPECT_NE(again, first.data());
-    EXPECT_NE(filters, QStringList{QStringLiteral("*.png")});
 }
 
 } // namespace
