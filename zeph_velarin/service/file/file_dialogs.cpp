@@ -1,8 +1,12 @@
 #include "service/file/file_dialogs.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -12,9 +16,48 @@ namespace zeph {
 
 namespace {
 
+/// The platform's icons and type names, the type names kept per file as it was when asked: a
+/// new dialog's folder model asks the MIME database for every file it lists, half of what a
+/// dialog costs the UI thread, and each pick lists the same folders again.
+class KeptTypesIconProvider final : public QFileIconProvider {
+public:
+    static constexpr qsizetype kMaxTypes = 8192;
+
+    QString type(const QFileInfo &info) const override
+    {
+        const QString key = info.absoluteFilePath() + QLatin1Char('\n') + QString::number(info.size())
+            + QLatin1Char('\n') + QString::number(info.lastModified().toMSecsSinceEpoch())
+            + (info.isDir() ? QLatin1String("/d") : QLatin1String("/f"));
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (const auto it = m_types.constFind(key); it != m_types.constEnd()) {
+                return it.value();
+            }
+        }
+        const QString type = QFileIconProvider::type(info);
+        const QMutexLocker lock(&m_mutex);
+        if (m_types.size() >= kMaxTypes) {
+            m_types.clear();
+        }
+        m_types.insert(key, type);
+        return type;
+    }
+
+private:
+    mutable QMutex m_mutex; // the model's gatherer thread may ask too
+    mutable QHash<QString, QString> m_types;
+};
+
+QAbstractFileIconProvider *iconProvider()
+{
+    static auto *provider = new KeptTypesIconProvider; // the dialogs' models use it while they live
+    return provider;
+}
+
 QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog)
 {
     QPointer<QFileDialog> guard(dialog);
+    dialog->setIconProvider(iconProvider());
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->open();
     co_await qCoro(dialog, &QDialog::finished);

@@ -7,8 +7,12 @@
 #include "support/recording_reporter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -249,6 +253,49 @@ TEST(QtFileDialogs, OpenStartsInPicturesOrHomeThenWhereTheLastFileWasChosenNever
     EXPECT_EQ(openQtDialog({QStringLiteral("png")}, choose, shown), QFileInfo(sticker).absoluteFilePath());
     EXPECT_EQ(openQtDialog({}, reject, shown), std::nullopt);
     EXPECT_EQ(shown, QDir(chosenFolder.path()).absolutePath()) << "the folder of the file chosen last";
+}
+
+TEST(QtFileDialogs, AFilesTypeFollowsItsContentFromOneDialogToTheNext)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("notes")); // no extension: typed by content
+    const auto write = [&](const QByteArray &bytes, const QDateTime &stamp) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    };
+    // What the dialog's folder shows in its type column for the file.
+    const auto shownType = [&] {
+        QString type;
+        const auto read = [&](QFileDialog &dialog) {
+            dialog.setDirectory(folder.path());
+            auto *model = dialog.findChild<QFileSystemModel *>();
+            EXPECT_TRUE(test_support::waitFor([&] {
+                const QModelIndex at = model ? model->index(path) : QModelIndex();
+                type = at.isValid() ? model->type(at) : QString();
+                return !type.isEmpty();
+            })) << "the folder never listed the file";
+            dialog.reject();
+        };
+        QString shown;
+        openQtDialog({}, read, shown);
+        return type;
+    };
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-100);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    write(png, start);
+    const QString pictureType = shownType();
+    write(QByteArray("plain words\n").repeated(3), start.addSecs(10));
+    const QString textType = shownType();
+    EXPECT_FALSE(pictureType.isEmpty());
+    EXPECT_NE(textType, pictureType) << "the type the file had in the first dialog";
+    EXPECT_EQ(textType, QFileIconProvider().type(QFileInfo(path)));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/pages/chat/send_bar/emoji/send_bar_panel.h"
 #include "ui/pages/chat/send_bar/emoji/send_emoji_button.h"
 #include "ui/pages/chat/send_bar/mention/send_mention_list.h"
+#include "ui/pages/chat/send_bar/mention/send_mention_list_item.h"
 #include "ui/pages/chat/send_bar/mention/show_mention_overlay.h"
 #include "ui/pages/chat/send_bar/rich_editor/rich_editor_wrapper.h"
 #include "ui/pages/chat/send_bar/rich_editor/send_bar_open_rich_editor_button_wrapper.h"
@@ -44,6 +45,7 @@
 #include "ui/pages/chat/send_bar/text_field/rich_editing_controller.h"
 #include "ui/pages/chat/send_bar/text_field/rich_text_field_basic.h"
 #include "ui/pages/chat/send_bar/text_field/send_bar_text_field.h"
+#include "ui/widgets/user/application_view_sources.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -480,6 +482,36 @@ TEST_F(SendBarWiredEndToEnd, AtThenEnterInsertsTheMemberAndTheSentMessageCarries
     EXPECT_EQ(message.common().mentions.first().uid, QStringLiteral("10002"));
     EXPECT_FALSE(message.common().isMentionAll);
     EXPECT_TRUE(controller().text().isEmpty());
+}
+
+TEST_F(SendBarWiredEndToEnd, AnEnterRightAfterAMemberIsClickedInTheListSends)
+{
+    installApplicationViewSources(SessionContext::application()); // the rows know their members
+    QWidget *window = field()->window();
+    QTest::mouseClick(field(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return window->focusWidget() == field(); }));
+    QTest::keyClicks(field(), QStringLiteral("hi @"));
+    SendMentionListItem *row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const SendMentionList *list = ShowMentionOverlay::list();
+        row = nullptr;
+        for (SendMentionListItem *item : list ? list->findChildren<SendMentionListItem *>() : QList<SendMentionListItem *>{}) {
+            if (item->uid() == QLatin1String("10002") && item->shownName() != QLatin1String("loading")) {
+                row = item;
+            }
+        }
+        return row != nullptr && row->isVisible();
+    }));
+    // A busy UI thread takes the click and the Enter after it from one batch of window events:
+    // nothing runs between them.
+    QTest::mouseClick(row, Qt::LeftButton);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !sent.isEmpty(); })) << "the Enter was lost; the field holds \""
+                                                          << controller().text().toStdString() << '"';
+    ASSERT_EQ(sent.last().common().mentions.size(), 1);
+    EXPECT_EQ(sent.last().common().mentions.first().uid, QStringLiteral("10002"));
+    EXPECT_TRUE(controller().text().isEmpty());
+    EXPECT_EQ(window->focusWidget(), field());
 }
 
 TEST_F(SendBarWiredEndToEnd, ThePaneOpensWithTheBarsTextAndSendingFromItClosesIt)

@@ -93,6 +93,10 @@ void SendMentionList::build()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
+    // A click on a row leaves the focus in the field: a scroll area takes it by default, and
+    // the field's focus then comes back only after a delay, so an Enter typed right after the
+    // click was lost.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(m_scroll);
 
     auto *column = new QWidget;

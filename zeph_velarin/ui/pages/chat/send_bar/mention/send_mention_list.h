@@ -17,8 +17,8 @@ class UserSource;
 /// The mention picker's list: the everyone row when allowed and only "@" is typed, the
 /// headers ("域成员", or "符合 <keyword> 的成员") and the 34 px member rows, at most 243 px
 /// high. While it lives it watches every key of the application before the focused view (and
-/// never takes one): Up and Down move the selection with wrap-around, the main Enter key
-/// chooses the selected row, Escape asks to close.
+/// never takes one, nor the focus): Up and Down move the selection with wrap-around, the main
+/// Enter key chooses the selected row, Escape asks to close.
 class SendMentionList final : public QWidget {
     Q_OBJECT
 public:
