@@ -40,7 +40,7 @@ public:
         std::function<bool()> isOpenRichEditor;
         /// The user may mention everyone in the shown area.
         std::function<bool()> canMentionAll;
-        UserSource *users = &UserSource::current();
+        UserSource *users = nullptr; // null: the views' current source when the rows are built
         /// Overrides of the two mode tests (tests and hosts without a sender holder).
         std::function<bool()> textMode;
         std::function<bool()> areaTextMode;

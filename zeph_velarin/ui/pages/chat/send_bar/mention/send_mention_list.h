@@ -33,7 +33,7 @@ public:
         /// A row was chosen: its uid ("All" for everyone).
         std::function<void(const QString &uid)> onChoose;
         std::function<void()> onEscape;
-        UserSource *users = &UserSource::current();
+        UserSource *users = nullptr; // null: the views' current source when the rows are built
     };
 
     explicit SendMentionList(Props props, QWidget *parent = nullptr);

@@ -22,7 +22,7 @@ struct MentionOverlayContext {
     MentionBloc *mention = nullptr;
     /// The user may mention everyone in the shown area.
     std::function<bool()> canMentionAll;
-    UserSource *users = &UserSource::current();
+    UserSource *users = nullptr; // null: the views' current source when the rows are built
 };
 
 /// The one open mention list of the process, in the window's overlay layer: above the send bar
