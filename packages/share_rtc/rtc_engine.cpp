@@ -471,11 +471,19 @@ void RtcEngine::Private::tick()
         if (grabLane->busy.exchange(true)) {
             return;  // the last grab has not come back yet
         }
-        workers().start([image, lane = grabLane, handBack] {
+        // A scripted display carries the pointer as a real one does (no server to ask: Qt's).
+        std::optional<QPoint> cursor;
+        if (captureParams.captureMouseCursor && capture->display) {
+            cursor = QCursor::pos();
+        }
+        workers().start([image, cursor, lane = grabLane, handBack] {
             grabGate().pass(kGrabGateLimitMs);
             Grabbed result;
             result.image = image;
             result.gone = image.isNull();
+            if (!result.image.isNull()) {
+                result.cursor = cursor;
+            }
             lane->busy.store(false);
             handBack(std::move(result));
         });
