@@ -123,8 +123,8 @@ protected:
         provider->show();
         area = dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
         ASSERT_NE(area, nullptr);
-        // The area settles on its first channel (selected and recorded as its last one) before
-        // another is chosen, or that first selection can land after ours under load.
+        // The area settles on its first channel (selected, and its join answered: recorded as the
+        // last one) before another is chosen; tests then start from a quiet area.
         ASSERT_TRUE(waitFor([&] {
             return !area->state().channelList.isEmpty() && !area->state().selectedTextChannelId.isEmpty()
                    && LastTextChannelProvider::lastTextChannelId(area->areaId()) == area->state().selectedTextChannelId;
@@ -152,7 +152,8 @@ protected:
         }));
         // The listener loads the draft after the first frame.
         ASSERT_TRUE(waitFor([&] { return controller().text() == provider->driver()->sender()->state().lastEditText; }));
-        // Settled: recorded as the area's last channel, or that record lands after the next choice.
+        // Settled: the join answered (recorded as the area's last channel), so the test's next
+        // steps do not overlap it.
         ASSERT_TRUE(waitFor([&] { return LastTextChannelProvider::lastTextChannelId(area->areaId()) == channel; }));
         ASSERT_TRUE(test_support::flushPosted());
         ASSERT_TRUE(waitFor([&] { return !provider->driver()->sender()->isBusy(); }));
