@@ -180,7 +180,9 @@ protected:
             }
             responder->writeBody(reply.body);
         };
-        if (reply.delayMs > 0) {
+        if (reply.hold) {
+            reply.hold(respond);
+        } else if (reply.delayMs > 0) {
             QTimer::singleShot(reply.delayMs, &m_owner, respond);
         } else {
             respond();

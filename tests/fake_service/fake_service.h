@@ -51,6 +51,8 @@ struct Reply {
     int delayMs = 0;    ///< answer later
     bool hang = false;  ///< never answer (for time-out tests)
     bool drop = false;  ///< close the connection without answering
+    /// Answers when the test calls the function handed to it (for races between requests).
+    std::function<void(std::function<void()> answer)> hold;
 
     [[nodiscard]] static Reply json(const Json &value, int status = 200);
     [[nodiscard]] static Reply text(const QByteArray &body, int status = 200);

@@ -689,12 +689,15 @@ QCoro::Task<> AreaBloc::onJoinChannel(AreaJoinChannel event, Emitter out)
             }
         }
         const QString previous = state().selectedTextChannelId;
+        const quint64 choice = ++m_textJoins;
         if (event.selectFirst) {
             out(state().copyWith(selection(event.channelId, state().timestamp)));
         }
         auto joining = m_session.channels().joinTextChannel(m_areaId, event.channelId);
         const bool joined = co_await std::move(joining);
-        if (out.isDone()) {
+        if (out.isDone() || choice != m_textJoins) {
+            // A person who clicks one channel and then quickly another ends on the second: the
+            // first one's answer neither selects, restores nor records anything.
             co_return;
         }
         if (!joined) {

@@ -163,6 +163,8 @@ private:
     QPointer<QTimer> m_textBanTimer;
     // Counts text-ban changes, so a member-state answer older than a pushed change is dropped.
     quint64 m_textBanChanges = 0;
+    // Counts text-channel choices: a join answered after a newer choice leaves that choice alone.
+    quint64 m_textJoins = 0;
     QList<QPointer<QTimer>> m_ownedTimers;
     RemoteVolumeSink *m_volumeSink = nullptr;
     std::chrono::milliseconds m_firstLoadRetry = kFirstLoadRetryStart;

@@ -126,6 +126,40 @@ TEST_F(AreaBlocTest, ARefusedTextJoinRestoresTheSelectionAndForgetsTheLastChanne
     bloc->close();
 }
 
+TEST_F(AreaBlocTest, AJoinAnsweredAfterANewerChoiceLeavesTheNewerChannelSelectedAndRecorded)
+{
+    // "c1" is chosen and its join held at the service; "c2" is chosen and joined; then c1's
+    // answer comes, joined or refused: the area stays on c2 either way.
+    bool c1Joins = true;
+    std::function<void()> answerC1;
+    m_service.route("PATCH", "/client/v1/area/v1/channel/v1/enter", [&](const fake_service::RecordedRequest &r) {
+        const bool c1 = r.query.queryItemValue("channel") == "c1";
+        fake_service::Reply reply = fake_service::Reply::json(fake_service::envelope(!c1 || c1Joins, !c1 || c1Joins));
+        if (c1) {
+            reply.hold = [&answerC1](std::function<void()> answer) { answerC1 = std::move(answer); };
+        }
+        return reply;
+    });
+    for (const bool joins : {true, false}) {
+        SCOPED_TRACE(joins ? "c1 joined late" : "c1 refused late");
+        c1Joins = joins;
+        answerC1 = nullptr;
+        auto bloc = started();
+        ASSERT_TRUE(waitFor([&] { return bloc->state().selectedTextChannelId == "home" && !bloc->isBusy(); }));
+        bloc->add(AreaJoinChannel{"c1", false, true, true});
+        ASSERT_TRUE(waitFor([&] { return bool(answerC1); }));
+        bloc->add(AreaJoinChannel{"c2", false, true, true});
+        ASSERT_TRUE(waitFor([] { return LastTextChannelProvider::lastTextChannelId("20001") == "c2"; }));
+
+        answerC1();
+        ASSERT_TRUE(waitFor([&] { return !bloc->isBusy(); })) << "c1's join ends";
+        EXPECT_EQ(bloc->state().selectedTextChannelId, "c2");
+        EXPECT_EQ(LastTextChannelProvider::lastTextChannelId("20001"), "c2");
+        bloc->close();
+        LastTextChannelProvider::removeTextChannelCache("20001");
+    }
+}
+
 TEST_F(AreaBlocTest, AJoinBeforeTheListIsRetriedThenDroppedAndClosingStopsEveryTimer)
 {
     {

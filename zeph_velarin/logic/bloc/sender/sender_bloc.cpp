@@ -430,6 +430,7 @@ QCoro::Task<> SenderBloc::onSessionChanged(SenderSessionChanged event, Emitter o
     if (event.sessionId != state().sessionId) {
         storeDraft(event.text);
     }
+    const quint64 change = ++m_sessionChanges;
     const std::optional<LastEditData> draft = m_session.drafts().getCache(event.areaId, event.sessionId);
     const qint64 lastSend = m_session.sendTimes().getCache(event.areaId, event.sessionId);
     QList<Message> replies;
@@ -443,7 +444,7 @@ QCoro::Task<> SenderBloc::onSessionChanged(SenderSessionChanged event, Emitter o
         } catch (const std::exception &error) {
             log(QStringLiteral("reply lookup failed: ") + QString::fromUtf8(error.what()));
         }
-        if (out.isDone()) {
+        if (out.isDone() || change != m_sessionChanges) {
             co_return;
         }
         if (found) {
@@ -474,6 +475,7 @@ QCoro::Task<> SenderBloc::onSessionChanged(SenderSessionChanged event, Emitter o
 
 void SenderBloc::onSessionCloseNotSave(SenderSessionCloseNotSave, Emitter out)
 {
+    ++m_sessionChanges;
     SenderState next = state();
     next.areaId.clear();
     next.sessionId.clear();

@@ -115,6 +115,9 @@ private:
     SessionContext m_session;
     Dependencies m_dependencies;
     bool m_registered = false;
+    /// Counts session changes and closes: a change whose reply lookup answers after a newer
+    /// one leaves the newer session in place.
+    quint64 m_sessionChanges = 0;
     /// Shared with the music preparations that outlive a handler, so they know when the holder
     /// is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

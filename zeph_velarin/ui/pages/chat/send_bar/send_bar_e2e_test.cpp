@@ -55,6 +55,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace provider_test;
 using namespace zeph;
@@ -123,8 +125,8 @@ protected:
         provider->show();
         area = dynamic_cast<AreaBloc *>(AreaBlocCache::instance().mainAreaBloc().get());
         ASSERT_NE(area, nullptr);
-        // The area settles on its first channel (selected and recorded as its last one) before
-        // another is chosen, or that first selection can land after ours under load.
+        // The area settles on its first channel (selected, and its join answered: recorded as the
+        // last one) before another is chosen; tests then start from a quiet area.
         ASSERT_TRUE(waitFor([&] {
             return !area->state().channelList.isEmpty() && !area->state().selectedTextChannelId.isEmpty()
                    && LastTextChannelProvider::lastTextChannelId(area->areaId()) == area->state().selectedTextChannelId;
@@ -152,7 +154,8 @@ protected:
         }));
         // The listener loads the draft after the first frame.
         ASSERT_TRUE(waitFor([&] { return controller().text() == provider->driver()->sender()->state().lastEditText; }));
-        // Settled: recorded as the area's last channel, or that record lands after the next choice.
+        // Settled: the join answered (recorded as the area's last channel), so the test's next
+        // steps do not overlap it.
         ASSERT_TRUE(waitFor([&] { return LastTextChannelProvider::lastTextChannelId(area->areaId()) == channel; }));
         ASSERT_TRUE(test_support::flushPosted());
         ASSERT_TRUE(waitFor([&] { return !provider->driver()->sender()->isBusy(); }));
@@ -304,6 +307,57 @@ TEST_F(SendBarEndToEnd, EachChannelKeepsItsDraftWithTheCaretAtItsEnd)
     select(QStringLiteral("c2"));
     EXPECT_EQ(controller().text(), QStringLiteral("draft two"));
     EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(SendBarEndToEnd, AChannelChosenWhileTheFormerOnesJoinIsPendingKeepsTheWholeComposer)
+{
+    // 大厅 is chosen again and its join held at the service; 闲聊 is chosen and settles; then
+    // 大厅's join answers: the area, the composer, the last-channel record and what is sent
+    // stay on 闲聊.
+    auto answerC1 = std::make_shared<std::function<void()>>();
+    m_service.route("PATCH", "/client/v1/area/v1/channel/v1/enter", [answerC1](const RecordedRequest &request) {
+        Reply reply = envelope(true);
+        if (request.query.queryItemValue("channel") == QLatin1String("c1")) {
+            reply.hold = [answerC1](std::function<void()> answer) { *answerC1 = std::move(answer); };
+        }
+        return reply;
+    });
+    area->add(AreaJoinChannel{QStringLiteral("c1"), false, true, false});
+    ASSERT_TRUE(waitFor([&] { return bool(*answerC1); }));
+    select(QStringLiteral("c2"));
+
+    (*answerC1)();
+    ASSERT_TRUE(waitFor([&] { return !area->isBusy(); })) << "大厅's join ends";
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(area->state().selectedTextChannelId, QStringLiteral("c2"));
+    EXPECT_EQ(provider->driver()->sender()->state().sessionId, QStringLiteral("c2"));
+    EXPECT_EQ(LastTextChannelProvider::lastTextChannelId(area->areaId()), QStringLiteral("c2"));
+    EXPECT_EQ(field()->hintText(), QStringLiteral("发送至频道 闲聊"));
+    QTest::keyClicks(field(), QStringLiteral("for the second"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return sent.size() == 1; }));
+    EXPECT_EQ(sent.first().common().channelId, QStringLiteral("c2"));
+}
+
+TEST_F(SendBarEndToEnd, AChannelLeftWhileItsDraftsReplyIsLookedUpLeavesTheComposerOnTheNextOne)
+{
+    // 闲聊's draft answers a message, which the engine is asked for when 闲聊 opens; 大厅 is
+    // chosen again before that answer comes.
+    const auto latest = test_support::runTask(ImRepository::instance().getLatestMessage(QStringLiteral("c2"), area->areaId()));
+    ASSERT_TRUE(latest);
+    LastEditDataProvider::instance().setCache(area->areaId(), QStringLiteral("c2"),
+                                              LastEditData{QStringLiteral("an answer"), false, false, false, {*latest}});
+    area->add(AreaJoinChannel{QStringLiteral("c2"), false, true, true});
+    area->add(AreaJoinChannel{QStringLiteral("c1"), false, true, true});
+    SenderBloc *sender = provider->driver()->sender();
+    ASSERT_TRUE(waitFor([&] { return !area->isBusy() && !sender->isBusy(); }));
+    ASSERT_TRUE(test_support::flushPosted());
+    EXPECT_EQ(area->state().selectedTextChannelId, QStringLiteral("c1"));
+    EXPECT_EQ(sender->state().sessionId, QStringLiteral("c1"));
+    EXPECT_FALSE(sender->state().hasReplyMessage());
+    EXPECT_EQ(field()->hintText(), QStringLiteral("发送至频道 大厅"));
+    EXPECT_EQ(LastEditDataProvider::instance().getCache(area->areaId(), QStringLiteral("c2"))->lastText,
+              QStringLiteral("an answer"));
 }
 
 TEST_F(SendBarEndToEnd, LinesGrowTheBarUpToItsLimitThenScroll)
