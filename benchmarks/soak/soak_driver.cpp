@@ -437,6 +437,9 @@ private:
     AccessibleTree tree();
     std::optional<AccessibleTree> waitFor(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     std::optional<AccessibleNode> node(const QString &name, const QString &role = {}, int patienceMs = 8000);
+    /// `name` once two looks in a row find it at the same place: a control that slides is
+    /// clicked where it stands, not where a look during the slide saw it.
+    std::optional<AccessibleNode> settledNode(const QString &name, int patienceMs = 8000);
     /// The second client's tree, as `waitFor` the first's.
     std::optional<AccessibleTree> waitForSecond(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     bool waitGone(const QString &name, int patienceMs = 8000);
@@ -908,6 +911,21 @@ std::optional<AccessibleNode> Soak::node(const QString &name, const QString &rol
     return found ? std::optional(*found->first(name, role)) : std::nullopt;
 }
 
+std::optional<AccessibleNode> Soak::settledNode(const QString &name, int patienceMs)
+{
+    QRect before;
+    const auto found = waitFor(
+        [&](const AccessibleTree &t) {
+            const AccessibleNode *n = t.first(name);
+            const QRect now = n != nullptr ? n->extents : QRect();
+            const bool still = !now.isEmpty() && now == before;
+            before = now;
+            return still;
+        },
+        patienceMs);
+    return found ? std::optional(*found->first(name)) : std::nullopt;
+}
+
 bool Soak::waitGone(const QString &name, int patienceMs)
 {
     return waitFor([&](const AccessibleTree &t) { return !t.contains(name); }, patienceMs).has_value();
@@ -1224,17 +1242,32 @@ StepResult Soak::menusAndDialogs()
 
 StepResult Soak::memberList()
 {
-    const auto hide = node(QStringLiteral("memberListHide"), {}, 3000);
+    // The header's button rides the chat column's inset, which slides over 300 ms as the panel
+    // hides or shows: each click waits until the button stands still.
+    if (!node(QStringLiteral("memberListHide"), {}, 3000)) {
+        if (!node(QStringLiteral("memberListShow"), {}, 1000)) {
+            return skipped(QStringLiteral("no member list button"));
+        }
+        // Left hidden (a step that failed): brought back first, as a person would.
+        say(QStringLiteral("loop %1 member list: the panel was hidden at the start").arg(m_loop));
+        if (const auto back = settledNode(QStringLiteral("memberListShow"), 5000)) {
+            click(*back);
+        }
+    }
+    const auto hide = settledNode(QStringLiteral("memberListHide"), 5000);
     if (!hide) {
-        return skipped(QStringLiteral("no member list button"));
+        escapeAll();
+        return failed(QStringLiteral("the member list's hide button did not settle"));
     }
     click(*hide);
-    const auto show = node(QStringLiteral("memberListShow"), {}, 5000);
+    const auto show = settledNode(QStringLiteral("memberListShow"), 5000);
     if (!show) {
+        escapeAll();
         return failed(QStringLiteral("the member list did not hide"));
     }
     click(*show);
     if (!waitFor([](const AccessibleTree &t) { return !t.containing(QStringLiteral("在线(")).isEmpty(); }, 8000)) {
+        escapeAll();
         return failed(QStringLiteral("the member list did not come back"));
     }
     return done();
