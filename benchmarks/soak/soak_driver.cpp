@@ -1335,10 +1335,33 @@ QString Soak::watchShare(const TreeWait &wait, const QString &sharer)
     if (!shared) {
         return QStringLiteral("no card of %1 in the band").arg(sharer);
     }
-    // The card offers its viewer while the pointer rests on its picture.
-    const QRect label = sharerLabel(*shared)->extents;
-    m_person->moveTo(QPoint(label.center().x(), label.top() - 80));
-    const auto offered = wait([&](const AccessibleTree &t) { return watchButton(t) != nullptr; }, 8000);
+    // The card offers its viewer while the pointer rests on its picture. A card the grid moves
+    // meanwhile (laid out again as members or their shares arrive) is followed, as a person
+    // would look again.
+    QRect placed;
+    std::optional<AccessibleTree> offered;
+    QElapsedTimer patience;
+    patience.start();
+    while (!offered && patience.elapsed() < 8000) {
+        const auto seen = wait(
+            [&](const AccessibleTree &t) {
+                const AccessibleNode *label = sharerLabel(t);
+                return watchButton(t) != nullptr || (label != nullptr && label->extents != placed);
+            },
+            int(std::max<qint64>(1, 8000 - patience.elapsed())));
+        if (!seen) {
+            break;
+        }
+        if (watchButton(*seen) != nullptr) {
+            offered = seen;
+            break;
+        }
+        if (!placed.isEmpty()) {
+            say(QStringLiteral("loop %1: %2's card moved before it offered 观看屏幕共享").arg(m_loop).arg(sharer));
+        }
+        placed = sharerLabel(*seen)->extents;
+        m_person->moveTo(QPoint(placed.center().x(), placed.top() - 80));
+    }
     if (!offered) {
         return QStringLiteral("%1's card offered no 观看屏幕共享").arg(sharer);
     }
