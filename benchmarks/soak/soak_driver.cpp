@@ -437,6 +437,9 @@ private:
     AccessibleTree tree();
     std::optional<AccessibleTree> waitFor(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     std::optional<AccessibleNode> node(const QString &name, const QString &role = {}, int patienceMs = 8000);
+    /// `name` once two looks in a row find it at the same place: a control that slides is
+    /// clicked where it stands, not where a look during the slide saw it.
+    std::optional<AccessibleNode> settledNode(const QString &name, int patienceMs = 8000);
     /// The second client's tree, as `waitFor` the first's.
     std::optional<AccessibleTree> waitForSecond(const std::function<bool(const AccessibleTree &)> &done, int patienceMs);
     bool waitGone(const QString &name, int patienceMs = 8000);
@@ -908,6 +911,21 @@ std::optional<AccessibleNode> Soak::node(const QString &name, const QString &rol
     return found ? std::optional(*found->first(name, role)) : std::nullopt;
 }
 
+std::optional<AccessibleNode> Soak::settledNode(const QString &name, int patienceMs)
+{
+    QRect before;
+    const auto found = waitFor(
+        [&](const AccessibleTree &t) {
+            const AccessibleNode *n = t.first(name);
+            const QRect now = n != nullptr ? n->extents : QRect();
+            const bool still = !now.isEmpty() && now == before;
+            before = now;
+            return still;
+        },
+        patienceMs);
+    return found ? std::optional(*found->first(name)) : std::nullopt;
+}
+
 bool Soak::waitGone(const QString &name, int patienceMs)
 {
     return waitFor([&](const AccessibleTree &t) { return !t.contains(name); }, patienceMs).has_value();
@@ -1224,17 +1242,32 @@ StepResult Soak::menusAndDialogs()
 
 StepResult Soak::memberList()
 {
-    const auto hide = node(QStringLiteral("memberListHide"), {}, 3000);
+    // The header's button rides the chat column's inset, which slides over 300 ms as the panel
+    // hides or shows: each click waits until the button stands still.
+    if (!node(QStringLiteral("memberListHide"), {}, 3000)) {
+        if (!node(QStringLiteral("memberListShow"), {}, 1000)) {
+            return skipped(QStringLiteral("no member list button"));
+        }
+        // Left hidden (a step that failed): brought back first, as a person would.
+        say(QStringLiteral("loop %1 member list: the panel was hidden at the start").arg(m_loop));
+        if (const auto back = settledNode(QStringLiteral("memberListShow"), 5000)) {
+            click(*back);
+        }
+    }
+    const auto hide = settledNode(QStringLiteral("memberListHide"), 5000);
     if (!hide) {
-        return skipped(QStringLiteral("no member list button"));
+        escapeAll();
+        return failed(QStringLiteral("the member list's hide button did not settle"));
     }
     click(*hide);
-    const auto show = node(QStringLiteral("memberListShow"), {}, 5000);
+    const auto show = settledNode(QStringLiteral("memberListShow"), 5000);
     if (!show) {
+        escapeAll();
         return failed(QStringLiteral("the member list did not hide"));
     }
     click(*show);
     if (!waitFor([](const AccessibleTree &t) { return !t.containing(QStringLiteral("在线(")).isEmpty(); }, 8000)) {
+        escapeAll();
         return failed(QStringLiteral("the member list did not come back"));
     }
     return done();
@@ -1302,10 +1335,33 @@ QString Soak::watchShare(const TreeWait &wait, const QString &sharer)
     if (!shared) {
         return QStringLiteral("no card of %1 in the band").arg(sharer);
     }
-    // The card offers its viewer while the pointer rests on its picture.
-    const QRect label = sharerLabel(*shared)->extents;
-    m_person->moveTo(QPoint(label.center().x(), label.top() - 80));
-    const auto offered = wait([&](const AccessibleTree &t) { return watchButton(t) != nullptr; }, 8000);
+    // The card offers its viewer while the pointer rests on its picture. A card the grid moves
+    // meanwhile (laid out again as members or their shares arrive) is followed, as a person
+    // would look again.
+    QRect placed;
+    std::optional<AccessibleTree> offered;
+    QElapsedTimer patience;
+    patience.start();
+    while (!offered && patience.elapsed() < 8000) {
+        const auto seen = wait(
+            [&](const AccessibleTree &t) {
+                const AccessibleNode *label = sharerLabel(t);
+                return watchButton(t) != nullptr || (label != nullptr && label->extents != placed);
+            },
+            int(std::max<qint64>(1, 8000 - patience.elapsed())));
+        if (!seen) {
+            break;
+        }
+        if (watchButton(*seen) != nullptr) {
+            offered = seen;
+            break;
+        }
+        if (!placed.isEmpty()) {
+            say(QStringLiteral("loop %1: %2's card moved before it offered 观看屏幕共享").arg(m_loop).arg(sharer));
+        }
+        placed = sharerLabel(*seen)->extents;
+        m_person->moveTo(QPoint(placed.center().x(), placed.top() - 80));
+    }
     if (!offered) {
         return QStringLiteral("%1's card offered no 观看屏幕共享").arg(sharer);
     }

@@ -320,6 +320,34 @@ TEST_F(VoiceBandTest, AShareThatStartsUnderARestingPointerOffersItsViewer)
     EXPECT_TRUE(elsewhere->watchButton()->isHidden());
 }
 
+TEST_F(VoiceBandTest, ACardMovedUnderARestingPointerByARelayoutOffersItsViewer)
+{
+    // Two members share; the pointer rests on the second one's picture. A joiner in front moves
+    // the first sharer under the still pointer and the second one away from it.
+    VoiceChannelDetailContent grid(m_context, nullptr);
+    grid.resize(900, vd::kGridHeight);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QCursor::setPos(grid.mapToGlobal(QPoint(-40, -40))); // off the grid while its cards are made
+    grid.setCards({card("10002", true), card("10003", true)}, "c1");
+    const auto watchOffered = [&](const QString &uid) {
+        VoiceChannelDetailCardWrapper *cell = grid.cell(uid);
+        VoiceChannelDetailCard *inner = cell ? cell->card() : nullptr;
+        VoiceChannelCardShareLayer *layer = inner && inner->avatar() ? inner->avatar()->shareLayer() : nullptr;
+        return layer != nullptr && !layer->watchButton()->isHidden();
+    };
+    const QRect second = grid.cellRect(1);
+    const QPoint onPicture(second.center().x(), second.top() + vd::kPictureHeight / 3);
+    QCursor::setPos(grid.scroller()->widget()->mapToGlobal(onPicture));
+    ASSERT_TRUE(test_support::waitFor([&] { return watchOffered("10003"); }));
+    ASSERT_FALSE(watchOffered("10002"));
+
+    grid.setCards({card("10004"), card("10002", true), card("10003", true)}, "c1");
+    ASSERT_EQ(grid.cell("10002")->geometry(), second);
+    EXPECT_TRUE(watchOffered("10002"));
+    EXPECT_FALSE(watchOffered("10003"));
+}
+
 TEST_F(VoiceBandTest, RecentStickersShowAtMostFourAndKeepTheSpaceOfUnknownIds)
 {
     QList<CardInteractionSticker> catalogue;

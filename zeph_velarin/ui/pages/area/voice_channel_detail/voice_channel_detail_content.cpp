@@ -4,9 +4,13 @@
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "timing/durations.h"
 #include "ui/pages/area/voice_channel_detail/interaction_stickers.h"
+#include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
 #include "ui/pages/area/voice_channel_detail/voice_channel_detail_card.h"
 #include "ui/pages/area/voice_channel_detail/voice_detail_layout.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -254,6 +258,43 @@ void VoiceChannelDetailContent::materialize()
     for (VoiceChannelDetailCardWrapper *cell : std::as_const(m_cells)) {
         if (VoiceChannelDetailCard *inner = cell->card()) {
             inner->placeStickers();
+        }
+    }
+    followPointer();
+}
+
+void VoiceChannelDetailContent::followPointer()
+{
+    // Cards move under a pointer that stays still (a member joins or leaves, the grid scrolls)
+    // and Qt tells no card it was entered or left: the share layer now under the pointer is
+    // entered here and the one it left is left, as a pointer moving there would.
+    QWidget *viewport = m_scroll->viewport();
+    if (!viewport->underMouse()) {
+        return;
+    }
+    const QPoint global = QCursor::pos();
+    const bool inView = viewport->rect().contains(viewport->mapFromGlobal(global));
+    QList<VoiceChannelCardShareLayer *> entered;
+    for (VoiceChannelDetailCardWrapper *cell : std::as_const(m_cells)) {
+        VoiceChannelDetailCard *card = cell->card();
+        VoiceChannelCardShareLayer *layer = card && card->avatar() ? card->avatar()->shareLayer() : nullptr;
+        if (layer == nullptr || !layer->isVisible()) {
+            continue;
+        }
+        const bool over = inView && layer->rect().contains(layer->mapFromGlobal(global));
+        if (over && !layer->hovered()) {
+            entered.append(layer);
+        } else if (!over && layer->hovered()) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(layer, &leave);
+        }
+    }
+    // Leaves first: a watch button hidden under the pointer hands Qt's own tracking on.
+    for (VoiceChannelCardShareLayer *layer : std::as_const(entered)) {
+        if (!layer->hovered()) {
+            const QPointF local = layer->mapFromGlobal(QPointF(global));
+            QEnterEvent enter(local, local, QPointF(global));
+            QCoreApplication::sendEvent(layer, &enter);
         }
     }
 }

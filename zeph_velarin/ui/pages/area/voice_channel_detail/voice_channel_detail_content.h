@@ -55,6 +55,7 @@ private:
     void follow(const VoiceChannelDetailState &state);
     void relayout();
     void materialize();
+    void followPointer();
     void fade(QWidget *cell, bool in);
     void removeLeaving(QWidget *cell);
     [[nodiscard]] VoiceChannelDetailCardWrapper *makeCell(const VoiceChannelCardItem &card);
