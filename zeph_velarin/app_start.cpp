@@ -158,6 +158,24 @@ MainWindowPages &mainWindowPages()
     return table;
 }
 
+// The cards views show, made once on the first call: others' cards with what both users share;
+// own cards from the window's user holder while it lives.
+LayeredCardDataSource &applicationCards(const SessionContext &session)
+{
+    static auto *cards = new LayeredCardDataSource(*new UserInfoCardSource(session, installApplicationViewSources(session).cards));
+    return *cards;
+}
+
+// The sources the views show people, pictures and cards from, made once on the first call.
+const ViewSources &applicationViews(const SessionContext &session)
+{
+    static const ViewSources views = [&session] {
+        const ViewSources &installed = installApplicationViewSources(session);
+        return ViewSources{installed.users, installed.images, applicationCards(session), installed.frames};
+    }();
+    return views;
+}
+
 logging::Logger initLog()
 {
     return logging::Logger(QStringLiteral("init"));
@@ -190,15 +208,12 @@ QCoro::Task<> startServices()
     const SessionContext session = SessionContext::application();
     ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
-    installInvitationRewards(holderSlots(), mainWindowPages());
-    const ViewSources &installed = installApplicationViewSources(session);
-    // Others' cards with what both users share; own cards from the window's user holder while it lives.
-    auto *cards = new LayeredCardDataSource(*new UserInfoCardSource(session, installed.cards));
-    const ViewSources views{installed.users, installed.images, *cards, installed.frames};
-    CardDataSource::setCurrent(cards); // for the views not yet handed their sources
+    const ViewSources &views = applicationViews(session);
+    installInvitationRewards(holderSlots(), mainWindowPages(), views);
+    CardDataSource::setCurrent(&views.cards); // for the views not yet handed their sources
     installDiscoverPage(mainWindowPages(), views.images,
                         [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
-    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), *cards, [] {
+    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), applicationCards(session), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -385,7 +400,9 @@ void installShellHooks()
     };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };
+    hooks.mainContent = [session](const QString &initArea) {
+        return buildMainWindowContent(session, holderSlots(), mainWindowPages(), applicationViews(session), initArea);
+    };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

@@ -27,11 +27,12 @@
 namespace zeph {
 
 MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const MainHolderSlots &holderSlots,
-                                          const MainWindowPages &pages, const QString &initArea, QWidget *parent)
+                                          const MainWindowPages &pages, const ViewSources &views,
+                                          const QString &initArea, QWidget *parent)
 {
     return new MainBlocsProvider(
         session, holderSlots, initArea,
-        [pages](MainBlocsProvider &provider) -> QWidget * {
+        [pages, views](MainBlocsProvider &provider) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);
             MainWindowSlots panels;
@@ -63,14 +64,16 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
             panels.pageView = [scope, pages]() -> QWidget * {
                 return scope ? new MainWindowPageView(*scope, pages) : nullptr;
             };
-            panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
+            panels.mixer = [scope, views]() -> QWidget * { return scope ? buildMixer(*scope, views.users, views.images) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
             panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand]() -> QWidget * {
                 return scope ? buildVoiceChannelDetail(*scope, nav, band) : nullptr;
             };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
-            panels.floatingVoiceWindow = [scope]() -> QWidget * { return scope ? buildVoiceFloatingWindow(*scope) : nullptr; };
+            panels.floatingVoiceWindow = [scope, views]() -> QWidget * {
+                return scope ? buildVoiceFloatingWindow(*scope, views.users, views.images) : nullptr;
+            };
             if (hasInvitationRewards(provider)) {
                 panels.invitationRewardsButton = [scope]() -> QWidget * {
                     return scope ? buildInvitationRewardsButton(*scope) : nullptr;
