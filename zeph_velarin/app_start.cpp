@@ -225,15 +225,15 @@ QCoro::Task<> startServices()
         }
     });
     fillSmsSlot(holderSlots(), session);
-    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance());
-    installAccountSettingPage(mainWindowPages(), std::move(securityDialogs),
+    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance(), views);
+    installAccountSettingPage(mainWindowPages(), views, std::move(securityDialogs),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
             }
         },
         membership);
-    installMembership(mainWindowPages(), membership);
+    installMembership(mainWindowPages(), views, membership);
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
     fillMentionSlot(holderSlots(), session);

@@ -7,6 +7,7 @@
 #include "data/data/account/settings_provider.h"
 #include "data/data/provider_test_support.h"
 #include "data/data/session_context.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/bloc/setting/setting_bloc.h"
@@ -511,8 +512,8 @@ TEST_F(InstalledSettingsTest, TheAccountAndMembershipPagesOpenWhatTheirInstallsW
         ++passwordBodies;
         return new QWidget;
     };
-    installAccountSettingPage(m_pages, security, [] {});
-    installMembership(m_pages, membership);
+    installAccountSettingPage(m_pages, installApplicationViewSources(SessionContext::application()), security, [] {});
+    installMembership(m_pages, installApplicationViewSources(SessionContext::application()), membership);
     build();
 
     openSettingsAt(*m_provider, SelectSetting::account);
