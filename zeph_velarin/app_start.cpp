@@ -206,13 +206,13 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
-    TopMessageHolder::install(holderSlots(), session.repository());
     const ViewSources &views = applicationViews(session);
+    ChannelInvitationMainHolder::install(holderSlots(), views.images, areaInvitationPresenters());
+    TopMessageHolder::install(holderSlots(), session.repository());
     installInvitationRewards(holderSlots(), mainWindowPages(), views);
     CardDataSource::setCurrent(&views.cards); // for the views not yet handed their sources
     installDiscoverPage(mainWindowPages(), views.images,
-                        [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
+                        [&images = views.images](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true, images); });
     installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), applicationCards(session), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
@@ -356,7 +356,9 @@ QWidget *makeLoginPages()
         return nullptr;
     }
     auto capsLock = ui::CapsLockSource::createPlatformSource();
-    auto *pages = new LoginPages(LoginScope{g_session->auth(), g_session->login(), capsLock.get(), LoginScope::defaultSiteUrl()});
+    const ViewSources &views = installApplicationViewSources(SessionContext::application());
+    auto *pages = new LoginPages(LoginScope{g_session->auth(), g_session->login(), capsLock.get(), LoginScope::defaultSiteUrl(),
+                                            views.users, views.images});
     capsLock.release()->setParent(pages);
     return pages;
 }

@@ -54,7 +54,9 @@ protected:
             return made;
         };
         hooks.loginPages = [this]() -> QWidget * {
-            return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString()}) : nullptr;
+            return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString(),
+                                                           installApplicationViewSources(SessionContext::application()).users,
+                                                           installApplicationViewSources(SessionContext::application()).images}) : nullptr;
         };
         hooks.mainContent = [](const QString &initArea) {
             return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), MainWindowPages(),

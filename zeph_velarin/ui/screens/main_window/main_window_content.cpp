@@ -36,7 +36,7 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);
             MainWindowSlots panels;
-            panels.navBar = [scope]() -> QWidget * {
+            panels.navBar = [scope, views]() -> QWidget * {
                 if (!scope) {
                     return nullptr;
                 }
@@ -45,9 +45,9 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
                 options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
                 options.tree = scope;
                 auto bar = std::make_shared<QPointer<QWidget>>();
-                options.openCreateArea = [bar, scope] {
+                options.openCreateArea = [bar, scope, views] {
                     if (*bar && scope) {
-                        (void)openCreateAreaDialog(*bar, *scope, false);
+                        (void)openCreateAreaDialog(*bar, *scope, false, views.images);
                     }
                 };
                 auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
