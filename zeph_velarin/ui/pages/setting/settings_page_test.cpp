@@ -7,7 +7,7 @@
 #include "data/data/account/settings_provider.h"
 #include "data/data/provider_test_support.h"
 #include "data/data/session_context.h"
-#include "ui/widgets/user/application_view_sources.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/bloc/setting/setting_bloc.h"
@@ -480,6 +480,7 @@ protected:
     SettingsProvider &m_settings = keptProvider();
     user_widgets_test::FakeCardSource m_others;
     LayeredCardDataSource m_cards{m_others};
+    user_widgets_test::FakeViewSources m_sources;
     int m_signOuts = 0;
 };
 
@@ -512,8 +513,8 @@ TEST_F(InstalledSettingsTest, TheAccountAndMembershipPagesOpenWhatTheirInstallsW
         ++passwordBodies;
         return new QWidget;
     };
-    installAccountSettingPage(m_pages, installApplicationViewSources(SessionContext::application()), security, [] {});
-    installMembership(m_pages, installApplicationViewSources(SessionContext::application()), membership);
+    installAccountSettingPage(m_pages, m_sources.views(), security, [] {});
+    installMembership(m_pages, m_sources.views(), membership);
     build();
 
     openSettingsAt(*m_provider, SelectSetting::account);

@@ -12,7 +12,7 @@
 #include "logic/bloc/user/user_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "uikit/small_views/qr_code_view.h"
-#include "ui/widgets/user/application_view_sources.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -30,7 +30,8 @@ using namespace zeph;
 
 class VipDialogTest : public provider_test::ProviderTest {
 protected:
-    [[nodiscard]] static const ViewSources &views() { return installApplicationViewSources(SessionContext::application()); }
+    user_widgets_test::FakeViewSources m_sources;
+    [[nodiscard]] ViewSources views() { return m_sources.views(); }
     VipDialogTest()
         : ProviderTest(provider_test::ProviderTestOptions{.mockEngine = true, .defaultRoutes = true, .timeScale = 0.01})
     {

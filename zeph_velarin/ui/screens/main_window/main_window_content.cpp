@@ -50,7 +50,7 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
                         (void)openCreateAreaDialog(*bar, *scope, false, views.images);
                     }
                 };
-                auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
+                auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), views.images, options);
                 *bar = navBar;
                 return navBar;
             };
