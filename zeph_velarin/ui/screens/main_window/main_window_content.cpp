@@ -67,8 +67,8 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
             panels.mixer = [scope, views]() -> QWidget * { return scope ? buildMixer(*scope, views.users, views.images) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
-            panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand]() -> QWidget * {
-                return scope ? buildVoiceChannelDetail(*scope, nav, band) : nullptr;
+            panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand, views]() -> QWidget * {
+                return scope ? buildVoiceChannelDetail(*scope, nav, band, views.users, views.images) : nullptr;
             };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
             panels.floatingVoiceWindow = [scope, views]() -> QWidget * {
