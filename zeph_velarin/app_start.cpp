@@ -239,7 +239,7 @@ QCoro::Task<> startServices()
     fillMentionSlot(holderSlots(), session);
     ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     VoiceBandParts &voiceBand = mainWindowPages().voiceBand;
-    ScreenVideoPlayer::install(voiceBand.places, session);
+    ScreenVideoPlayer::install(voiceBand.places, session, views.users, views.images);
     ScreenShareCardEvents::install(voiceBand);
     ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(holderSlots(), session);
