@@ -15,6 +15,7 @@
 #include "ui/nav/nav_bar.h"
 #include "ui/nav/nav_scroll_controller.h"
 #include "ui/nav/nav_slider.h"
+#include "ui/widgets/user/image_source.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -86,7 +87,7 @@ void BM_AreaStripBuild200(benchmark::State &state)
     window.resize(300, 800);
     for (auto _ : state) {
         NavScrollController controller;
-        AreaIconsWrapper strip(nav, *areas, controller, nullptr, nullptr, &window);
+        AreaIconsWrapper strip(nav, *areas, controller, ImageSource::none(), nullptr, nullptr, &window);
         strip.resize(46, 500);
         benchmark::DoNotOptimize(strip.slotsInOrder().size());
     }
@@ -104,7 +105,7 @@ void BM_MarkerPerScrollStep(benchmark::State &state)
     nav.add(NavChanged{QStringLiteral("/area/detail?areaId=40005")});
     QWidget window;
     window.resize(300, 800);
-    auto *bar = new NavBar(nav, *areas, {}, &window);
+    auto *bar = new NavBar(nav, *areas, ImageSource::none(), {}, &window);
     bar->setGeometry(12, 0, NavBar::kWidth, 800);
     window.show();
     bench::runUntil([&] { return bar->slider() != nullptr && bar->controller()->hasPosition(); }, 5'000);

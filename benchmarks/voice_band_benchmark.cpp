@@ -52,11 +52,10 @@ struct Band {
         for (int i = 0; i < 1200; ++i) {
             users.put(user_widgets_test::person(QString::number(20000 + i), QStringLiteral("成员") + QString::number(i)));
         }
-        auto made = std::make_shared<VoiceBandContext>();
+        auto made = std::make_shared<VoiceBandContext>(users, ImageSource::none());
         made->detail = &detail;
         made->myUid = [] { return QStringLiteral("20000"); };
         made->windowWidth = [] { return 1556; };
-        made->users = &users;
         context = made;
         window.resize(1248, 400);
     }

@@ -3,6 +3,7 @@
 #include "service/platform/win32_service.h"
 #include "ui/pages/voice_floating_window/voice_floating_member_list.h"
 #include "ui/pages/voice_floating_window/voice_floating_member_list_cell.h"
+#include "ui/widgets/user/image_source.h"
 #include "ui/widgets/user/user_source.h"
 
 #include <QApplication>
@@ -36,6 +37,14 @@ public:
     [[nodiscard]] QString lastAvatar(const QString &) const override { return {}; }
 };
 
+/// Nothing cached, no download ever starts.
+class NoPictures final : public ImageSource {
+public:
+    [[nodiscard]] QString cachedPath(const QString &) const override { return {}; }
+    void cache(const ImageCacheType &, const QString &, QObject *, std::function<void(const QString &)>) override {}
+    void reportFileMissing(const QString &, const ImageCacheType &) override {}
+};
+
 VoiceChannelDetailBloc::Services voiceFloatingOffline()
 {
     VoiceChannelDetailBloc::Services s;
@@ -63,9 +72,8 @@ struct Strip {
     explicit Strip(int members, bool hundred = false)
     {
         detail.seedForPreview(room(members));
-        VoiceFloatingContext context;
+        VoiceFloatingContext context(users, pictures);
         context.detail = &detail;
-        context.users = &users;
         context.hundredCells = [hundred] { return hundred; };
         window.resize(320, 42);
         list = new VoiceFloatingMemberList(context, nullptr, &window);
@@ -76,6 +84,7 @@ struct Strip {
     ~Strip() { delete list; }
 
     KnownUsers users;
+    NoPictures pictures;
     VoiceChannelDetailBloc detail{voiceFloatingOffline()};
     QWidget window;
     VoiceFloatingMemberList *list = nullptr;
@@ -85,11 +94,11 @@ struct Strip {
 void floatingStripBuild(benchmark::State &state)
 {
     KnownUsers users;
+    NoPictures pictures;
     VoiceChannelDetailBloc detail(voiceFloatingOffline());
     detail.seedForPreview(room(500));
-    VoiceFloatingContext context;
+    VoiceFloatingContext context(users, pictures);
     context.detail = &detail;
-    context.users = &users;
     context.hundredCells = [] { return false; };
     QWidget window;
     window.resize(320, 42);

@@ -158,6 +158,24 @@ MainWindowPages &mainWindowPages()
     return table;
 }
 
+// The cards views show, made once on the first call: others' cards with what both users share;
+// own cards from the window's user holder while it lives.
+LayeredCardDataSource &applicationCards(const SessionContext &session)
+{
+    static auto *cards = new LayeredCardDataSource(*new UserInfoCardSource(session, installApplicationViewSources(session).cards));
+    return *cards;
+}
+
+// The sources the views show people, pictures and cards from, made once on the first call.
+const ViewSources &applicationViews(const SessionContext &session)
+{
+    static const ViewSources views = [&session] {
+        const ViewSources &installed = installApplicationViewSources(session);
+        return ViewSources{installed.users, installed.images, applicationCards(session), installed.frames};
+    }();
+    return views;
+}
+
 logging::Logger initLog()
 {
     return logging::Logger(QStringLiteral("init"));
@@ -188,17 +206,14 @@ QCoro::Task<> startServices()
 {
     // Filled before any await, so the main window's tree always finds them.
     const SessionContext session = SessionContext::application();
-    ChannelInvitationMainHolder::install(holderSlots(), areaInvitationPresenters());
+    const ViewSources &views = applicationViews(session);
+    ChannelInvitationMainHolder::install(holderSlots(), views.images, areaInvitationPresenters());
     TopMessageHolder::install(holderSlots(), session.repository());
-    installInvitationRewards(holderSlots(), mainWindowPages());
-    const ViewSources &installed = installApplicationViewSources(session);
-    // Others' cards with what both users share; own cards from the window's user holder while it lives.
-    auto *cards = new LayeredCardDataSource(*new UserInfoCardSource(session, installed.cards));
-    const ViewSources views{installed.users, installed.images, *cards, installed.frames};
-    CardDataSource::setCurrent(cards); // for the views not yet handed their sources
+    installInvitationRewards(holderSlots(), mainWindowPages(), views);
+    CardDataSource::setCurrent(&views.cards); // for the views not yet handed their sources
     installDiscoverPage(mainWindowPages(), views.images,
-                        [](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true); });
-    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), *cards, [] {
+                        [&images = views.images](QWidget *context, MainBlocsProvider &tree) { (void)openCreateAreaDialog(context, tree, true, images); });
+    installSettings(holderSlots(), mainWindowPages(), SettingsProvider::instance(), PlayStateDataProvider::instance(), applicationCards(session), [] {
         AreaBlocCache::instance().cleanAreaBlocCache();
         if (g_session) {
             g_session->login().add(LoginExit{true});
@@ -210,21 +225,21 @@ QCoro::Task<> startServices()
         }
     });
     fillSmsSlot(holderSlots(), session);
-    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance());
-    installAccountSettingPage(mainWindowPages(), std::move(securityDialogs),
+    const std::shared_ptr<MembershipDialog> membership = makeMembershipDialog(session, SettingsProvider::instance(), views);
+    installAccountSettingPage(mainWindowPages(), views, std::move(securityDialogs),
         [] {
             if (g_session) {
                 g_session->login().add(LoginUserDisable{});
             }
         },
         membership);
-    installMembership(mainWindowPages(), membership);
+    installMembership(mainWindowPages(), views, membership);
     fillAreaJoinChannelSlot(holderSlots(), session, Win32Service::instance().sealFolder());
     fillMyAreasCodeSlot(holderSlots(), session);
     fillMentionSlot(holderSlots(), session);
     ScreenShareHolder::install(holderSlots(), session, ScreenShareService::instance(), ScreenShareDataProvider::instance());
     VoiceBandParts &voiceBand = mainWindowPages().voiceBand;
-    ScreenVideoPlayer::install(voiceBand.places, session);
+    ScreenVideoPlayer::install(voiceBand.places, session, views.users, views.images);
     ScreenShareCardEvents::install(voiceBand);
     ScreenSharePurchaseHolder::install(holderSlots(), session, ScreenShareDataProvider::instance(), SettingsProvider::instance());
     fillEmojisSlot(holderSlots(), session);
@@ -341,7 +356,9 @@ QWidget *makeLoginPages()
         return nullptr;
     }
     auto capsLock = ui::CapsLockSource::createPlatformSource();
-    auto *pages = new LoginPages(LoginScope{g_session->auth(), g_session->login(), capsLock.get(), LoginScope::defaultSiteUrl()});
+    const ViewSources &views = installApplicationViewSources(SessionContext::application());
+    auto *pages = new LoginPages(LoginScope{g_session->auth(), g_session->login(), capsLock.get(), LoginScope::defaultSiteUrl(),
+                                            views.users, views.images});
     capsLock.release()->setParent(pages);
     return pages;
 }
@@ -385,7 +402,9 @@ void installShellHooks()
     };
     AreaBlocCache::instance().useSession(session);
     hooks.session = session;
-    hooks.mainContent = [session](const QString &initArea) { return buildMainWindowContent(session, holderSlots(), mainWindowPages(), initArea); };
+    hooks.mainContent = [session](const QString &initArea) {
+        return buildMainWindowContent(session, holderSlots(), mainWindowPages(), applicationViews(session), initArea);
+    };
     hooks.waitUntilReadyToShow = [] { return AppWindowService::instance().appWaitUntilReadyToShow(); };
     hooks.forceClose = [] { AppWindowService::instance().forceClose(); };
     hooks.close = [] { auto closing = AppWindowService::instance().close(); }; // started, not awaited

@@ -129,7 +129,7 @@ bool accountSheets(const QString &out)
     };
     const auto page = [&user]() {
         QWidget *frame = accountWindow(QSize(1000, 1180));
-        auto *shownPage = new AccountSettingPage(user, AccountSettingActions::Services{.user = &user}, {}, frame);
+        auto *shownPage = new AccountSettingPage(user, gallery::appViews(), AccountSettingActions::Services{.user = &user}, {}, frame);
         shownPage->resize(frame->size());
         frame->show();
         QWidget *picture = grabStill(frame, 80);

@@ -87,7 +87,7 @@ bool createAreaSheets(const QString &out)
     bool ok = true;
 
     const auto scope = [&]() {
-        return CreateAreaScope{.session = session, .myAreas = &myAreas, .close = [] {}, .animatedAvatars = {}, .look = {}};
+        return CreateAreaScope{.session = session, .myAreas = &myAreas, .close = [] {}, .animatedAvatars = {}, .look = {}, .images = gallery::appViews().images};
     };
     const auto dialogBox = [](QWidget *content) {
         auto *box = new QWidget;
@@ -207,7 +207,7 @@ bool createAreaSheets(const QString &out)
             banners.append({mask, drive});
         }
         sheet.addRow(QStringLiteral("banner mask (top corners)"), banners);
-        sheet.addWide(QStringLiteral("name-and-avatar editor"), new ItemChangeNameAndAvatar({.initialName = QStringLiteral("测试用户的域")}));
+        sheet.addWide(QStringLiteral("name-and-avatar editor"), new ItemChangeNameAndAvatar({.initialName = QStringLiteral("测试用户的域")}, gallery::appViews().images));
         ok = sheet.save(out, QStringLiteral("create_area_cards")) && ok;
     }
     myAreas.close();

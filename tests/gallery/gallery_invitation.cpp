@@ -36,7 +36,7 @@ bool invitationSheet(const QString &out)
 {
     GallerySheet sheet(QStringLiteral("Channel invitation"), {QStringLiteral("dialog"), QStringLiteral("dialog")});
     const auto make = [](const zeph::ChannelInvitationDetailModel &d) {
-        return onDialogGround(new zeph::ChannelInvitation(d, nullptr, {}));
+        return onDialogGround(new zeph::ChannelInvitation(d, nullptr, {}, gallery::appViews().images));
     };
     sheet.addRow(QStringLiteral("text / voice"),
                  {{make(detail("INVITE_NORMAL", "TEXT", "综合讨论")), Drive::none},

@@ -35,7 +35,8 @@ public:
         session.phone = QStringLiteral("13800000001");
         session.speech = {QStringLiteral("每一次相遇，都是久别重逢。"), QStringLiteral("测试语录")};
         m_session->setStateForTest(session);
-        auto *pages = new LoginPages(LoginScope{*m_auth, *m_session, &m_caps, QStringLiteral("https://site.invalid")}, this);
+        auto *pages = new LoginPages(LoginScope{*m_auth, *m_session, &m_caps, QStringLiteral("https://site.invalid"), gallery::appViews().users,
+                                                gallery::appViews().images}, this);
         if (page >= 0) {
             pages->views()->jumpToPage(page);
         }

@@ -80,7 +80,7 @@ QWidget *mainWindow(MainBlocsProvider *&provider, const QString &initArea, const
         [pages](MainBlocsProvider &scope) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(scope.navBloc(), &scope);
             MainWindowSlots panels;
-            panels.navBar = [&scope] { return new NavBar(scope.navBloc(), scope.myAreasBloc()); };
+            panels.navBar = [&scope] { return new NavBar(scope.navBloc(), scope.myAreasBloc(), gallery::appViews().images); };
             panels.navBanner = [] { return new NavBanner(); };
             panels.pageView = [&scope, pages] { return new MainWindowPageView(scope, pages); };
             return new MainWindowLayout(nav, panels);
@@ -159,7 +159,7 @@ bool navSheets(const QString &out)
         palette.setColor(QPalette::Window, QColor::fromRgba(0xFF121212));
         window->setPalette(palette);
         auto *muted = new MutedAreas(window.get());
-        auto *bar = new NavBar(nav, areas, {.chatDot = {}, .disturb = muted, .openCreateArea = {}}, window.get());
+        auto *bar = new NavBar(nav, areas, gallery::appViews().images, {.chatDot = {}, .disturb = muted, .openCreateArea = {}}, window.get());
         bar->setGeometry(12, 0, NavBar::kWidth, 600);
         window->show();
         waitOrTimeout([&] { return bar->strip()->slotsInOrder().size() == 12; });

@@ -99,14 +99,14 @@ bool rewardsSheets(const QString &out)
 
     {
         GallerySheet sheet(QStringLiteral("Invitation rewards page"), {QStringLiteral("page")});
-        sheet.addWide(QStringLiteral("ended (before the first fetch)"), onGround(new InvitationRewardsPage(ended), QSize(760, 300)));
+        sheet.addWide(QStringLiteral("ended (before the first fetch)"), onGround(new InvitationRewardsPage(ended, gallery::appViews()), QSize(760, 300)));
         sheet.addWide(QStringLiteral("15 invited, 10 ids, tiers 1-3 reached, 1 claimed"),
-                      onGround(new InvitationRewardsPage(full), QSize(760, 720)));
+                      onGround(new InvitationRewardsPage(full, gallery::appViews()), QSize(760, 720)));
         ok = sheet.save(out, QStringLiteral("invitation_rewards_page")) && ok;
     }
     {
         GallerySheet sheet(QStringLiteral("Invitation rewards page, with an inviter"), {QStringLiteral("page")});
-        sheet.addWide(QStringLiteral("inviter known, 4 invited"), onGround(new InvitationRewardsPage(few), QSize(760, 720)));
+        sheet.addWide(QStringLiteral("inviter known, 4 invited"), onGround(new InvitationRewardsPage(few, gallery::appViews()), QSize(760, 720)));
         ok = sheet.save(out, QStringLiteral("invitation_rewards_page_inviter")) && ok;
     }
     {

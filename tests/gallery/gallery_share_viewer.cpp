@@ -126,7 +126,7 @@ bool shareViewerSheets(const QString &out)
         return detail;
     };
     const auto contextOf = [&](VoiceChannelDetailBloc *detail, qint64 sharerPid) {
-        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(SessionContext::application());
+        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(SessionContext::application(), gallery::appViews().users, gallery::appViews().images);
         context.share = &bloc;
         context.detail = detail;
         context.userPid = [sharerPid](QString, bool isSelf) { return knownPid(isSelf ? 100001 : sharerPid); };

@@ -96,7 +96,7 @@ bool vipSheets(const QString &out)
         GallerySheet sheet(QStringLiteral("Membership dialog 星澜公民"), {QStringLiteral("a"), QStringLiteral("b")});
         const auto dialog = [&](const VipState &state) -> QWidget * {
             auto *holder = new VipBloc(vipParts, state, &sheet);
-            auto *content = new VipDialogView({.vip = holder, .user = &user});
+            auto *content = new VipDialogView({.vip = holder, .user = &user, .images = gallery::appViews().images, .users = gallery::appViews().users});
             auto *box = new ui::BasicDialog(QColor::fromRgba(app_theme::AppColors::panel), content, VipDialogView::kWidth);
             box->findChild<ui::DialogAnimationWrapper *>()->skipToEnd();
             box->adjustSize();
@@ -123,7 +123,7 @@ bool vipSheets(const QString &out)
     {
         GallerySheet sheet(QStringLiteral("Membership page 星澜域"), {QStringLiteral("view")});
         const auto page = [&] {
-            auto *shown = new VipSettingPage(user, {});
+            auto *shown = new VipSettingPage(user, {}, gallery::appViews().images, gallery::appViews().users);
             shown->resize(760, 560);
             shown->setAutoFillBackground(true);
             QPalette palette = shown->palette();

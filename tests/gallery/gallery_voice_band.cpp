@@ -82,11 +82,10 @@ public:
             change(state);
         }
         m_details.back()->seedForPreview(state);
-        auto context = std::make_shared<VoiceBandContext>();
+        auto context = std::make_shared<VoiceBandContext>(m_users, gallery::appViews().images);
         context->detail = m_details.back().get();
         context->myUid = [] { return QStringLiteral("10001"); };
         context->windowWidth = [windowWidth] { return windowWidth; };
-        context->users = &m_users;
         context->userVoices = &UserVoiceProvider::instance();
         return context;
     }

@@ -171,12 +171,11 @@ public:
             internet->unregisterEvents();
         }
 
-        VoiceFloatingContext context;
+        VoiceFloatingContext context(m_users, gallery::appViews().images);
         context.mixer.mixer = mixer.get();
         context.mixer.isFloating = [] { return true; };
         context.detail = detail.get();
         context.internet = internet.get();
-        context.users = &m_users;
         context.minimizeOrExit = [] {};
         context.restore = [] {};
         m_holders.push_back(std::move(mixer));

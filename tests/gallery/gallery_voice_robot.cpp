@@ -104,10 +104,8 @@ bool voiceRobotSheet(const QString &out)
         return details.back().get();
     };
     const auto cardOf = [&users, &images](VoiceChannelDetailBloc *detail, int width, bool knownRobot) -> QWidget * {
-        RobotCardContext context;
+        RobotCardContext context(users, images);
         context.detail = detail;
-        context.users = &users;
-        context.images = &images;
         context.voices = &UserVoiceProvider::instance();
         auto *frame = new QWidget;
         frame->setFixedSize(width, VoiceChannelRobotCard::kHeight);

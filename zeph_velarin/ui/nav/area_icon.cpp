@@ -78,13 +78,14 @@ QString AreaIcon::initialOf(const QString &name)
     return end <= 0 ? QString() : trimmed.left(end).toUpper();
 }
 
-AreaIcon::AreaIcon(AreaItemWithUnReadMessageStatus area, bool selected, bool notificationsAllowed, bool feedback,
+AreaIcon::AreaIcon(AreaItemWithUnReadMessageStatus area, bool selected, bool notificationsAllowed, bool feedback, ImageSource &images,
                    QWidget *parent)
     : QWidget(parent)
     , m_area(std::move(area))
     , m_selected(selected)
     , m_notificationsAllowed(notificationsAllowed)
     , m_feedback(feedback)
+    , m_images(images)
 {
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
@@ -138,7 +139,7 @@ void AreaIcon::rebuildAvatar()
         props.clipRadius = 10;
         props.placeholder = empty;
         props.emptyView = empty;
-        m_avatar = new CacheImage(props, this, ImageSource::current());
+        m_avatar = new CacheImage(props, this, m_images);
     }
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_avatar->setGeometry((kSize - kAvatar) / 2, (kSize - kAvatar) / 2, kAvatar, kAvatar);

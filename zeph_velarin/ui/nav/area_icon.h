@@ -15,6 +15,7 @@ class TooltipWrapper;
 namespace zeph {
 
 class CacheImage;
+class ImageSource;
 
 /// One area's icon, 46 by 46: the avatar at 42 px with rounded corners (the name's initial for an
 /// area without a picture, the empty-area picture for one that cannot be shown), the selection frame when selected, else a badge for unread messages or mentions
@@ -27,7 +28,8 @@ public:
     static constexpr int kSize = 46;
     static constexpr int kAvatar = 42;
 
-    AreaIcon(AreaItemWithUnReadMessageStatus area, bool selected, bool notificationsAllowed, bool feedback,
+    /// `images`: where the area's picture comes from.
+    AreaIcon(AreaItemWithUnReadMessageStatus area, bool selected, bool notificationsAllowed, bool feedback, ImageSource &images,
              QWidget *parent = nullptr);
 
     void update(const AreaItemWithUnReadMessageStatus &area, bool selected, bool notificationsAllowed);
@@ -67,6 +69,7 @@ private:
     bool m_selected = false;
     bool m_notificationsAllowed = true;
     bool m_feedback = false;
+    ImageSource &m_images;
     bool m_pressed = false;
     QPoint m_pressAt;
     QString m_avatarShown;

@@ -51,9 +51,10 @@ select_ui::ContextMenuAction disabledEntry(const QString &name)
 
 // ---- Slot ---------------------------------------------------------------------------------
 
-AreaIconDraggableWrapper::AreaIconDraggableWrapper(QString areaId, QWidget *parent)
+AreaIconDraggableWrapper::AreaIconDraggableWrapper(QString areaId, ImageSource &images, QWidget *parent)
     : QWidget(parent)
     , m_areaId(std::move(areaId))
+    , m_images(images)
 {
     setFixedSize(AreaIcon::kSize, kSlotHeight);
     setObjectName(QStringLiteral("areaSlot-") + m_areaId);
@@ -63,7 +64,7 @@ void AreaIconDraggableWrapper::update(const AreaItemWithUnReadMessageStatus &are
                                       bool notificationsAllowed, bool placeholder, bool dragActive)
 {
     if (m_icon == nullptr) {
-        m_icon = new AreaIcon(area, selected, notificationsAllowed, false, this);
+        m_icon = new AreaIcon(area, selected, notificationsAllowed, false, m_images, this);
         m_icon->move(0, 5);
     } else {
         m_icon->update(area, selected, notificationsAllowed);
@@ -173,7 +174,7 @@ private:
     AreaIconsWrapper *m_strip;
 };
 
-AreaIconsWrapper::AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller,
+AreaIconsWrapper::AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller, ImageSource &images,
                                    DisturbHolder *disturb, MainBlocsProvider *tree, QWidget *parent)
     : QWidget(parent)
     , m_nav(&nav)
@@ -181,6 +182,7 @@ AreaIconsWrapper::AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScroll
     , m_controller(controller)
     , m_disturb(disturb)
     , m_tree(tree)
+    , m_images(images)
 {
     setObjectName(QStringLiteral("NavAreaIcons"));
     setMinimumWidth(AreaIcon::kSize);
@@ -242,7 +244,7 @@ void AreaIconsWrapper::render()
         AreaIconDraggableWrapper *slot = m_slots.value(area.id);
         if (slot == nullptr) {
             // One slot per area id for the strip's life, so an icon keeps its state on reorder.
-            slot = new AreaIconDraggableWrapper(area.id, m_content);
+            slot = new AreaIconDraggableWrapper(area.id, m_images, m_content);
             m_slots.insert(area.id, slot);
             connect(slot, &AreaIconDraggableWrapper::dragUpdated, this, &AreaIconsWrapper::dragUpdated);
             connect(slot, &AreaIconDraggableWrapper::lineChanged, this,

@@ -18,6 +18,7 @@ namespace zeph {
 
 class AreaIcon;
 class DisturbHolder;
+class ImageSource;
 class MainBlocsProvider;
 class MyAreasBloc;
 class NavBloc;
@@ -32,7 +33,7 @@ class AreaIconDraggableWrapper final : public QWidget {
 public:
     static inline const QString kMimeType = QStringLiteral("application/x-wendro-area-id");
 
-    AreaIconDraggableWrapper(QString areaId, QWidget *parent = nullptr);
+    AreaIconDraggableWrapper(QString areaId, ImageSource &images, QWidget *parent = nullptr);
 
     [[nodiscard]] const QString &areaId() const { return m_areaId; }
     [[nodiscard]] AreaIcon *icon() const { return m_icon; }
@@ -58,6 +59,7 @@ protected:
 private:
     bool zoneAccepts(const QMimeData *mime, QPointF pos, bool *upper) const;
     QString m_areaId;
+    ImageSource &m_images;
     AreaIcon *m_icon = nullptr;
     bool m_placeholder = false;
     bool m_dragActive = false;
@@ -76,8 +78,8 @@ class AreaIconsWrapper final : public QWidget {
 
 public:
     /// `tree`: the main window's holder tree the area menus' "退出域" goes through (null: the
-    /// entry is off).
-    AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller,
+    /// entry is off); `images`: where the areas' pictures come from.
+    AreaIconsWrapper(NavBloc &nav, MyAreasBloc &myAreas, NavScrollController &controller, ImageSource &images,
                      DisturbHolder *disturb = nullptr, MainBlocsProvider *tree = nullptr, QWidget *parent = nullptr);
     ~AreaIconsWrapper() override;
 
@@ -117,6 +119,7 @@ private:
     NavScrollController &m_controller;
     QPointer<DisturbHolder> m_disturb;
     QPointer<MainBlocsProvider> m_tree;
+    ImageSource &m_images;
     QWidget *m_viewport = nullptr;
     Content *m_content = nullptr;
     QHash<QString, AreaIconDraggableWrapper *> m_slots;

@@ -18,7 +18,7 @@
 
 namespace zeph {
 
-NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options, QWidget *parent)
+NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, ImageSource &images, Options options, QWidget *parent)
     : QWidget(parent)
     , m_nav(&nav)
     , m_myAreas(&myAreas)
@@ -47,7 +47,7 @@ NavBar::NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options, QWidget *par
     buttonColumn->addWidget(m_chat);
     buttonColumn->addStretch(1);
     column->addWidget(buttons);
-    m_strip = new AreaIconsWrapper(nav, myAreas, *m_controller, m_options.disturb, m_options.tree.data(), this);
+    m_strip = new AreaIconsWrapper(nav, myAreas, *m_controller, images, m_options.disturb, m_options.tree.data(), this);
     column->addWidget(m_strip, 1);
     column->addSpacing(7);
     m_more = new NavIcon(NavIconTypes::more, this);

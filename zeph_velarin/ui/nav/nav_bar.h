@@ -11,6 +11,7 @@ namespace zeph {
 
 class AreaIconsWrapper;
 class ChatDotHolder;
+class ImageSource;
 class DisturbHolder;
 class MainBlocsProvider;
 class MyAreasBloc;
@@ -40,7 +41,8 @@ public:
         QPointer<MainBlocsProvider> tree;
     };
 
-    NavBar(NavBloc &nav, MyAreasBloc &myAreas, Options options = {}, QWidget *parent = nullptr);
+    /// `images`: where the areas' pictures come from.
+    NavBar(NavBloc &nav, MyAreasBloc &myAreas, ImageSource &images, Options options = {}, QWidget *parent = nullptr);
     ~NavBar() override;
 
     [[nodiscard]] NavIcon *discoveryButton() const { return m_discovery; }

@@ -2,6 +2,7 @@
 
 #include "data/data/area/area_data_provider.h"
 #include "data/data/provider_test_support.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "logic/bloc/my_areas/my_areas_bloc.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
@@ -110,7 +111,7 @@ protected:
         m_disturb = new MutedAreas(&m_window);
         m_disturb->muted = {"20004"};
         m_window.resize(300, 600);
-        m_bar = new NavBar(*m_nav, *m_myAreas, {.chatDot = {}, .disturb = m_disturb, .openCreateArea = [this] { ++m_createOpened; }},
+        m_bar = new NavBar(*m_nav, *m_myAreas, m_images, {.chatDot = {}, .disturb = m_disturb, .openCreateArea = [this] { ++m_createOpened; }},
                            &m_window);
         m_bar->setGeometry(12, 0, NavBar::kWidth, 600);
         m_window.show();
@@ -149,6 +150,7 @@ protected:
         m_bar->strip()->dragEnded();
     }
 
+    user_widgets_test::FakeImageSource m_images;
     QWidget m_window;
     std::unique_ptr<MyAreasBloc> m_myAreas;
     std::unique_ptr<NavBloc> m_nav;
@@ -236,7 +238,7 @@ TEST_F(NavBarTest, TheCreateButtonSaysItIsNotOpenWhileNoDialogIsInstalled)
 {
     QWidget window;
     window.resize(100, 600);
-    auto *bar = new NavBar(*m_nav, *m_myAreas, {}, &window);
+    auto *bar = new NavBar(*m_nav, *m_myAreas, m_images, {}, &window);
     bar->setGeometry(12, 0, NavBar::kWidth, 600);
     window.show();
     QTest::mouseClick(bar->createButton(), Qt::LeftButton);

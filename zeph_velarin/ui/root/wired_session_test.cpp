@@ -11,6 +11,7 @@
 #include "ui/routes/customer_route_observer.h"
 #include "logic/provider/main_holder_slots.h"
 #include "ui/screens/main_window/main_window_content.h"
+#include "ui/widgets/user/application_view_sources.h"
 #include "ui/screens/main_window/main_window_page_view.h"
 #include "ui/pages/home/create_or_enter.h"
 
@@ -53,10 +54,13 @@ protected:
             return made;
         };
         hooks.loginPages = [this]() -> QWidget * {
-            return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString()}) : nullptr;
+            return source ? new LoginPages(LoginScope{source->auth(), source->login(), nullptr, QString(),
+                                                           installApplicationViewSources(SessionContext::application()).users,
+                                                           installApplicationViewSources(SessionContext::application()).images}) : nullptr;
         };
         hooks.mainContent = [](const QString &initArea) {
-            return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), MainWindowPages(), initArea);
+            return buildMainWindowContent(SessionContext::application(), MainHolderSlots(), MainWindowPages(),
+                                          installApplicationViewSources(SessionContext::application()), initArea);
         };
         hooks.applyForm = [](WindowForm) {};
         hooks.forceClose = [] {};

@@ -15,7 +15,7 @@ namespace zeph {
 using namespace channel_invitation_views_parts;
 
 ChannelInvitation::ChannelInvitation(const ChannelInvitationDetailModel &detail, ChannelInvitationBloc *invitations,
-                                     std::function<NavBloc *()> nav, QWidget *parent)
+                                     std::function<NavBloc *()> nav, ImageSource &images, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QWidget;
@@ -23,7 +23,7 @@ ChannelInvitation::ChannelInvitation(const ChannelInvitationDetailModel &detail,
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
     columnLayout->addWidget(new ChannelInvitationTitle(column));
-    columnLayout->addWidget(new ChannelInvitationContent(detail, column));
+    columnLayout->addWidget(new ChannelInvitationContent(detail, images, column));
     if (!detail.expired()) {
         m_button = new ChannelInvitationButton(detail, invitations, std::move(nav), column);
         columnLayout->addWidget(m_button);

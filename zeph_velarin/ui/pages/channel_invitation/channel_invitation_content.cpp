@@ -88,7 +88,7 @@ QString ChannelInvitationContent::getTitleIconPath(const ChannelInvitationDetail
     return {};
 }
 
-ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetailModel &detail, QWidget *parent)
+ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetailModel &detail, ImageSource &images, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -131,7 +131,7 @@ ChannelInvitationContent::ChannelInvitationContent(const ChannelInvitationDetail
         auto *areaRow = new QHBoxLayout(areaBox);
         areaRow->setContentsMargins(kBoxPadding, 10, kBoxPadding, 10);
         areaRow->setSpacing(10);
-        areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox, ImageSource::current()));
+        areaRow->addWidget(new AreaAvatarCached(detail.areaAvatar, 20, [] { return new EmptyAvatar; }, 2, areaBox, images));
         areaRow->addWidget(oneLine(detail.areaName, app_theme::AppTextStyle::of(14, 400, app_theme::AppColors::lightTextMuted), areaBox), 1);
         column->addWidget(areaBox);
     }

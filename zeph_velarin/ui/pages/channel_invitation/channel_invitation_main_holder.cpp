@@ -23,7 +23,7 @@ ChannelInvitationDetail fromModel(const ChannelInvitationDetailModel &m)
 
 } // namespace
 
-ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session, QObject *parent,
+ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session, ImageSource &images, QObject *parent,
                                                          ChannelInvitationBloc *bloc, HttpLocalServer *server,
                                                          std::function<NavBloc *()> nav)
     : ChannelInvitationHolder(parent)
@@ -31,6 +31,7 @@ ChannelInvitationMainHolder::ChannelInvitationMainHolder(SessionContext session,
     , m_presenter(std::make_unique<TokenOnlyInvitationPresenter>(m_bloc))
     , m_server(server)
     , m_nav(std::move(nav))
+    , m_images(images)
 {
     if (!m_nav) {
         // The tree creates this row before its navigation holder; it is looked up at the tap.
@@ -73,18 +74,18 @@ void ChannelInvitationMainHolder::close()
 
 QWidget *ChannelInvitationMainHolder::buildInvitationDialog(const ChannelInvitationDetail &detail)
 {
-    return new ChannelInvitation(toModel(detail), m_bloc, m_nav);
+    return new ChannelInvitation(toModel(detail), m_bloc, m_nav, m_images);
 }
 
-void ChannelInvitationMainHolder::install(MainHolderSlots &holderSlots, MakePresenter makePresenter)
+void ChannelInvitationMainHolder::install(MainHolderSlots &holderSlots, ImageSource &images, MakePresenter makePresenter)
 {
     holderSlots.fill(MainHolderRow::channelInvitation,
-                                      [makePresenter](QObject *parent, const QString &) -> MainHolder * {
+                                      [makePresenter, images = &images](QObject *parent, const QString &) -> MainHolder * {
                                           auto *tree = qobject_cast<MainBlocsProvider *>(parent);
                                           if (tree == nullptr) {
                                               return nullptr;
                                           }
-                                          auto *holder = new ChannelInvitationMainHolder(tree->session(), parent);
+                                          auto *holder = new ChannelInvitationMainHolder(tree->session(), *images, parent);
                                           if (makePresenter) {
                                               holder->setPresenter(makePresenter(tree, holder->bloc()));
                                           }

@@ -11,6 +11,7 @@ namespace zeph {
 class MainHolderSlots;
 class ChannelInvitationBloc;
 class HttpLocalServer;
+class ImageSource;
 class InvitationPresenter;
 class MainBlocsProvider;
 class NavBloc;
@@ -27,7 +28,8 @@ public:
 
     /// `session`: what the holder's own `ChannelInvitationBloc` reads through (when `bloc` is null).
     /// `server` null: the application's local server. `nav` null: the tree's navigation holder.
-    ChannelInvitationMainHolder(SessionContext session, QObject *parent, ChannelInvitationBloc *bloc = nullptr,
+    /// `images`: where the dialog's area picture comes from.
+    ChannelInvitationMainHolder(SessionContext session, ImageSource &images, QObject *parent, ChannelInvitationBloc *bloc = nullptr,
                                 HttpLocalServer *server = nullptr, std::function<NavBloc *()> nav = {});
     ~ChannelInvitationMainHolder() override;
 
@@ -40,14 +42,16 @@ public:
     void setPresenter(std::unique_ptr<InvitationPresenter> presenter);
 
     /// Fills the main tree's slot with this holder, reading through the tree's session, with the
-    /// presenter `makePresenter` makes for the tree (none: the stand-in).
-    static void install(MainHolderSlots &holderSlots, MakePresenter makePresenter = {});
+    /// presenter `makePresenter` makes for the tree (none: the stand-in), its dialogs showing
+    /// pictures from `images`.
+    static void install(MainHolderSlots &holderSlots, ImageSource &images, MakePresenter makePresenter = {});
 
 private:
     ChannelInvitationBloc *m_bloc;
     std::unique_ptr<InvitationPresenter> m_presenter;
     HttpLocalServer *m_server;
     std::function<NavBloc *()> m_nav;
+    ImageSource &m_images;
     int m_dealt = 0;
     int m_entered = 0;
 };

@@ -20,6 +20,7 @@
 #include "uikit/overlay/overlay_host.h"
 #include "ui/screens/main_window/main_channel_invitation_listener.h"
 #include "uikit/text_and_icons/fixed_text.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -79,7 +80,7 @@ protected:
         ChannelInvitationBloc::Dependencies d;
         d.bringWindowToTop = [this] { ++m_raised; };
         m_bloc = new ChannelInvitationBloc(SessionContext::application(), &m_context, d);
-        m_holder = new ChannelInvitationMainHolder(SessionContext::application(), &m_context, m_bloc, &m_server, [this] { return &m_nav; });
+        m_holder = new ChannelInvitationMainHolder(SessionContext::application(), m_images, &m_context, m_bloc, &m_server, [this] { return &m_nav; });
         m_holder->start();
         m_window.resize(900, 600);
         auto *listener = new MainChannelInvitationListener(new QWidget, m_holder, [] { return true; }, &m_window);
@@ -115,6 +116,7 @@ protected:
 
     QWidget m_window;
     HttpLocalServer m_server{{0}};
+    user_widgets_test::FakeImageSource m_images;
     QNetworkAccessManager m_network;
     NavBloc m_nav{SessionContext::application()};
     ChannelInvitationBloc *m_bloc = nullptr;
@@ -196,7 +198,8 @@ TEST(ChannelInvitationViews, TitleIconsAndTheBadge)
     }
     // A valid invitation of an unknown type: no icon and no gap.
     ChannelInvitationDetailModel odd{"INVITE_NORMAL", "u", "a", "域", "", "c", "频道", "FORUM"};
-    ChannelInvitationContent content(odd);
+    user_widgets_test::FakeImageSource images;
+    ChannelInvitationContent content(odd, images);
     EXPECT_EQ(content.findChild<QWidget *>(QStringLiteral("titleIcon")), nullptr);
 
     int taps = 0;

@@ -112,7 +112,7 @@ void CreateArea::resizeEvent(QResizeEvent *event)
     placeClose();
 }
 
-ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate)
+ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate, ImageSource &images)
 {
     const CreateAreaLook look{.light = app_theme::ThemeDataHelper::lightDialog(context)};
     QPointer<MyAreasBloc> myAreas(&tree.myAreasBloc());
@@ -120,7 +120,7 @@ ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree,
     auto route = std::make_shared<QPointer<ui::DialogRoute>>();
     ui::DialogRoute *opened = ui::openBasicDialog(
         context,
-        [session, myAreas, isCreate, look, route](ui::DialogRoute &dialog) -> QWidget * {
+        [session, myAreas, isCreate, look, route, images = &images](ui::DialogRoute &dialog) -> QWidget * {
             *route = &dialog;
             CreateAreaScope scope{.session = session,
                                   .myAreas = myAreas,
@@ -130,16 +130,17 @@ ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree,
                                       }
                                   },
                                   .animatedAvatars = [] { return animatedAvatars() && animatedAvatars()(); },
-                                  .look = look};
+                                  .look = look,
+                                  .images = *images};
             return new CreateArea(std::move(scope), isCreate);
         },
         ui::BasicDialogOptions{.backgroundColor = look.background(), .width = 440});
     return opened;
 }
 
-QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate)
+QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate, ImageSource &images)
 {
-    auto waiting = ui::awaitRoute(openCreateAreaDialog(context, tree, isCreate));
+    auto waiting = ui::awaitRoute(openCreateAreaDialog(context, tree, isCreate, images));
     co_await std::move(waiting);
 }
 

@@ -44,9 +44,9 @@ void setCreateAreaAnimatedAvatars(std::function<bool()> allowed);
 
 /// Opens the create-area dialog over `context` with the session and the joined-areas holder of
 /// `tree`, the main window's holder tree: at the create page when `isCreate`, else at the
-/// create-or-enter choice.
-ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate);
+/// create-or-enter choice; `images`: where the areas' pictures come from.
+ui::DialogRoute *openCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate, ImageSource &images);
 /// As `openCreateAreaDialog`, completing when the dialog has closed.
-QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate);
+QCoro::Task<> showCreateAreaDialog(QWidget *context, MainBlocsProvider &tree, bool isCreate, ImageSource &images);
 
 } // namespace zeph

@@ -86,7 +86,7 @@ void CreateAreaPage::render()
             m_onBack, m_scope.look);
         m_body->layout()->addWidget(m_templates);
     } else if (!choosing && !m_form) {
-        m_form = new UploadCreateAreaInfo(*m_bloc, [this] { QCoro::connect(chooseAvatar(), this, [] {}); }, m_scope.look);
+        m_form = new UploadCreateAreaInfo(*m_bloc, [this] { QCoro::connect(chooseAvatar(), this, [] {}); }, m_scope.images, m_scope.look);
         m_body->layout()->addWidget(m_form);
     }
 

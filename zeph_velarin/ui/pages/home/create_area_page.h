@@ -14,6 +14,7 @@ class QLabel;
 
 namespace zeph {
 
+class ImageSource;
 class MyAreasBloc;
 class UploadCreateAreaInfo;
 
@@ -26,6 +27,8 @@ struct CreateAreaScope {
     /// Whether the user may pick an animated picture (members and service accounts).
     std::function<bool()> animatedAvatars;
     CreateAreaLook look;
+    /// Where the areas' and the chosen pictures come from.
+    ImageSource &images;
 };
 
 /// The create page: the templates, then the name-and-avatar form. Its holder lives with it.

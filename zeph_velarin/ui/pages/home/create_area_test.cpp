@@ -99,7 +99,8 @@ protected:
     CreateArea &open(bool isCreate)
     {
         CreateAreaScope scope{.session = SessionContext::application(), .myAreas = m_myAreas.get(),
-                              .close = [this] { ++m_closed; }, .animatedAvatars = {}, .look = {}};
+                              .close = [this] { ++m_closed; }, .animatedAvatars = {}, .look = {},
+                              .images = installApplicationViewSources(SessionContext::application()).images};
         m_view = std::make_unique<CreateArea>(std::move(scope), isCreate);
         m_view->resize(440, 560);
         m_view->show();

@@ -182,7 +182,7 @@ void CreateOrEnter::renderResult()
         m_resultView = nullptr;
     }
     if (area) {
-        m_resultView = new RightAreaListItem(area, m_scope.myAreas, m_scope.look);
+        m_resultView = new RightAreaListItem(area, m_scope.myAreas, m_scope.images, m_scope.look);
     } else if (!shown.isEmpty()) {
         const bool searching = shown == ui::EmptyResult::searching;
         m_resultView = new ui::EmptyResult({.image = searching ? QStringLiteral("assets/rasters/searching_light.webp")

@@ -62,7 +62,7 @@ private:
     QImage m_image;
 };
 
-QWidget *pictureOf(const QString &localPath)
+QWidget *pictureOf(const QString &localPath, ImageSource &images)
 {
     const int side = ItemChangeNameAndAvatar::kAvatarSide;
     if (localPath.isEmpty()) {
@@ -71,12 +71,12 @@ QWidget *pictureOf(const QString &localPath)
     if (QFileInfo(localPath).isAbsolute() && QFileInfo::exists(localPath)) {
         return new LocalPicture(localPath);
     }
-    return new AreaAvatarCached(localPath, side, [side] { return new EmptyAreaAvatar(side); }, 12, nullptr, ImageSource::current());
+    return new AreaAvatarCached(localPath, side, [side] { return new EmptyAreaAvatar(side); }, 12, nullptr, images);
 }
 
 } // namespace
 
-ItemChangeNameAndAvatar::ItemChangeNameAndAvatar(Props props, QWidget *parent)
+ItemChangeNameAndAvatar::ItemChangeNameAndAvatar(Props props, ImageSource &images, QWidget *parent)
     : QWidget(parent)
     , m_props(std::move(props))
     , m_name(std::make_unique<ui::TextEditingController>(m_props.initialName))
@@ -85,7 +85,7 @@ ItemChangeNameAndAvatar::ItemChangeNameAndAvatar(Props props, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *pictureRow = new QHBoxLayout;
-    m_mask = new ui::UpdateImageMaskLayer(pictureOf(m_props.localPath),
+    m_mask = new ui::UpdateImageMaskLayer(pictureOf(m_props.localPath, images),
                                           {.icon = QStringLiteral("assets/vectors/setting/camera_add.svg"),
                                            .iconSize = QSizeF(32, 32),
                                            .radius = 12,

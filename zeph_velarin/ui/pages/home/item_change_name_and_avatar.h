@@ -14,6 +14,8 @@ class UpdateImageMaskLayer;
 
 namespace zeph {
 
+class ImageSource;
+
 /// The area's name-and-avatar editor: the 94-px picture under a camera mask, the picture's hints
 /// and the name field (20 characters at most).
 class ItemChangeNameAndAvatar final : public QWidget {
@@ -29,7 +31,8 @@ public:
         CreateAreaLook look;
     };
 
-    explicit ItemChangeNameAndAvatar(Props props, QWidget *parent = nullptr);
+    /// `images`: where a web address's picture comes from.
+    ItemChangeNameAndAvatar(Props props, ImageSource &images, QWidget *parent = nullptr);
     ~ItemChangeNameAndAvatar() override;
     [[nodiscard]] ui::TextEditingController *nameController() const { return m_name.get(); }
     [[nodiscard]] ui::UpdateImageMaskLayer *avatarMask() const { return m_mask; }

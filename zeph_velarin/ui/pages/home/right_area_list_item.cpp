@@ -17,7 +17,8 @@ constexpr int kAreaAvatar = 40;
 
 } // namespace
 
-RightAreaListItem::RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAreas, CreateAreaLook look, QWidget *parent)
+RightAreaListItem::RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAreas, ImageSource &images, CreateAreaLook look,
+                                     QWidget *parent)
     : ui::InteractiveView(parent)
     , m_area(std::move(area))
     , m_myAreas(myAreas)
@@ -28,7 +29,7 @@ RightAreaListItem::RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAre
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(56);
     // The avatar takes no press of its own: pressing it is pressing the row.
-    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAreaAvatar, {}, 8, this, ImageSource::current());
+    auto *avatar = new AreaAvatarCached(m_area ? m_area->avatar : QString(), kAreaAvatar, {}, 8, this, images);
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     avatar->move(8, 8);
 }

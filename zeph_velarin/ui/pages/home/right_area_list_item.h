@@ -8,6 +8,7 @@
 
 namespace zeph {
 
+class ImageSource;
 class MyAreasBloc;
 
 /// One area found by its code: its avatar and name (two lines at most). A press enters and
@@ -15,7 +16,9 @@ class MyAreasBloc;
 class RightAreaListItem final : public ui::InteractiveView {
     Q_OBJECT
 public:
-    RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAreas, CreateAreaLook look = {}, QWidget *parent = nullptr);
+    /// `images`: where the area's picture comes from.
+    RightAreaListItem(AreaVisitedItemPtr area, MyAreasBloc *myAreas, ImageSource &images, CreateAreaLook look = {},
+                      QWidget *parent = nullptr);
     [[nodiscard]] const AreaVisitedItemPtr &area() const { return m_area; }
     [[nodiscard]] QColor backgroundColor() const;
     [[nodiscard]] QSize sizeHint() const override { return {300, 56}; }

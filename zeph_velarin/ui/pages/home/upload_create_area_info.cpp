@@ -62,11 +62,13 @@ void setAvailable(ui::Button *button, bool available, const std::function<void()
 
 } // namespace
 
-UploadCreateAreaInfo::UploadCreateAreaInfo(CreateAreaBloc &bloc, std::function<void()> onAvatar, CreateAreaLook look, QWidget *parent)
+UploadCreateAreaInfo::UploadCreateAreaInfo(CreateAreaBloc &bloc, std::function<void()> onAvatar, ImageSource &images, CreateAreaLook look,
+                                           QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
     , m_onAvatar(std::move(onAvatar))
     , m_look(look)
+    , m_images(images)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +135,8 @@ void UploadCreateAreaInfo::rebuildEditor()
                                                     bloc->add(CreateAreaSubmitCreateArea{});
                                                 }
                                             },
-                                            .look = m_look});
+                                            .look = m_look},
+                                           m_images);
     m_editorSlot->layout()->addWidget(m_editor);
 }
 

@@ -14,14 +14,16 @@ class Button;
 namespace zeph {
 
 class CreateAreaBloc;
+class ImageSource;
 class ItemChangeNameAndAvatar;
 
 /// The create page's form: the banner, the name-and-avatar editor and "上一步" / "创建".
 class UploadCreateAreaInfo final : public QWidget {
     Q_OBJECT
 public:
-    /// `onAvatar`: the picture was pressed (choose and crop one).
-    UploadCreateAreaInfo(CreateAreaBloc &bloc, std::function<void()> onAvatar, CreateAreaLook look = {},
+    /// `onAvatar`: the picture was pressed (choose and crop one); `images`: where a web
+    /// address's picture comes from.
+    UploadCreateAreaInfo(CreateAreaBloc &bloc, std::function<void()> onAvatar, ImageSource &images, CreateAreaLook look = {},
                          QWidget *parent = nullptr);
     [[nodiscard]] ItemChangeNameAndAvatar *editor() const { return m_editor; }
     [[nodiscard]] ui::Button *createButton() const { return m_create; }
@@ -34,6 +36,7 @@ private:
     QPointer<CreateAreaBloc> m_bloc;
     std::function<void()> m_onAvatar;
     CreateAreaLook m_look;
+    ImageSource &m_images;
     QWidget *m_editorSlot = nullptr;
     ItemChangeNameAndAvatar *m_editor = nullptr;
     ui::Button *m_back = nullptr;

@@ -13,13 +13,13 @@
 
 namespace zeph {
 
-void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages)
+void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages, const ViewSources &views)
 {
     InvitationRewardsHolder::install(holderSlots);
     pages.settingRoutes.append(
-        {InvitationRewardsPage::kRoute, [](MainBlocsProvider &provider) -> QWidget * {
+        {InvitationRewardsPage::kRoute, [views](MainBlocsProvider &provider) -> QWidget * {
              auto *rewards = provider.holderAs<InvitationRewardsHolder>(MainHolderRow::invitationRewards);
-             return rewards != nullptr ? new InvitationRewardsPage(rewards->bloc()) : nullptr;
+             return rewards != nullptr ? new InvitationRewardsPage(rewards->bloc(), views) : nullptr;
          }});
 }
 

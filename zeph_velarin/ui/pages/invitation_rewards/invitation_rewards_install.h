@@ -8,10 +8,11 @@ class MainHolderSlots;
 class MainWindowPages;
 
 class MainBlocsProvider;
+struct ViewSources;
 
 /// Fills the main tree's rewards row and shows the rewards page for "/setting/invite" among the
 /// main window's pages (until the settings pages host it).
-void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages);
+void installInvitationRewards(MainHolderSlots &holderSlots, MainWindowPages &pages, const ViewSources &views);
 
 /// Whether the tree has the rewards holder (the app bar takes no empty button).
 [[nodiscard]] bool hasInvitationRewards(MainBlocsProvider &provider);

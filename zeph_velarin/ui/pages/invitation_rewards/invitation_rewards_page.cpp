@@ -1,7 +1,5 @@
 #include "ui/pages/invitation_rewards/invitation_rewards_page.h"
-#include "ui/widgets/user/user_source.h"
-#include "ui/widgets/user/image_source.h"
-#include "ui/widgets/user/application_view_sources.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include "app_theme/app_colors.h"
 #include "etc/error/error_service.h"
@@ -95,11 +93,12 @@ QList<ReceiveRecords> tiersOf(const InvitationRewardsDetail &details)
     return tiers.mid(0, kTiersShown);
 }
 
-void showCardAt(QWidget *opener, QPointF windowPos, const QString &uid, const AuthDataProvider &identity)
+void showCardAt(QWidget *opener, QPointF windowPos, const QString &uid, const AuthDataProvider &identity,
+                const ViewSources &views)
 {
     auto *cards = opener->findChild<UserCardPresenter *>(QString(), Qt::FindDirectChildrenOnly);
     if (cards == nullptr) {
-        cards = new UserCardPresenter(opener, currentViewSources());
+        cards = new UserCardPresenter(opener, views);
         cards->setParent(opener);
     }
     if (identity.isCurrentUid(uid)) {
@@ -161,7 +160,7 @@ InviterStateType inviterKind(const InvitationRewardsDetail &details)
     return details.canSubmitInviter == false ? InviterStateType::unavailable : InviterStateType::none;
 }
 
-QWidget *inviter(InvitationRewardsBloc &bloc)
+QWidget *inviter(InvitationRewardsBloc &bloc, const ViewSources &views)
 {
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("Inviter"));
@@ -177,7 +176,7 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
     if (kind == InviterStateType::alreadyHave) {
         const QString uid = *details.inviterUid;
         const AuthDataProvider *identity = &bloc.identity();
-        auto *who = new UserBinderView(UserId::fromUid(uid), [box, uid, identity](QWidget *, const UserPtr &user) -> QWidget * {
+        auto *who = new UserBinderView(UserId::fromUid(uid), [box, uid, identity, views](QWidget *, const UserPtr &user) -> QWidget * {
             auto *content = new QWidget;
             if (!user) {
                 return content; // nothing until the user is known
@@ -185,19 +184,19 @@ QWidget *inviter(InvitationRewardsBloc &bloc)
             auto *l = row(content);
             QPointer<QWidget> opener(box);
             l->addWidget(new UserAvatar(UserAvatarProps{.source = user->avatar, .size = 30,
-                                                        .onTapUp = [opener, uid, identity](QPointF at) {
+                                                        .onTapUp = [opener, uid, identity, views](QPointF at) {
                                                             if (opener) {
-                                                                showCardAt(opener, at, uid, *identity);
+                                                                showCardAt(opener, at, uid, *identity, views);
                                                             }
                                                         }},
-                                        nullptr, ImageSource::current(), UserSource::current()));
+                                        nullptr, views.images, views.users));
             l->addSpacing(8);
             auto *name = text(user->name, 14, AppColors::textSecondary);
             name->setObjectName(QStringLiteral("inviterName"));
             l->addWidget(name);
             content->setCursor(Qt::PointingHandCursor);
             return content;
-        }, nullptr, UserSource::current());
+        }, nullptr, views.users);
         lineLayout->addWidget(who);
         lineLayout->addStretch(1);
     } else {
@@ -438,7 +437,7 @@ QWidget *rewards(InvitationRewardsBloc &bloc, const InvitationRewardsDetail &det
     return box;
 }
 
-QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider &identity)
+QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider &identity, const ViewSources &views)
 {
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("Children"));
@@ -463,9 +462,9 @@ QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider
     QPointer<QWidget> opener(box);
     auto *avatars = new AvatarRow(AvatarRowProps{
         .userIds = ids,
-        .onTapUp = [opener, me = &identity](QPointF at, const UserPtr &user) {
+        .onTapUp = [opener, me = &identity, views](QPointF at, const UserPtr &user) {
             if (opener && user) {
-                showCardAt(opener, at, user->uid, *me);
+                showCardAt(opener, at, user->uid, *me, views);
             }
         },
         .leftOffset = [shown](int k) { return InvitationRewardsPage::avatarLeft(k, shown); },
@@ -478,7 +477,7 @@ QWidget *children(const InvitationRewardsDetail &details, const AuthDataProvider
         },
         .showEnd = details.inviteUserCount > 10,
         .width = 276,
-        .endStep = 22}, nullptr, UserSource::current(), ImageSource::current());
+        .endStep = 22}, nullptr, views.users, views.images);
     avatars->setObjectName(QStringLiteral("invitedAvatars"));
     line->addWidget(avatars);
     col->addLayout(line);
@@ -504,7 +503,7 @@ QWidget *ended()
     return box;
 }
 
-QWidget *activity(InvitationRewardsBloc &bloc)
+QWidget *activity(InvitationRewardsBloc &bloc, const ViewSources &views)
 {
     const InvitationRewardsDetail details = bloc.state().details.value_or(InvitationRewardsDetail{});
     auto *list = new QWidget;
@@ -517,7 +516,7 @@ QWidget *activity(InvitationRewardsBloc &bloc)
     auto *infoRow = row(info);
     infoRow->setSpacing(36);
     infoRow->addWidget(mineCode(bloc), 1);
-    infoRow->addWidget(inviter(bloc), 1);
+    infoRow->addWidget(inviter(bloc, views), 1);
     col->addWidget(info);
     col->addSpacing(18);
     col->addWidget(new Sep);
@@ -526,7 +525,7 @@ QWidget *activity(InvitationRewardsBloc &bloc)
     col->addSpacing(32);
     col->addWidget(new Sep);
     col->addSpacing(38);
-    col->addWidget(children(details, bloc.identity()));
+    col->addWidget(children(details, bloc.identity(), views));
     col->addStretch(1);
 
     auto *holder = new QWidget;
@@ -548,9 +547,10 @@ QWidget *activity(InvitationRewardsBloc &bloc)
 
 } // namespace
 
-InvitationRewardsPage::InvitationRewardsPage(InvitationRewardsBloc &bloc, QWidget *parent)
+InvitationRewardsPage::InvitationRewardsPage(InvitationRewardsBloc &bloc, const ViewSources &views, QWidget *parent)
     : QWidget(parent)
     , m_bloc(&bloc)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("InvitationRewardsPage"));
     column(this);
@@ -564,7 +564,7 @@ void InvitationRewardsPage::rebuild()
         return;
     }
     delete m_content;
-    m_content = m_bloc->state().enabled ? activity(*m_bloc) : ended();
+    m_content = m_bloc->state().enabled ? activity(*m_bloc, m_views) : ended();
     layout()->addWidget(m_content);
 }
 

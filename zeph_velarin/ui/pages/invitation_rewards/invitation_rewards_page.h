@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/user/view_sources.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,7 +22,8 @@ public:
     static inline const QString kRoute = QStringLiteral("/setting/invite");
     static inline const QString kEndedText = QStringLiteral("活动已结束");
 
-    explicit InvitationRewardsPage(InvitationRewardsBloc &bloc, QWidget *parent = nullptr);
+    /// `views`: the people, pictures and cards of the inviter and the invited.
+    InvitationRewardsPage(InvitationRewardsBloc &bloc, const ViewSources &views, QWidget *parent = nullptr);
 
     /// Fetches the activity again and, unless the rewards page is already shown, refreshes the
     /// user (`fetchUser`, when given) and moves to the page.
@@ -42,6 +45,7 @@ private:
     void rebuild();
     QPointer<InvitationRewardsBloc> m_bloc;
     QPointer<QWidget> m_content;
+    ViewSources m_views;
 };
 
 } // namespace zeph

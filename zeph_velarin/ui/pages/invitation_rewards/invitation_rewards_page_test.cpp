@@ -18,6 +18,7 @@
 #include "uikit/inputs/input_field.h"
 #include "uikit/inputs/under_line_input.h"
 #include "uikit/overlay/overlay_host.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui/widgets/user/avatar_row.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ protected:
         ProviderTest::SetUp();
         AppSettingService::instance().resetForTest();
         m_window.resize(900, 700);
-        m_page = new InvitationRewardsPage(m_bloc, &m_window);
+        m_page = new InvitationRewardsPage(m_bloc, m_sources.views(), &m_window);
         m_page->resize(m_window.size());
         m_window.show();
     }
@@ -97,6 +98,7 @@ protected:
         return open;
     }
 
+    user_widgets_test::FakeViewSources m_sources;
     QWidget m_window;
     InvitationRewardsBloc m_bloc{SessionContext::application().identity()};
     InvitationRewardsPage *m_page = nullptr;

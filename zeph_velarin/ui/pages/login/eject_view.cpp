@@ -40,9 +40,9 @@ EjectView::EjectView(const LoginScope &scope, PageAction back, QWidget *parent)
                       0, Qt::AlignHCenter);
     column->addStretch(1);
     bloc::observeSelect(scope.session, this, [](const Login2State &s) { return std::make_pair(s.avatar, s.ejectedMessage); },
-                        [this, avatarBox, avatarLayout, message](const std::pair<QString, QString> &shown) {
+                        [this, avatarBox, avatarLayout, message, users = &scope.users, images = &scope.images](const std::pair<QString, QString> &shown) {
                             delete m_avatar;
-                            m_avatar = new UserItemRow(shown.first, avatarBox);
+                            m_avatar = new UserItemRow(shown.first, *users, *images, avatarBox);
                             avatarLayout->addWidget(m_avatar);
                             ui::FixedTextProps props = message->props();
                             props.text = shown.second;

@@ -15,6 +15,7 @@
 #include "ui/pages/login/agreement_row.h"
 #include "ui/pages/login/auto_login_toggle.h"
 #include "ui/pages/login/login_views.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QSignalSpy>
 #include "uikit/inputs/password_input.h"
@@ -47,7 +48,7 @@ protected:
     zeph::LoginPages &open()
     {
         m_pages.reset();
-        m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, &m_caps, "https://site.invalid"});
+        m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, &m_caps, "https://site.invalid", m_sources.users, m_sources.images});
         m_pages->show();
         QCoreApplication::processEvents();
         // Pages the window showed, in order.
@@ -76,6 +77,7 @@ protected:
     }
 
     ui::ManualCapsLockSource m_caps;
+    user_widgets_test::FakeViewSources m_sources;
     std::unique_ptr<zeph::LoginPages> m_pages;
     QList<int> m_shown;
 };
@@ -293,7 +295,7 @@ namespace {
 TEST_F(LoginPagesTest, WithoutAGivenSourceTheWindowKeepsItsOwnKeyboardHolder)
 {
     EXPECT_EQ(open().keyboard(), nullptr);
-    m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, nullptr, "https://site.invalid"});
+    m_pages = std::make_unique<zeph::LoginPages>(zeph::LoginScope{*m_auth, *m_login, nullptr, "https://site.invalid", m_sources.users, m_sources.images});
     zeph::KeyboardBloc *keyboard = m_pages->keyboard();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_TRUE(keyboard->filterInstalled());

@@ -48,9 +48,9 @@ LoginPendingView::LoginPendingView(const LoginScope &scope, PageAction back, Pag
     column->addWidget(new LoginPageBackArea(std::move(back), this));
     auto current = std::make_shared<QPointer<QWidget>>();
     bloc::observeSelect(scope.auth, this, [](const AuthState &s) { return std::make_pair(s.avatar, s.frozenStartTime); },
-                        [avatarBox, avatarLayout, first, current](const std::pair<QString, qint64> &shown) {
+                        [avatarBox, avatarLayout, first, current, users = &scope.users, images = &scope.images](const std::pair<QString, qint64> &shown) {
                             delete current->data();
-                            *current = new UserItemRow(shown.first, avatarBox);
+                            *current = new UserItemRow(shown.first, *users, *images, avatarBox);
                             avatarLayout->addWidget(*current);
                             ui::FixedTextProps props = first->props();
                             props.text = QStringLiteral("此账号于 ") + IntTool::toDateStringAsTimestamps(shown.second) + QStringLiteral("申请注销,");

@@ -9,7 +9,9 @@ class CapsLockSource;
 namespace zeph {
 
 class AuthBloc;
+class ImageSource;
 class Login2Bloc;
+class UserSource;
 
 /// What every piece of the login window reads: the two state holders, the caps-lock state and
 /// the address of the service's web site (a setting).
@@ -18,6 +20,9 @@ struct LoginScope {
     Login2Bloc &session;
     ui::CapsLockSource *capsLock = nullptr;
     QString siteUrl;
+    /// What the signed-in user's avatar shows from.
+    UserSource &users;
+    ImageSource &images;
 
     /// The switch "ZEPH_DEV_SITE_URL", or the service's public site.
     [[nodiscard]] static QString defaultSiteUrl();

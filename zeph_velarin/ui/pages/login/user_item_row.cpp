@@ -14,13 +14,13 @@ using zeph::login_row_parts::rowLayout;
 
 } // namespace
 
-UserItemRow::UserItemRow(const QString &avatar, QWidget *parent)
+UserItemRow::UserItemRow(const QString &avatar, UserSource &users, ImageSource &images, QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(100, 100);
     auto *layout = rowLayout(this);
     QWidget *picture = avatar.isEmpty() ? static_cast<QWidget *>(new EmptyUserAvatar(84, this))
-                                        : new UserAvatar(UserAvatarProps{.source = avatar, .size = 84}, this, ImageSource::current(), UserSource::current());
+                                        : new UserAvatar(UserAvatarProps{.source = avatar, .size = 84}, this, images, users);
     layout->addWidget(picture, 0, Qt::AlignCenter);
 }
 

@@ -4,11 +4,14 @@
 
 namespace zeph {
 
+class ImageSource;
+class UserSource;
+
 /// The account's avatar, 84 across, centred in a 100x100 box.
 class UserItemRow final : public QWidget {
     Q_OBJECT
 public:
-    explicit UserItemRow(const QString &avatar, QWidget *parent = nullptr);
+    UserItemRow(const QString &avatar, UserSource &users, ImageSource &images, QWidget *parent = nullptr);
 };
 
 } // namespace zeph

@@ -1,6 +1,4 @@
 #include "ui/pages/mixer/mixer_install.h"
-#include "ui/widgets/user/user_source.h"
-#include "ui/widgets/user/image_source.h"
 
 #include "data/data/session_context.h"
 #include "logic/bloc/mixer/mixer_bloc_holder.h"
@@ -29,13 +27,13 @@ MixerContext mixerContextOf(MainBlocsProvider &provider)
     return context;
 }
 
-QWidget *buildMixer(MainBlocsProvider &provider)
+QWidget *buildMixer(MainBlocsProvider &provider, UserSource &users, ImageSource &images)
 {
     MixerContext context = mixerContextOf(provider);
     if (!context.mixer) {
         return nullptr;
     }
-    return new Mixer(std::move(context), provider.session().identity().uid(), nullptr, UserSource::current(), ImageSource::current());
+    return new Mixer(std::move(context), provider.session().identity().uid(), nullptr, users, images);
 }
 
 } // namespace zeph

@@ -7,6 +7,7 @@
 #include "data/data/account/settings_provider.h"
 #include "data/data/provider_test_support.h"
 #include "data/data/session_context.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "logic/bloc/nav/nav_bloc.h"
 #include "logic/bloc/nav/nav_service.h"
 #include "logic/bloc/setting/setting_bloc.h"
@@ -479,6 +480,7 @@ protected:
     SettingsProvider &m_settings = keptProvider();
     user_widgets_test::FakeCardSource m_others;
     LayeredCardDataSource m_cards{m_others};
+    user_widgets_test::FakeViewSources m_sources;
     int m_signOuts = 0;
 };
 
@@ -511,8 +513,8 @@ TEST_F(InstalledSettingsTest, TheAccountAndMembershipPagesOpenWhatTheirInstallsW
         ++passwordBodies;
         return new QWidget;
     };
-    installAccountSettingPage(m_pages, security, [] {});
-    installMembership(m_pages, membership);
+    installAccountSettingPage(m_pages, m_sources.views(), security, [] {});
+    installMembership(m_pages, m_sources.views(), membership);
     build();
 
     openSettingsAt(*m_provider, SelectSetting::account);

@@ -8,6 +8,7 @@
 #include "uikit/inputs/text_editing_controller.h"
 #include "ui/pages/user_onboard/onboard_parts.h"
 #include "ui/pages/user_onboard/player_type_item_login.h"
+#include "ui/widgets/user/image_source.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -34,6 +35,7 @@ SelectModel::SelectModel(const OnboardScope &scope, std::function<void()> onBack
     : QWidget(parent)
     , m_bloc(std::make_unique<CreateAreaBloc>(*scope.sessionContext))
     , m_onBack(std::move(onBack))
+    , m_images(scope.images != nullptr ? *scope.images : ImageSource::none())
 {
     auto *layout = column(this, 20);
     m_stack = new QStackedWidget;
@@ -100,7 +102,8 @@ void SelectModel::rebuildEditor()
              if (CreateAreaState::canSaveName(text)) {
                  m_bloc->add(CreateAreaSubmitCreateArea{});
              }
-         }});
+         }},
+        m_images);
     m_editorSlot->layout()->addWidget(m_nameEditor);
 }
 

@@ -36,6 +36,8 @@ private:
 
     std::unique_ptr<CreateAreaBloc> m_bloc;
     std::function<void()> m_onBack;
+    // Where the editor's web picture comes from (the scope's, else none).
+    ImageSource &m_images;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_templates = nullptr;
     QWidget *m_editor = nullptr;

@@ -153,7 +153,7 @@ private:
 /// The user strip on top of the dialog: banner, avatar with the member mark, name, status.
 class VipPayDiagHeader final : public QWidget {
 public:
-    VipPayDiagHeader(const UserState &user, QWidget *parent)
+    VipPayDiagHeader(const UserState &user, ImageSource &images, UserSource &users, QWidget *parent)
         : QWidget(parent)
         , m_name(user.name)
         , m_status(vipStatusText(user.vipEndTime))
@@ -163,7 +163,7 @@ public:
         UserAvatarProps props;
         props.source = user.avatar;
         props.size = 44;
-        auto *avatar = new UserAvatar(props, this, ImageSource::current(), UserSource::current());
+        auto *avatar = new UserAvatar(props, this, images, users);
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         avatar->move(20, 16);
     }
@@ -353,7 +353,7 @@ void VipDialogView::rebuild()
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 12);
     column->setSpacing(6);
-    column->addWidget(new VipPayDiagHeader(user, m_content));
+    column->addWidget(new VipPayDiagHeader(user, m_inputs.images, m_inputs.users, m_content));
     QPointer<VipBloc> vip = m_inputs.vip;
     const std::function<void()> close = m_inputs.close;
     auto closeButton = [&](const QString &text) {
@@ -442,8 +442,10 @@ void VipDialogView::rebuild()
     m_content->show();
 }
 
-VipDialogPresenter::VipDialogPresenter(VipBloc::Parts parts)
+VipDialogPresenter::VipDialogPresenter(VipBloc::Parts parts, ImageSource &images, UserSource &users)
     : m_parts(std::move(parts))
+    , m_images(images)
+    , m_users(users)
 {
 }
 
@@ -458,7 +460,7 @@ QCoro::Task<> VipDialogPresenter::showVipDialog(QWidget *context, MainBlocsProvi
     options.width = VipDialogView::kWidth;
     auto shown = ui::showBasicDialog(
         context,
-        [parts, user](ui::DialogRoute &route) -> QWidget * {
+        [parts, user, images = &m_images, users = &m_users](ui::DialogRoute &route) -> QWidget * {
             QPointer<ui::DialogRoute> open(&route);
             auto *holderParent = new QObject(&route);
             auto *vip = new VipBloc(parts, holderParent);
@@ -467,7 +469,7 @@ QCoro::Task<> VipDialogPresenter::showVipDialog(QWidget *context, MainBlocsProvi
                                                    if (open) {
                                                        open->pop();
                                                    }
-                                               }},
+                                               }, .images = *images, .users = *users},
                                               nullptr);
             vip->add(VipInitial{});
             return content;

@@ -14,7 +14,9 @@ class QVBoxLayout;
 
 namespace zeph {
 
+class ImageSource;
 class UserBloc;
+class UserSource;
 
 /// The content of the membership dialog (350 px): while unpaid the header, the view of the
 /// current step and its buttons (nothing at all until plans are listed); once paid the header,
@@ -32,6 +34,9 @@ public:
         QPointer<UserBloc> user;
         std::function<void()> close;
         std::function<void(const QUrl &)> openUrl;
+        /// What the header shows the user's avatar from.
+        ImageSource &images;
+        UserSource &users;
     };
 
     explicit VipDialogView(Inputs inputs, QWidget *parent = nullptr);
@@ -56,11 +61,14 @@ private:
 /// not while the floating voice window shows. It owns a fresh `VipBloc` while open.
 class VipDialogPresenter final : public MembershipDialog {
 public:
-    explicit VipDialogPresenter(VipBloc::Parts parts);
+    /// `images`, `users`: what the dialog's header shows the avatar from.
+    VipDialogPresenter(VipBloc::Parts parts, ImageSource &images, UserSource &users);
     QCoro::Task<> showVipDialog(QWidget *context, MainBlocsProvider *tree) override;
 
 private:
     VipBloc::Parts m_parts;
+    ImageSource &m_images;
+    UserSource &m_users;
 };
 
 } // namespace zeph

@@ -12,6 +12,7 @@
 #include "logic/bloc/user/user_bloc.h"
 #include "service/account/auth_data_provider.h"
 #include "uikit/small_views/qr_code_view.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -29,6 +30,8 @@ using namespace zeph;
 
 class VipDialogTest : public provider_test::ProviderTest {
 protected:
+    user_widgets_test::FakeViewSources m_sources;
+    [[nodiscard]] ViewSources views() { return m_sources.views(); }
     VipDialogTest()
         : ProviderTest(provider_test::ProviderTestOptions{.mockEngine = true, .defaultRoutes = true, .timeScale = 0.01})
     {
@@ -70,7 +73,8 @@ protected:
     void openView()
     {
         m_view = std::make_unique<VipDialogView>(VipDialogView::Inputs{.vip = m_vip.get(), .user = m_user.get(), .close = [this] { ++m_closed; },
-                                                                       .openUrl = [this](const QUrl &url) { m_opened = url; }});
+                                                                       .openUrl = [this](const QUrl &url) { m_opened = url; },
+                                                                       .images = views().images, .users = views().users});
         m_view->show();
         m_vip->add(VipInitial{});
     }
@@ -112,7 +116,7 @@ protected:
 
 TEST_F(VipDialogTest, APlanTheWechatRowAndThePayAddressEndInSuccessAndTheHeaderFollows)
 {
-    m_page = std::make_unique<VipSettingPage>(*m_user, [](QWidget *) {});
+    m_page = std::make_unique<VipSettingPage>(*m_user, [](QWidget *) {}, views().images, views().users);
     EXPECT_EQ(m_page->statusText(), QStringLiteral("尚未认证公民"));
     EXPECT_EQ(m_page->buttonText(), QStringLiteral("申请认证"));
 
@@ -191,7 +195,7 @@ TEST_F(VipDialogTest, ThePageShowsMembersExpiredMembersAndOthers)
         {"expired", now - 86'400'000LL, "VIP", false, "申请认证"},
         {"never", 0, "NORMAL", false, "申请认证"},
     };
-    m_page = std::make_unique<VipSettingPage>(*m_user, [](QWidget *) {});
+    m_page = std::make_unique<VipSettingPage>(*m_user, [](QWidget *) {}, views().images, views().users);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         m_service.data()["users"]["10001"]["personVIPEndTime"] = c.end;

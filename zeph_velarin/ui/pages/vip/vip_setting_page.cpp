@@ -90,10 +90,13 @@ const QList<VipPrivilege> &VipPrivilege::all()
     return cards;
 }
 
-VipSettingPage::VipSettingPage(UserBloc &user, std::function<void(QWidget *)> showVipDialog, QWidget *parent)
+VipSettingPage::VipSettingPage(UserBloc &user, std::function<void(QWidget *)> showVipDialog, ImageSource &images, UserSource &users,
+                               QWidget *parent)
     : QWidget(parent)
     , m_user(&user)
     , m_showVipDialog(std::move(showVipDialog))
+    , m_images(images)
+    , m_users(users)
 {
     setObjectName(QStringLiteral("vipSettingPage"));
     setMinimumSize(2 * kVipPageMargin + 5 * 114 + 4 * kVipCardGap, kBannerHeight + 330);
@@ -132,7 +135,7 @@ void VipSettingPage::onUser()
         UserAvatarProps props;
         props.source = m_state.avatar;
         props.size = 48;
-        m_avatar = new UserAvatar(props, this, ImageSource::current(), UserSource::current());
+        m_avatar = new UserAvatar(props, this, m_images, m_users);
         m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_avatar->show();
     }

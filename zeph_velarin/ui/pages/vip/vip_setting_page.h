@@ -9,8 +9,10 @@
 
 namespace zeph {
 
+class ImageSource;
 class UserAvatar;
 class UserBloc;
+class UserSource;
 
 /// One card of the member privileges: texts, the two icons (plain and member) and its box.
 struct VipPrivilege {
@@ -34,7 +36,9 @@ class VipSettingPage final : public QWidget {
     Q_OBJECT
 
 public:
-    VipSettingPage(UserBloc &user, std::function<void(QWidget *context)> showVipDialog, QWidget *parent = nullptr);
+    /// `images`, `users`: what the member strip shows the avatar from.
+    VipSettingPage(UserBloc &user, std::function<void(QWidget *context)> showVipDialog, ImageSource &images, UserSource &users,
+                   QWidget *parent = nullptr);
 
     /// "延续认证" for members, else "申请认证".
     [[nodiscard]] QString buttonText() const;
@@ -53,6 +57,8 @@ private:
 
     QPointer<UserBloc> m_user;
     std::function<void(QWidget *)> m_showVipDialog;
+    ImageSource &m_images;
+    UserSource &m_users;
     UserState m_state;
     UserAvatar *m_avatar = nullptr;
     QWidget *m_button = nullptr;

@@ -40,9 +40,9 @@ void VoiceFloatingContext::restoreWindow() const
     }
 }
 
-VoiceFloatingContext voiceFloatingContextOf(MainBlocsProvider &provider)
+VoiceFloatingContext voiceFloatingContextOf(MainBlocsProvider &provider, UserSource &users, ImageSource &images)
 {
-    VoiceFloatingContext context;
+    VoiceFloatingContext context(users, images);
     context.mixer = mixerContextOf(provider);
     context.mixer.isFloating = [] { return true; };
     context.detail = voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));

@@ -11,6 +11,7 @@
 namespace zeph {
 
 class AreaVoiceMemberDataProvider;
+class ImageSource;
 class InternetCubit;
 class MainBlocsProvider;
 class UserSource;
@@ -19,15 +20,17 @@ class VoiceChannelDetailBloc;
 /// What the floating voice window reads and calls; views copy it. Anything left empty turns
 /// its part off (no members, no network state) rather than failing.
 struct VoiceFloatingContext {
+    VoiceFloatingContext(UserSource &users, ImageSource &images) : users(users), images(images) {}
+
     /// The voice session; its `isFloating` answers true for the floating page's icons.
     MixerContext mixer;
     QPointer<VoiceChannelDetailBloc> detail;
     QPointer<InternetCubit> internet;
     /// The live member lists the strip follows; without one it follows the detail's cards.
     AreaVoiceMemberDataProvider *voiceMembers = nullptr;
-    /// The user records of the cells and the tooltip; unless set, the current source.
-    UserSource *users = &UserSource::current();
-    ImageSource *images = &ImageSource::current();
+    /// The user records and pictures of the cells and the tooltip.
+    UserSource &users;
+    ImageSource &images;
     /// The signed-in user has a membership (animated avatars play).
     std::function<bool()> isVip;
     /// The close icon: the window service's minimise-or-exit unless given.
@@ -43,7 +46,8 @@ struct VoiceFloatingContext {
     void restoreWindow() const;
 };
 
-/// The floating page's context over the main window tree's holders and session.
-[[nodiscard]] VoiceFloatingContext voiceFloatingContextOf(MainBlocsProvider &provider);
+/// The floating page's context over the main window tree's holders and session, showing people
+/// and pictures from `users` and `images`.
+[[nodiscard]] VoiceFloatingContext voiceFloatingContextOf(MainBlocsProvider &provider, UserSource &users, ImageSource &images);
 
 } // namespace zeph

@@ -19,7 +19,7 @@ VoiceFloatingMemberListCell::VoiceFloatingMemberListCell(const VoiceFloatingCont
     setAttribute(Qt::WA_TranslucentBackground);
     m_hover = new VoiceFloatingMemberCellLayoutWrapper(tooltip, m_member.id, this);
     m_hover->setGeometry(0, 0, kAvatar, kAvatar);
-    m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatar}, nullptr, *context.images, *context.users);
+    m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatar}, nullptr, context.images, context.users);
     m_rotating = new VoiceFloatingMemberCellRotating(m_avatar, m_member.isBot, false, m_hover);
     m_ring = new SpeakerReminderWrapper(context.detail, m_member.id, SpeakerReminderWrapperType::voiceFloatingType, m_hover);
     m_hover->hide(); // until the member's record is known
@@ -27,7 +27,7 @@ VoiceFloatingMemberListCell::VoiceFloatingMemberListCell(const VoiceFloatingCont
         connect(context.detail, &bloc::BlocBase::stateChanged, this, &VoiceFloatingMemberListCell::followDetail);
     }
     m_binder = new UserDataStreamBuilder(
-        m_member, [this](const UserPtr &user) { onUser(user); }, this, *context.users);
+        m_member, [this](const UserPtr &user) { onUser(user); }, this, context.users);
     followDetail();
 }
 

@@ -44,7 +44,7 @@ VoiceFloatingToolTipPositionWrapper::VoiceFloatingToolTipPositionWrapper(VoiceFl
             m_name = user != nullptr && user->uid == uid ? user->name : QString();
             update();
         },
-        this, *m_context.users);
+        this, m_context.users);
     if (tooltip != nullptr) {
         connect(tooltip, &bloc::BlocBase::stateChanged, this, &VoiceFloatingToolTipPositionWrapper::follow);
     }

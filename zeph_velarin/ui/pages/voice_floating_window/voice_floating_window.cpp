@@ -33,6 +33,9 @@ void VoiceFloatingWindow::showEvent(QShowEvent *event)
     setFocus(Qt::OtherFocusReason);
 }
 
-QWidget *buildVoiceFloatingWindow(MainBlocsProvider &provider) { return new VoiceFloatingWindow(voiceFloatingContextOf(provider)); }
+QWidget *buildVoiceFloatingWindow(MainBlocsProvider &provider, UserSource &users, ImageSource &images)
+{
+    return new VoiceFloatingWindow(voiceFloatingContextOf(provider, users, images));
+}
 
 } // namespace zeph

@@ -28,7 +28,8 @@ private:
     VoiceFloatingWindowLayout *m_layout = nullptr;
 };
 
-/// The floating page over the main window tree (its holders and session).
-[[nodiscard]] QWidget *buildVoiceFloatingWindow(MainBlocsProvider &provider);
+/// The floating page over the main window tree (its holders and session), showing people and
+/// pictures from `users` and `images`.
+[[nodiscard]] QWidget *buildVoiceFloatingWindow(MainBlocsProvider &provider, UserSource &users, ImageSource &images);
 
 } // namespace zeph

@@ -156,13 +156,12 @@ protected:
 
     VoiceFloatingContext context(bool live = false)
     {
-        VoiceFloatingContext c;
+        VoiceFloatingContext c(m_users, m_images);
         c.mixer.mixer = m_mixer.get();
         c.mixer.nav = m_nav.get();
         c.mixer.isFloating = [] { return true; };
         c.detail = m_detail.get();
         c.internet = m_internet.get();
-        c.users = &m_users;
         c.voiceMembers = live ? &AreaVoiceMemberDataProvider::instance() : nullptr;
         c.hundredCells = [this] { return m_hundred; };
         return c;
@@ -207,6 +206,7 @@ protected:
     std::unique_ptr<VoiceChannelDetailBloc> m_detail;
     std::unique_ptr<InternetCubit> m_internet;
     FakeUserSource m_users;
+    user_widgets_test::FakeImageSource m_images;
     bool m_hundred = false;
     VoiceFloatingWindow *m_window = nullptr;
 };

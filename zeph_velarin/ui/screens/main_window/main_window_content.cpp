@@ -27,15 +27,16 @@
 namespace zeph {
 
 MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const MainHolderSlots &holderSlots,
-                                          const MainWindowPages &pages, const QString &initArea, QWidget *parent)
+                                          const MainWindowPages &pages, const ViewSources &views,
+                                          const QString &initArea, QWidget *parent)
 {
     return new MainBlocsProvider(
         session, holderSlots, initArea,
-        [pages](MainBlocsProvider &provider) -> QWidget * {
+        [pages, views](MainBlocsProvider &provider) -> QWidget * {
             auto *nav = new NavBlocMainWindowNav(provider.navBloc(), &provider);
             QPointer<MainBlocsProvider> scope(&provider);
             MainWindowSlots panels;
-            panels.navBar = [scope]() -> QWidget * {
+            panels.navBar = [scope, views]() -> QWidget * {
                 if (!scope) {
                     return nullptr;
                 }
@@ -44,12 +45,12 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
                 options.disturb = scope->holderAs<DisturbHolder>(MainHolderRow::disturb);
                 options.tree = scope;
                 auto bar = std::make_shared<QPointer<QWidget>>();
-                options.openCreateArea = [bar, scope] {
+                options.openCreateArea = [bar, scope, views] {
                     if (*bar && scope) {
-                        (void)openCreateAreaDialog(*bar, *scope, false);
+                        (void)openCreateAreaDialog(*bar, *scope, false, views.images);
                     }
                 };
-                auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), options);
+                auto *navBar = new NavBar(scope->navBloc(), scope->myAreasBloc(), views.images, options);
                 *bar = navBar;
                 return navBar;
             };
@@ -63,14 +64,16 @@ MainBlocsProvider *buildMainWindowContent(const SessionContext &session, const M
             panels.pageView = [scope, pages]() -> QWidget * {
                 return scope ? new MainWindowPageView(*scope, pages) : nullptr;
             };
-            panels.mixer = [scope]() -> QWidget * { return scope ? buildMixer(*scope) : nullptr; };
+            panels.mixer = [scope, views]() -> QWidget * { return scope ? buildMixer(*scope, views.users, views.images) : nullptr; };
             panels.invitationRewards = [scope]() -> QWidget * { return scope ? buildInvitationRewardsPrompt(*scope) : nullptr; };
             panels.promptDialog = [scope]() -> QWidget * { return scope ? buildVoicePromptDialog(*scope) : nullptr; };
-            panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand]() -> QWidget * {
-                return scope ? buildVoiceChannelDetail(*scope, nav, band) : nullptr;
+            panels.voiceChannelDetail = [scope, nav, band = pages.voiceBand, views]() -> QWidget * {
+                return scope ? buildVoiceChannelDetail(*scope, nav, band, views.users, views.images) : nullptr;
             };
             panels.voiceDetailToggle = [scope]() -> QWidget * { return scope ? buildVoiceDetailToggle(*scope) : nullptr; };
-            panels.floatingVoiceWindow = [scope]() -> QWidget * { return scope ? buildVoiceFloatingWindow(*scope) : nullptr; };
+            panels.floatingVoiceWindow = [scope, views]() -> QWidget * {
+                return scope ? buildVoiceFloatingWindow(*scope, views.users, views.images) : nullptr;
+            };
             if (hasInvitationRewards(provider)) {
                 panels.invitationRewardsButton = [scope]() -> QWidget * {
                     return scope ? buildInvitationRewardsButton(*scope) : nullptr;

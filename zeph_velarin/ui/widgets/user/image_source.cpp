@@ -25,6 +25,12 @@ ImageSource::~ImageSource()
     }
 }
 
+ImageSource &ImageSource::none()
+{
+    static auto *nothing = new NoImageSource;
+    return *nothing;
+}
+
 ImageSource &ImageSource::current()
 {
     if (g_currentImageSource != nullptr) {
@@ -33,8 +39,7 @@ ImageSource &ImageSource::current()
     if (g_applicationImageSource != nullptr) {
         return *g_applicationImageSource;
     }
-    static auto *nothing = new NoImageSource;
-    return *nothing;
+    return none();
 }
 
 void ImageSource::setApplicationSource(ImageSource *source)

@@ -23,6 +23,9 @@ public:
     /// The file of `url` was not found on disk: drop the entry so the next display downloads again.
     virtual void reportFileMissing(const QString &url, const ImageCacheType &type) = 0;
 
+    /// A source that caches nothing and never downloads: for a view given no pictures.
+    [[nodiscard]] static ImageSource &none();
+
     /// The replacement set with `setCurrent`, else the application's (`setApplicationSource`),
     /// else one that caches nothing.
     [[nodiscard]] static ImageSource &current();

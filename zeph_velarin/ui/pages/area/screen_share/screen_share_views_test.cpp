@@ -1,5 +1,6 @@
 #include "logic/bloc/screen_share/screen_share_sharing_flag.h"
 #include "logic/bloc/screen_share/screen_share_test_support.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_enabled_button.h"
 #include "ui/pages/chat/send_bar/addons/send_bar_overlay_item.h"
 #include "uikit/buttons/button.h"
@@ -277,7 +278,8 @@ TEST_F(ScreenShareViewsTest, TheVoiceCardsOwnShareButtonsGoThroughTheHolder)
     init();
     join();
     zeph::ScreenShareCardEvents events([this] { return holders(); }, [] { return QStringLiteral("10002"); });
-    auto context = std::make_shared<zeph::VoiceBandContext>();
+    user_widgets_test::FakeViewSources sources;
+    auto context = std::make_shared<zeph::VoiceBandContext>(sources.users, sources.images);
     context->myUid = [] { return QStringLiteral("10001"); };
     context->share = &events;
     auto *layer = new zeph::VoiceChannelCardShareLayer(context, false, QStringLiteral("10001"), &m_window);

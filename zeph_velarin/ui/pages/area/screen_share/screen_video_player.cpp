@@ -78,10 +78,11 @@ ScreenVideoPlayer::~ScreenVideoPlayer()
     }
 }
 
-void ScreenVideoPlayer::install(VoiceDetailSlots &places, const SessionContext &session)
+void ScreenVideoPlayer::install(VoiceDetailSlots &places, const SessionContext &session, UserSource &users, ImageSource &images)
 {
-    places.screenVideoPlayer = [session](QWidget *parent, VoiceChannelDetailBloc *detail, MainBlocsProvider *tree) -> QWidget * {
-        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(session);
+    places.screenVideoPlayer = [session, users = &users, images = &images](QWidget *parent, VoiceChannelDetailBloc *detail,
+                                                                           MainBlocsProvider *tree) -> QWidget * {
+        ScreenVideoPlayerContext context = ScreenVideoPlayerContext::forSession(session, *users, *images);
         context.holders = ShareScreenActionMixin::holdersOf(tree);
         context.share = context.holders.share;
         context.detail = detail;

@@ -32,7 +32,7 @@ public:
 
     /// Puts the viewer into the voice band's place in `places`: each band gets one over the main
     /// tree's share holders, the band's detail holder and the session's identity.
-    static void install(VoiceDetailSlots &places, const SessionContext &session);
+    static void install(VoiceDetailSlots &places, const SessionContext &session, UserSource &users, ImageSource &images);
 
     [[nodiscard]] const QString &watchedUid() const { return m_watchedUid; }
     [[nodiscard]] VideoPlayerLayout *playerLayout() const { return m_layout; }

@@ -20,9 +20,11 @@ QCoro::Task<qint64> unknownPid()
 
 } // namespace
 
-ScreenVideoPlayerContext ScreenVideoPlayerContext::forSession(const SessionContext &session)
+ScreenVideoPlayerContext ScreenVideoPlayerContext::forSession(const SessionContext &session, UserSource &users, ImageSource &images)
 {
     ScreenVideoPlayerContext context;
+    context.users = &users;
+    context.images = &images;
     AuthDataProvider *identity = &session.identity();
     context.selfUid = [identity] { return identity->uid(); };
     context.userPid = [identity](QString uid, bool isSelf) -> QCoro::Task<qint64> {
@@ -45,12 +47,6 @@ ScreenVideoPlayerContext ScreenVideoPlayerContext::withDefaults() const
     }
     if (filled.window == nullptr) {
         filled.window = &AppWindowService::instance();
-    }
-    if (filled.users == nullptr) {
-        filled.users = &UserSource::current();
-    }
-    if (filled.images == nullptr) {
-        filled.images = &ImageSource::current();
     }
     if (!filled.userPid) {
         filled.userPid = [](QString, bool) { return unknownPid(); };

@@ -20,9 +20,9 @@ class UserSource;
 class VoiceChannelDetailBloc;
 
 /// What every part of the share viewer reads and drives. `share` and `detail` are required; the
-/// session's identity gives `selfUid` and `userPid` (`forSession`); other empty members take the
-/// application's (the window, the user cache, the signed-in user's store, the switches) through
-/// `withDefaults`.
+/// session's identity gives `selfUid` and `userPid`, and the builder's sources `users` and
+/// `images` (`forSession`); other empty members take the application's (the window, the
+/// signed-in user's store, the switches) through `withDefaults`.
 struct ScreenVideoPlayerContext {
     QPointer<ScreenShareBloc> share;
     QPointer<VoiceChannelDetailBloc> detail;
@@ -41,8 +41,9 @@ struct ScreenVideoPlayerContext {
     std::function<bool()> disableBorder;
     std::function<bool()> disableSavePerformance;
 
-    /// The signed-in user and the pids of the session's identity (profiles over REST).
-    [[nodiscard]] static ScreenVideoPlayerContext forSession(const SessionContext &session);
+    /// The signed-in user and the pids of the session's identity (profiles over REST), showing
+    /// people and pictures from `users` and `images`.
+    [[nodiscard]] static ScreenVideoPlayerContext forSession(const SessionContext &session, UserSource &users, ImageSource &images);
     [[nodiscard]] ScreenVideoPlayerContext withDefaults() const;
     [[nodiscard]] bool isSelf(const QString &uid) const { return !uid.isEmpty() && selfUid && uid == selfUid(); }
 };

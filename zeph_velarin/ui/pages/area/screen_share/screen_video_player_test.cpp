@@ -1,4 +1,5 @@
 #include "logic/bloc/screen_share/screen_share_test_support.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 #include "data/data/session_context.h"
 #include "logic/bloc/voice_channel_detail/voice_channel_detail_bloc.h"
 #include "logic/app_window/app_window_service.h"
@@ -90,7 +91,7 @@ protected:
 
     [[nodiscard]] zeph::ScreenVideoPlayerContext context()
     {
-        zeph::ScreenVideoPlayerContext c = zeph::ScreenVideoPlayerContext::forSession(zeph::SessionContext::application());
+        zeph::ScreenVideoPlayerContext c = zeph::ScreenVideoPlayerContext::forSession(zeph::SessionContext::application(), m_sources.users, m_sources.images);
         c.share = m_bloc.get();
         c.detail = m_detail.get();
         c.selfUid = [] { return QStringLiteral("10001"); };
@@ -138,6 +139,7 @@ protected:
         ASSERT_TRUE(state().screenShareFullState);
     }
 
+    user_widgets_test::FakeViewSources m_sources;
     zeph::RecordingWindowManager m_manager;
     std::unique_ptr<VoiceChannelDetailBloc> m_detail;
     QWidget m_host;
@@ -466,7 +468,7 @@ TEST_F(ScreenVideoPlayerTest, AFrameWithoutAPictureKeepsTheLastOne)
 TEST_F(ScreenVideoPlayerTest, TheInstalledBandSlotGivesAnEmptyPlaceOutsideAMainTree)
 {
     zeph::VoiceDetailSlots places;
-    ScreenVideoPlayer::install(places, zeph::SessionContext::application());
+    ScreenVideoPlayer::install(places, zeph::SessionContext::application(), m_sources.users, m_sources.images);
     ASSERT_TRUE(bool(places.screenVideoPlayer));
     std::unique_ptr<QWidget> place(places.screenVideoPlayer(&m_host, m_detail.get(), nullptr));
     ASSERT_NE(place, nullptr);

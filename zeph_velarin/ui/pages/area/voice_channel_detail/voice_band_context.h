@@ -45,6 +45,8 @@ public:
 
 /// Everything the band's views read, handed down from the band to every card.
 struct VoiceBandContext {
+    VoiceBandContext(UserSource &users, ImageSource &images) : users(users), images(images) {}
+
     /// The main window's holder tree the band belongs to, handed to the views in `places`.
     QPointer<MainBlocsProvider> tree;
     QPointer<VoiceChannelDetailBloc> detail;
@@ -59,9 +61,9 @@ struct VoiceBandContext {
     std::function<void(QWidget *host, QPoint globalPos, const User &member, int level)> avatarMenu;
     /// The main window's width (the grid's column rule reads it, not its own width).
     std::function<int()> windowWidth;
-    /// Where the cards get people and pictures; unless set, the current ones.
-    UserSource *users = &UserSource::current();
-    ImageSource *images = &ImageSource::current();
+    /// Where the cards get people and pictures.
+    UserSource &users;
+    ImageSource &images;
     /// Per-person volumes (the cards' speaker icons; none: no icon) and the interaction sound switch
     /// with the notification volume (none: stickers fly silently).
     UserVoiceProvider *userVoices = nullptr;

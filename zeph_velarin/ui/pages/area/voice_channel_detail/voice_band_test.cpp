@@ -154,11 +154,10 @@ protected:
         for (const char *uid : {"10001", "10002", "10003", "10004", "10005", "10006"}) {
             m_users.put(user_widgets_test::person(uid, QStringLiteral("用户") + uid));
         }
-        auto context = std::make_shared<VoiceBandContext>();
+        auto context = std::make_shared<VoiceBandContext>(m_users, m_images);
         context->detail = &m_detail;
         context->myUid = [] { return QStringLiteral("10001"); };
         context->windowWidth = [this] { return m_windowWidth; };
-        context->users = &m_users;
         context->avatarMenu = [this](QWidget *, QPoint, const User &member, int level) {
             m_menus << member.uid + "/" + QString::number(level);
         };
@@ -181,6 +180,7 @@ protected:
 
     VoiceChannelDetailBloc m_detail{bandOffline()};
     user_widgets_test::FakeUserSource m_users;
+    user_widgets_test::FakeImageSource m_images;
     int m_windowWidth = 1200;
     QStringList m_menus;
     VoiceBandContextPtr m_context;

@@ -245,7 +245,7 @@ void VoiceChannelCardShareLayer::stop()
 
 CardAvatar::CardAvatar(VoiceBandContextPtr context, QString uid, QWidget *topLeft, QWidget *bottomRight, QWidget *parent)
     : QWidget(parent)
-    , m_picture(new CacheImage(CacheImageProps{}, this, *context->images, *context->users))
+    , m_picture(new CacheImage(CacheImageProps{}, this, context->images, context->users))
     , m_topLeft(topLeft)
     , m_bottomRight(bottomRight)
 {

@@ -172,7 +172,7 @@ VoiceChannelDetailCard::VoiceChannelDetailCard(VoiceBandContextPtr context, Voic
                                                  m_context->notifications);
     m_stickers->setCardWidth(width);
     m_binder = new UserDataStreamBuilder(
-        UserId::fromUid(m_card.person), [this](const UserPtr &user) { showUser(user); }, this, *m_context->users);
+        UserId::fromUid(m_card.person), [this](const UserPtr &user) { showUser(user); }, this, m_context->users);
 }
 
 VoiceChannelDetailCard::~VoiceChannelDetailCard() = default;

@@ -285,7 +285,7 @@ void AvatarFlow::initList(const QList<VoiceChannelMember> &shown)
             }
             ++staying;
         }
-        auto *icon = new AvatarFlowIcon(shown[i], *m_context->users, *m_context->images, this);
+        auto *icon = new AvatarFlowIcon(shown[i], m_context->users, m_context->images, this);
         m_icons.insert(at, icon);
         icon->show();
         animateShare(icon, true);

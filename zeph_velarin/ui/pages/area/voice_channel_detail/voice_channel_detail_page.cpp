@@ -262,9 +262,9 @@ void VoiceChannelDetailBand::applyPointer()
     }
 }
 
-VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts)
+VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts, UserSource &users, ImageSource &images)
 {
-    auto context = std::make_shared<VoiceBandContext>();
+    auto context = std::make_shared<VoiceBandContext>(users, images);
     context->tree = &provider;
     context->detail = voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail));
     context->mixer = mixerContextOf(provider);
@@ -304,12 +304,13 @@ VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceB
     return context;
 }
 
-QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts)
+QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts, UserSource &users,
+                                 ImageSource &images)
 {
     if (voiceChannelDetailBlocOf(provider.holderAs<VoiceChannelDetailHolder>(MainHolderRow::voiceChannelDetail)) == nullptr) {
         return nullptr;
     }
-    return new VoiceChannelDetailBand(voiceBandContextOf(provider, parts), nav);
+    return new VoiceChannelDetailBand(voiceBandContextOf(provider, parts, users, images), nav);
 }
 
 } // namespace zeph

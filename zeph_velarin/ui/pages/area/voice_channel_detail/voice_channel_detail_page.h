@@ -89,10 +89,13 @@ private:
 };
 
 /// The band's context from the main window's holder tree and the parts start-up handed the window
-/// (the context keeps copies of what it takes from `parts`); null members stay null.
-[[nodiscard]] VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts);
+/// (the context keeps copies of what it takes from `parts`); null members stay null. The cards
+/// show people and pictures from `users` and `images`.
+[[nodiscard]] VoiceBandContextPtr voiceBandContextOf(MainBlocsProvider &provider, const VoiceBandParts &parts, UserSource &users,
+                                                     ImageSource &images);
 
 /// The band for the main window's voice detail slot; null while the tree has no voice detail.
-[[nodiscard]] QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts);
+[[nodiscard]] QWidget *buildVoiceChannelDetail(MainBlocsProvider &provider, MainWindowNav *nav, const VoiceBandParts &parts,
+                                               UserSource &users, ImageSource &images);
 
 } // namespace zeph

@@ -13,11 +13,11 @@
 
 namespace zeph {
 
-void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs security, std::function<void()> disableAccount,
-                               std::shared_ptr<MembershipDialog> membership)
+void installAccountSettingPage(MainWindowPages &pages, const ViewSources &views, AccountSecurityDialogs security,
+                               std::function<void()> disableAccount, std::shared_ptr<MembershipDialog> membership)
 {
     pages.settingRoutes.append(
-        {routeOf(SelectSetting::account), [security, disableAccount, membership](MainBlocsProvider &tree) -> QWidget * {
+        {routeOf(SelectSetting::account), [views, security, disableAccount, membership](MainBlocsProvider &tree) -> QWidget * {
              UserHolder *holder = UserHolder::of(&tree);
              if (holder == nullptr) {
                  return nullptr;
@@ -37,7 +37,7 @@ void installAccountSettingPage(MainWindowPages &pages, AccountSecurityDialogs se
                                                       .security = security};
              // The page's dialogs share the SMS holder above it.
              return new SmsBlocProvider(
-                 tree.holderSlots().sms, new AccountSettingPage(holder->bloc(), std::move(services), [] { WebViewServiceV2::instance().close(); }));
+                 tree.holderSlots().sms, new AccountSettingPage(holder->bloc(), views, std::move(services), [] { WebViewServiceV2::instance().close(); }));
          }});
 }
 

@@ -13,8 +13,8 @@
 
 namespace zeph {
 
-AccountSettingList::AccountSettingList(UserBloc &user, AccountSettingActions::Services services, std::function<void()> closeWebView,
-                                       QWidget *parent)
+AccountSettingList::AccountSettingList(UserBloc &user, const ViewSources &views, AccountSettingActions::Services services,
+                                       std::function<void()> closeWebView, QWidget *parent)
     : QWidget(parent)
     , m_closeWebView(std::move(closeWebView))
 {
@@ -34,9 +34,9 @@ AccountSettingList::AccountSettingList(UserBloc &user, AccountSettingActions::Se
     // The scroll area never squeezes the list below what its rows need.
     column->setSizeConstraint(QLayout::SetMinimumSize);
     column->setSpacing(28);
-    m_personal = new PersonalInfoSetting(user, *actions);
+    m_personal = new PersonalInfoSetting(user, *actions, views.images, views.users);
     column->addWidget(m_personal);
-    m_play = new PlayState(user);
+    m_play = new PlayState(user, views.images);
     column->addWidget(m_play);
 
     // A row whose dialog body is not installed keeps its button disabled.
@@ -73,8 +73,8 @@ AccountSettingList::~AccountSettingList()
     }
 }
 
-AccountSettingPage::AccountSettingPage(UserBloc &user, AccountSettingActions::Services services, std::function<void()> closeWebView,
-                                       QWidget *parent)
+AccountSettingPage::AccountSettingPage(UserBloc &user, const ViewSources &views, AccountSettingActions::Services services,
+                                       std::function<void()> closeWebView, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccountSettingPage"));
@@ -87,7 +87,7 @@ AccountSettingPage::AccountSettingPage(UserBloc &user, AccountSettingActions::Se
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
-    m_list = new AccountSettingList(user, std::move(services), std::move(closeWebView));
+    m_list = new AccountSettingList(user, views, std::move(services), std::move(closeWebView));
     scroll->setWidget(m_list);
     layout->addWidget(scroll);
 }

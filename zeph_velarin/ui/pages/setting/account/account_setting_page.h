@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/setting/account/account_setting_actions.h"
+#include "ui/widgets/user/view_sources.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,8 +25,9 @@ class WxBindingSettingRow;
 class AccountSettingList final : public QWidget {
     Q_OBJECT
 public:
-    AccountSettingList(UserBloc &user, AccountSettingActions::Services services, std::function<void()> closeWebView,
-                       QWidget *parent = nullptr);
+    /// `views`: what the profile card and the activity show people and pictures from.
+    AccountSettingList(UserBloc &user, const ViewSources &views, AccountSettingActions::Services services,
+                       std::function<void()> closeWebView, QWidget *parent = nullptr);
     ~AccountSettingList() override;
 
     [[nodiscard]] AccountSettingActions &actions() const { return *m_actions; }
@@ -51,8 +53,8 @@ private:
 class AccountSettingPage final : public QWidget {
     Q_OBJECT
 public:
-    AccountSettingPage(UserBloc &user, AccountSettingActions::Services services, std::function<void()> closeWebView,
-                       QWidget *parent = nullptr);
+    AccountSettingPage(UserBloc &user, const ViewSources &views, AccountSettingActions::Services services,
+                       std::function<void()> closeWebView, QWidget *parent = nullptr);
     [[nodiscard]] AccountSettingList *list() const { return m_list; }
 
 private:

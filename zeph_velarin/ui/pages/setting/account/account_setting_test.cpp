@@ -143,7 +143,7 @@ protected:
                                                  .showVipDialog = [this](QWidget *) { ++m_vipOffers; },
                                                  .disableAccount = [this] { ++m_disabled; },
                                                  .security = std::move(security)};
-        m_page = new AccountSettingPage(bloc(), std::move(services), [this] { ++m_webViewsClosed; }, &m_window);
+        m_page = new AccountSettingPage(bloc(), installApplicationViewSources(SessionContext::application()), std::move(services), [this] { ++m_webViewsClosed; }, &m_window);
         m_page->resize(m_window.size());
         m_page->show();
     }

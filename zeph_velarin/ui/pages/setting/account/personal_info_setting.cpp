@@ -13,10 +13,13 @@
 
 namespace zeph {
 
-PersonalInfoSetting::PersonalInfoSetting(UserBloc &user, AccountSettingActions &actions, QWidget *parent)
+PersonalInfoSetting::PersonalInfoSetting(UserBloc &user, AccountSettingActions &actions, ImageSource &images, UserSource &users,
+                                         QWidget *parent)
     : QWidget(parent)
     , m_user(&user)
     , m_actions(actions)
+    , m_images(images)
+    , m_users(users)
 {
     setObjectName(QStringLiteral("personalInfoSetting"));
     m_row = new QHBoxLayout(this);
@@ -67,7 +70,7 @@ void PersonalInfoSetting::render(const UserState &state)
         || m_card->data().displayId != data.displayId || m_card->data().member != data.member
         || m_card->data().online != data.online || m_card->data().ipLocation != data.ipLocation
         || m_card->data().badges != data.badges) {
-        auto *card = new InfoDetailWidget(std::move(data), nullptr, ImageSource::current(), UserSource::current());
+        auto *card = new InfoDetailWidget(std::move(data), nullptr, m_images, m_users);
         card->setObjectName(QStringLiteral("accountCard"));
         if (m_card != nullptr) {
             delete m_row->replaceWidget(m_card, card); // the old layout item is ours to free

@@ -9,8 +9,10 @@ namespace zeph {
 
 class AccountSettingActions;
 class AccountValueRow;
+class ImageSource;
 class InfoDetailWidget;
 class UserBloc;
+class UserSource;
 struct UserState;
 
 /// The profile block: the editable user card (its avatar and banner start the picture changes)
@@ -18,7 +20,9 @@ struct UserState;
 class PersonalInfoSetting final : public QWidget {
     Q_OBJECT
 public:
-    PersonalInfoSetting(UserBloc &user, AccountSettingActions &actions, QWidget *parent = nullptr);
+    /// `images`, `users`: what the card shows its pictures and people from.
+    PersonalInfoSetting(UserBloc &user, AccountSettingActions &actions, ImageSource &images, UserSource &users,
+                        QWidget *parent = nullptr);
 
     [[nodiscard]] InfoDetailWidget *card() const { return m_card; }
     [[nodiscard]] AccountValueRow *nameRow() const { return m_name; }
@@ -30,6 +34,8 @@ private:
 
     QPointer<UserBloc> m_user;
     AccountSettingActions &m_actions;
+    ImageSource &m_images;
+    UserSource &m_users;
     QHBoxLayout *m_row = nullptr;
     InfoDetailWidget *m_card = nullptr;
     AccountValueRow *m_name = nullptr;

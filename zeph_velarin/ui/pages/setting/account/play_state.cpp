@@ -43,9 +43,10 @@ ui::FixedText *label(const QString &text, qreal size = 14, QRgb colour = AppColo
 
 } // namespace
 
-PlayState::PlayState(UserBloc &user, QWidget *parent)
+PlayState::PlayState(UserBloc &user, ImageSource &images, QWidget *parent)
     : QWidget(parent)
     , m_user(&user)
+    , m_images(images)
 {
     setObjectName(QStringLiteral("playState"));
     auto *column = new QVBoxLayout(this);
@@ -96,7 +97,7 @@ PlayState::~PlayState() = default;
 void PlayState::render(const UserState &state)
 {
     if (m_game == nullptr || m_shownGame != state.tagSelectItemCname || m_shownIcon != state.tagSelectItemIcon) {
-        auto *game = new GameAndTime(state.tagSelectItemCname, state.tagSelectItemIcon, 0, false, false, nullptr, ImageSource::current());
+        auto *game = new GameAndTime(state.tagSelectItemCname, state.tagSelectItemIcon, 0, false, false, nullptr, m_images);
         game->setObjectName(QStringLiteral("playStateGame"));
         if (m_game != nullptr) {
             delete m_gameBox->replaceWidget(m_game, game); // the old layout item is ours to free

@@ -15,6 +15,7 @@ class TagSelect;
 namespace zeph {
 
 class GameAndTime;
+class ImageSource;
 class ToggleSetting;
 class UserBloc;
 struct UserState;
@@ -26,7 +27,8 @@ struct UserState;
 class PlayState final : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayState(UserBloc &user, QWidget *parent = nullptr);
+    /// `images`: the game icons' pictures.
+    PlayState(UserBloc &user, ImageSource &images, QWidget *parent = nullptr);
     ~PlayState() override;
 
     [[nodiscard]] select_ui::TagSelect<GameItem> *selector() const { return m_selector; }
@@ -37,6 +39,7 @@ private:
     void render(const UserState &state);
 
     QPointer<UserBloc> m_user;
+    ImageSource &m_images;
     QVBoxLayout *m_gameBox = nullptr;
     GameAndTime *m_game = nullptr;
     QString m_shownGame;

@@ -16,12 +16,15 @@ class UserSource;
 class UserVoiceProvider;
 struct AreaUserVolumeChange;
 
-/// What the robot's card reads and where its volume moves go; empty entries take the
-/// application's user and image caches, and without stored volumes the card has no speaker icon.
+/// What the robot's card reads and where its volume moves go; without stored volumes the card
+/// has no speaker icon.
 struct RobotCardContext {
+    RobotCardContext(UserSource &users, ImageSource &images) : users(users), images(images) {}
+
     QPointer<VoiceChannelDetailBloc> detail;
-    UserSource *users = &UserSource::current();
-    ImageSource *images = &ImageSource::current();
+    /// The robot's user record and the album and avatar pictures.
+    UserSource &users;
+    ImageSource &images;
     UserVoiceProvider *voices = nullptr;
     /// The area holder of the voice channel's area, which applies and stores the robot's volume;
     /// the cached holder of the detail's area when empty.

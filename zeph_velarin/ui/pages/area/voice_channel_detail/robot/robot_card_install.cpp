@@ -10,10 +10,8 @@ void installRobotCard(VoiceDetailSlots &places, UserSource &users, ImageSource &
 {
     places.robotCard = [users = &users, images = &images](QWidget *parent, VoiceChannelDetailBloc *detail,
                                                           MainBlocsProvider *tree) -> QWidget * {
-        RobotCardContext context;
+        RobotCardContext context(*users, *images);
         context.detail = detail;
-        context.users = users;
-        context.images = images;
         // The stored volumes of the signed-in session whose band holds the card.
         if (tree != nullptr) {
             context.voices = &tree->session().userVoices();

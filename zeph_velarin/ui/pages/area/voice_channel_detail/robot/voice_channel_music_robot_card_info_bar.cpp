@@ -48,7 +48,7 @@ VoiceChannelMusicRobotCardInfoBar::VoiceChannelMusicRobotCardInfoBar(RobotCardCo
     auto *top = new QHBoxLayout(m_robotRow);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(6);
-    m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatarSize}, m_robotRow, *m_context.images, *m_context.users);
+    m_avatar = new UserAvatar(UserAvatarProps{.size = kAvatarSize}, m_robotRow, m_context.images, m_context.users);
     m_name = new ui::FixedText(robotNameProps(QString()), m_robotRow);
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_control = new MusicControlButtonWrapper(m_context.detail, m_robotRow);
@@ -85,7 +85,7 @@ VoiceChannelMusicRobotCardInfoBar::VoiceChannelMusicRobotCardInfoBar(RobotCardCo
     column->addStretch(1);
 
     m_binder = new RobotDataStreamBuilder(
-        robot.id, robot.botType, [this](const RobotUserPtr &user) { showRobot(user); }, this, *m_context.users);
+        robot.id, robot.botType, [this](const RobotUserPtr &user) { showRobot(user); }, this, m_context.users);
 }
 
 void VoiceChannelMusicRobotCardInfoBar::setRobot(const UserId &robot)

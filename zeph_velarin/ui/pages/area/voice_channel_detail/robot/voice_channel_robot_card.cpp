@@ -39,7 +39,7 @@ VoiceChannelRobotCard::VoiceChannelRobotCard(RobotCardContext context, UserId ro
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_album = new CardAlbum(m_context.detail, m_content, *m_context.images);
+    m_album = new CardAlbum(m_context.detail, m_content, m_context.images);
     m_info = new VoiceChannelMusicRobotCardInfoBar(m_context, m_robot, m_content);
     m_info->setFixedHeight(kStripHeight);
     column->addWidget(m_album);
@@ -58,7 +58,7 @@ VoiceChannelRobotCard::VoiceChannelRobotCard(RobotCardContext context, UserId ro
     // The ring lies over everything and lets the pointer through.
     m_ring = new SpeakerReminderWrapper(m_context.detail, m_robot.id, SpeakerReminderWrapperType::defaultType, this);
     m_binder = new RobotDataStreamBuilder(
-        m_robot.id, m_robot.botType, [this](const RobotUserPtr &user) { showRobot(user); }, this, *m_context.users);
+        m_robot.id, m_robot.botType, [this](const RobotUserPtr &user) { showRobot(user); }, this, m_context.users);
     m_ring->raise();
 
     if (m_followsDetail && m_context.detail) {

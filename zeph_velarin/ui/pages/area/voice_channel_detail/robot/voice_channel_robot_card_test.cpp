@@ -87,10 +87,8 @@ protected:
     void robotKnown() { m_users.put(user_widgets_test::robot(kRobot, RobotType::clientMusic, QStringLiteral("音乐机器人"))); }
     VoiceChannelRobotCard *card()
     {
-        RobotCardContext context;
+        RobotCardContext context(m_users, m_images);
         context.detail = m_detail.get();
-        context.users = &m_users;
-        context.images = &m_images;
         context.voices = &UserVoiceProvider::instance();
         auto *made = new VoiceChannelRobotCard(context, {}, &m_window);
         made->setGeometry(10, 10, 278, VoiceChannelRobotCard::kHeight);

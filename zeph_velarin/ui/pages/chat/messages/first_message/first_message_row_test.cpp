@@ -14,6 +14,7 @@
 #include "logic/provider/main_holder_slots.h"
 #include "ui/pages/channel_invitation/channel_invitation_entry.h"
 #include "ui/pages/channel_invitation/channel_invitation_main_holder.h"
+#include "ui/widgets/user/user_widgets_test_support.h"
 
 #include <QTest>
 
@@ -227,9 +228,10 @@ TEST_F(MessageHelloTest, TheCreateCardActsOnlyWithThePrivilegeAndShakesALockedPa
 TEST_F(MessageHelloTest, TheInviteCardOpensThroughThePresenterOfItsPagesTree)
 {
     QStringList shown;
-    const auto window = [&shown](const QString &name) {
+    user_widgets_test::FakeImageSource images;
+    const auto window = [&shown, &images](const QString &name) {
         MainHolderSlots holderSlots;
-        ChannelInvitationMainHolder::install(holderSlots, [&shown, name](MainBlocsProvider *, ChannelInvitationBloc &) {
+        ChannelInvitationMainHolder::install(holderSlots, images, [&shown, name](MainBlocsProvider *, ChannelInvitationBloc &) {
             return std::make_unique<RecordingPresenter>(shown, name);
         });
         return std::make_unique<MainBlocsProvider>(SessionContext::application(), holderSlots, QString());
