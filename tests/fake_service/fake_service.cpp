@@ -168,7 +168,11 @@ protected:
             m_parked.push_back(std::move(responder));
             return true;
         }
-        auto respond = [responder, guard, reply] {
+        // The answer keeps what it writes but not the hold: a holder that keeps the answer
+        // (as tests do) would otherwise keep itself alive through it.
+        Reply answer = reply;
+        answer.hold = nullptr;
+        auto respond = [responder, guard, reply = std::move(answer)] {
             if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
                 return;
             }
