@@ -25,7 +25,7 @@ endfunction()
 # names it): a program per package made most units hold one test file, and each unit pays
 # for the precompiled header, the headers it shares with its neighbours and the templates
 # instantiated at its end, and each program for a link and a listing of its tests; gathered,
-# the test side of a clean build costs about half. ctest still runs every test in a process of
+# the test side of a clean build costs less than half. ctest still runs every test in a process of
 # its own. OWN_PROGRAM keeps a program of its own (the name is the target), for tests that need
 # a main, options or a place of their own. The shared test main creates an offscreen
 # QApplication, so widget tests run without a display.
@@ -48,6 +48,9 @@ endfunction()
 function(_wendro_test_program target sources)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE test_support)
+  # Forwarded to the moc step, the program's dependencies are looked up in the program's folder,
+  # where an imported target another folder found (X11::X11) is unknown; no test source includes
+  # a header a dependency generates, so moc needs nothing built first.
   set_property(TARGET ${target} PROPERTY AUTOGEN_ORIGIN_DEPENDS OFF)
   wendro_test_timeout(timeout 120)
   wendro_test_timeout(discovery 60)
