@@ -154,43 +154,45 @@ ScreenCaptureSourceInfo windowInfo(const platform::TopLevelWindow &window, const
 
 bool listable(const platform::TopLevelWindow &window) { return window.visible && !window.text.trimmed().isEmpty(); }
 
-/// Displays then titled visible windows, grabbed through X shared memory (any thread).
-QList<ScreenCaptureSourceInfo> listThroughGrabber(X11Grabber &grabber, const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize)
+/// Displays, then (`withWindows`) titled visible windows, each with the thumbnail its grab gives.
+template<typename GrabDisplay, typename GrabWindow>
+QList<ScreenCaptureSourceInfo> listSources(const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize,
+                                           bool withWindows, GrabDisplay grabDisplay, GrabWindow grabWindow)
 {
     QList<ScreenCaptureSourceInfo> out;
     for (int i = 0; i < screens.size(); ++i) {
-        bool gone = false;
-        out.append(displayInfo(screens.at(i), kDisplayIdBase + i, grabber.grab(0, screens.at(i).geometry, &gone), thumbSize));
+        out.append(displayInfo(screens.at(i), kDisplayIdBase + i, grabDisplay(i, screens.at(i)), thumbSize));
     }
-    platform::X11TopLevelWindows windows;
-    for (const platform::TopLevelWindow &window : windows.list()) {
-        if (listable(window)) {
-            bool gone = false;
-            out.append(windowInfo(window, grabber.grab(window.id, QRect(), &gone), thumbSize, iconSize));
+    if (withWindows) {
+        platform::X11TopLevelWindows windows;
+        for (const platform::TopLevelWindow &window : windows.list()) {
+            if (listable(window)) {
+                out.append(windowInfo(window, grabWindow(window.id), thumbSize, iconSize));
+            }
         }
     }
     return out;
 }
 
-/// The same through Qt's grabs, which only the UI thread may make.
+/// Through X shared memory (any thread).
+QList<ScreenCaptureSourceInfo> listThroughGrabber(X11Grabber &grabber, const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize)
+{
+    bool gone = false;
+    return listSources(
+        screens, thumbSize, iconSize, true,
+        [&](int, const ListedScreen &screen) { return grabber.grab(0, screen.geometry, &gone); },
+        [&](quint64 window) { return grabber.grab(window, QRect(), &gone); });
+}
+
+/// Through Qt's grabs, which only the UI thread may make.
 QList<ScreenCaptureSourceInfo> listThroughQt(const QList<ListedScreen> &screens, const SIZE &thumbSize, const SIZE &iconSize, bool withWindows)
 {
-    QList<ScreenCaptureSourceInfo> out;
     const QList<QScreen *> all = QGuiApplication::screens();
-    for (int i = 0; i < screens.size(); ++i) {
-        const QImage image = i < all.size() ? all.at(i)->grabWindow(0).toImage() : QImage();
-        out.append(displayInfo(screens.at(i), kDisplayIdBase + i, image, thumbSize));
-    }
     QScreen *primary = QGuiApplication::primaryScreen();
-    if (withWindows) {
-        platform::X11TopLevelWindows windows;
-        for (const platform::TopLevelWindow &window : windows.list()) {
-            if (listable(window)) {
-                out.append(windowInfo(window, primary != nullptr ? primary->grabWindow(WId(window.id)).toImage() : QImage(), thumbSize, iconSize));
-            }
-        }
-    }
-    return out;
+    return listSources(
+        screens, thumbSize, iconSize, withWindows,
+        [&](int i, const ListedScreen &) { return i < all.size() ? all.at(i)->grabWindow(0).toImage() : QImage(); },
+        [&](quint64 window) { return primary != nullptr ? primary->grabWindow(WId(window)).toImage() : QImage(); });
 }
 
 } // namespace
@@ -464,6 +466,7 @@ void RtcEngine::Private::tick()
             p.grabbed(result);
         });
     };
+    const bool withCursor = captureParams.captureMouseCursor && capture->display;
     if (capture->scripted) {
         const auto &scripted = scriptedSources().sources;
         const auto it = std::find_if(scripted.begin(), scripted.end(), [this](const auto &s) { return s.id == capture->id; });
@@ -473,7 +476,7 @@ void RtcEngine::Private::tick()
         }
         // A scripted display carries the pointer as a real one does (no server to ask: Qt's).
         std::optional<QPoint> cursor;
-        if (captureParams.captureMouseCursor && capture->display) {
+        if (withCursor) {
             cursor = QCursor::pos();
         }
         workers().start([image, cursor, lane = grabLane, handBack] {
@@ -481,9 +484,7 @@ void RtcEngine::Private::tick()
             Grabbed result;
             result.image = image;
             result.gone = image.isNull();
-            if (!result.image.isNull()) {
-                result.cursor = cursor;
-            }
+            result.cursor = cursor;
             lane->busy.store(false);
             handBack(std::move(result));
         });
@@ -498,7 +499,6 @@ void RtcEngine::Private::tick()
     } else {
         screen = QGuiApplication::primaryScreen();
     }
-    const bool withCursor = captureParams.captureMouseCursor && capture->display;
     if (onX11() && !grabLane->unavailable.load()) {
         if (capture->display && screen == nullptr) {
             stopCapture(LocalVideoStreamState::localVideoStreamStateFailed, LocalVideoStreamReason::localVideoStreamReasonScreenCaptureFailure);
