@@ -355,6 +355,13 @@ QList<unsigned long> samplePixels(Display *display, const QRect &area)
     return samples;
 }
 
+// A client's main window, signed in, with the area's first channel listed.
+bool showsMainWindow(const AccessibleTree &t)
+{
+    const AccessibleNode *window = t.mainWindow();
+    return window != nullptr && window->extents.width() > 900 && t.contains(QStringLiteral("大厅"));
+}
+
 /// Whether the screen shows a picture in `area`, not one flat colour (a viewer's empty backdrop):
 /// many shades (a frame of a screen, scaled and through JPEG), or a picture that changes between
 /// two looks (the test service's synthetic sharer: one colour a frame, and a moving bar).
@@ -694,12 +701,7 @@ bool Soak::startSecondClient()
         raisePriority(pid, QStringLiteral("the second client"));
     }
     m_secondReader = std::make_unique<journeys::AtspiReader>(m_sessionBus, pid);
-    const auto main = waitForSecond(
-        [](const AccessibleTree &t) {
-            const AccessibleNode *window = t.mainWindow();
-            return window != nullptr && window->extents.width() > 900 && t.contains(QStringLiteral("大厅"));
-        },
-        60000);
+    const auto main = waitForSecond(showsMainWindow, 60000);
     if (!main) {
         say(QStringLiteral("the second client's main window with 大厅 did not show"));
         return false;
@@ -794,12 +796,7 @@ bool Soak::startClient()
     }
     // Only the soaked client's windows: the second client shares the bus.
     m_reader = std::make_unique<journeys::AtspiReader>(m_sessionBus, clientPid());
-    const auto main = waitFor(
-        [](const AccessibleTree &t) {
-            const AccessibleNode *window = t.mainWindow();
-            return window != nullptr && window->extents.width() > 900 && t.contains(QStringLiteral("大厅"));
-        },
-        60000);
+    const auto main = waitFor(showsMainWindow, 60000);
     if (!main) {
         say(QStringLiteral("the main window with 大厅 did not show"));
         return false;
