@@ -266,6 +266,18 @@ double valueOr(const std::map<QString, double> &values, const QString &key, doub
 }
 
 /// The parent of a process, from /proc (0 when it is gone).
+/// The nanoseconds thread `tid` of `pid` has spent on a processor (its `schedstat`), or -1.
+long long threadRunNs(pid_t pid, pid_t tid)
+{
+    QFile file(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(tid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    bool number = false;
+    const long long ns = QString::fromLatin1(file.readAll()).section(u' ', 0, 0).toLongLong(&number);
+    return number ? ns : -1;
+}
+
 pid_t parentOf(pid_t pid)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -527,6 +539,11 @@ private:
     // The allocator's heap in use across each step, summed per step from the fourth loop on (the
     // first loops fill caches): where what stays comes in.
     std::vector<std::pair<QString, std::pair<double, int>>> m_heapByStep;
+    // The UI thread's time on a processor across each step (ms), per step from the second loop
+    // on (the first builds what later loops reuse), and every step's start, end and time; the
+    // times in CLOCK_MONOTONIC seconds, as `perf record -k CLOCK_MONOTONIC` stamps its samples.
+    std::map<QString, std::vector<double>> m_uiTimeByStep;
+    QString m_stepsCsv = QStringLiteral("loop,step,start_s,end_s,ui_cpu_ms\n");
     int m_loop = 0;
     int m_sent = 0;
     int m_pushed = 0;
@@ -1795,6 +1812,19 @@ bool Soak::writeResults()
         heap += QStringLiteral("  %1 %2 %3\n").arg(name, -22).arg(sum.first / std::max(1, sum.second), 9, 'f', 1).arg(sum.second);
     }
     ok = write(out.filePath(QStringLiteral("heap_by_step.txt")), heap.toUtf8()) && ok;
+    QString uiTime = QStringLiteral(
+        "the UI thread's time on a processor across each step done, from loop 2 on (ms: median, worst, runs; "
+        "the step's own input and the 1.1 s after it):\n");
+    for (auto &[name, times] : m_uiTimeByStep) {
+        std::sort(times.begin(), times.end());
+        uiTime += QStringLiteral("  %1 %2 %3 %4\n")
+                      .arg(name, -22)
+                      .arg(times[times.size() / 2], 8, 'f', 1)
+                      .arg(times.back(), 8, 'f', 1)
+                      .arg(times.size());
+    }
+    ok = write(out.filePath(QStringLiteral("ui_time_by_step.txt")), uiTime.toUtf8()) && ok;
+    ok = write(out.filePath(QStringLiteral("steps.csv")), m_stepsCsv.toUtf8()) && ok;
     // Threads and descriptors: which step first held each more, each loop end against loop 1's,
     // and the loop ends above the level of the first loop that ran every step.
     QString holdings = QStringLiteral("threads and descriptors the client held more of than ever before, by the step that took them:\n");
@@ -1878,9 +1908,24 @@ int Soak::run(int minutes, bool dumpTree)
             const double lateBefore = valueOr(probeBefore, QStringLiteral("late_over_50ms_count"));
             const double lastEvent = valueOr(probeBefore, QStringLiteral("late_event_last"));
             const long long eventBefore = std::isnan(lastEvent) ? 0 : static_cast<long long>(lastEvent);
+            const pid_t uiThread = clientPid();
+            const long long uiBefore = threadRunNs(uiThread, uiThread);
+            const auto monotonicNow = [] { return double(g_runClock.msecsSinceReference() + g_runClock.elapsed()) / 1000.0; };
+            const double stepStart = monotonicNow();
             const StepResult result = (this->*step.act)();
             // The probe writes once a second: what the step made the UI thread late shows after it.
             QThread::msleep(1100);
+            const long long uiAfter = threadRunNs(uiThread, uiThread);
+            const double uiMs = uiBefore >= 0 && uiAfter >= uiBefore ? double(uiAfter - uiBefore) / 1e6 : std::nan("");
+            m_stepsCsv += QStringLiteral("%1,%2,%3,%4,%5\n")
+                              .arg(m_loop)
+                              .arg(step.name)
+                              .arg(stepStart, 0, 'f', 3)
+                              .arg(monotonicNow(), 0, 'f', 3)
+                              .arg(uiMs, 0, 'f', 1);
+            if (m_loop > 1 && !std::isnan(uiMs) && result.outcome == Outcome::Done) {
+                m_uiTimeByStep[step.name].push_back(uiMs);
+            }
             const QByteArray probeText = readAll(m_probe);
             const std::map<QString, double> probe = readProbe(m_probe);
             const double heapBefore = valueOr(probeBefore, QStringLiteral("heap_in_use_bytes"), 1.0 / 1024);
