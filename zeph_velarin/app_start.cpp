@@ -312,7 +312,9 @@ QCoro::Task<> openStateStore()
         PathService paths;
         auto folderTask = paths.hydratedStoreDir();
         const QString folder = co_await std::move(folderTask);
-        bloc::Storage::install(bloc::Storage::open(folder));
+        std::shared_ptr<bloc::Storage> storage = bloc::Storage::open(folder);
+        storage->setWriteFailed([](std::exception_ptr error) { ErrorService::error(error, QStringLiteral("persisted-state store")); });
+        bloc::Storage::install(std::move(storage));
     } catch (...) {
         ErrorService::error(std::current_exception(), QStringLiteral("persisted-state store"));
         throw;

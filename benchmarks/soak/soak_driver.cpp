@@ -506,6 +506,8 @@ private:
     QString m_bin;
     QString m_out;
     QTemporaryDir m_work;
+    /// The clients' runtime folders, in memory as a desktop session's are.
+    QTemporaryDir m_memory{QStringLiteral("/dev/shm/soak-runtime-XXXXXX")};
     std::unique_ptr<input_hook::testing::PrivateXServer> m_x;
     QProcess m_sessionDaemon;
     QProcess m_a11yLauncher;
@@ -657,6 +659,12 @@ bool Soak::setUp()
 QProcessEnvironment Soak::soakEnvironment(const ClientSandbox &box, int project)
 {
     QProcessEnvironment env = client_session::clientEnvironment(m_service, box, m_x->displayName());
+    if (m_memory.isValid()) {
+        const QString runtime = m_memory.filePath(QFileInfo(box.runtime).dir().dirName());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_ACCESSIBILITY"));

@@ -111,6 +111,28 @@ TEST_F(HydratedTest, ClearStorageRemovesOnlyThisHoldersDocument)
     EXPECT_TRUE(bloc::Storage::installed()->read(QStringLiteral("PreferencesCubit2")).has_value());
 }
 
+TEST(Storage, ReadsSeeTheWritesAskedForBeforeTheyAreCommittedAndClosingCommitsThem)
+{
+    QTemporaryDir dir;
+    {
+        auto storage = bloc::Storage::open(dir.path());
+        storage->write(QStringLiteral("kept"), bloc::Storage::Json{{"v", 1}});
+        storage->write(QStringLiteral("gone"), bloc::Storage::Json{{"v", 1}});
+        storage->waitForWrites();
+        storage->holdWritesForTest(true); // the disk does not answer: nothing below waits for it
+        storage->write(QStringLiteral("kept"), bloc::Storage::Json{{"v", 2}});
+        storage->remove(QStringLiteral("gone"));
+        storage->write(QStringLiteral("new"), bloc::Storage::Json{{"v", 3}});
+        EXPECT_EQ(storage->read(QStringLiteral("kept")), (bloc::Storage::Json{{"v", 2}}));
+        EXPECT_FALSE(storage->read(QStringLiteral("gone")).has_value());
+        EXPECT_EQ(storage->read(QStringLiteral("new")), (bloc::Storage::Json{{"v", 3}}));
+    }
+    auto reopened = bloc::Storage::open(dir.path());
+    EXPECT_EQ(reopened->read(QStringLiteral("kept")), (bloc::Storage::Json{{"v", 2}}));
+    EXPECT_FALSE(reopened->read(QStringLiteral("gone")).has_value());
+    EXPECT_EQ(reopened->read(QStringLiteral("new")), (bloc::Storage::Json{{"v", 3}}));
+}
+
 TEST(Storage, OpeningWhereNoFolderCanBeMadeIsAnError)
 {
     QTemporaryDir dir;
@@ -134,6 +156,7 @@ TEST(Storage, TextThatIsNotJsonIsAReadErrorNotAnAbsentDocument)
     storage->write(QStringLiteral("k"), bloc::Storage::Json("v"));
     EXPECT_EQ(storage->read(QStringLiteral("k")), bloc::Storage::Json("v"));
     EXPECT_FALSE(storage->read(QStringLiteral("absent")).has_value());
+    storage->waitForWrites(); // the raw connection below must not meet the writer's lock
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         raw.setDatabaseName(storage->filePath());

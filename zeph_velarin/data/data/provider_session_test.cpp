@@ -1,5 +1,6 @@
 #include "data/data/provider_session.h"
 #include "data/data/provider_test_support.h"
+#include "service/store/store_runner.h"
 
 #include <QFile>
 
@@ -72,6 +73,7 @@ TEST_F(ProviderSessionTest, SignOutSavesVolumesForTheLeavingUserThenLetsGo)
     EXPECT_TRUE(AuthDataProvider::instance().uid().isEmpty());
     EXPECT_FALSE(AuthDataProvider::instance().isCurrentUid("10001"));
     // The waiting save went to the leaving user's folder before the store let go of it.
+    zeph::StoreRunner::waitForWrites();
     QFile file(m_dir.filePath("data/wendro/10001/voice/v2.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(json_qt::parse(QString::fromUtf8(file.readAll())), (Json{{"u1", "true,0.250"}}));

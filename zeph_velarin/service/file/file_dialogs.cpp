@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <qcoro/qcorosignal.h>
@@ -52,6 +53,23 @@ QAbstractFileIconProvider *iconProvider()
 {
     static auto *provider = new KeptTypesIconProvider; // the dialogs' models use it while they live
     return provider;
+}
+
+/// A dialog saves its view (sidebar, history, list mode) to the toolkit's own settings file as
+/// it is destroyed, on the UI thread, with a lock file and the file both synced to the disk: a
+/// busy disk held the UI thread for 100 to 900 ms at each pick. The toolkit's state lives in the
+/// runtime folder instead, which desktops keep in memory: kept across the client's runs for
+/// the login session. Set before the first dialog reads it.
+void keepToolkitSettingsInTheRuntimeFolder()
+{
+    static const bool once = [] {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()) {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runtime);
+        }
+        return true;
+    }();
+    (void)once;
 }
 
 QCoro::Task<std::optional<QString>> runDialog(QFileDialog *dialog)
@@ -99,6 +117,7 @@ QString QtFileDialogs::openStartFolder(const QStringList &extensions)
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStringList extensions)
 {
+    keepToolkitSettingsInTheRuntimeFolder();
     auto *dialog = new QFileDialog(nullptr, title, openStartFolder(extensions));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -119,6 +138,7 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QString title, QStri
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString title, QString startPath)
 {
+    keepToolkitSettingsInTheRuntimeFolder();
     auto *dialog = new QFileDialog(nullptr, title);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

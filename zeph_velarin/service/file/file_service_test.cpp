@@ -255,6 +255,27 @@ TEST(QtFileDialogs, OpenStartsInPicturesOrHomeThenWhereTheLastFileWasChosenNever
     EXPECT_EQ(shown, QDir(chosenFolder.path()).absolutePath()) << "the folder of the file chosen last";
 }
 
+TEST(QtFileDialogs, ADialogKeepsItsViewInTheRuntimeFolderNotTheConfigFolder)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    ASSERT_TRUE(runtime.isValid() && config.isValid());
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const auto restore = qScopeGuard([&] {
+        oldRuntime.isEmpty() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        oldConfig.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QString shown;
+    EXPECT_EQ(openQtDialog({}, [](QFileDialog &dialog) { dialog.reject(); }, shown), std::nullopt);
+    test_support::processEventsFor(std::chrono::milliseconds(20)); // the dialog's deferred deletion
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(runtime.filePath(QStringLiteral("QtProject.conf"))));
+    EXPECT_FALSE(QFileInfo::exists(config.filePath(QStringLiteral("QtProject.conf"))));
+}
+
 TEST(QtFileDialogs, AFilesTypeFollowsItsContentFromOneDialogToTheNext)
 {
     QTemporaryDir folder;

@@ -51,7 +51,7 @@ void Store::writeCacheSync(const QString &name, const json_qt::Json &document, c
     }
     timer->disconnect();
     // The write-back writes the document this call stored.
-    connect(timer, &QTimer::timeout, this, [path, document] { StoreRunner::writeDataSync(path, document); });
+    connect(timer, &QTimer::timeout, this, [path, document] { StoreRunner::writeData(path, document); });
     timer->start(timing::scaled(kWriteBackDelay));
 }
 
@@ -82,7 +82,7 @@ void Store::flush()
     for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it) {
         if (it.value()->isActive()) {
             it.value()->stop();
-            StoreRunner::writeDataSync(it.key(), m_pending.value(it.key()));
+            StoreRunner::writeData(it.key(), m_pending.value(it.key()));
         }
     }
 }

@@ -34,7 +34,7 @@ public:
     void writeCacheSync(const QString &name, const json_qt::Json &document, const QStringList &scopes = {});
     [[nodiscard]] bool isCacheExistSync(const QString &name, const QStringList &scopes = {}) const;
 
-    /// Writes every document whose write-back is still waiting, now.
+    /// Hands every document whose write-back is still waiting to the writer, now.
     void flush();
     [[nodiscard]] bool hasPendingWrites() const;
 

@@ -1,6 +1,7 @@
 #include "service/store/store_runner.h"
 
 #include "etc/error/error_service.h"
+#include "write_behind/keyed_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,7 @@ namespace zeph {
 
 namespace {
 
-struct RunnerState {
-    QSet<QString> writing;
-    QHash<QString, json_qt::Json> queued;
-    int writeCount = 0;
-};
-
-RunnerState &runner()
-{
-    static RunnerState state;
-    return state;
-}
-
-void writeFile(const QString &path, const json_qt::Json &document)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
@@ -35,11 +24,20 @@ void writeFile(const QString &path, const json_qt::Json &document)
     if (!file.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
-    file.write(json_qt::dumpBytes(document));
+    file.write(bytes);
     if (!file.commit()) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
-    ++runner().writeCount;
+}
+
+/// Documents are written on a thread of their own: replacing a file syncs it to the disk,
+/// which a busy disk stretches to seconds, and the UI thread must never wait for that.
+write_behind::KeyedWriter &writer()
+{
+    static write_behind::KeyedWriter instance(
+        [](const QString &path, const write_behind::KeyedWriter::Value &bytes) { writeFile(path, bytes.value_or(QByteArray())); },
+        [](const QString &path, std::exception_ptr error) { ErrorService::error(error, QStringLiteral("StoreRunner.writeData ") + path); });
+    return instance;
 }
 
 } // namespace
@@ -64,7 +62,7 @@ std::optional<json_qt::Json> StoreRunner::decode(const QByteArray &content)
 
 std::optional<json_qt::Json> StoreRunner::readDataSync(const QString &path)
 {
-    if (runner().writing.contains(path)) {
+    if (writer().isWriting(path)) {
         return std::nullopt;
     }
     try {
@@ -92,43 +90,33 @@ QCoro::Task<std::optional<json_qt::Json>> StoreRunner::readData(QString path)
 
 void StoreRunner::writeDataSync(const QString &path, const json_qt::Json &document)
 {
-    RunnerState &state = runner();
-    if (state.writing.contains(path)) {
-        state.queued.insert(path, document);
-        return;
-    }
-    state.writing.insert(path);
-    json_qt::Json next = document;
-    for (;;) {
-        try {
-            writeFile(path, next);
-        } catch (const std::exception &error) {
-            ErrorService::error(error, QStringLiteral("StoreRunner.writeData ") + path);
-        }
-        const auto queued = state.queued.constFind(path);
-        if (queued == state.queued.constEnd()) {
-            break;
-        }
-        next = *queued;
-        state.queued.erase(queued);
-    }
-    state.writing.remove(path);
+    writeData(path, document);
+    writer().waitFor(path);
 }
 
-QCoro::Task<> StoreRunner::writeData(QString path, json_qt::Json document)
+void StoreRunner::writeData(const QString &path, const json_qt::Json &document)
 {
-    writeDataSync(path, document);
-    co_return;
+    writer().put(path, json_qt::dumpBytes(document));
+}
+
+void StoreRunner::waitForWrites()
+{
+    writer().waitForAll();
 }
 
 bool StoreRunner::isWriting(const QString &path)
 {
-    return runner().writing.contains(path);
+    return writer().isWriting(path);
 }
 
 int StoreRunner::writeCount()
 {
-    return runner().writeCount;
+    return writer().writeCount();
+}
+
+void StoreRunner::holdWritesForTest(bool held)
+{
+    writer().holdForTest(held);
 }
 
 } // namespace zeph

@@ -1,5 +1,7 @@
 #include "service/store/store_service.h"
 
+#include "service/store/store_runner.h"
+
 #include <QCoreApplication>
 
 namespace zeph {
@@ -35,10 +37,12 @@ void StoreService::flushAll()
 {
     m_system->flush();
     m_user->flush();
+    StoreRunner::waitForWrites();
 }
 
 void StoreService::resetForTest()
 {
+    StoreRunner::waitForWrites(); // a former test's documents land before its folder goes
     delete m_system;
     delete m_user;
     m_uid.clear();

@@ -8,8 +8,8 @@
 
 namespace zeph {
 
-/// The two JSON stores and the signed-in uid. Pending write-backs are flushed at exit and
-/// before the user store changes user.
+/// The two JSON stores and the signed-in uid. Pending write-backs are flushed at exit (which
+/// waits for them) and before the user store changes user (which does not).
 class StoreService final : public QObject {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
 
     void login(const QString &uid);
     void logout();
-    /// Writes everything still waiting in both stores.
+    /// Writes everything still waiting in both stores and returns once it is on disk.
     void flushAll();
 
     /// Test-only: fresh stores, nobody signed in, nothing pending.

@@ -30,6 +30,8 @@ protected:
     }
     void TearDown() override
     {
+        StoreRunner::holdWritesForTest(false);
+        StoreRunner::waitForWrites(); // nothing of this test is written into the next one's folder
         StoreService::instance().resetForTest();
         PathServiceForDesktop::instance().resetForTest();
         env_service::EnvTable::instance().resetForTest();
@@ -77,9 +79,32 @@ TEST_F(StoreTest, BurstOfWritesGivesOneFileWriteWithTheLastDocument)
     EXPECT_EQ(test_support::runTask(store.readCache("v2.json", {"voice"})), Json::object({{"n", 3}}));
     ASSERT_TRUE(test_support::waitFor([&] { return QFile::exists(path); }, std::chrono::seconds(1)));
     test_support::processEventsFor(std::chrono::milliseconds(30));
+    StoreRunner::waitForWrites();
     EXPECT_EQ(StoreRunner::writeCount() - before, 1);
     EXPECT_EQ(fileDocument(path), Json::object({{"n", 3}}));
     EXPECT_EQ(test_support::runTask(store.readCache("v2.json", {"voice"})), Json::object({{"n", 3}}));
+}
+
+TEST_F(StoreTest, AWriteBackNeverWaitsForTheDiskAndWritesTheNewestDocument)
+{
+    SystemStore &store = StoreService::instance().systemStore();
+    const QString path = sandbox("voice/v2.json");
+    const int before = StoreRunner::writeCount();
+    StoreRunner::holdWritesForTest(true);
+    store.writeCacheSync("v2.json", Json::object({{"n", 1}}), {"voice"});
+    store.flush(); // hands it to the writer, which does not answer
+    store.writeCacheSync("v2.json", Json::object({{"n", 2}}), {"voice"});
+    store.flush();
+    EXPECT_TRUE(StoreRunner::isWriting(path));
+    EXPECT_FALSE(QFile::exists(path));
+    // Reads are answered from memory meanwhile; the file is not read half-written.
+    EXPECT_EQ(store.readCacheSync("v2.json", {"voice"}), Json::object({{"n", 2}}));
+    EXPECT_FALSE(StoreRunner::readDataSync(path).has_value());
+    StoreRunner::holdWritesForTest(false);
+    StoreRunner::waitForWrites();
+    EXPECT_FALSE(StoreRunner::isWriting(path));
+    EXPECT_EQ(StoreRunner::writeCount() - before, 1);
+    EXPECT_EQ(fileDocument(path), Json::object({{"n", 2}}));
 }
 
 TEST_F(StoreTest, FlushWritesPendingDocumentsAtOnce)
@@ -102,6 +127,7 @@ TEST_F(StoreTest, UserChangeFlushesTheFormerUsersDocuments)
     service.login("42");
     store.writeCacheSync("token", Json::object({{"c1", "pw"}}), {"channel"});
     service.login("43");
+    StoreRunner::waitForWrites();
     EXPECT_EQ(fileDocument(sandbox("42/channel/token")), Json::object({{"c1", "pw"}}));
     EXPECT_EQ(store.base(), sandbox("43"));
     // Scopes make distinct files.

@@ -200,7 +200,7 @@ protected:
     }
     [[nodiscard]] QByteArray storeFile()
     {
-        StoreService::instance().userStore().flush();
+        StoreService::instance().flushAll(); // and waits for the file
         QFile file(StoreService::instance().userStore().documentPath("channel", {"token"}));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
