@@ -13,6 +13,7 @@
 #include "ui/pages/mixer/speaker_icon_wrapper.h"
 #include "uikit/text_and_icons/asset_paths.h"
 #include "uikit/text_and_icons/fixed_text.h"
+#include "uikit/text_and_icons/icon_painter.h"
 #include "uikit/tooltips/tooltip_wrapper.h"
 #include "ui/widgets/user/cache_image.h"
 #include "ui/widgets/user/interaction_sticker_presenter.h"
@@ -20,7 +21,6 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QIcon>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,8 +105,11 @@ void ScreenShareButton::paintEvent(QPaintEvent *)
     painter.setPen(QColor::fromRgba(isHovering() && !isPressed() ? app_theme::AppColors::textBright : app_theme::AppColors::textStandard));
     QRect textBox = rect();
     if (m_kind == ScreenShareActionType::screenShareActionButton) {
-        const QPixmap icon = QIcon(ui::AssetPaths::resolve(QStringLiteral("assets/vectors/screen_share/screen_share_open.svg"))).pixmap(14, 14);
-        painter.drawPixmap(10, (height() - 14) / 2, icon);
+        // Through the icon cache: a QIcon made here would add a pixmap to Qt's pixmap cache at
+        // every paint, each under its own new key.
+        ui::IconPainter::paint(painter, QRectF(10, (height() - 14) / 2, 14, 14),
+                               QStringLiteral("assets/vectors/screen_share/screen_share_open.svg"), ui::BoxFit::contain,
+                               std::nullopt);
         textBox.setLeft(28);
         painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text());
     } else {

@@ -5,6 +5,7 @@
 #include "ui/pages/area/voice_channel_detail/music_robot_menu.h"
 #include "ui/pages/area/voice_channel_detail/provider_interaction_sticker_sender.h"
 #include "ui/pages/area/voice_channel_detail/speaker_reminder.h"
+#include "ui/pages/area/voice_channel_detail/voice_card_parts.h"
 #include "ui/pages/area/voice_channel_detail/voice_prompt_dialog.h"
 #include "support/async_test.h"
 #include "uikit/boxed_rows/boxed_text.h"
@@ -13,6 +14,7 @@
 #include "data/data/voice/voice_channel_detail_provider.h"
 
 #include <QWidget>
+#include <QPixmapCache>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -171,3 +173,27 @@ TEST(VoicePromptDialog, TheCollapseHintFollowsTheHolderAndSendsItsTwoChoices)
 }
 
 } // namespace
+
+// The start-share button repaints at every hover change for the session; each paint that made a
+// pixmap of its own filled Qt's pixmap cache with one more entry. With the cache's limit just
+// above one sentinel, any entry a paint adds pushes the sentinel out.
+TEST(ScreenShareButton, RepaintsAddNothingToQtsPixmapCache)
+{
+    zeph::ScreenShareButton button([] {}, zeph::ScreenShareActionType::screenShareActionButton);
+    button.resize(button.sizeHint());
+    (void)button.grab(); // the first paint may fill caches of its own
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(64); // KiB
+    QPixmap sentinel(120, 120);      // 56 KiB
+    sentinel.fill(Qt::transparent);
+    const QPixmapCache::Key key = QPixmapCache::insert(sentinel);
+    for (int i = 0; i < 20; ++i) {
+        (void)button.grab();
+    }
+    QPixmap found;
+    const bool kept = QPixmapCache::find(key, &found);
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(limit);
+    EXPECT_TRUE(kept);
+}
