@@ -87,10 +87,12 @@ Storage::Storage(QString connectionName, QString filePath)
                 db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerConnection);
                 db.setDatabaseName(m_filePath);
             }
-            if (!db.isOpen() && !db.open()) {
-                fail(QStringLiteral("persisted-state store: cannot open '%1'").arg(m_filePath), db.lastError());
+            if (!db.isOpen()) {
+                if (!db.open()) {
+                    fail(QStringLiteral("persisted-state store: cannot open '%1'").arg(m_filePath), db.lastError());
+                }
+                exec(db, QStringLiteral("PRAGMA busy_timeout=5000"));
             }
-            exec(db, QStringLiteral("PRAGMA busy_timeout=5000"));
             QSqlQuery query(db);
             if (text) {
                 query.prepare(QStringLiteral("INSERT INTO state (key, value) VALUES (?, ?) "
