@@ -17,7 +17,8 @@ namespace write_behind {
 
 /// Writes keyed values on a thread of its own, one at a time in the order asked. A key asked for
 /// again before its write starts is written once, with its newest value; one asked for while
-/// it is being written is written again after. Thread-safe.
+/// it is being written is written again after. Thread-safe; the callbacks may `put` but never
+/// wait (they run on the thread that would have to end the wait).
 class KeyedWriter {
 public:
     /// A value, or none for "remove the key".
