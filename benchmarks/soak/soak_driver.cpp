@@ -265,7 +265,6 @@ double valueOr(const std::map<QString, double> &values, const QString &key, doub
     return it == values.end() || it->second < 0 ? soak::kMissing : it->second * scale;
 }
 
-/// The parent of a process, from /proc (0 when it is gone).
 /// The nanoseconds thread `tid` of `pid` has spent on a processor (its `schedstat`), or -1.
 long long threadRunNs(pid_t pid, pid_t tid)
 {
@@ -278,6 +277,7 @@ long long threadRunNs(pid_t pid, pid_t tid)
     return number ? ns : -1;
 }
 
+/// The parent of a process, from /proc (0 when it is gone).
 pid_t parentOf(pid_t pid)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
