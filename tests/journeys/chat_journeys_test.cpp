@@ -2,11 +2,16 @@
 // and a chat row's menu.
 #include "journey.h"
 
+#include <QFile>
+#include <QImage>
+
 namespace journeys {
 namespace {
 
+using client_session::keys::a;
 using client_session::keys::enter;
 using client_session::keys::escape;
+using client_session::keys::leftCtrl;
 
 const QString kChatFriend = QStringLiteral("好友甲"); // 10002, a friend with a seeded chat
 const QString kWelcome = QStringLiteral("当前没有私信，快去找他们来玩！");
@@ -55,6 +60,55 @@ TEST_F(ChatJourney, OpensASeededChatAndSendsAText)
                }) != nullptr;
     });
     expectNotBlank();
+}
+
+TEST_F(ChatJourney, APictureIsPickedInTheFileDialogAndEscapeClosesWhatItOpened)
+{
+    click(rowOf(kChatFriend));
+    waitForGone(kWelcome);
+    const client_session::ClientSandbox box = sandbox();
+    const QString picture = box.home + QStringLiteral("/journey-picture.png");
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    ASSERT_TRUE(image.save(picture));
+    const auto openDialog = [&] {
+        // Resting the pointer on the "+" button opens its popup, which offers the upload.
+        const AccessibleNode plus = waitForNode(QStringLiteral("SendBarFileButton"));
+        person().moveTo(plus.centre() - QPoint(0, 60));
+        person().moveTo(plus.centre());
+        click(waitForNode(QStringLiteral("上传文件")));
+        return waitFor(QStringLiteral("the file dialog"), [](const AccessibleTree &t) { return t.contains(QStringLiteral("选择文件")); });
+    };
+
+    openDialog();
+    person().press(escape);
+    waitForGone(QStringLiteral("选择文件"));
+    // The dialog keeps its view in the runtime folder, not among the user's settings.
+    waitFor(QStringLiteral("the dialog's view saved in the runtime folder"),
+            [&](const AccessibleTree &) { return QFile::exists(box.runtime + QStringLiteral("/QtProject.conf")); });
+    EXPECT_FALSE(QFile::exists(box.home + QStringLiteral("/.config/QtProject.conf")));
+
+    // Picked by typing its path into the name field (the dialog's lowest editable field).
+    const AccessibleTree dialog = openDialog();
+    const AccessibleNode *frame = dialog.containing(QStringLiteral("选择文件")).constFirst();
+    const AccessibleNode *field = nullptr;
+    for (const AccessibleNode &n : dialog.nodes) {
+        if (n.window == frame->window && n.isEditable() && !n.extents.isEmpty() &&
+            (field == nullptr || n.extents.top() > field->extents.top())) {
+            field = &n;
+        }
+    }
+    ASSERT_NE(field, nullptr) << "the file dialog has no name field";
+    click(*field);
+    person().chord({leftCtrl, a});
+    ASSERT_TRUE(person().type(picture));
+    person().press(enter);
+    waitFor(QStringLiteral("the picture's confirmation"), [](const AccessibleTree &t) {
+        return t.contains(QStringLiteral("发送图片")) && t.first(QStringLiteral("发送")) != nullptr;
+    });
+    expectNotBlank();
+    person().press(escape);
+    waitForGone(QStringLiteral("发送图片"));
 }
 
 TEST_F(ChatJourney, ARowsMenuOpensAndEscapeClosesIt)
