@@ -134,7 +134,7 @@ TEST_P(ApiBaseTest, repeats502ThreeTimesThenGivesServerErrorAndOneEvent)
     QElapsedTimer clock;
     clock.start();
     const auto response = test_support::runTask(api().get(QStringLiteral("/busy"), Json::object()));
-    EXPECT_GE(clock.elapsed(), 3 * timing::scaled(ApiBase::kRetryInterval).count());
+    EXPECT_GE(clock.elapsed(), test_support::coarseTimerFloor(3 * timing::scaled(ApiBase::kRetryInterval)));
     EXPECT_EQ(service.requests().size(), 4);
     EXPECT_EQ(response.error, ApiResponseError::serverError);
     EXPECT_FALSE(response.status);

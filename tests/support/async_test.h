@@ -31,6 +31,13 @@ public:
 /// never turns a wrong result into a pass; it only keeps a loaded sanitizer run from failing slow.
 [[nodiscard]] std::chrono::milliseconds stretchedDeadline(std::chrono::milliseconds deadline);
 
+/// The least time, in milliseconds, that waits adding up to `total` take on Qt's default timers:
+/// a coarse timer (20 ms to 20 s) may fire up to 5 % early, so a test of "waited at least" allows that.
+[[nodiscard]] constexpr qint64 coarseTimerFloor(std::chrono::milliseconds total)
+{
+    return total.count() * 95 / 100;
+}
+
 /// Runs the event loop until `condition` holds; false when `deadline` (stretched) passed first.
 [[nodiscard]] bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds deadline = 5s);
 

@@ -65,7 +65,7 @@ TEST_F(UploadServiceTest, StreamsThePutAndRetriesRefusalsThreeSecondsApart)
 
     test_support::runTask(m_uploads.uploadCosImage(zeph::FileHandle{m_file}, {{"x-extra", "1"}}, url()));
 
-    EXPECT_GE(clock.elapsed(), 3 * timing::scaled(std::chrono::seconds(3)).count());
+    EXPECT_GE(clock.elapsed(), test_support::coarseTimerFloor(3 * timing::scaled(std::chrono::seconds(3))));
     ASSERT_EQ(m_service.requests().size(), 4);
     for (const RecordedRequest &request : m_service.requests()) {
         EXPECT_EQ(request.method, "PUT");

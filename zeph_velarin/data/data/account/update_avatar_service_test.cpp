@@ -133,7 +133,7 @@ TEST_F(UpdateAvatarServiceTest, PictureOnDiskBecomesTheAvatarEndToEnd)
     QFile written(output);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(uploads.last().body, written.readAll());
-    EXPECT_GE(clock.elapsed(), 3 * timing::scaled(std::chrono::seconds(3)).count());
+    EXPECT_GE(clock.elapsed(), test_support::coarseTimerFloor(3 * timing::scaled(std::chrono::seconds(3))));
 
     const QList<RecordedRequest> sets = requests("POST", "/client/v1/person/v1/avatar");
     ASSERT_EQ(sets.size(), 1);
