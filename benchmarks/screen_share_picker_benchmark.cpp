@@ -3,6 +3,7 @@
 #include "data/data/screen_share/screen_share_service.h"
 #include "data/sdk/agora/agora_base.h"
 #include "data/sdk/repository/im_repository.h"
+#include "etc/helpers/background_pool.h"
 #include "fake_service/default_routes.h"
 #include "fake_service/fake_service.h"
 #include "http_api/api_base.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -114,7 +114,7 @@ void BM_SharePickerStateEvent(benchmark::State &state)
         ScreenShareDialog dialog(bloc, {}, ScreenShareDialog::kTallHeight);
         dialog.show();
         screenSharePickerWaitUntil([] { return false; }, 200);
-        QThreadPool::globalInstance()->waitForDone();
+        zeph::backgroundPool().waitForDone();
         screenSharePickerWaitUntil([] { return false; }, 50);
         const int decodesBefore = dialog.sources()->thumbnails()->decodes();
 

@@ -1,5 +1,6 @@
 #include "etc/helpers/hash_service.h"
 
+#include "etc/helpers/background_pool.h"
 #include "logging/logger.h"
 
 #include <QCryptographicHash>
@@ -35,8 +36,8 @@ QCoro::Task<QString> HashService::genMD5(QString path)
 {
     QElapsedTimer clock;
     clock.start();
-    // On the shared pool: a future also reports a digest that was done before the wait began.
-    QFuture<std::optional<QString>> digest = QtConcurrent::run([path] { return md5OfFile(path); });
+    // A future also reports a digest that was done before the wait began.
+    QFuture<std::optional<QString>> digest = QtConcurrent::run(&backgroundPool(), [path] { return md5OfFile(path); });
     const std::optional<QString> result = co_await digest;
     if (!result)
         throw std::runtime_error("cannot read " + path.toStdString());

@@ -1,6 +1,7 @@
 #include "service/media/image_service.h"
 
 #include "etc/error/error_service.h"
+#include "etc/helpers/background_pool.h"
 #include "logging/logger.h"
 #include "service/media/decimal_text.h"
 #include "service/media/image_converter.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <qcoro/qcorofuture.h>
 
@@ -92,7 +92,7 @@ ImageService::ConverterRunner ImageService::inProcessConverter()
         QFuture<ImageConverter::Outcome> future = promise->future();
         promise->start();
         // Decoding and encoding take a while for large pictures: off the UI thread.
-        QThreadPool::globalInstance()->start([promise, arguments] {
+        backgroundPool().start([promise, arguments] {
             promise->addResult(ImageConverter::run(arguments));
             promise->finish();
         });

@@ -1,5 +1,6 @@
 #include "ui/pages/area/area_setting/area_base_info_mixin.h"
 
+#include "etc/helpers/background_pool.h"
 #include "etc/toast/toast_service.h"
 #include "logic/bloc/area/area_bloc.h"
 #include "logic/bloc/area_detail_basic/area_detail_basic_bloc.h"
@@ -72,7 +73,7 @@ QCoro::Task<std::optional<AreaBaseInfoMixin::CheckedImage>> AreaBaseInfoMixin::c
         ToastService::error(info.isFile() ? kTooLarge : kUndecodable);
         co_return std::nullopt;
     }
-    QFuture<std::optional<std::pair<QSize, QImage>>> decoding = QtConcurrent::run([path] { return decode(path); });
+    QFuture<std::optional<std::pair<QSize, QImage>>> decoding = QtConcurrent::run(&backgroundPool(), [path] { return decode(path); });
     const std::optional<std::pair<QSize, QImage>> decoded = co_await decoding;
     if (!decoded) {
         ToastService::error(kUndecodable);

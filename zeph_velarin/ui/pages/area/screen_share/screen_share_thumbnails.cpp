@@ -1,5 +1,7 @@
 #include "ui/pages/area/screen_share/screen_share_thumbnails.h"
 
+#include "etc/helpers/background_pool.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zeph {
@@ -15,7 +17,7 @@ QFuture<QImage> ScreenShareThumbnails::thumbnail(int listing, qint64 sourceId, c
         return *found;
     }
     ++m_decodes;
-    QFuture<QImage> picture = QtConcurrent::run([pixels, box] { return decode(pixels, box); });
+    QFuture<QImage> picture = QtConcurrent::run(&backgroundPool(), [pixels, box] { return decode(pixels, box); });
     m_pictures.insert(sourceId, picture);
     return picture;
 }

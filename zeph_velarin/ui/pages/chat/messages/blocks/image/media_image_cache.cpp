@@ -1,5 +1,6 @@
 #include "ui/pages/chat/messages/blocks/image/media_image_cache.h"
 
+#include "etc/helpers/background_pool.h"
 #include "logging/logger.h"
 
 #include <QFileInfo>
@@ -78,7 +79,7 @@ void MediaImageCache::request(const QString &path, QSize size, QObject *receiver
         return;
     }
     ++m_decodes;
-    QtConcurrent::run([path, size] { return decode(path, size); }).then(this, [this, key, path](const Result &result) {
+    QtConcurrent::run(&backgroundPool(), [path, size] { return decode(path, size); }).then(this, [this, key, path](const Result &result) {
         finish(key, path, result);
     });
 }
