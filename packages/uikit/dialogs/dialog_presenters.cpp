@@ -38,23 +38,25 @@ DialogRoute *openAppDialog(QWidget *context, const PageBuilder &builder, bool fo
     if (floatingWindow() || !context) {
         return nullptr;
     }
-    DialogRoute *route = DialogRoute::open(context);
-    app_theme::InputThemeInDialogThemeProvider::apply(route);
-    route->setEscapeDismisses(barrierDismissible);
-    QPointer<DialogRoute> guard = route;
-    route->setBarrier(QColor::fromRgba(AppColors::scrim), [guard, barrierDismissible, forceCleanImageCache] {
-        if (!barrierDismissible || !guard) {
-            return;
-        }
-        guard->pop();
-        if (forceCleanImageCache) {
-            if (const auto &clean = DialogServices::instance().forceCleanImageCache) {
-                clean();
+    DialogRoute *route = DialogRoute::open(context, [&](DialogRoute &opening) {
+        app_theme::InputThemeInDialogThemeProvider::apply(&opening);
+        opening.setEscapeDismisses(barrierDismissible);
+        QPointer<DialogRoute> guard = &opening;
+        opening.setBarrier(QColor::fromRgba(AppColors::scrim), [guard, barrierDismissible, forceCleanImageCache] {
+            if (!barrierDismissible || !guard) {
+                return;
             }
-        }
+            guard->pop();
+            if (forceCleanImageCache) {
+                if (const auto &clean = DialogServices::instance().forceCleanImageCache) {
+                    clean();
+                }
+            }
+        });
+        opening.setContent(builder(opening), {});
+        opening.setAppBar(true);
     });
-    route->setContent(builder(*route), {});
-    route->setAppBar(true);
+    QPointer<DialogRoute> guard = route;
     QObject::connect(&DialogServices::instance(), &DialogServices::ejectedChanged, route, [guard] {
         if (guard) {
             guard->pop();
@@ -98,15 +100,19 @@ QCoro::Task<std::optional<QVariant>> showPositionedDialog(QWidget *context, Page
     if (floatingWindow() || !context) {
         return awaitRoute(nullptr);
     }
-    QPointer<DialogRoute> route = DialogRoute::open(context);
-    route->setEscapeDismisses(true);
-    route->setBarrier(Qt::transparent, [route] {
-        if (route) {
-            route->pop();
-        }
+    QPointer<DialogRoute> route = DialogRoute::open(context, [&](DialogRoute &opening) {
+        opening.setEscapeDismisses(true);
+        QPointer<DialogRoute> self = &opening;
+        opening.setBarrier(Qt::transparent, [self] {
+            if (self) {
+                self->pop();
+            }
+        });
+        opening.setContent(builder(opening), {.kind = DialogRoute::Placement::Kind::positioned,
+                                              .left = 162,
+                                              .top = 70,
+                                              .rightInset = rightInset});
     });
-    route->setContent(builder(*route),
-                      {.kind = DialogRoute::Placement::Kind::positioned, .left = 162, .top = 70, .rightInset = rightInset});
     return awaitRoute(route);
 }
 
@@ -115,11 +121,11 @@ DialogRoute *openFullWindowDialog(QWidget *context, const PageBuilder &builder)
     if (floatingWindow() || !context) {
         return nullptr;
     }
-    DialogRoute *route = DialogRoute::open(context);
-    route->setBarrier(Qt::transparent, {});
-    route->setContent(builder(*route), {.kind = DialogRoute::Placement::Kind::fill});
-    route->setAppBar(true);
-    return route;
+    return DialogRoute::open(context, [&](DialogRoute &opening) {
+        opening.setBarrier(Qt::transparent, {});
+        opening.setContent(builder(opening), {.kind = DialogRoute::Placement::Kind::fill});
+        opening.setAppBar(true);
+    });
 }
 
 QCoro::Task<std::optional<QVariant>> showFullWindowDialog(QWidget *context, PageBuilder builder)
@@ -132,9 +138,10 @@ QCoro::Task<std::optional<QVariant>> showTimeoutMask(QWidget *context)
     if (floatingWindow() || !context) {
         return awaitRoute(nullptr);
     }
-    QPointer<DialogRoute> route = DialogRoute::open(context);
-    route->setBarrier(Qt::transparent, {});
-    route->setAppBar(true);
+    QPointer<DialogRoute> route = DialogRoute::open(context, [](DialogRoute &opening) {
+        opening.setBarrier(Qt::transparent, {});
+        opening.setAppBar(true);
+    });
     QTimer::singleShot(timing::scaled(std::chrono::milliseconds(300)), route, [route] {
         if (route) {
             route->pop();

@@ -3,6 +3,7 @@
 #include "uikit/title_bar/full_app_bar.h"
 #include "uikit/overlay/overlay_host.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,14 +19,21 @@ constexpr qreal kWindowRadius = 8;
 
 } // namespace
 
-DialogRoute *DialogRoute::open(QWidget *context)
+DialogRoute *DialogRoute::open(QWidget *context, const std::function<void(DialogRoute &)> &setUp)
 {
     OverlayHost *overlay = OverlayHost::of(context);
     auto *route = new DialogRoute(overlay);
-    overlay->insert(route);
+    overlay->insertHidden(route);
     route->setGeometry(overlay->rect());
+    if (setUp) {
+        setUp(*route);
+    }
+    route->show();
     route->raise();
-    route->setFocus(Qt::OtherFocusReason);
+    // Keys reach the route (Escape) unless its content took the focus for one of its fields.
+    if (!route->isAncestorOf(QApplication::focusWidget())) {
+        route->setFocus(Qt::OtherFocusReason);
+    }
     return route;
 }
 

@@ -37,8 +37,10 @@ public:
         std::optional<int> rightInset;
     };
 
-    /// Opens an empty route over `context`'s window.
-    [[nodiscard]] static DialogRoute *open(QWidget *context);
+    /// Opens a route over `context`'s window. `setUp` gives it its parts (barrier, content, app
+    /// bar) before it shows: a widget shown under the pointer asks the X server where the pointer
+    /// is and waits for the answer, so the route is shown once, whole.
+    [[nodiscard]] static DialogRoute *open(QWidget *context, const std::function<void(DialogRoute &)> &setUp = {});
     /// The route `widget` lies in, or null.
     [[nodiscard]] static DialogRoute *of(const QWidget *widget);
 

@@ -11,7 +11,9 @@
 #include "uikit/dialogs/network_lost_dialog.h"
 #include "uikit/overlay/overlay_host.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,16 @@ public:
 
 private:
     bool m_lost = true;
+};
+
+// Dialogs with a field focus it as they show, so typing can start at once.
+class FieldFocusedOnShow : public QLineEdit {
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QLineEdit::showEvent(event);
+        setFocus(Qt::OtherFocusReason);
+    }
 };
 
 class Dialogs : public ::testing::Test {
@@ -186,6 +198,35 @@ TEST_F(Dialogs, BarrierRulesAndImageCacheClean)
     ASSERT_TRUE(test_support::waitFor([&] { return outside.done(); }, 2s));
     EXPECT_EQ(outside.result(), std::nullopt);
     EXPECT_EQ(cleans, 1);
+}
+
+TEST_F(Dialogs, ARouteIsBuiltHiddenShowsWholeAndKeepsTheFocusItsContentTook)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    FieldFocusedOnShow *field = nullptr;
+    bool hiddenWhileBuilt = false;
+    auto typed = start(showBasicDialog(window.get(), [&](DialogRoute &route) -> QWidget * {
+        hiddenWhileBuilt = !route.isVisible();
+        field = new FieldFocusedOnShow;
+        return field;
+    }));
+    EXPECT_TRUE(hiddenWhileBuilt);
+    ASSERT_NE(topRoute(), nullptr);
+    EXPECT_TRUE(topRoute()->isVisible());
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(topRoute()->appBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+    topRoute()->pop();
+    ASSERT_TRUE(test_support::waitFor([&] { return typed.done(); }, 2s));
+
+    // A content that takes no focus leaves it with the route, so Escape closes it.
+    auto plain = start(showBasicDialog(window.get(), [](DialogRoute &) -> QWidget * { return new QLabel("z"); }));
+    EXPECT_EQ(QApplication::focusWidget(), topRoute());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(test_support::waitFor([&] { return plain.done(); }, 2s));
 }
 
 TEST_F(Dialogs, TakeOverClosesAppDialogs)

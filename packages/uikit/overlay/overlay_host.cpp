@@ -30,6 +30,14 @@ OverlayHost::OverlayHost(QWidget *window) : QWidget(window)
 
 void OverlayHost::insert(QWidget *entry, EntryKind kind)
 {
+    insertHidden(entry, kind);
+    entry->show();
+    refresh();
+}
+
+void OverlayHost::insertHidden(QWidget *entry, EntryKind kind)
+{
+    entry->hide();
     if (kind == EntryKind::interactive) {
         entry->setParent(this);
         entry->installEventFilter(this); // the pointer mask follows the entry's geometry
@@ -41,7 +49,6 @@ void OverlayHost::insert(QWidget *entry, EntryKind kind)
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_passThrough.append(entry);
     }
-    entry->show();
     refresh();
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Shows `entry` in the overlay (taking ownership); its geometry is in overlay coordinates.
     void insert(QWidget *entry, EntryKind kind = EntryKind::interactive);
+    /// Takes `entry` in as `insert` does but leaves it hidden, to be shown once it is whole.
+    void insertHidden(QWidget *entry, EntryKind kind = EntryKind::interactive);
     /// Removes and deletes `entry`; unknown entries are ignored.
     void remove(QWidget *entry);
     /// Recomputes the pointer mask and the stacking (done on every entry move, resize, show, hide).

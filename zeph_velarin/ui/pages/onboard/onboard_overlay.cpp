@@ -439,16 +439,14 @@ ui::DialogRoute *showOnboardDialog(QWidget *context, OnboardGuide guide, OnBoard
     if (!OnboardOverlay::hasAnyTarget(context->window(), guide, step)) {
         return nullptr;
     }
-    ui::DialogRoute *route = ui::DialogRoute::open(context);
-    if (route == nullptr) {
-        return nullptr;
-    }
-    route->setObjectName(QStringLiteral("onboardRoute"));
-    route->setBarrier(Qt::transparent, {});
-    route->setContent(new OnboardOverlay(guide, cubit, nav), ui::DialogRoute::Placement{ui::DialogRoute::Placement::Kind::fill});
-    // The dark layer covers the window's own title bar: its buttons stay above it, as over any dialog.
-    route->setAppBar(true);
-    return route;
+    return ui::DialogRoute::open(context, [&](ui::DialogRoute &opening) {
+        opening.setObjectName(QStringLiteral("onboardRoute"));
+        opening.setBarrier(Qt::transparent, {});
+        opening.setContent(new OnboardOverlay(guide, cubit, nav),
+                           ui::DialogRoute::Placement{ui::DialogRoute::Placement::Kind::fill});
+        // The dark layer covers the window's own title bar: its buttons stay above it, as over any dialog.
+        opening.setAppBar(true);
+    });
 }
 
 ui::DialogRoute *OnboardDialogForVoiceChannelMixin::showOnboardDialogForVoiceChannel(QWidget *context, OnBoardCubit &cubit,

@@ -264,10 +264,11 @@ QCoro::Task<> ScreenShareFullScreen::showScreenShareFullScreenDialog(ScreenVideo
         co_return;
     }
     closeOpenLayer();
-    QPointer<ui::DialogRoute> route = ui::DialogRoute::open(toolBar);
-    route->setObjectName(QStringLiteral("ScreenShareFullScreen"));
-    route->setBarrier(QColor::fromRgba(app_theme::ShareViewerColors::backdrop), {});
-    route->setContent(new ScreenVideoPlayerKeyListener(context), {.kind = ui::DialogRoute::Placement::Kind::fill});
+    QPointer<ui::DialogRoute> route = ui::DialogRoute::open(toolBar, [&context](ui::DialogRoute &layer) {
+        layer.setObjectName(QStringLiteral("ScreenShareFullScreen"));
+        layer.setBarrier(QColor::fromRgba(app_theme::ShareViewerColors::backdrop), {});
+        layer.setContent(new ScreenVideoPlayerKeyListener(context), {.kind = ui::DialogRoute::Placement::Kind::fill});
+    });
     openFullScreenLayer() = route;
     int notifier = share->state().closeScreenNotifier;
     QObject::connect(share, &bloc::BlocBase::stateChanged, route, [share, route, toolBar, notifier]() mutable {
