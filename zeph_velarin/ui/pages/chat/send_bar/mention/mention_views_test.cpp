@@ -169,6 +169,25 @@ TEST_F(MentionViewsTest, SelectionWrapsAroundAndScrollsToTheEnds)
     EXPECT_EQ(m_controller.text(), "@") << "the arrows and Enter do not reach the field while the list shows";
 }
 
+TEST_F(MentionViewsTest, AHoverKeepsTheListAndItsSelectionAndANewKeywordBuildsItAgain)
+{
+    type("@");
+    ASSERT_TRUE(waitFor([&] { return listShown(); }));
+    const QPointer<SendMentionList> shown = list();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    m_bloc->add(MentionUpdatedInside{true});
+    m_bloc->add(MentionUpdatedInside{false});
+    ASSERT_FALSE(m_bloc->state().inside);
+    EXPECT_EQ(list(), shown.data()) << "the pointer going in and out changes nothing shown";
+    EXPECT_EQ(list()->selectedIndex(), 2);
+
+    type("a");
+    ASSERT_TRUE(waitFor([&] { return list() != nullptr && list()->headerText() == "符合 @a 的成员"; }));
+    EXPECT_NE(list(), shown.data());
+    EXPECT_EQ(list()->selectedIndex(), 0);
+}
+
 TEST_F(MentionViewsTest, TheKeyRulesOfAreaTextMode)
 {
     m_controller.setValue({QStringLiteral("abc"), TextSelection::collapsed(1), {}});

@@ -92,7 +92,10 @@ void SendMentionList::build()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setStyleSheet(app_theme::scrollAreaStyleSheet(app_theme::ScrollBarTheme::panel()));
+    // Styled on the bar alone: a style sheet on the area would style every row under it, and
+    // polishing and measuring a list's rows through it cost more than building them.
+    m_scroll->verticalScrollBar()->setStyleSheet(app_theme::scrollBarStyleSheet(app_theme::ScrollBarTheme::panel()));
+    m_scroll->viewport()->setAutoFillBackground(false);
     // A click on a row leaves the focus in the field: a scroll area takes it by default, and
     // the field's focus then comes back only after a delay, so an Enter typed right after the
     // click was lost.
@@ -135,6 +138,7 @@ void SendMentionList::build()
     }
     layout->addStretch(1);
     m_scroll->setWidget(column);
+    column->setAutoFillBackground(false); // the area turned it on: the entry's panel shows through
     const int contentHeight = column->sizeHint().height();
     setFixedSize(m_props.width, std::min(contentHeight, kMaxHeight));
 }

@@ -16,8 +16,9 @@ namespace zeph {
 
 namespace {
 
-/// The entry in the overlay: a hover area around the list, rebuilt on every mention state, kept
-/// on its anchor. A secondary press outside it takes the focus from the field, which closes it.
+/// The entry in the overlay: a hover area around the list, rebuilt when the mention state changes
+/// what it shows, kept on its anchor. A secondary press outside it takes the focus from the
+/// field, which closes it.
 class MentionOverlayEntry final : public QWidget {
 public:
     MentionOverlayEntry(MentionOverlayContext context, bool isRich, std::optional<QPoint> offset, QWidget *parent)
@@ -41,23 +42,34 @@ public:
 
     void rebuild()
     {
+        const MentionState &state = m_context.mention->state();
+        Shown shown{
+            .members = state.searchResultList,
+            .width = m_context.field && m_context.field->width() > 0 ? m_context.field->width() : 500,
+            .canMentionAll = m_context.canMentionAll && m_context.canMentionAll(),
+            .keyWords = state.currentMentionKeyWords,
+        };
+        // The state changes on every hover in and out and every search step; building the list
+        // again for those would cost a whole list's rows and forget the row selected by the keys.
+        if (m_list && m_shown == shown) {
+            return;
+        }
         if (m_list) {
             m_list->hide();
             m_list->deleteLater();
             m_list = nullptr;
         }
-        const MentionState &state = m_context.mention->state();
-        if (state.searchResultList.isEmpty()) {
+        m_shown = shown;
+        if (shown.members.isEmpty()) {
             resize(0, 0);
             place();
             return;
         }
-        const int width = m_context.field && m_context.field->width() > 0 ? m_context.field->width() : 500;
         SendMentionList::Props props{
-            .members = state.searchResultList,
-            .width = width,
-            .canMentionAll = m_context.canMentionAll && m_context.canMentionAll(),
-            .keyWords = state.currentMentionKeyWords,
+            .members = std::move(shown.members),
+            .width = shown.width,
+            .canMentionAll = shown.canMentionAll,
+            .keyWords = std::move(shown.keyWords),
             .onChoose = [bloc = QPointer<MentionBloc>(m_context.mention)](const QString &uid) {
                 if (bloc && !bloc->isClosed()) {
                     bloc->add(MentionAddMention{uid, true, false});
@@ -139,7 +151,16 @@ private:
         host->refresh();
     }
 
+    struct Shown {
+        QList<MentionMember> members;
+        int width = 0;
+        bool canMentionAll = false;
+        QString keyWords;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+
     MentionOverlayContext m_context;
+    Shown m_shown;
     bool m_isRich;
     std::optional<QPoint> m_offset;
     QPointer<SendMentionList> m_list;
@@ -165,9 +186,8 @@ void ShowMentionOverlay::showMentionList(const MentionOverlayContext &context, b
     }
     auto *entry = new MentionOverlayEntry(context, isRich, offset, host);
     openEntry() = entry;
+    // Built whole before it shows (its constructor builds the list): one X round trip.
     host->insert(entry);
-    entry->show();
-    entry->rebuild();
 }
 
 void ShowMentionOverlay::closeMentionList()
