@@ -20,6 +20,7 @@ constexpr int leftShift = 42;
 constexpr int leftAlt = 56;
 constexpr int space = 57;
 constexpr int end = 107;
+constexpr int down = 108;
 constexpr int b = 48;
 constexpr int a = 30;
 constexpr int f2 = 60;

@@ -189,6 +189,34 @@ TEST_F(AreaJourney, SendsStyledTextWithAMention)
     expectNotBlank();
 }
 
+// The mention list stays open under the pointer and the arrow keys; Escape closes it and leaves
+// the text as typed.
+TEST_F(AreaJourney, TheMentionListKeepsUnderThePointerAndEscapeClosesIt)
+{
+    openChannel(kChat, kChatNewest);
+    const QPoint composer = composerPoint();
+    person().click(composer);
+    const qsizetype membersBefore = tree().named(QStringLiteral("好友甲")).size();
+    person().type(QStringLiteral("hey @"));
+    const AccessibleTree listed = waitFor(QStringLiteral("the mention list"), [&](const AccessibleTree &t) {
+        return t.named(QStringLiteral("好友甲")).size() > membersBefore;
+    });
+    person().moveTo(listed.named(QStringLiteral("好友甲")).constLast()->centre());
+    person().press(client_session::keys::down);
+    person().press(client_session::keys::down);
+    EXPECT_GT(tree().named(QStringLiteral("好友甲")).size(), membersBefore) << "the pointer and the keys keep the list";
+    person().press(escape);
+    waitFor(QStringLiteral("the mention list to close"), [&](const AccessibleTree &t) {
+        return t.named(QStringLiteral("好友甲")).size() == membersBefore;
+    });
+    EXPECT_NE(tree().firstWhere([&](const AccessibleNode &n) {
+                  return n.extents.contains(composer) && n.name.contains(QStringLiteral("hey @"));
+              }),
+              nullptr)
+        << "Escape closes the list, not the text";
+    expectNotBlank();
+}
+
 // A menu entry acts: "复制频道" opens its dialog, which Escape closes.
 TEST_F(AreaJourney, ChannelMenuCopyOpensItsDialog)
 {
