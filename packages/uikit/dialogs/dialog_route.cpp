@@ -28,6 +28,9 @@ DialogRoute *DialogRoute::open(QWidget *context, const std::function<void(Dialog
     if (setUp) {
         setUp(*route);
     }
+    if (!route->isOpen()) {
+        return route; // closed while it was being built: it never shows
+    }
     route->show();
     route->raise();
     // Keys reach the route (Escape) unless its content took the focus for one of its fields.

@@ -227,6 +227,17 @@ TEST_F(Dialogs, ARouteIsBuiltHiddenShowsWholeAndKeepsTheFocusItsContentTook)
     EXPECT_EQ(QApplication::focusWidget(), topRoute());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ASSERT_TRUE(test_support::waitFor([&] { return plain.done(); }, 2s));
+
+    // A content that closes its route while it is built: nothing shows, the caller gets no value.
+    auto closed = start(showBasicDialog(window.get(), [](DialogRoute &route) -> QWidget * {
+        route.pop();
+        return new QLabel("gone");
+    }));
+    ASSERT_TRUE(test_support::waitFor([&] { return closed.done(); }, 2s));
+    EXPECT_EQ(closed.result(), std::nullopt);
+    for (auto *entry : OverlayHost::of(window.get())->entries()) {
+        EXPECT_FALSE(entry->isVisible()) << entry->metaObject()->className();
+    }
 }
 
 TEST_F(Dialogs, TakeOverClosesAppDialogs)
