@@ -73,7 +73,8 @@ QCoro::Task<std::optional<AreaBaseInfoMixin::CheckedImage>> AreaBaseInfoMixin::c
         ToastService::error(info.isFile() ? kTooLarge : kUndecodable);
         co_return std::nullopt;
     }
-    QFuture<std::optional<std::pair<QSize, QImage>>> decoding = QtConcurrent::run(&backgroundPool(), [path] { return decode(path); });
+    QFuture<std::optional<std::pair<QSize, QImage>>> decoding =
+        QtConcurrent::run(&backgroundPool(), [path] { return decode(path); });
     const std::optional<std::pair<QSize, QImage>> decoded = co_await decoding;
     if (!decoded) {
         ToastService::error(kUndecodable);

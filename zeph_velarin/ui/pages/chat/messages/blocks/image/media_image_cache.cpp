@@ -79,9 +79,8 @@ void MediaImageCache::request(const QString &path, QSize size, QObject *receiver
         return;
     }
     ++m_decodes;
-    QtConcurrent::run(&backgroundPool(), [path, size] { return decode(path, size); }).then(this, [this, key, path](const Result &result) {
-        finish(key, path, result);
-    });
+    QtConcurrent::run(&backgroundPool(), [path, size] { return decode(path, size); })
+        .then(this, [this, key, path](const Result &result) { finish(key, path, result); });
 }
 
 void MediaImageCache::finish(const QString &key, const QString &path, const Result &result)
