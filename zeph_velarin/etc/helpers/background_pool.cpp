@@ -4,16 +4,24 @@
 
 namespace zeph {
 
+namespace {
+
+struct BackgroundPool : QThreadPool {
+    BackgroundPool()
+    {
+        setObjectName(QStringLiteral("background"));
+        setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    }
+};
+
+// Destroyed at exit as Qt's own pool is: it waits for the work queued and joins its threads.
+Q_GLOBAL_STATIC(BackgroundPool, g_pool)
+
+} // namespace
+
 QThreadPool &backgroundPool()
 {
-    static QThreadPool *pool = [] {
-        // Never deleted: queued work may still hold it while static objects are destroyed at exit.
-        auto *made = new QThreadPool;
-        made->setObjectName(QStringLiteral("background"));
-        made->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        return made;
-    }();
-    return *pool;
+    return *g_pool;
 }
 
 } // namespace zeph
