@@ -30,14 +30,20 @@ OverlayHost::OverlayHost(QWidget *window) : QWidget(window)
 
 void OverlayHost::insert(QWidget *entry, EntryKind kind)
 {
-    insertHidden(entry, kind);
+    adopt(entry, kind);
     entry->show();
     refresh();
 }
 
 void OverlayHost::insertHidden(QWidget *entry, EntryKind kind)
 {
+    adopt(entry, kind);
     entry->hide();
+    refresh();
+}
+
+void OverlayHost::adopt(QWidget *entry, EntryKind kind)
+{
     if (kind == EntryKind::interactive) {
         entry->setParent(this);
         entry->installEventFilter(this); // the pointer mask follows the entry's geometry
@@ -49,7 +55,6 @@ void OverlayHost::insertHidden(QWidget *entry, EntryKind kind)
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_passThrough.append(entry);
     }
-    refresh();
 }
 
 void OverlayHost::remove(QWidget *entry)

@@ -38,6 +38,8 @@ protected:
 
 private:
     explicit OverlayHost(QWidget *window);
+    /// Takes `entry` in as an entry of `kind` (its parent, its lists); shows nothing.
+    void adopt(QWidget *entry, EntryKind kind);
     void restack();
     QList<QPointer<QWidget>> m_interactive;
     QList<QPointer<QWidget>> m_passThrough;
